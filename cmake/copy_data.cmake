@@ -1,0 +1,16 @@
+# Copies every file of SRC into DST that DST does not hold yet.
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+foreach(f ${files})
+    if(NOT EXISTS ${DST}/${f})
+        get_filename_component(dir ${DST}/${f} DIRECTORY)
+        file(MAKE_DIRECTORY ${dir})
+        file(COPY ${SRC}/${f} DESTINATION ${dir})
+    endif()
+endforeach()
+# Folders that start empty.
+file(GLOB_RECURSE dirs LIST_DIRECTORIES true RELATIVE ${SRC} ${SRC}/*)
+foreach(d ${dirs})
+    if(IS_DIRECTORY ${SRC}/${d})
+        file(MAKE_DIRECTORY ${DST}/${d})
+    endif()
+endforeach()

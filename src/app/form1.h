@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/state.h"
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/windowed.h"
+#include "platform/windowless.h"
+#include "lesson/lesson.h"
+#include "lesson/state.h"
+#include "sentence/sentence.h"
+#include "sentence/state.h"
+#include "playback/playback.h"
+#include "playback/state.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+#include "modes/modes.h"
+#include "modes/state.h"
+#include "dispatch/dispatch.h"
+#include "dispatch/state.h"
+#include "layout/layout.h"
+#include "layout/state.h"
+#include "textview/textview.h"
+#include "textview/state.h"
+#include "catalog/catalog.h"
+#include "catalog/state.h"
+#include "words/words.h"
+#include "words/state.h"
+#include "wordcard/wordcard.h"
+#include "wordcard/state.h"
+#include "wordwindows/wordwindows.h"
+#include "wordwindows/state.h"
+#include "exercises/exercises.h"
+#include "exercises/state.h"
+#include "dictation/dictation.h"
+#include "dictation/state.h"
+#include "records/records.h"
+#include "records/state.h"
+#include "scorewindows/scorewindows.h"
+#include "scorewindows/state.h"
+#include "review/review.h"
+#include "review/state.h"
+#include "notebook/notebook.h"
+#include "notebook/state.h"
+#include "video/video.h"
+#include "video/state.h"
+#include "display/display.h"
+#include "display/state.h"
+#include "menus/menus.h"
+#include "menus/state.h"
+#include "editing/editing.h"
+#include "editing/state.h"
+#include "selfbooks/selfbooks.h"
+#include "selfbooks/state.h"
+#include "reference/reference.h"
+#include "reference/state.h"
+
+// The main window: it owns the program's shared state (every subsystem's variables under their
+// own names) and one object per subsystem, whose procedures act on that state.
+class Form1 : public platform::Form,
+              public AppState,
+              public LessonState,
+              public SentenceState,
+              public PlaybackState,
+              public SettingsState,
+              public ModesState,
+              public DispatchState,
+              public LayoutState,
+              public TextViewState,
+              public CatalogState,
+              public WordsState,
+              public WordCardState,
+              public WordWindowsState,
+              public ExercisesState,
+              public DictationState,
+              public RecordsState,
+              public ScoreWindowsState,
+              public ReviewState,
+              public NotebookState,
+              public VideoState,
+              public DisplayState,
+              public MenusState,
+              public EditingState,
+              public SelfBooksState,
+              public ReferenceState
+{
+public:
+    Form1();
+    ~Form1() override;
+
+    void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
+    void Form_Resize() override;
+
+    Lesson lesson{*this};
+    Sentence sentence{*this};
+    Playback playback{*this};
+    Settings settings{*this};
+    Modes modes{*this};
+    Dispatch dispatch{*this};
+    Layout layout{*this};
+    TextView textview{*this};
+    Catalog catalog{*this};
+    Words words{*this};
+    WordCard wordcard{*this};
+    WordWindows wordwindows{*this};
+    Exercises exercises{*this};
+    Dictation dictation{*this};
+    Records records{*this};
+    ScoreWindows scorewindows{*this};
+    Review review{*this};
+    Notebook notebook{*this};
+    Video video{*this};
+    DisplaySettings display{*this};
+    Menus menus{*this};
+    Editing editing{*this};
+    SelfBooks selfbooks{*this};
+    Reference reference{*this};
+
+private:
+    void Design();
+    void Connect();
+};

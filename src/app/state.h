@@ -1,0 +1,6 @@
+#pragma once
+
+// Shared variables that belong to no one subsystem.
+struct AppState
+{
+};

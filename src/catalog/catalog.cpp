@@ -1,0 +1,7 @@
+#include "catalog/catalog.h"
+
+#include "app/form1.h"
+
+void Catalog::connect()
+{
+}

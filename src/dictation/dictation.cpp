@@ -1,0 +1,7 @@
+#include "dictation/dictation.h"
+
+#include "app/form1.h"
+
+void Dictation::connect()
+{
+}

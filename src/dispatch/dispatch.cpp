@@ -1,0 +1,7 @@
+#include "dispatch/dispatch.h"
+
+#include "app/form1.h"
+
+void Dispatch::connect()
+{
+}

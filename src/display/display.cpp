@@ -1,0 +1,7 @@
+#include "display/display.h"
+
+#include "app/form1.h"
+
+void DisplaySettings::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "exercises/exercises.h"
+
+#include "app/form1.h"
+
+void Exercises::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "layout/layout.h"
+
+#include "app/form1.h"
+
+void Layout::connect()
+{
+}

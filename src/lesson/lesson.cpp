@@ -1,0 +1,7 @@
+#include "lesson/lesson.h"
+
+#include "app/form1.h"
+
+void Lesson::connect()
+{
+}

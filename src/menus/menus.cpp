@@ -1,0 +1,7 @@
+#include "menus/menus.h"
+
+#include "app/form1.h"
+
+void Menus::connect()
+{
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Variables of this subsystem, kept on Form1 under their own names.
+struct MenusState
+{
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "platform/color.h"
+
+namespace platform {
+
+class Windowless;
+class Surface;
+
+// A form, picture box or frame: it draws its windowless controls in z-order in its own paint,
+// below its windowed children, and gives them their mouse events.
+class Container
+{
+public:
+    virtual ~Container();
+    QWidget* SurfaceWidget() const;
+
+    void AddItem(Windowless* item);
+    void RemoveItem(Windowless* item);
+    void RaiseItem(Windowless* item);
+    void LowerItem(Windowless* item);
+    void InvalidateItems();
+    const std::vector<Windowless*>& Items() const { return items_; }
+    // The topmost visible, enabled item that takes mouse events at a point in twips.
+    Windowless* ItemAt(double x, double y) const;
+
+    // What the container draws under its items.
+    virtual VbColor SurfaceBackColor() const = 0;
+    virtual bool SurfaceOpaque() const { return true; }
+    virtual const QPixmap* SurfacePicture() const { return nullptr; }
+    virtual int SurfaceBorderStyle() const { return 0; }
+    virtual int SurfaceMousePointer() const { return 0; }
+
+    // The container's own mouse events, where no item took them.
+    virtual void SurfaceMouse(int kind, int button, int shift, double x, double y) = 0;
+    virtual void SurfaceResized() {}
+
+protected:
+    void AttachSurface(Surface* s);
+    QPointer<Surface> surface_;
+
+private:
+    friend class Surface;
+    std::vector<Windowless*> items_;
+};
+
+// Mouse event kinds routed from the surface.
+enum MouseKind { kMouseDown, kMouseMove, kMouseUp, kClick, kDblClick };
+
+// The widget behind a container.
+class Surface : public QWidget
+{
+public:
+    Surface(Container* owner, QWidget* parent);
+    Container* Owner() const { return owner_; }
+    void Detach() { owner_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend class Container;
+    void Route(int kind, QMouseEvent* e);
+    void UpdateCursor(Windowless* hover);
+
+    Container* owner_;
+    Windowless* pressed_ = nullptr;     // the release goes to the item that took the press
+    bool pressedSurface_ = false;
+    bool inDoubleClick_ = false;
+};
+
+int ShiftState(Qt::KeyboardModifiers m);
+int ButtonCode(Qt::MouseButton b);
+
+}  // namespace platform

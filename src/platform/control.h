@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "platform/color.h"
+#include "platform/font.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+class Container;
+
+// What every control of a form shares: geometry in twips, the common display properties and the
+// events. Windowless controls (Label, Line, Shape, Image) are drawn by their container; windowed
+// ones wrap a QWidget. A control marked inert (the stand-in for a missing array element) ignores
+// every setter and reports defaults.
+class Control
+{
+public:
+    Control() = default;
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // Geometry in twips of the container's coordinates; a value reads back exactly as it was set.
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v) { Move(v, top_, width_, height_); }
+    void SetTop(double v) { Move(left_, v, width_, height_); }
+    void SetWidth(double v) { Move(left_, top_, v, height_); }
+    void SetHeight(double v) { Move(left_, top_, width_, v); }
+    void Move(double left) { Move(left, top_, width_, height_); }
+    void Move(double left, double top) { Move(left, top, width_, height_); }
+    void Move(double left, double top, double width) { Move(left, top, width, height_); }
+    void Move(double left, double top, double width, double height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& s);
+    const QString& Text() const { return Caption(); }
+    void SetText(const QString& s) { SetCaption(s); }
+
+    VbColor ForeColor() const { return foreColor_; }
+    void SetForeColor(VbColor c);
+    VbColor BackColor() const { return backColor_; }
+    void SetBackColor(VbColor c);
+    int BackStyle() const { return backStyle_; }
+    void SetBackStyle(int s);
+    int BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(int s);
+
+    const FontSpec& Font() const { return font_; }
+    void SetFont(const FontSpec& f);
+    const QString& FontName() const { return font_.Name; }
+    float FontSize() const { return font_.Size; }
+    bool FontBold() const { return font_.Bold; }
+    bool FontItalic() const { return font_.Italic; }
+    bool FontUnderline() const { return font_.Underline; }
+    void SetFontName(const QString& n);
+    void SetFontSize(float s);
+    void SetFontBold(bool b);
+    void SetFontItalic(bool b);
+    void SetFontUnderline(bool b);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool a);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool w);
+    int Alignment() const { return alignment_; }
+    void SetAlignment(int a);
+    int MousePointer() const { return mousePointer_; }
+    void SetMousePointer(int p);
+    const QString& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(const QString& t);
+
+    QString Tag;
+    int Index() const { return index_; }
+    void SetIndex(int i) { index_ = i; }
+
+    // 0 brings the control to the front of its layer, 1 sends it to the back.
+    virtual void ZOrder(int position = 0) { (void)position; }
+    virtual void SetFocus() {}
+    virtual void Refresh() { Changed(false); }
+
+    Container* Parent() const { return container_; }
+    virtual void SetContainer(Container* c) { container_ = c; }
+
+    void MarkInert() { inert_ = true; }
+    bool Inert() const { return inert_; }
+    // Copies the display properties of a design-time template: font, colours, styles, geometry,
+    // caption; the copy starts hidden.
+    virtual void CopyDesignFrom(const Control& t);
+
+    std::function<void()> Click, DblClick, Change, GotFocus, LostFocus;
+    std::function<void(int Button, int Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
+    std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
+    std::function<void(int& KeyAscii)> KeyPress;
+
+protected:
+    // Called after a property changed; geometry says whether the place or size moved.
+    virtual void Changed(bool geometry) = 0;
+    // Auto-size: the size the caption needs at the current font, twips.
+    virtual void FitToCaption() {}
+
+    Container* container_ = nullptr;
+    double left_ = 0, top_ = 0, width_ = 1215, height_ = 255;
+    bool visible_ = true, enabled_ = true;
+    QString caption_;
+    VbColor foreColor_ = vbButtonText, backColor_ = vbButtonFace;
+    int backStyle_ = vbOpaque, borderStyle_ = 0;
+    FontSpec font_;
+    bool autoSize_ = false, wordWrap_ = false;
+    int alignment_ = 0, mousePointer_ = 0;
+    QString toolTip_;
+    int index_ = 0;
+    bool inert_ = false;
+};
+
+// The cursor the old pointer code stands for.
+Qt::CursorShape CursorFor(int mousePointer);
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/font.h"
+
+#include <QFontDatabase>
+#include <QHash>
+
+namespace platform {
+
+namespace {
+const char* const kChineseFamilies[] = {"WenQuanYi Micro Hei", "WenQuanYi Zen Hei", "Noto Sans CJK SC",
+                                        "AR PL UMing CN", "DejaVu Sans"};
+const char* const kSansFamilies[] = {"DejaVu Sans", "Liberation Sans", "WenQuanYi Micro Hei"};
+const char* const kSerifFamilies[] = {"DejaVu Serif", "Liberation Serif", "DejaVu Sans"};
+
+QStringList Families(const char* const* list, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QString::fromLatin1(list[i]);
+    return out;
+}
+}  // namespace
+
+QFont FontSpec::ToQFont() const
+{
+    QFont f(Name);
+    if (Size > 0)
+        f.setPointSizeF(Size);
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    f.setUnderline(Underline);
+    f.setStrikeOut(Strikethrough);
+    return f;
+}
+
+void InstallFontSubstitutions()
+{
+    const QStringList chinese = Families(kChineseFamilies, std::size(kChineseFamilies));
+    const QStringList sans = Families(kSansFamilies, std::size(kSansFamilies));
+    const QStringList serif = Families(kSerifFamilies, std::size(kSerifFamilies));
+    const QStringList chineseNames = {QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("仿宋"),
+                                      QStringLiteral("仿宋_GB2312"), QStringLiteral("黑体"), QStringLiteral("楷体"),
+                                      QStringLiteral("楷体_GB2312"), QStringLiteral("微软雅黑"), QStringLiteral("隶书"),
+                                      QStringLiteral("幼圆"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                                      QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei")};
+    for (const QString& n : chineseNames)
+        QFont::insertSubstitutions(n, chinese);
+    const QStringList sansNames = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
+                                   QStringLiteral("MS Sans Serif"), QStringLiteral("Arial Black"),
+                                   QStringLiteral("Lucida Sans Unicode"), QStringLiteral("pron"),
+                                   QStringLiteral("Kingsoft Phonetic Plain")};
+    for (const QString& n : sansNames)
+        QFont::insertSubstitutions(n, sans + chinese);
+    const QStringList serifNames = {QStringLiteral("Times New Roman"), QStringLiteral("Georgia")};
+    for (const QString& n : serifNames)
+        QFont::insertSubstitutions(n, serif + chinese);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// A control's font as the program sets it: a family name (often a Windows one that is mapped
+// to an installed family), a size in points and the style flags.
+struct FontSpec
+{
+    QString Name = QStringLiteral("宋体");
+    float Size = 9;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethrough = false;
+
+    QFont ToQFont() const;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Maps the font names the program asks for to the families installed here; run once at start.
+void InstallFontSubstitutions();
+
+}  // namespace platform

@@ -1,0 +1,322 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+namespace {
+bool g_testMode = false;
+}
+
+bool TestMode() { return g_testMode; }
+void SetTestMode(bool on) { g_testMode = on; }
+
+// The top-level widget of a form.
+class FormWindow : public Surface
+{
+public:
+    explicit FormWindow(Form* f) : Surface(f, nullptr), form_(f)
+    {
+        setProperty("yvForm", QVariant::fromValue<void*>(f));
+    }
+    QEventLoop* modalLoop = nullptr;
+    bool syncing = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (form_)
+            form_->CloseRequested();
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        Surface::moveEvent(e);
+        if (form_ && !syncing)
+            form_->WindowMovedOrResized();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        Surface::resizeEvent(e);
+        if (form_ && !syncing)
+            form_->WindowMovedOrResized();
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        Surface::hideEvent(e);
+        if (modalLoop)
+            modalLoop->quit();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        Surface::changeEvent(e);
+        if (form_ && e->type() == QEvent::ActivationChange)
+            form_->WindowActivation(isActiveWindow());
+    }
+
+public:
+    Form* form_;
+};
+
+Form::Form()
+{
+    width_ = 4800;
+    height_ = 3600;
+    backColor_ = vbButtonFace;
+    borderStyle_ = 2;
+    window_ = new FormWindow(this);
+    AttachSurface(window_);
+    ApplyFlags();
+    ApplyGeometry();
+}
+
+Form::~Form()
+{
+    if (window_) {
+        window_->form_ = nullptr;
+        window_->Detach();
+        if (window_->modalLoop)
+            window_->modalLoop->quit();
+    }
+    delete window_;
+}
+
+QWidget* Form::Window() const { return window_; }
+
+void Form::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::ApplyFlags()
+{
+    Qt::WindowFlags fl = tool_ ? Qt::Tool : Qt::Window;
+    if (borderStyle_ == 0)
+        fl |= Qt::FramelessWindowHint;
+    if (topMost_)
+        fl |= Qt::WindowStaysOnTopHint;
+    if (transparent_)
+        fl |= Qt::FramelessWindowHint;
+    const bool wasVisible = window_->isVisible();
+    QWidget* parent = ownerWindow_.data();
+    window_->setParent(parent, fl);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, noActivate_);
+    window_->setAttribute(Qt::WA_TranslucentBackground, transparent_);
+    window_->setWindowTitle(caption_);
+    ApplyGeometry();
+    if (wasVisible)
+        window_->show();
+}
+
+void Form::ApplyGeometry()
+{
+    if (!window_)
+        return;
+    const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
+    const int w = std::max(1, Screen::ToPixelsX(left_ + width_) - l);
+    const int h = std::max(1, Screen::ToPixelsY(top_ + height_) - t);
+    window_->syncing = true;
+    window_->setGeometry(l, t, w, h);
+    window_->syncing = false;
+}
+
+void Form::Changed(bool geometry)
+{
+    if (!window_)
+        return;
+    if (window_->windowTitle() != caption_)
+        window_->setWindowTitle(caption_);
+    const bool frameless = window_->windowFlags().testFlag(Qt::FramelessWindowHint);
+    if (frameless != (borderStyle_ == 0 || transparent_))
+        ApplyFlags();
+    if (geometry) {
+        const QSize before = window_->size();
+        ApplyGeometry();
+        if (visible_ && loaded_ && !window_->isVisible() && shownOnce_)
+            window_->show();
+        if (!visible_ && window_->isVisible())
+            window_->hide();
+        if (loaded_ && window_->size() != before)
+            Form_Resize();      // runs at once, inside the statement that changed the size
+    }
+    if (mousePointer_)
+        window_->setCursor(CursorFor(mousePointer_));
+    else
+        window_->unsetCursor();
+    window_->update();
+}
+
+void Form::WindowMovedOrResized()
+{
+    const QRect g = window_->geometry();
+    const double l = Screen::ToTwipsX(g.x()), t = Screen::ToTwipsY(g.y());
+    const double w = Screen::ToTwipsX(g.width()), h = Screen::ToTwipsY(g.height());
+    const bool resized = Screen::ToPixelsX(width_) != g.width() || Screen::ToPixelsY(height_) != g.height();
+    if (Screen::ToPixelsX(left_) != g.x())
+        left_ = l;
+    if (Screen::ToPixelsY(top_) != g.y())
+        top_ = t;
+    if (resized) {
+        width_ = w;
+        height_ = h;
+        if (loaded_)
+            Form_Resize();
+    }
+}
+
+void Form::WindowActivation(bool active)
+{
+    if (active)
+        Form_Activate();
+    else
+        Form_Deactivate();
+}
+
+void Form::Show(int modal, Form* owner)
+{
+    Load();
+    if (!loaded_ || unloading_)
+        return;
+    if (owner && owner->Window() != ownerWindow_.data())
+        SetOwner(owner);
+    visible_ = true;
+    ApplyGeometry();
+    if (windowState_ == vbMaximized)
+        window_->showMaximized();
+    else if (windowState_ == vbMinimized)
+        window_->showMinimized();
+    else
+        window_->show();
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Form_Resize();
+    }
+    if (modal != vbModal || TestMode())
+        return;
+    window_->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    window_->modalLoop = &loop;
+    QPointer<FormWindow> guard(window_);
+    loop.exec();
+    if (guard) {
+        guard->modalLoop = nullptr;
+        guard->setWindowModality(Qt::NonModal);
+    }
+}
+
+void Form::Hide()
+{
+    visible_ = false;
+    if (window_)
+        window_->hide();
+}
+
+void Form::SetWindowState(int s)
+{
+    if (s == windowState_)
+        return;
+    windowState_ = s;
+    if (!window_->isVisible())
+        return;
+    if (s == vbMaximized)
+        window_->showMaximized();
+    else if (s == vbMinimized)
+        window_->showMinimized();
+    else
+        window_->showNormal();
+}
+
+void Form::SetToolWindow(bool tool, bool showWithoutActivating)
+{
+    tool_ = tool;
+    noActivate_ = showWithoutActivating;
+    ApplyFlags();
+}
+
+void Form::SetTopMost(bool top)
+{
+    if (top == topMost_)
+        return;
+    topMost_ = top;
+    ApplyFlags();
+}
+
+void Form::SetOwner(Form* owner)
+{
+    ownerWindow_ = owner ? owner->Window() : nullptr;
+    ApplyFlags();
+}
+
+void Form::SetTransparentColor(VbColor key)
+{
+    transparent_ = true;
+    transparentKey_ = key;
+    ApplyFlags();
+}
+
+void Form::LoadPicture(const QString& path)
+{
+    picture_ = QPixmap();
+    if (!path.isEmpty())
+        picture_.load(path);
+    InvalidateItems();
+}
+
+bool Form::IsActive() const
+{
+    return window_ && window_->isActiveWindow();
+}
+
+void Form::PopupMenu(Menu& menu)
+{
+    menu.Popup(window_);
+}
+
+bool Form::QueryAndUnload(int unloadMode)
+{
+    if (!loaded_ || unloading_)
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, unloadMode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    unloading_ = true;
+    loaded_ = false;
+    Hide();
+    return true;
+}
+
+void Form::CloseRequested()
+{
+    if (!QueryAndUnload(vbFormControlMenu))
+        return;
+    if (Release)
+        Release();
+}
+
+void Form::SurfaceMouse(int kind, int button, int shift, double x, double y)
+{
+    switch (kind) {
+    case kMouseDown: if (MouseDown) MouseDown(button, shift, x, y); break;
+    case kMouseMove: if (MouseMove) MouseMove(button, shift, x, y); break;
+    case kMouseUp: if (MouseUp) MouseUp(button, shift, x, y); break;
+    case kClick: if (Click) Click(); break;
+    case kDblClick: if (DblClick) DblClick(); break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <set>
+
+#include "platform/container.h"
+#include "platform/form.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+namespace {
+int PunctuationCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+    }
+}
+
+int KeypadCode(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return vbKeyNumpad0 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Asterisk: return vbKeyMultiply;
+    case Qt::Key_Plus: return vbKeyAdd;
+    case Qt::Key_Minus: return vbKeySubtract;
+    case Qt::Key_Period: return vbKeyDecimal;
+    case Qt::Key_Slash: return vbKeyDivide;
+    case Qt::Key_Enter: return vbKeyReturn;
+    default: return 0;
+    }
+}
+
+// The digit keys with Shift give their symbols; the old code wants the digit's key code.
+int ShiftedDigitCode(int key)
+{
+    static const QString symbols = QStringLiteral(")!@#$%^&*(");
+    const int i = symbols.indexOf(QChar(key));
+    return i >= 0 ? vbKey0 + i : 0;
+}
+
+int NamedKeyCode(int key)
+{
+    switch (key) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Pause: return vbKeyPause;
+    case Qt::Key_CapsLock: return vbKeyCapital;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    default: return 0;
+    }
+}
+
+struct KeyState
+{
+    std::set<int> held;
+    QPointer<QWidget> lastWindow;
+    const QEvent* lastEvent = nullptr;
+    quint64 lastStamp = 0;
+};
+KeyState& K()
+{
+    static KeyState k;
+    return k;
+}
+
+Form* FormOf(QWidget* w)
+{
+    QWidget* top = w ? w->window() : nullptr;
+    return top ? static_cast<Form*>(top->property("yvForm").value<void*>()) : nullptr;
+}
+
+// Releases the modifiers still held when the program lost activation, so no flag stays set.
+void ReleaseHeldModifiers()
+{
+    Form* form = FormOf(K().lastWindow);
+    for (int code : {int(vbKeyShift), int(vbKeyControl), int(vbKeyMenu)}) {
+        if (!K().held.erase(code))
+            continue;
+        int c = code;
+        if (form && form->KeyUp)
+            form->KeyUp(c, 0);
+    }
+}
+
+class KeyPreviewFilter : public QObject
+{
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::ApplicationDeactivate) {
+            ReleaseHeldModifiers();
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
+            return true;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || (e == K().lastEvent && ke->timestamp() == K().lastStamp))
+            return false;            // the same event passed on to a parent: preview only once
+        K().lastEvent = e;
+        K().lastStamp = ke->timestamp();
+        return Preview(w, ke);
+    }
+
+private:
+    bool Preview(QWidget* w, QKeyEvent* ke)
+    {
+        int code = VbKeyCode(ke);
+        if (ke->type() == QEvent::KeyPress)
+            K().held.insert(code);
+        else
+            K().held.erase(code);
+        K().lastWindow = w->window();
+        Form* form = FormOf(w);
+        if (!form || !(form->KeyPreview || w == form->Window()))
+            return false;
+        const int shift = ShiftState(ke->modifiers());
+        if (ke->type() == QEvent::KeyRelease) {
+            if (form->KeyUp && code)
+                form->KeyUp(code, shift);
+            return code == 0;
+        }
+        if (form->KeyDown && code) {
+            form->KeyDown(code, shift);
+            if (code == 0)
+                return true;
+        }
+        int ascii = KeyAsciiOf(ke);
+        if (form->KeyPress && ascii) {
+            form->KeyPress(ascii);
+            if (ascii == 0)
+                return true;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+int VbKeyCode(const QKeyEvent* e)
+{
+    const int key = e->key();
+    if (e->modifiers() & Qt::KeypadModifier)
+        if (int c = KeypadCode(key))
+            return c;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return vbKeyA + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return vbKey0 + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return vbKeyF1 + (key - Qt::Key_F1);
+    if (int c = NamedKeyCode(key))
+        return c;
+    if (int c = ShiftedDigitCode(key))
+        return c;
+    return PunctuationCode(key);
+}
+
+int KeyAsciiOf(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab: return 9;
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QChar c = t.at(0);
+    return c.unicode() >= 32 ? c.unicode() : 0;
+}
+
+bool KeyHeld(int keyCode)
+{
+    return K().held.count(keyCode) > 0;
+}
+
+void InstallKeyPreview()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (filter || !qApp)
+        return;
+    filter = new KeyPreviewFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace platform {
+
+// The old key code of a key event (letters as capitals, digits, F-keys, arrows, keypad).
+int VbKeyCode(const QKeyEvent* e);
+// The character code the old KeyPress event gave for a key event, 0 when the key types none.
+int KeyAsciiOf(const QKeyEvent* e);
+
+// Installs the application filter that gives a form with KeyPreview every key before the
+// focused control, drops auto-repeat releases and releases held modifiers when the program
+// loses activation.
+void InstallKeyPreview();
+
+// True while a key is held down, by old key code (modifiers included).
+bool KeyHeld(int keyCode);
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/menu.h"
+
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/form.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+namespace {
+Menu* g_lastPopup = nullptr;
+}
+
+Menu& Menu::Add(const QString& caption, const QString& name)
+{
+    items_.push_back(std::make_unique<Menu>(caption));
+    items_.back()->Name = name;
+    items_.back()->Index = int(items_.size()) - 1;
+    return *items_.back();
+}
+
+Menu* Menu::Find(const QString& name)
+{
+    if (Name == name)
+        return this;
+    for (auto& m : items_)
+        if (Menu* found = m->Find(name))
+            return found;
+    return nullptr;
+}
+
+void Menu::Fill(QMenu* qm)
+{
+    for (auto& item : items_) {
+        if (!item->Visible)
+            continue;
+        if (item->Caption == QLatin1String("-")) {
+            qm->addSeparator();
+            continue;
+        }
+        if (!item->items_.empty()) {
+            QMenu* sub = qm->addMenu(item->Caption);
+            sub->setEnabled(item->Enabled);
+            item->Fill(sub);
+            continue;
+        }
+        QAction* a = qm->addAction(item->Caption);
+        a->setEnabled(item->Enabled);
+        a->setCheckable(item->Checked || item->RadioCheck);
+        a->setChecked(item->Checked);
+        if (item->RadioCheck) {
+            auto* group = new QActionGroup(a);     // a one-item group draws the round bullet
+            group->setExclusive(false);
+            group->addAction(a);
+            group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        }
+        Menu* target = item.get();
+        QObject::connect(a, &QAction::triggered, a, [target] {
+            if (target->Click)
+                target->Click();
+        });
+    }
+}
+
+void Menu::Popup(QWidget* parent)
+{
+    g_lastPopup = this;
+    if (TestMode())
+        return;
+    QMenu qm(parent);
+    Fill(&qm);
+    const QPointF p = Screen::CursorPos();
+    qm.exec(QPoint(Screen::ToPixelsX(p.x()), Screen::ToPixelsY(p.y())));
+}
+
+Menu* Menu::LastPopup() { return g_lastPopup; }
+void Menu::ClearLastPopup() { g_lastPopup = nullptr; }
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace platform {
+
+// A menu item with the old properties; items with sub-items open sub-menus. A caption of "-"
+// is a separator. RadioCheck draws the check mark as a round bullet.
+class Menu
+{
+public:
+    Menu() = default;
+    explicit Menu(const QString& caption) : Caption(caption) {}
+    Menu(const Menu&) = delete;
+    Menu& operator=(const Menu&) = delete;
+
+    QString Caption;
+    QString Name;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    bool RadioCheck = false;
+    QString Tag;
+    int Index = 0;
+    std::function<void()> Click;
+
+    Menu& Add(const QString& caption, const QString& name = QString());
+    const std::vector<std::unique_ptr<Menu>>& Items() const { return items_; }
+    Menu* Find(const QString& name);
+
+    // Shows the sub-items as a popup at the pointer and runs the chosen item's Click. In test
+    // mode the popup is recorded (LastPopup) instead of shown.
+    void Popup(QWidget* parent);
+    static Menu* LastPopup();
+    static void ClearLastPopup();
+
+private:
+    void Fill(QMenu* qm);
+    std::vector<std::unique_ptr<Menu>> items_;
+};
+
+}  // namespace platform

@@ -1,0 +1,323 @@
+#include "platform/windowed.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+namespace {
+// Forwards a widget's input events to the control's event handlers in the old order.
+class EventForwarder : public QObject
+{
+public:
+    EventForwarder(Control* c, QWidget* w, bool mouse) : QObject(w), control_(c), mouse_(mouse) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (mouse_)
+                Mouse(static_cast<QWidget*>(obj), static_cast<QMouseEvent*>(e));
+            return false;
+        case QEvent::KeyPress: return KeyDown(static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: return KeyUp(static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn:
+            if (control_->GotFocus)
+                control_->GotFocus();
+            return false;
+        case QEvent::FocusOut:
+            if (control_->LostFocus)
+                control_->LostFocus();
+            return false;
+        default: return false;
+        }
+    }
+
+private:
+    void Mouse(QWidget* w, QMouseEvent* e)
+    {
+        const QPoint p = w->mapTo(w->window(), e->position().toPoint());
+        const QPoint local = control_->Parent() && control_->Parent()->SurfaceWidget()
+                                 ? e->position().toPoint()
+                                 : p;
+        const double x = Screen::ToTwipsX(local.x()), y = Screen::ToTwipsY(local.y());
+        const int shift = ShiftState(e->modifiers());
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            inDouble_ = false;
+            if (control_->MouseDown)
+                control_->MouseDown(ButtonCode(e->button()), shift, x, y);
+            break;
+        case QEvent::MouseButtonDblClick:
+            inDouble_ = true;
+            if (control_->DblClick && e->button() == Qt::LeftButton)
+                control_->DblClick();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (control_->MouseUp)
+                control_->MouseUp(ButtonCode(e->button()), shift, x, y);
+            inDouble_ = false;
+            break;
+        default:
+            if (control_->MouseMove)
+                control_->MouseMove(ButtonCode(Qt::MouseButton(int(e->buttons()) & 7)), shift, x, y);
+        }
+    }
+
+    bool KeyDown(QKeyEvent* e)
+    {
+        int code = VbKeyCode(e);
+        if (control_->KeyDown && code) {
+            control_->KeyDown(code, ShiftState(e->modifiers()));
+            if (code == 0)
+                return true;
+        }
+        int ascii = KeyAsciiOf(e);
+        if (control_->KeyPress && ascii) {
+            control_->KeyPress(ascii);
+            if (ascii == 0)
+                return true;
+        }
+        return false;
+    }
+
+    bool KeyUp(QKeyEvent* e)
+    {
+        if (e->isAutoRepeat())
+            return true;
+        int code = VbKeyCode(e);
+        if (control_->KeyUp && code) {
+            control_->KeyUp(code, ShiftState(e->modifiers()));
+            return code == 0;
+        }
+        return false;
+    }
+
+    Control* control_;
+    bool mouse_;
+    bool inDouble_ = false;
+};
+}  // namespace
+
+void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse)
+{
+    w->installEventFilter(new EventForwarder(c, w, mouse));
+}
+
+Windowed::~Windowed()
+{
+    delete widget_.data();
+}
+
+void Windowed::Adopt(QWidget* w)
+{
+    widget_ = w;
+    w->hide();
+    ApplyGeometry();
+    ApplyLook();
+}
+
+void Windowed::SetContainer(Container* c)
+{
+    if (inert_ || !widget_)
+        return;
+    container_ = c;
+    QWidget* parent = c ? c->SurfaceWidget() : nullptr;
+    widget_->setParent(parent);
+    ApplyGeometry();
+    ApplyLook();
+    widget_->setVisible(visible_ && parent);
+}
+
+void Windowed::ZOrder(int position)
+{
+    if (inert_ || !widget_)
+        return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Windowed::SetFocus()
+{
+    if (inert_ || !widget_)
+        return;
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Windowed::HasFocus() const
+{
+    return widget_ && widget_->hasFocus();
+}
+
+void Windowed::Refresh()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+void Windowed::ApplyGeometry()
+{
+    if (!widget_)
+        return;
+    const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
+    widget_->setGeometry(l, t, Screen::ToPixelsX(left_ + width_) - l, Screen::ToPixelsY(top_ + height_) - t);
+}
+
+void Windowed::Changed(bool geometry)
+{
+    if (!widget_)
+        return;
+    if (geometry) {
+        ApplyGeometry();
+        widget_->setVisible(visible_ && widget_->parentWidget());
+    }
+    ApplyLook();
+}
+
+void Windowed::ApplyLook()
+{
+    QWidget* w = widget_.data();
+    if (!w)
+        return;
+    w->setEnabled(enabled_);
+    const QFont f = font_.ToQFont();
+    if (w->font() != f)
+        w->setFont(f);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(backColor_));
+    pal.setColor(QPalette::Base, ToQColor(backColor_));
+    pal.setColor(QPalette::Button, ToQColor(backColor_));
+    pal.setColor(QPalette::WindowText, ToQColor(foreColor_));
+    pal.setColor(QPalette::Text, ToQColor(foreColor_));
+    pal.setColor(QPalette::ButtonText, ToQColor(foreColor_));
+    w->setPalette(pal);
+    w->setToolTip(toolTip_);
+    if (mousePointer_)
+        w->setCursor(CursorFor(mousePointer_));
+    else
+        w->unsetCursor();
+}
+
+PictureBox::PictureBox()
+{
+    backColor_ = vbButtonFace;
+    borderStyle_ = 1;
+    width_ = 1215;
+    height_ = 1215;
+    auto* s = new Surface(this, nullptr);
+    AttachSurface(s);
+    Adopt(s);
+    ForwardWidgetEvents(this, s, false);
+}
+
+double PictureBox::BorderTwips() const
+{
+    return borderStyle_ ? 2 * Screen::TwipsPerPixelX() : 0;
+}
+
+void PictureBox::LoadPicture(const QString& path)
+{
+    QPixmap pm;
+    if (!path.isEmpty())
+        pm.load(path);
+    SetPicture(pm);
+}
+
+void PictureBox::SetPicture(const QPixmap& pm)
+{
+    if (inert_)
+        return;
+    picture_ = pm;
+    InvalidateItems();
+}
+
+void PictureBox::SurfaceMouse(int kind, int button, int shift, double x, double y)
+{
+    switch (kind) {
+    case kMouseDown: if (MouseDown) MouseDown(button, shift, x, y); break;
+    case kMouseMove: if (MouseMove) MouseMove(button, shift, x, y); break;
+    case kMouseUp: if (MouseUp) MouseUp(button, shift, x, y); break;
+    case kClick: if (Click) Click(); break;
+    case kDblClick: if (DblClick) DblClick(); break;
+    }
+}
+
+void PictureBox::SurfaceResized()
+{
+    if (Resize)
+        Resize();
+}
+
+void PictureBox::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* p = dynamic_cast<const PictureBox*>(&t)) {
+        picture_ = p->picture_;
+        AutoRedraw = p->AutoRedraw;
+        Appearance = p->Appearance;
+    }
+}
+
+Frame::Frame()
+{
+    borderStyle_ = 1;
+}
+
+void Frame::CopyDesignFrom(const Control& t)
+{
+    PictureBox::CopyDesignFrom(t);
+}
+
+CommandButton::CommandButton()
+{
+    auto* b = new QPushButton;
+    b->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(b, &QPushButton::clicked, b, [this] {
+        if (Click)
+            Click();
+    });
+    Adopt(b);
+    ForwardWidgetEvents(this, b, true);
+}
+
+void CommandButton::LoadPicture(const QString& path)
+{
+    if (inert_)
+        return;
+    picturePath_ = path;
+    ApplyLook();
+}
+
+void CommandButton::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* b = dynamic_cast<const CommandButton*>(&t))
+        picturePath_ = b->picturePath_;
+    ApplyLook();
+}
+
+void CommandButton::ApplyLook()
+{
+    Windowed::ApplyLook();
+    auto* b = qobject_cast<QPushButton*>(widget_.data());
+    if (!b)
+        return;
+    if (b->text() != caption_)
+        b->setText(caption_);
+    b->setIcon(picturePath_.isEmpty() ? QIcon() : QIcon(picturePath_));
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/container.h"
+#include "platform/control.h"
+
+namespace platform {
+
+// A control with a window of its own: it wraps a QWidget by composition, so twip geometry never
+// shadows the widget's pixels. Windowed controls always stand above the windowless controls of
+// their container.
+class Windowed : public Control
+{
+public:
+    ~Windowed() override;
+    QWidget* Widget() const { return widget_.data(); }
+    void SetContainer(Container* c) override;
+    void ZOrder(int position = 0) override;
+    void SetFocus() override;
+    bool HasFocus() const;
+    void Refresh() override;
+    int TabIndex = 0;
+    bool TabStop = true;
+
+protected:
+    // Derived classes create their widget in their constructor and hand it over here.
+    void Adopt(QWidget* w);
+    void Changed(bool geometry) override;
+    // Applies colours, font and state to the widget; derived controls extend it.
+    virtual void ApplyLook();
+    void ApplyGeometry();
+
+    QPointer<QWidget> widget_;
+};
+
+// A picture box: a windowed container of windowless controls with an optional picture.
+class PictureBox : public Windowed, public Container
+{
+public:
+    PictureBox();
+    // Loads a picture file; an empty path clears it, a missing or unreadable file leaves it empty.
+    void LoadPicture(const QString& path);
+    void SetPicture(const QPixmap& pm);
+    const QPixmap& Picture() const { return picture_; }
+    bool AutoRedraw = false;
+    int Appearance = 1;
+    double ScaleWidth() const { return Width() - BorderTwips(); }
+    double ScaleHeight() const { return Height() - BorderTwips(); }
+    void Cls() { InvalidateItems(); }
+
+    VbColor SurfaceBackColor() const override { return backColor_; }
+    const QPixmap* SurfacePicture() const override { return &picture_; }
+    int SurfaceBorderStyle() const override { return borderStyle_; }
+    int SurfaceMousePointer() const override { return mousePointer_; }
+    void SurfaceMouse(int kind, int button, int shift, double x, double y) override;
+    void CopyDesignFrom(const Control& t) override;
+
+    std::function<void()> Resize, Paint;
+
+protected:
+    void SurfaceResized() override;
+    double BorderTwips() const;
+
+private:
+    QPixmap picture_;
+};
+
+// A frame: a container with a caption line at its top edge.
+class Frame : public PictureBox
+{
+public:
+    Frame();
+    void CopyDesignFrom(const Control& t) override;
+};
+
+// A push button; it also stands in for the bought button control the old windows used.
+class CommandButton : public Windowed
+{
+public:
+    CommandButton();
+    // The old bought button had a picture and a caption; Value is the pressed state of toggles.
+    void LoadPicture(const QString& path);
+    void CopyDesignFrom(const Control& t) override;
+    bool Default = false;
+    bool Cancel = false;
+
+protected:
+    void ApplyLook() override;
+
+private:
+    QString picturePath_;
+};
+
+// Dispatches a control's mouse, key and focus events from its widget.
+void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse);
+
+}  // namespace platform

@@ -1,0 +1,305 @@
+#include "platform/windowless.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/container.h"
+#include "platform/screen.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+Windowless::~Windowless()
+{
+    if (container_)
+        container_->RemoveItem(this);
+}
+
+void Windowless::SetContainer(Container* c)
+{
+    if (inert_ || c == container_)
+        return;
+    if (container_)
+        container_->RemoveItem(this);
+    container_ = c;
+    if (container_)
+        container_->AddItem(this);
+}
+
+void Windowless::ZOrder(int position)
+{
+    if (inert_ || !container_)
+        return;
+    if (position == 0)
+        container_->RaiseItem(this);
+    else
+        container_->LowerItem(this);
+}
+
+QRect Windowless::PixelRect() const
+{
+    const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
+    return QRect(l, t, Screen::ToPixelsX(left_ + width_) - l, Screen::ToPixelsY(top_ + height_) - t);
+}
+
+void Windowless::Changed(bool geometry)
+{
+    if (!container_)
+        return;
+    if (QWidget* w = container_->SurfaceWidget())
+        w->update();
+    (void)geometry;
+}
+
+Label::Label()
+{
+    backStyle_ = vbOpaque;
+    foreColor_ = vbButtonText;
+    backColor_ = vbButtonFace;
+}
+
+void Label::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* l = dynamic_cast<const Label*>(&t))
+        UseMnemonic = l->UseMnemonic;
+}
+
+void Label::FitToCaption()
+{
+    const QFontMetricsF fm(font_.ToQFont());
+    const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
+    const double border = borderStyle_ ? 4 : 0;
+    if (wordWrap_) {
+        const double w = std::max(1.0, width_ / tpx - border);
+        const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, caption_);
+        height_ = std::ceil(std::max(r.height(), fm.height()) + border) * tpy;
+        return;
+    }
+    const QStringList lines = caption_.split(QLatin1Char('\n'));
+    double w = 0;
+    for (const QString& line : lines)
+        w = std::max(w, fm.horizontalAdvance(line));
+    width_ = std::ceil(w + border) * tpx;
+    height_ = std::ceil(fm.height() * lines.size() + border) * tpy;
+}
+
+void Label::Paint(QPainter& p) const
+{
+    const QRect r = PixelRect();
+    if (backStyle_ == vbOpaque)
+        p.fillRect(r, ToQColor(backColor_));
+    if (borderStyle_) {
+        p.setPen(ToQColor(vbBlack));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    if (caption_.isEmpty())
+        return;
+    p.setFont(font_.ToQFont());
+    p.setPen(ToQColor(enabled_ ? foreColor_ : vbGrayText));
+    int flags = alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    flags |= Qt::AlignTop;
+    if (wordWrap_ || !autoSize_)
+        flags |= Qt::TextWordWrap;
+    p.drawText(borderStyle_ ? r.adjusted(2, 2, -2, -2) : r, flags, caption_);
+}
+
+Line::Line()
+{
+    width_ = height_ = 0;
+}
+
+void Line::SetEnds(double x1, double y1, double x2, double y2)
+{
+    if (inert_)
+        return;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    left_ = std::min(x1, x2);
+    top_ = std::min(y1, y2);
+    width_ = std::abs(x2 - x1);
+    height_ = std::abs(y2 - y1);
+    Changed(true);
+}
+
+void Line::SetBorderColor(VbColor c)
+{
+    if (inert_)
+        return;
+    borderColor_ = c;
+    Changed(false);
+}
+
+void Line::SetBorderWidth(int w)
+{
+    if (inert_ || w < 1)
+        return;
+    borderWidth_ = w;
+    Changed(false);
+}
+
+void Line::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* l = dynamic_cast<const Line*>(&t)) {
+        x1_ = l->x1_, y1_ = l->y1_, x2_ = l->x2_, y2_ = l->y2_;
+        borderColor_ = l->borderColor_;
+        borderWidth_ = l->borderWidth_;
+        borderStyle_ = l->borderStyle_;
+    }
+}
+
+void Line::Paint(QPainter& p) const
+{
+    QPen pen(ToQColor(borderColor_));
+    pen.setWidth(borderWidth_);
+    if (borderStyle_ >= 2 && borderStyle_ <= 5)
+        pen.setStyle(Qt::PenStyle(borderStyle_));
+    p.setPen(pen);
+    p.drawLine(QPointF(Screen::ToPixelsX(x1_), Screen::ToPixelsY(y1_)),
+               QPointF(Screen::ToPixelsX(x2_), Screen::ToPixelsY(y2_)));
+}
+
+Shape::Shape()
+{
+    backStyle_ = vbTransparent;
+    borderStyle_ = 1;
+}
+
+void Shape::SetShape(int s)
+{
+    if (inert_)
+        return;
+    shape_ = s;
+    Changed(false);
+}
+
+void Shape::SetBorderColor(VbColor c)
+{
+    if (inert_)
+        return;
+    borderColor_ = c;
+    Changed(false);
+}
+
+void Shape::SetBorderWidth(int w)
+{
+    if (inert_ || w < 1)
+        return;
+    borderWidth_ = w;
+    Changed(false);
+}
+
+void Shape::SetFillColor(VbColor c)
+{
+    if (inert_)
+        return;
+    fillColor_ = c;
+    Changed(false);
+}
+
+void Shape::SetFillStyle(int s)
+{
+    if (inert_)
+        return;
+    fillStyle_ = s;
+    Changed(false);
+}
+
+void Shape::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* s = dynamic_cast<const Shape*>(&t)) {
+        shape_ = s->shape_;
+        borderColor_ = s->borderColor_;
+        fillColor_ = s->fillColor_;
+        borderWidth_ = s->borderWidth_;
+        fillStyle_ = s->fillStyle_;
+    }
+}
+
+void Shape::Paint(QPainter& p) const
+{
+    QRectF r = PixelRect();
+    if (shape_ == 1 || shape_ == 3 || shape_ == 5) {     // square kinds keep the shorter side
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    r.adjust(0.5, 0.5, -0.5, -0.5);
+    QBrush brush(Qt::NoBrush);
+    if (fillStyle_ == 0)
+        brush = QBrush(ToQColor(fillColor_));
+    else if (backStyle_ == vbOpaque)
+        brush = QBrush(ToQColor(backColor_));
+    QPen pen(ToQColor(borderColor_));
+    pen.setWidth(borderWidth_);
+    p.setPen(borderStyle_ == 0 ? QPen(Qt::NoPen) : pen);
+    p.setBrush(brush);
+    if (shape_ == 2 || shape_ == 3)
+        p.drawEllipse(r);
+    else if (shape_ == 4 || shape_ == 5)
+        p.drawRoundedRect(r, r.width() / 8, r.height() / 8);
+    else
+        p.drawRect(r);
+    p.setBrush(Qt::NoBrush);
+}
+
+Image::Image() = default;
+
+void Image::LoadPicture(const QString& path)
+{
+    if (inert_)
+        return;
+    path_ = path;
+    QPixmap pm;
+    if (!path.isEmpty())
+        pm.load(path);
+    SetPicture(pm);
+}
+
+void Image::SetPicture(const QPixmap& pm)
+{
+    if (inert_)
+        return;
+    picture_ = pm;
+    if (!stretch_ && !pm.isNull()) {
+        width_ = pm.width() * Screen::TwipsPerPixelX();
+        height_ = pm.height() * Screen::TwipsPerPixelY();
+    }
+    Changed(true);
+}
+
+void Image::SetStretch(bool s)
+{
+    if (inert_)
+        return;
+    stretch_ = s;
+    Changed(false);
+}
+
+void Image::CopyDesignFrom(const Control& t)
+{
+    Control::CopyDesignFrom(t);
+    if (auto* i = dynamic_cast<const Image*>(&t)) {
+        picture_ = i->picture_;
+        path_ = i->path_;
+        stretch_ = i->stretch_;
+    }
+}
+
+void Image::Paint(QPainter& p) const
+{
+    if (picture_.isNull())
+        return;
+    const QRect r = PixelRect();
+    if (stretch_)
+        p.drawPixmap(r, picture_);
+    else
+        p.drawPixmap(r.topLeft(), picture_);
+}
+
+}  // namespace platform

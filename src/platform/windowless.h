@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+#include "platform/control.h"
+
+class QPainter;
+
+namespace platform {
+
+// A control without a window of its own: its container draws it and hit-tests it.
+class Windowless : public Control
+{
+public:
+    ~Windowless() override;
+    void SetContainer(Container* c) override;
+    void ZOrder(int position = 0) override;
+
+    // The control's rectangle in the container's pixels.
+    QRect PixelRect() const;
+    virtual void Paint(QPainter& p) const = 0;
+    // Whether the control takes mouse events (labels and images do; lines and shapes do not).
+    virtual bool TakesMouse() const { return true; }
+
+protected:
+    void Changed(bool geometry) override;
+};
+
+// A text label; with AutoSize it takes the size of its caption at its font, synchronously.
+class Label : public Windowless
+{
+public:
+    Label();
+    void Paint(QPainter& p) const override;
+    bool UseMnemonic = false;
+    void CopyDesignFrom(const Control& t) override;
+
+protected:
+    void FitToCaption() override;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2), twips.
+class Line : public Windowless
+{
+public:
+    Line();
+    double X1() const { return x1_; }
+    double Y1() const { return y1_; }
+    double X2() const { return x2_; }
+    double Y2() const { return y2_; }
+    void SetX1(double v) { SetEnds(v, y1_, x2_, y2_); }
+    void SetY1(double v) { SetEnds(x1_, v, x2_, y2_); }
+    void SetX2(double v) { SetEnds(x1_, y1_, v, y2_); }
+    void SetY2(double v) { SetEnds(x1_, y1_, x2_, v); }
+    void SetEnds(double x1, double y1, double x2, double y2);
+    VbColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(VbColor c);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+    void Paint(QPainter& p) const override;
+    bool TakesMouse() const override { return false; }
+    void CopyDesignFrom(const Control& t) override;
+
+private:
+    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    VbColor borderColor_ = vbBlack;
+    int borderWidth_ = 1;
+};
+
+// A rectangle, square, oval, circle or rounded box.
+class Shape : public Windowless
+{
+public:
+    Shape();
+    int ShapeKind() const { return shape_; }
+    void SetShape(int s);
+    VbColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(VbColor c);
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w);
+    VbColor FillColor() const { return fillColor_; }
+    void SetFillColor(VbColor c);
+    int FillStyle() const { return fillStyle_; }   // 0 solid, 1 transparent
+    void SetFillStyle(int s);
+    void Paint(QPainter& p) const override;
+    bool TakesMouse() const override { return false; }
+    void CopyDesignFrom(const Control& t) override;
+
+private:
+    int shape_ = 0;
+    VbColor borderColor_ = vbBlack, fillColor_ = vbBlack;
+    int borderWidth_ = 1, fillStyle_ = 1;
+};
+
+// A picture; without Stretch it takes the picture's own size.
+class Image : public Windowless
+{
+public:
+    Image();
+    // Loads a picture file; an empty path clears the picture, a missing file leaves it empty.
+    void LoadPicture(const QString& path);
+    void SetPicture(const QPixmap& pm);
+    const QPixmap& Picture() const { return picture_; }
+    const QString& PicturePath() const { return path_; }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool s);
+    void Paint(QPainter& p) const override;
+    void CopyDesignFrom(const Control& t) override;
+
+private:
+    QPixmap picture_;
+    QString path_;
+    bool stretch_ = false;
+};
+
+}  // namespace platform

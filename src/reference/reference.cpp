@@ -1,0 +1,7 @@
+#include "reference/reference.h"
+
+#include "app/form1.h"
+
+void Reference::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "review/review.h"
+
+#include "app/form1.h"
+
+void Review::connect()
+{
+}

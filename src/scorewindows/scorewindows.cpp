@@ -1,0 +1,7 @@
+#include "scorewindows/scorewindows.h"
+
+#include "app/form1.h"
+
+void ScoreWindows::connect()
+{
+}

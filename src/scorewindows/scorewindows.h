@@ -1,0 +1,14 @@
+#pragma once
+
+class Form1;
+
+// Progress and score windows.
+class ScoreWindows
+{
+public:
+    explicit ScoreWindows(Form1& w) : w(w) {}
+    void connect();              // gives the panel's events to the handlers
+
+private:
+    [[maybe_unused]] Form1& w;
+};

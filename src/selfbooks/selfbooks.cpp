@@ -1,0 +1,7 @@
+#include "selfbooks/selfbooks.h"
+
+#include "app/form1.h"
+
+void SelfBooks::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "video/video.h"
+
+#include "app/form1.h"
+
+void Video::connect()
+{
+}

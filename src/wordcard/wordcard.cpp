@@ -1,0 +1,7 @@
+#include "wordcard/wordcard.h"
+
+#include "app/form1.h"
+
+void WordCard::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "words/words.h"
+
+#include "app/form1.h"
+
+void Words::connect()
+{
+}

@@ -1,0 +1,7 @@
+#include "wordwindows/wordwindows.h"
+
+#include "app/form1.h"
+
+void WordWindows::connect()
+{
+}

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/form_slot.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "support/app_test.h"
+
+using namespace platform;
+
+namespace {
+// A form that records its life-cycle events.
+class LoggingForm : public Form
+{
+public:
+    static inline std::vector<QString>* log = nullptr;
+    static inline bool refuseUnload = false;
+    void Form_Load() override { log->push_back(QStringLiteral("load")); }
+    void Form_Resize() override { log->push_back(QStringLiteral("resize %1").arg(Width())); }
+    void Form_QueryUnload(int& Cancel, int mode) override
+    {
+        log->push_back(QStringLiteral("query %1").arg(mode));
+        Cancel = refuseUnload;
+    }
+    void Form_Unload(int&) override { log->push_back(QStringLiteral("unload")); }
+};
+}  // namespace
+
+class FormTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        LoggingForm::log = &log;
+        LoggingForm::refuseUnload = false;
+    }
+    std::vector<QString> log;
+    FormSlot<LoggingForm> slot;
+};
+
+TEST_F(FormTest, SlotLoadsOnceAndResizeRunsInsideTheStatement)
+{
+    slot().Show();
+    slot().SetWidth(6000);
+    log.push_back(QStringLiteral("after"));
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("load"), QStringLiteral("resize 4800"),
+                                         QStringLiteral("resize 6000"), QStringLiteral("after")}));
+    EXPECT_TRUE(slot.Loaded());
+}
+
+TEST_F(FormTest, UnloadAsksFirstAndTheNextUseLoadsAFreshForm)
+{
+    slot().Tag = QStringLiteral("first");
+    LoggingForm::refuseUnload = true;
+    EXPECT_FALSE(slot.Unload());
+    EXPECT_TRUE(slot.Loaded());
+    LoggingForm::refuseUnload = false;
+    EXPECT_TRUE(slot.Unload());
+    EXPECT_FALSE(slot.Loaded());
+    EXPECT_EQ(slot().Tag, QString());
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("load"), QStringLiteral("query 1"), QStringLiteral("query 1"),
+                                         QStringLiteral("unload"), QStringLiteral("load")}));
+}
+
+TEST_F(FormTest, ClosingFromTheWindowManagerRunsTheSameUnload)
+{
+    slot().Show();
+    slot().Window()->close();
+    EXPECT_FALSE(slot.Loaded());
+    EXPECT_EQ(log.back(), QStringLiteral("unload"));
+    EXPECT_EQ(log[log.size() - 2], QStringLiteral("query 0"));
+}
+
+TEST_F(FormTest, AFormMayUnloadItselfFromItsOwnHandler)
+{
+    LoggingForm& f = slot();
+    f.Click = [this, &f] {
+        slot.Unload();
+        f.Tag = QStringLiteral("still alive");    // the object lives until the event loop is back
+    };
+    f.Click();
+    EXPECT_FALSE(slot.Loaded());
+}
+
+TEST_F(FormTest, ScriptedMessageBoxesRecordAndAnswer)
+{
+    MsgBox::script().answers.push_back(vbNo);
+    const int first = MsgBox(QStringLiteral("删除吗？"), vbYesNo + vbQuestion, QStringLiteral("提示"));
+    const int second = MsgBox(QStringLiteral("完成"), vbYesNo);
+    EXPECT_EQ(first, vbNo);
+    EXPECT_EQ(second, vbYes);
+    ASSERT_EQ(MsgBox::script().shown.size(), 2u);
+    EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(MsgBox::script().shown[1].prompt, QStringLiteral("完成"));
+}

@@ -1,0 +1,139 @@
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/screen.h"
+#include "platform/vb.h"
+#include "platform/windowed.h"
+#include "platform/windowless.h"
+#include "support/app_test.h"
+
+using namespace platform;
+
+namespace {
+void Send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton b = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : b;
+    QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Records every event of a control as text.
+void Record(Control& c, std::vector<QString>& log, const QString& name)
+{
+    c.MouseDown = [&log, name](int b, int, double x, double y) {
+        log.push_back(name + QStringLiteral(" down %1 %2,%3").arg(b).arg(x).arg(y));
+    };
+    c.MouseUp = [&log, name](int b, int, double, double) { log.push_back(name + QStringLiteral(" up %1").arg(b)); };
+    c.MouseMove = [&log, name](int b, int, double, double) { log.push_back(name + QStringLiteral(" move %1").arg(b)); };
+    c.Click = [&log, name] { log.push_back(name + QStringLiteral(" click")); };
+    c.DblClick = [&log, name] { log.push_back(name + QStringLiteral(" dblclick")); };
+}
+}  // namespace
+
+class MouseTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        box.Move(0, 0, 6000, 3000);
+        word.SetContainer(&box);
+        word.Move(1500, 1500, 1500, 450);    // pixels 100,100 to 200,130
+        Record(word, log, QStringLiteral("word"));
+        Record(box, log, QStringLiteral("box"));
+    }
+    PictureBox box;
+    Label word;
+    std::vector<QString> log;
+};
+
+TEST_F(MouseTest, ClickOnAWindowlessLabelGoesToTheLabelInTheOldOrder)
+{
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 105});
+    Send(box.Widget(), QEvent::MouseButtonRelease, {110, 105});
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word down 1 150,75"), QStringLiteral("word up 1"),
+                                         QStringLiteral("word click")}));
+}
+
+TEST_F(MouseTest, DoubleClickRaisesClickThenDblClickAndNoSecondClick)
+{
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 105});
+    Send(box.Widget(), QEvent::MouseButtonRelease, {110, 105});
+    Send(box.Widget(), QEvent::MouseButtonDblClick, {110, 105});
+    Send(box.Widget(), QEvent::MouseButtonRelease, {110, 105});
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word down 1 150,75"), QStringLiteral("word up 1"),
+                                         QStringLiteral("word click"), QStringLiteral("word dblclick"),
+                                         QStringLiteral("word up 1")}));
+}
+
+TEST_F(MouseTest, ReleaseGoesToTheControlThatTookThePressAndClicksOnlyOverIt)
+{
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 105});
+    Send(box.Widget(), QEvent::MouseButtonRelease, {300, 150});
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word down 1 150,75"), QStringLiteral("word up 1")}));
+}
+
+TEST_F(MouseTest, HoverMovesWithoutAButtonAndRightClicksRaiseNoClick)
+{
+    Send(box.Widget(), QEvent::MouseMove, {120, 110});
+    Send(box.Widget(), QEvent::MouseMove, {300, 150});
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 105}, Qt::RightButton);
+    Send(box.Widget(), QEvent::MouseButtonRelease, {110, 105}, Qt::RightButton);
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word move 0"), QStringLiteral("box move 0"),
+                                         QStringLiteral("word down 2 150,75"), QStringLiteral("word up 2")}));
+}
+
+TEST_F(MouseTest, HiddenLabelsAndLinesLetTheMouseThrough)
+{
+    Line rule;
+    rule.SetContainer(&box);
+    rule.SetEnds(0, 1600, 6000, 1600);
+    word.SetVisible(false);
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 106});
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(log.front().startsWith(QStringLiteral("box down")));
+}
+
+TEST_F(MouseTest, ZOrderPicksTheTopmostWindowlessAndWindowedStayAbove)
+{
+    Label over;
+    over.SetContainer(&box);
+    over.Move(1500, 1500, 1500, 450);
+    EXPECT_EQ(box.ItemAt(1600, 1600), &over);
+    over.ZOrder(1);
+    EXPECT_EQ(box.ItemAt(1600, 1600), &word);
+    word.ZOrder(1);
+    EXPECT_EQ(box.ItemAt(1600, 1600), &over);
+
+    CommandButton button;
+    button.SetContainer(&box);
+    button.Move(1500, 1500, 600, 300);
+    button.SetVisible(true);
+    word.ZOrder(0);
+    EXPECT_EQ(box.Widget()->childAt(110, 105), button.Widget());
+}
+
+TEST(LabelAutoSize, WidthFollowsTheCaptionAtOnce)
+{
+    Screen::SetTestDpi(96);
+    Label l;
+    l.SetFont({QStringLiteral("Arial"), 12});
+    l.SetAutoSize(true);
+    const struct { const char* caption; } cases[] = {{"a"}, {"Good morning"}, {"你好，世界"}, {""}};
+    for (const auto& c : cases) {
+        const QString caption = QString::fromUtf8(c.caption);
+        l.SetCaption(caption);
+        const QFontMetricsF fm(l.Font().ToQFont());
+        EXPECT_DOUBLE_EQ(l.Width(), std::ceil(fm.horizontalAdvance(caption)) * 15) << c.caption;
+        EXPECT_DOUBLE_EQ(l.Height(), std::ceil(fm.height()) * 15) << c.caption;
+    }
+    const double narrow = l.Width();
+    l.SetFontSize(24);
+    EXPECT_GE(l.Width(), narrow);
+    Screen::ClearTestOverrides();
+}

@@ -1,0 +1,88 @@
+#include "support/app_test.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+
+namespace {
+QString FixturesRoot()
+{
+    const QByteArray env = qgetenv("YV_FIXTURES");
+    return env.isEmpty() ? QStringLiteral(YV_FIXTURES_DIR) : QString::fromLocal8Bit(env);
+}
+
+void CopyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(dst);
+        else
+            QFile::copy(src, dst);
+    }
+}
+}  // namespace
+
+void AppTest::SetUp()
+{
+    platform::SetTestMode(true);
+    platform::Clock::UseTestClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    platform::Screen::SetTestDpi(96);
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
+    platform::Screen::SetTestCursor(QPointF(100, 100));
+    platform::MsgBox::script().Clear();
+    platform::InputBox::script().Clear();
+    platform::Menu::ClearLastPopup();
+    app_ = std::make_unique<App>();
+}
+
+void AppTest::TearDown()
+{
+    app_.reset();
+    dir_.reset();
+    platform::Screen::ClearTestOverrides();
+    platform::Clock::UseRealClock();
+}
+
+void AppTest::UseProgramFolder(const QString& fixture)
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    CopyTree(FixturesRoot() + QLatin1Char('/') + fixture, dir_->path());
+}
+
+QString AppTest::ProgramFolder() const
+{
+    return dir_ ? dir_->path() : QString();
+}
+
+QByteArray AppTest::ReadProgramFile(const QString& relative) const
+{
+    QFile f(ProgramFolder() + QLatin1Char('/') + relative);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+App& AppTest::a()
+{
+    return *app_;
+}
+
+void AppTest::Advance(int ms)
+{
+    platform::Clock::Advance(ms);
+}
+
+void AppTest::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}

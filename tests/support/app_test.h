@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class App;
+
+// A fresh program for each test: its own App, a test clock, scripted message boxes, a fixed
+// screen (96 dpi, 1280 x 800 with a 40-pixel task bar) and, when a fixture folder is named, a
+// copy of tests/fixtures/<name> as the program folder.
+class AppTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Copies tests/fixtures/<name> into a temporary program folder.
+    void UseProgramFolder(const QString& fixture);
+    QString ProgramFolder() const;
+    QByteArray ReadProgramFile(const QString& relative) const;
+
+    App& a();
+    void Advance(int ms);         // moves the test clock, firing due timers
+    void ProcessEvents();
+
+private:
+    std::unique_ptr<App> app_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
