@@ -1,0 +1,166 @@
+#include "common/paths.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+// One folder's names as last listed, with the folder's modification time at that moment: a
+// folder whose time moved on is listed again, so files made by other code are found too.
+struct Listing {
+    QDateTime modified;
+    QSet<QString> exact;
+    QHash<QString, QString> byFolded;
+};
+
+QString& FolderSetting()
+{
+    static QString folder;
+    return folder;
+}
+
+QHash<QString, Listing>& Listings()
+{
+    static QHash<QString, Listing> listings;
+    return listings;
+}
+
+bool HasControlCharacter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+bool HasDrivePrefix(const QString& text)
+{
+    return text.size() >= 2 && text.at(1) == u':' && text.at(0).isLetter()
+           && text.at(0).unicode() < 0x80;
+}
+
+const Listing* CurrentListing(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return nullptr;
+    const QDateTime modified = info.lastModified();
+    auto it = Listings().find(folder);
+    if (it != Listings().end() && it->modified == modified)
+        return &*it;
+    Listing listing;
+    listing.modified = modified;
+    const QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        listing.exact.insert(name);
+        const QString folded = name.toCaseFolded();
+        if (!listing.byFolded.contains(folded))
+            listing.byFolded.insert(folded, name);
+    }
+    return &*Listings().insert(folder, listing);
+}
+
+// The name as the folder spells it, or the name as given when the folder holds no such name.
+QString SpelledAsOnDisk(const QString& folder, const QString& name)
+{
+    const Listing* listing = CurrentListing(folder);
+    if (!listing || listing->exact.contains(name))
+        return name;
+    return listing->byFolded.value(name.toCaseFolded(), name);
+}
+
+bool AcceptableComponent(const QString& part)
+{
+    return part != QStringLiteral("..") && !HasControlCharacter(part);
+}
+
+// The deepest existing ancestor resolved through its links, with the rest appended.
+QString ResolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QDir(ProgramFolder()).absoluteFilePath(path));
+    QString tail;
+    for (int guard = 0; guard < 4096 && !existing.isEmpty(); ++guard) {
+        const QFileInfo info(existing);
+        if (info.exists())
+            return info.canonicalFilePath() + tail;
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash <= 0)
+            break;
+        tail.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    return existing + tail;
+}
+}  // namespace
+
+void SetProgramFolder(const QString& folder)
+{
+    FolderSetting() = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+    ForgetAllFolderListings();
+}
+
+QString ProgramFolder()
+{
+    if (!FolderSetting().isEmpty())
+        return FolderSetting();
+    if (QCoreApplication::instance())
+        return QDir::cleanPath(QCoreApplication::applicationDirPath());
+    return QDir::cleanPath(QDir::currentPath());
+}
+
+QString ProgramPath(const QString& oldPath)
+{
+    QStringList parts = QString(oldPath).replace(u'\\', u'/').split(u'/');
+    while (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    const bool folderPath = !parts.isEmpty() && parts.last().isEmpty();
+    if (folderPath)
+        parts.removeLast();
+    if (!parts.isEmpty() && HasDrivePrefix(parts.first()))
+        return {};
+    QString path = ProgramFolder();
+    for (const QString& part : parts) {
+        if (part.isEmpty() || !AcceptableComponent(part))
+            return {};
+        if (part == QStringLiteral("."))
+            continue;
+        path += u'/' + SpelledAsOnDisk(path, part);
+    }
+    return folderPath ? path + u'/' : path;
+}
+
+void ForgetFolderListing(const QString& folder)
+{
+    Listings().remove(QDir::cleanPath(folder));
+}
+
+void ForgetAllFolderListings()
+{
+    Listings().clear();
+}
+
+bool IsSafeName(const QString& name)
+{
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
+           && !name.contains(u'/') && !name.contains(u'\\') && !HasControlCharacter(name)
+           && !HasDrivePrefix(name);
+}
+
+QString SafeName(const QString& name)
+{
+    return IsSafeName(name) ? name : QStringLiteral("\x01");
+}
+
+bool IsInProgramFolder(const QString& path)
+{
+    if (path.isEmpty() || HasControlCharacter(path))
+        return false;
+    const QString root = ResolvedPath(ProgramFolder());
+    const QString resolved = ResolvedPath(path);
+    return resolved == root || resolved.startsWith(root + u'/');
+}

@@ -1,0 +1,38 @@
+#include "common/rtf.h"
+
+#include <QTextDocument>
+
+FileText LoadRichTextFile(const QString& path, RichFileType type)
+{
+    const FileBytes read = ReadFileBytes(path);
+    FileText result;
+    result.status = read.status;
+    if (read.status != ReadStatus::Ok)
+        return result;
+    result.text = type == RichFileType::Rtf && IsRtf(read.bytes) ? RtfToPlainText(read.bytes)
+                                                                  : DecodeText(read.bytes);
+    return result;
+}
+
+bool SaveRichTextFile(const QString& path, const QString& text, RichFileType type)
+{
+    return WriteFileBytes(path, type == RichFileType::Rtf ? PlainTextToRtf(text) : EncodeText(text));
+}
+
+ReadStatus LoadRichDocument(const QString& path, QTextDocument& document)
+{
+    document.clear();
+    const FileBytes read = ReadFileBytes(path);
+    if (read.status != ReadStatus::Ok)
+        return read.status;
+    if (IsRtf(read.bytes))
+        RtfToDocument(read.bytes, document);
+    else
+        document.setPlainText(DecodeText(read.bytes));
+    return ReadStatus::Ok;
+}
+
+bool SaveRichDocument(const QString& path, const QTextDocument& document)
+{
+    return WriteFileBytes(path, DocumentToRtf(document));
+}

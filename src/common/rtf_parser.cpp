@@ -1,0 +1,502 @@
+#include "common/rtf_parser.h"
+
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <QStringDecoder>
+
+#include "common/text_file.h"
+
+namespace {
+enum class Dest : quint8 { Text, Skip, FontTable, ColorTable };
+
+enum class Word : quint8 {
+    Unknown, U, Par, Line, Tab, Char, SkipDest, FontTable, ColorTable, Bin, AnsiCpg, Mac, Pc, Pca,
+    Deff, Uc, Plain, F, FCharset, Cpg, Fs, B, I, Ul, UlNone, Strike, Cf, Highlight, Pard, Ql, Qc,
+    Qr, Qj, Li, Ri, Fi, Sb, Sa, Red, Green, Blue
+};
+
+struct WordInfo {
+    Word word;
+    char16_t ch = 0;   // the character a Char word stands for
+};
+
+struct GroupState {
+    Dest dest = Dest::Text;
+    int uc = 1;
+    RtfCharState chr;
+    RtfParaState para;
+};
+
+constexpr std::size_t kMaxDepth = 4096;
+
+const std::unordered_map<std::string_view, WordInfo>& Words()
+{
+    static const std::unordered_map<std::string_view, WordInfo> words = [] {
+        std::unordered_map<std::string_view, WordInfo> w;
+        for (const char* name : {"par", "sect", "page", "row"})
+            w[name] = {Word::Par};
+        w["line"] = {Word::Line};
+        w["tab"] = {Word::Tab};
+        w["cell"] = {Word::Tab};
+        const std::pair<const char*, char16_t> chars[] = {
+            {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+            {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005}};
+        for (const auto& [name, ch] : chars)
+            w[name] = {Word::Char, ch};
+        for (const char* name :
+             {"stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer",
+              "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable",
+              "rsidtbl", "revtbl", "object", "objdata", "fldinst", "pntext", "pntxta", "pntxtb",
+              "listtext", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
+              "datastore", "generator", "filetbl", "shp", "nonshppict", "userprops", "docvar",
+              "annotation", "atnid", "atnauthor", "private", "template", "bkmkstart", "bkmkend"})
+            w[name] = {Word::SkipDest};
+        const std::pair<const char*, Word> simple[] = {
+            {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable}, {"bin", Word::Bin},
+            {"ansicpg", Word::AnsiCpg}, {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca},
+            {"deff", Word::Deff}, {"uc", Word::Uc}, {"plain", Word::Plain}, {"f", Word::F},
+            {"fcharset", Word::FCharset}, {"cpg", Word::Cpg}, {"fs", Word::Fs}, {"b", Word::B},
+            {"i", Word::I}, {"ul", Word::Ul}, {"ulnone", Word::UlNone}, {"strike", Word::Strike},
+            {"cf", Word::Cf}, {"highlight", Word::Highlight}, {"cb", Word::Highlight},
+            {"pard", Word::Pard}, {"ql", Word::Ql}, {"qc", Word::Qc}, {"qr", Word::Qr},
+            {"qj", Word::Qj}, {"li", Word::Li}, {"ri", Word::Ri}, {"fi", Word::Fi},
+            {"sb", Word::Sb}, {"sa", Word::Sa}, {"red", Word::Red}, {"green", Word::Green},
+            {"blue", Word::Blue}};
+        for (const auto& [name, word] : simple)
+            w[name] = {word};
+        for (const char* name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
+                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
+                                 "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+            w[name] = {Word::Ul};
+        return w;
+    }();
+    return words;
+}
+
+int CodePageOfCharset(int charset)
+{
+    static const std::map<int, int> pages = {
+        {0, 1252}, {2, 1252}, {77, 10000}, {128, 932}, {129, 949}, {134, 936}, {136, 950},
+        {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+        {204, 1251}, {222, 874}, {238, 1250}, {254, 437}, {255, 850}};
+    const auto it = pages.find(charset);
+    return it == pages.end() ? 0 : it->second;
+}
+
+QByteArray EncodingName(int codePage)
+{
+    switch (codePage) {
+    case 936: case 54936: case 20936: return "GB18030";
+    case 932: return "Shift_JIS";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 874: return "windows-874";
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 10000: return "macintosh";
+    case 65001: return "UTF-8";
+    default:
+        if (codePage >= 1250 && codePage <= 1258)
+            return "windows-" + QByteArray::number(codePage);
+        return "GB18030";
+    }
+}
+
+// Decoders are costly to open, so each code page's decoder is kept for the thread's lifetime.
+QString DecodeBytes(const QByteArray& bytes, int codePage)
+{
+    bool ascii = true;
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    thread_local std::map<int, QStringDecoder> decoders;
+    auto it = decoders.find(codePage);
+    if (it == decoders.end()) {
+        QStringDecoder decoder(EncodingName(codePage).constData(),
+                               QStringConverter::Flag::Stateless);
+        if (!decoder.isValid())
+            decoder = QStringDecoder("GB18030", QStringConverter::Flag::Stateless);
+        it = decoders.emplace(codePage, std::move(decoder)).first;
+    }
+    return DecodeWhole(it->second, bytes);
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+class Parser
+{
+public:
+    Parser(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
+        : p(rtf.constData()), end(rtf.constData() + rtf.size()), sink(sink), tables(tables)
+    {
+    }
+    void Run();
+
+private:
+    bool OpenGroup();
+    bool CloseGroup();
+    void TextByte(char c);
+    void AppendChar(char16_t c);
+    void ControlSymbol(char c);
+    void ControlWord();
+    void Apply(const WordInfo& info, bool hasParam, int param);
+    void ApplyFormat(Word word, bool hasParam, int param);
+    void ApplyTableWord(Word word, int param);
+    void ParagraphMark();
+    void EndColor();
+    void EndFontName();
+    void FlushBytes();
+    void FlushRun();
+    int CurrentCodePage() const;
+    bool Skipped();
+
+    const char* p;
+    const char* end;
+    RtfSink& sink;
+    RtfTables& tables;
+    std::vector<GroupState> stack;
+    GroupState st;
+    int overflowDepth = 0;
+    int skipChars = 0;
+    QString run;
+    QByteArray bytes;
+    QString fontName;
+    int fontNumber = -1;
+    int fontCodePage = 0;
+    int red = -1, green = -1, blue = -1;
+};
+
+void Parser::Run()
+{
+    run.reserve(int(qMin<qint64>(end - p, 1 << 20)));
+    while (p < end) {
+        const char c = *p++;
+        switch (c) {
+        case '{':
+            if (!OpenGroup())
+                return;
+            break;
+        case '}':
+            if (!CloseGroup())
+                return;
+            break;
+        case '\\': ControlWord(); break;
+        case '\r': case '\n': case '\0': break;
+        default: TextByte(c);
+        }
+    }
+    FlushRun();
+}
+
+bool Parser::OpenGroup()
+{
+    FlushRun();
+    skipChars = 0;
+    if (stack.size() >= kMaxDepth || overflowDepth > 0) {
+        ++overflowDepth;
+        return true;
+    }
+    stack.push_back(st);
+    return true;
+}
+
+// False once the outermost group closes: what follows it is not part of the document.
+bool Parser::CloseGroup()
+{
+    FlushRun();
+    skipChars = 0;
+    if (overflowDepth > 0) {
+        --overflowDepth;
+        return true;
+    }
+    if (st.dest == Dest::FontTable && fontNumber >= 0 && !fontName.isEmpty())
+        EndFontName();
+    if (stack.empty())
+        return false;
+    st = stack.back();
+    stack.pop_back();
+    return !stack.empty();
+}
+
+bool Parser::Skipped()
+{
+    if (skipChars > 0) {
+        --skipChars;
+        return true;
+    }
+    return st.dest == Dest::Skip;
+}
+
+void Parser::TextByte(char c)
+{
+    if (Skipped())
+        return;
+    if (st.dest == Dest::ColorTable) {
+        if (c == ';')
+            EndColor();
+        return;
+    }
+    if (st.dest == Dest::FontTable && c == ';') {
+        EndFontName();
+        return;
+    }
+    bytes += c;
+}
+
+void Parser::AppendChar(char16_t c)
+{
+    if (Skipped() || st.dest == Dest::ColorTable)
+        return;
+    FlushBytes();
+    run += QChar(c);
+}
+
+void Parser::ControlSymbol(char c)
+{
+    switch (c) {
+    case '\'': {
+        const int hi = p < end ? HexValue(p[0]) : -1;
+        const int lo = hi >= 0 && p + 1 < end ? HexValue(p[1]) : -1;
+        if (hi < 0 || lo < 0) {
+            p += hi >= 0 ? 1 : 0;
+            return;
+        }
+        p += 2;
+        TextByte(char(hi * 16 + lo));
+        return;
+    }
+    case '*':
+        st.dest = Dest::Skip;
+        return;
+    case '\\': case '{': case '}': TextByte(c); return;
+    case '~': AppendChar(0x00A0); return;
+    case '_': AppendChar(0x2011); return;
+    case '\t': AppendChar(u'\t'); return;
+    case '\r': case '\n':
+        if (!Skipped())
+            ParagraphMark();
+        return;
+    default: return;   // \- optional hyphen, \: index entry and the like show nothing
+    }
+}
+
+void Parser::ControlWord()
+{
+    if (p >= end)
+        return;
+    if (!IsLetter(*p)) {
+        ControlSymbol(*p++);
+        return;
+    }
+    const char* name = p;
+    while (p < end && IsLetter(*p))
+        ++p;
+    const std::string_view word(name, std::size_t(p - name));
+    bool negative = false, hasParam = false;
+    qint64 param = 0;
+    if (p + 1 < end && *p == '-' && IsDigit(p[1])) {
+        negative = true;
+        ++p;
+    }
+    for (; p < end && IsDigit(*p); ++p) {
+        hasParam = true;
+        if (param < 100000000)
+            param = param * 10 + (*p - '0');
+    }
+    if (p < end && *p == ' ')
+        ++p;
+    const int value = int(negative ? -param : param);
+    if (word == "u") {
+        if (!hasParam || Skipped())
+            return;
+        if (value >= -32768 && value <= 65535) {
+            FlushBytes();
+            run += QChar(char16_t(value < 0 ? value + 65536 : value));
+        }
+        skipChars = st.uc;
+        return;
+    }
+    const auto it = Words().find(word);
+    const WordInfo info = it == Words().end() ? WordInfo{Word::Unknown} : it->second;
+    if (info.word == Word::Bin) {
+        p += qBound<qint64>(qint64(0), qint64(value), qint64(end - p));
+        return;
+    }
+    if (skipChars > 0) {
+        --skipChars;
+        return;
+    }
+    if (st.dest != Dest::Skip)
+        Apply(info, hasParam, value);
+}
+
+void Parser::Apply(const WordInfo& info, bool hasParam, int param)
+{
+    switch (info.word) {
+    case Word::Unknown: return;
+    case Word::Par: ParagraphMark(); return;
+    case Word::Line:
+        FlushRun();
+        if (st.dest == Dest::Text)
+            sink.LineBreak(st.chr);
+        return;
+    case Word::Tab: AppendChar(u'\t'); return;
+    case Word::Char: AppendChar(info.ch); return;
+    case Word::SkipDest: FlushRun(); st.dest = Dest::Skip; return;
+    case Word::FontTable:
+        FlushRun();
+        st.dest = Dest::FontTable;
+        fontNumber = -1;
+        return;
+    case Word::ColorTable:
+        FlushRun();
+        st.dest = Dest::ColorTable;
+        red = green = blue = -1;
+        return;
+    default: break;
+    }
+    FlushRun();
+    if (st.dest == Dest::FontTable || st.dest == Dest::ColorTable)
+        ApplyTableWord(info.word, param);
+    else
+        ApplyFormat(info.word, hasParam, param);
+}
+
+void Parser::ApplyTableWord(Word word, int param)
+{
+    switch (word) {
+    case Word::F:
+        fontNumber = param;
+        fontCodePage = 0;
+        fontName.clear();
+        return;
+    case Word::FCharset: fontCodePage = CodePageOfCharset(param); return;
+    case Word::Cpg: fontCodePage = param; return;
+    case Word::Red: red = qBound(0, param, 255); return;
+    case Word::Green: green = qBound(0, param, 255); return;
+    case Word::Blue: blue = qBound(0, param, 255); return;
+    default: return;
+    }
+}
+
+void Parser::ApplyFormat(Word word, bool hasParam, int param)
+{
+    const bool on = !hasParam || param != 0;
+    RtfCharState& c = st.chr;
+    RtfParaState& a = st.para;
+    switch (word) {
+    case Word::AnsiCpg: tables.codePage = param; return;
+    case Word::Mac: tables.codePage = 10000; return;
+    case Word::Pc: tables.codePage = 437; return;
+    case Word::Pca: tables.codePage = 850; return;
+    case Word::Deff: tables.defaultFont = param; return;
+    case Word::Uc: st.uc = qBound(0, param, 16); return;
+    case Word::Plain: c = RtfCharState{}; return;
+    case Word::F: c.font = param; return;
+    case Word::Fs: c.halfPoints = hasParam ? qBound(2, param, 3276) : 24; return;
+    case Word::B: c.bold = on; return;
+    case Word::I: c.italic = on; return;
+    case Word::Ul: c.underline = on; return;
+    case Word::UlNone: c.underline = false; return;
+    case Word::Strike: c.strike = on; return;
+    case Word::Cf: c.color = qMax(0, param); return;
+    case Word::Highlight: c.highlight = qMax(0, param); return;
+    case Word::Pard: a = RtfParaState{}; return;
+    case Word::Ql: a.align = 0; return;
+    case Word::Qc: a.align = 1; return;
+    case Word::Qr: a.align = 2; return;
+    case Word::Qj: a.align = 3; return;
+    case Word::Li: a.leftTwips = param; return;
+    case Word::Ri: a.rightTwips = param; return;
+    case Word::Fi: a.firstTwips = param; return;
+    case Word::Sb: a.beforeTwips = param; return;
+    case Word::Sa: a.afterTwips = param; return;
+    default: return;
+    }
+}
+
+void Parser::ParagraphMark()
+{
+    FlushRun();
+    if (st.dest == Dest::Text)
+        sink.Paragraph(st.para);
+}
+
+void Parser::EndColor()
+{
+    const bool any = red >= 0 || green >= 0 || blue >= 0;
+    tables.colors.append(any ? QColor(qMax(red, 0), qMax(green, 0), qMax(blue, 0)) : QColor());
+    red = green = blue = -1;
+}
+
+void Parser::EndFontName()
+{
+    FlushBytes();
+    fontName += run;
+    run.resize(0);
+    if (fontNumber >= 0)
+        tables.fonts.insert(fontNumber, RtfFont{fontName.trimmed(), fontCodePage});
+    fontName.clear();
+}
+
+int Parser::CurrentCodePage() const
+{
+    if (st.dest == Dest::FontTable)
+        return fontCodePage != 0 ? fontCodePage : tables.codePage;
+    const int font = st.chr.font >= 0 ? st.chr.font : tables.defaultFont;
+    const auto it = tables.fonts.constFind(font);
+    return it != tables.fonts.constEnd() && it->codePage != 0 ? it->codePage : tables.codePage;
+}
+
+void Parser::FlushBytes()
+{
+    if (bytes.isEmpty())
+        return;
+    run += DecodeBytes(bytes, CurrentCodePage());
+    bytes.clear();
+}
+
+void Parser::FlushRun()
+{
+    FlushBytes();
+    if (run.isEmpty())
+        return;
+    if (st.dest == Dest::Text)
+        sink.Text(run, st.chr);
+    else if (st.dest == Dest::FontTable)
+        fontName += run;
+    run.resize(0);
+}
+}  // namespace
+
+void ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
+{
+    Parser(rtf, sink, tables).Run();
+}

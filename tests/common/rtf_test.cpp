@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/rtf.h"
+#include "common/text_file.h"
+
+namespace {
+QByteArray Fixture(const char* name)
+{
+    QFile f(QStringLiteral(YV_RTF_FIXTURES "/") + QString::fromUtf8(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char kControlHeader[] =
+    "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+    "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
+}  // namespace
+
+TEST(RtfToPlainText, FilesOtherProgramsWrote)
+{
+    const struct { const char* file; const char* text; } cases[] = {
+        {"control_cp936.rtf",
+         "*^Hello$hello$$$$$^^, ^^world$world$◆$$$$^#你好，世界#1.5#3.2#############"
+         "*^OK$ok$$$$$^#■◆☆★①（）￥#4#5.5#############@#*"},
+        {"control_unicode.rtf", "你★ abc\td\r\ncafé\r\n你\uF0F6"},
+        {"destinations.rtf", "beforelink{{}\\after\u00A0xy\u2011zafter bin"},
+        {"pandoc_lesson.rtf",
+         "第一课 Hello\r\nHello, how are you? 你好，你好吗？\r\n"
+         "Fine, thanks: 我很好，谢谢。 ■◆☆★①（）￥\r\n•\tone 一\r\n•\ttwo 二"}};
+    for (const auto& c : cases) {
+        const QByteArray rtf = Fixture(c.file);
+        ASSERT_FALSE(rtf.isEmpty()) << c.file;
+        EXPECT_TRUE(IsRtf(rtf));
+        EXPECT_EQ(RtfToPlainText(rtf), QString::fromUtf8(c.text)) << c.file;
+    }
+}
+
+TEST(RtfToPlainText, ParagraphMarksAndTheFinalOne)
+{
+    const struct { const char* body; const char* text; } cases[] = {
+        {"\\'c4\\'e3\\'ba\\'c3\\par }", "你好"}, {"a\\par\\par }", "a\r\n"},
+        {"a}", "a"}, {"a\\line }", "a\r\n"}, {"\\par a}", "\r\na"}, {"a\\par b\\par}", "a\r\nb"},
+        {"a\\\r\nb}", "a\r\nb"}, {"a\r\nb\\tab c}", "ab\tc"}, {"\\u-3947?\\u8364?x}", "\uF095€x"},
+        {"\\uc0\\u20320\\u22909 x}", "你好x"}, {"{\\uc3\\u20320 abcd}e}", "你de"},
+        {"\\u20320\\'3f\\'3f}", "你?"}, {"{\\*\\unknown skipped}{\\unknown kept}}", "kept"},
+        {"\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote}", "—–‘’“”"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RtfToPlainText(QByteArray(kControlHeader) + c.body), QString::fromUtf8(c.text))
+            << c.body;
+}
+
+TEST(RtfToPlainText, CodePageFollowsTheFont)
+{
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 A;}{\\f1\\fcharset0 B;}"
+        "{\\f2\\fcharset128 C;}}\\f0\\'c4\\'e3\\f1\\'c4\\'e3\\f2\\'82\\'a0\\plain\\'c4\\'e3}";
+    EXPECT_EQ(RtfToPlainText(rtf), u"你Äãあ你"_qs);
+    EXPECT_EQ(RtfToPlainText("{\\rtf1\\ansi\\ansicpg1252 caf\\'e9}"), u"café"_qs);
+    EXPECT_EQ(RtfToPlainText("{\\rtf1\\ansi caf\\'c4\\'e3}"), u"caf你"_qs);
+}
+
+TEST(RtfToPlainText, BrokenInputStillGivesText)
+{
+    const struct { QByteArray rtf; const char* text; } cases[] = {
+        {"{\\rtf1 abc", "abc"}, {"{\\rtf1 a\\'c4}", "a\uFFFD"}, {"{\\rtf1 a\\'c4\\'", "a\uFFFD"},
+        {"{\\rtf1 a\\'", "a"}, {"{\\rtf1 a\\'4", "a"}, {"{\\rtf1 a\\'zz}", "azz"},
+        {"{\\rtf1 a\\u}", "a"}, {"{\\rtf1 a\\u-}", "a-"}, {"{\\rtf1 a\\ucx b}", "ab"},
+        {"{\\rtf1 a}}}b", "a"}, {"{\\rtf1 {{{a", "a"}, {"{\\rtf1 a\\", "a"},
+        {"{\\rtf1 a\\bin99999999999 b}", "a"}, {"{\\rtf1 a\\u99999999999?b}", "ab"},
+        {"", ""}, {"}", ""}, {QByteArray("{\\rtf1 a\0b}", 11), "ab"},
+        {"{\\rtf1 {\\fonttbl{\\f99999999999\\fcharset134 x;}}\\f99999999999 \\'c4\\'e3}", "你"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RtfToPlainText(c.rtf), QString::fromUtf8(c.text)) << c.rtf.constData();
+}
+
+TEST(RtfToPlainText, DeepNestingAndLargeInputFinish)
+{
+    const QByteArray deep = "{\\rtf1 " + QByteArray(200000, '{') + "x" + QByteArray(200000, '}');
+    EXPECT_EQ(RtfToPlainText(deep), u"x"_qs);
+    QByteArray big = "{\\rtf1\\ansi\\ansicpg936 ";
+    big.reserve(50 * 1024 * 1024 + 64);
+    while (big.size() < 50 * 1024 * 1024)
+        big += "\\'c4\\'e3\\'ba\\'c3\\par\r\n";
+    const QString text = RtfToPlainText(big);
+    EXPECT_TRUE(text.startsWith(u"你好\r\n你好"_qs));
+    EXPECT_GT(text.size(), 4 * 1024 * 1024);
+}
+
+TEST(PlainTextToRtf, EveryTextReadsBackExactly)
+{
+    const char* const texts[] = {
+        "", "*", "■◆☆★①（）￥", "*^a$b$◆$$$$^#你好#1#2#############@#*", "line1\r\nline2\r\n",
+        "\r\n", "\r\n\r\n", "tab\there", "{braces} \\ back\\slash", "lone\rcr and\nlf", "😀 x",
+        "café ĳ ﬁ", "\x01\x1f", "? ?", "\\par", "trailing space "};
+    for (const char* t : texts) {
+        const QString text = QString::fromUtf8(t);
+        const QByteArray rtf = PlainTextToRtf(text);
+        EXPECT_EQ(RtfToPlainText(rtf), text) << t;
+        for (const char c : rtf)
+            ASSERT_LT(uchar(c), 0x80) << t;
+    }
+}
+
+TEST(PlainTextToRtf, WritesTheControlsForm)
+{
+    const QByteArray rtf = PlainTextToRtf(u"你\r\n"_qs);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936"));
+    EXPECT_TRUE(rtf.contains("\\uc1"));
+    EXPECT_TRUE(rtf.contains("\\u20320?\\par"));
+}
+
+TEST(RichTextFile, SavesRtfAndLoadsEitherForm)
+{
+    QTemporaryDir dir;
+    const QString rtfPath = dir.path() + u"/1.dat"_qs, textPath = dir.path() + u"/lib.dll"_qs;
+    const QString lesson = u"*^Hi$hi$$$$$^#你好■#0#0#############*"_qs;
+    ASSERT_TRUE(SaveRichTextFile(rtfPath, lesson));
+    EXPECT_TRUE(IsRtf(ReadFileBytes(rtfPath).bytes));
+    EXPECT_EQ(LoadRichTextFile(rtfPath).text, lesson);
+    ASSERT_TRUE(SaveRichTextFile(textPath, u"$word[]暂无解释$"_qs, RichFileType::Text));
+    EXPECT_EQ(ReadFileBytes(textPath).bytes, EncodeText(u"$word[]暂无解释$"_qs));
+    EXPECT_EQ(LoadRichTextFile(textPath).text, u"$word[]暂无解释$"_qs);
+    EXPECT_EQ(LoadRichTextFile(rtfPath, RichFileType::Text).text.left(5), u"{\\rtf"_qs);
+    EXPECT_EQ(LoadRichTextFile(dir.path() + u"/none.dat"_qs).status, ReadStatus::Missing);
+}
