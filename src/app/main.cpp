@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "common/paths.h"
 #include "platform/font.h"
 #include "platform/keyboard.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     PreferPlatforms();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yarvenly"));
+    SetProgramFolder(QApplication::applicationDirPath());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();
     platform::InstallKeyPreview();

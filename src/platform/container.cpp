@@ -61,7 +61,10 @@ void Container::AddItem(Windowless* item)
 
 void Container::RemoveItem(Windowless* item)
 {
-    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+    // Arrays release their elements last-first, so the search from the back is short.
+    auto it = std::find(items_.rbegin(), items_.rend(), item);
+    if (it != items_.rend())
+        items_.erase(std::next(it).base());
     if (surface_ && surface_->pressed_ == item)
         surface_->pressed_ = nullptr;
     InvalidateItems();

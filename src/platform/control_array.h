@@ -17,6 +17,11 @@ class ControlArray
 {
 public:
     ControlArray() { Wire(templ_, 0); }
+    ~ControlArray()
+    {
+        while (!items_.empty())
+            items_.pop_back();
+    }
     ControlArray(const ControlArray&) = delete;
     ControlArray& operator=(const ControlArray&) = delete;
 

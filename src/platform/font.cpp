@@ -1,7 +1,7 @@
 #include "platform/font.h"
 
 #include <QFontDatabase>
-#include <QHash>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +30,42 @@ QFont FontSpec::ToQFont() const
     f.setUnderline(Underline);
     f.setStrikeOut(Strikethrough);
     return f;
+}
+
+namespace {
+struct CachedEntry
+{
+    FontSpec spec;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const CachedEntry& Lookup(const FontSpec& spec)
+{
+    static std::vector<CachedEntry> cache;
+    for (size_t i = 0; i < cache.size(); ++i) {
+        if (cache[i].spec == spec) {
+            if (i > 0)
+                std::swap(cache[i], cache[0]);    // most recent first
+            return cache[0];
+        }
+    }
+    if (cache.size() >= 16)
+        cache.pop_back();
+    const QFont f = spec.ToQFont();
+    cache.insert(cache.begin(), CachedEntry{spec, f, QFontMetricsF(f)});
+    return cache[0];
+}
+}  // namespace
+
+const QFont& CachedFont(const FontSpec& spec)
+{
+    return Lookup(spec).font;
+}
+
+const QFontMetricsF& CachedMetrics(const FontSpec& spec)
+{
+    return Lookup(spec).metrics;
 }
 
 void InstallFontSubstitutions()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 namespace platform {
@@ -19,6 +20,11 @@ struct FontSpec
     QFont ToQFont() const;
     bool operator==(const FontSpec&) const = default;
 };
+
+// The QFont and metrics of a font spec, from a small cache: a lesson's thousands of labels share
+// a handful of fonts, and building a QFont and its metrics per label would dominate layout.
+const QFont& CachedFont(const FontSpec& spec);
+const QFontMetricsF& CachedMetrics(const FontSpec& spec);
 
 // Maps the font names the program asks for to the families installed here; run once at start.
 void InstallFontSubstitutions();

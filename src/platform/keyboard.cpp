@@ -87,7 +87,7 @@ struct KeyState
     std::set<int> held;
     QPointer<QWidget> lastWindow;
     const QEvent* lastEvent = nullptr;
-    quint64 lastStamp = 0;
+    QPointer<QWidget> lastReceiver;
 };
 KeyState& K()
 {
@@ -129,14 +129,19 @@ protected:
         if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
             return true;
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || (e == K().lastEvent && ke->timestamp() == K().lastStamp))
+        if (!w || PassedToParent(e, w))
             return false;            // the same event passed on to a parent: preview only once
         K().lastEvent = e;
-        K().lastStamp = ke->timestamp();
+        K().lastReceiver = w;
         return Preview(w, ke);
     }
 
 private:
+    static bool PassedToParent(const QEvent* e, QWidget* w)
+    {
+        return e == K().lastEvent && K().lastReceiver && w != K().lastReceiver && w->isAncestorOf(K().lastReceiver);
+    }
+
     bool Preview(QWidget* w, QKeyEvent* ke)
     {
         int code = VbKeyCode(ke);

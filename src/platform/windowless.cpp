@@ -69,7 +69,7 @@ void Label::CopyDesignFrom(const Control& t)
 
 void Label::FitToCaption()
 {
-    const QFontMetricsF fm(font_.ToQFont());
+    const QFontMetricsF& fm = CachedMetrics(font_);
     const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
     const double border = borderStyle_ ? 4 : 0;
     if (wordWrap_) {
@@ -97,7 +97,7 @@ void Label::Paint(QPainter& p) const
     }
     if (caption_.isEmpty())
         return;
-    p.setFont(font_.ToQFont());
+    p.setFont(CachedFont(font_));
     p.setPen(ToQColor(enabled_ ? foreColor_ : vbGrayText));
     int flags = alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= Qt::AlignTop;

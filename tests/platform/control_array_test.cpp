@@ -96,3 +96,13 @@ TEST_F(ControlArrayTest, WindowedElementsJoinTheTemplatesContainer)
     boxes(1).SetVisible(true);
     EXPECT_TRUE(boxes(1).Widget()->isVisibleTo(box.Widget()));
 }
+
+TEST_F(ControlArrayTest, ThousandsOfLabelsCostNoWidgets)
+{
+    for (int i = 1; i <= 3000; ++i) {
+        labels.Load(i);
+        labels(i).SetVisible(true);
+    }
+    EXPECT_TRUE(box.Widget()->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(box.Items().size(), 3001u);
+}

@@ -1,8 +1,13 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "app/form_slot.h"
 #include "platform/form.h"
+#include "platform/keyboard.h"
+#include "platform/windowed.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/app_test.h"
@@ -94,4 +99,35 @@ TEST_F(FormTest, ScriptedMessageBoxesRecordAndAnswer)
     ASSERT_EQ(MsgBox::script().shown.size(), 2u);
     EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
     EXPECT_EQ(MsgBox::script().shown[1].prompt, QStringLiteral("完成"));
+}
+
+namespace {
+void SendKey(QWidget* w, QEvent::Type type, int key, const QString& text = QString(), bool repeat = false)
+{
+    QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyBeforeTheControl)
+{
+    InstallKeyPreview();
+    LoggingForm& f = slot();
+    f.KeyPreview = true;
+    CommandButton button;
+    button.SetContainer(&f);
+    f.KeyDown = [this](int& code, int) {
+        log.push_back(QStringLiteral("form %1").arg(code));
+        if (code == vbKeyF2)
+            code = 0;            // swallowed: the control never sees it
+    };
+    f.KeyUp = [this](int& code, int) { log.push_back(QStringLiteral("form up %1").arg(code)); };
+    button.KeyDown = [this](int& code, int) { log.push_back(QStringLiteral("button %1").arg(code)); };
+    log.clear();
+    SendKey(button.Widget(), QEvent::KeyPress, Qt::Key_A, QStringLiteral("a"));
+    SendKey(button.Widget(), QEvent::KeyPress, Qt::Key_F2);
+    SendKey(button.Widget(), QEvent::KeyRelease, Qt::Key_Right, QString(), true);   // auto-repeat release
+    SendKey(button.Widget(), QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("form 65"), QStringLiteral("button 65"), QStringLiteral("form 113"),
+                                         QStringLiteral("form up 39")}));
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "app/app.h"
+#include "common/paths.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -34,6 +35,9 @@ void CopyTree(const QString& from, const QString& to)
 }
 }  // namespace
 
+AppTest::AppTest() = default;
+AppTest::~AppTest() = default;
+
 void AppTest::SetUp()
 {
     platform::SetTestMode(true);
@@ -59,6 +63,7 @@ void AppTest::UseProgramFolder(const QString& fixture)
 {
     dir_ = std::make_unique<QTemporaryDir>();
     CopyTree(FixturesRoot() + QLatin1Char('/') + fixture, dir_->path());
+    SetProgramFolder(dir_->path());
 }
 
 QString AppTest::ProgramFolder() const

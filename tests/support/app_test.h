@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_printers.h"
+
 #include <memory>
 
 class App;
@@ -16,6 +18,8 @@ class App;
 class AppTest : public testing::Test
 {
 protected:
+    AppTest();
+    ~AppTest() override;
     void SetUp() override;
     void TearDown() override;
 

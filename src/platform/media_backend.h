@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// One media file player under the two engines (MediaPlayer and MciDevice). The Qt Multimedia
+// backend plays real files; the fake one, chosen under the test clock, moves its position with
+// Clock::NowMs() so tests drive playback by advancing the clock. Positions are milliseconds.
+class MediaBackend
+{
+public:
+    enum class State { Closed, Loading, Stopped, Playing, Paused, Failed };
+
+    virtual ~MediaBackend() = default;
+
+    // Opens a local file; an empty path closes the open one. Opening is asynchronous: the state
+    // goes Loading, then Stopped (or Failed), with Changed called at each step.
+    virtual void Open(const QString& path) = 0;
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+    virtual void Stop() = 0;                    // back to the start, stopped
+    // Read synchronously from the player; after a seek, the seek target until the player is there.
+    virtual std::int64_t PositionMs() const = 0;
+    virtual void SetPositionMs(std::int64_t ms) = 0;
+    virtual std::int64_t DurationMs() const = 0;
+    virtual bool HasVideo() const = 0;
+    virtual void SetVolume(int percent) = 0;    // 0 to 100, at once
+    virtual void SetMuted(bool muted) = 0;
+    virtual void SetRate(double rate) = 0;      // 1.0 normal speed, at once
+    // Draws the picture of a video file into host, filling it (stretched or with its aspect).
+    virtual void SetVideoHost(QWidget* host, bool stretch) = 0;
+    virtual void SetFullScreen(bool on) = 0;
+
+    State state() const { return state_; }
+    const QString& Path() const { return path_; }
+    // Set when the state changes; EndOfMedia is set when playback ran to the end (state Stopped).
+    std::function<void()> Changed;
+    std::function<void()> EndOfMedia;
+
+protected:
+    void SetState(State s);
+    void ReachEnd();
+
+    State state_ = State::Closed;
+    QString path_;
+};
+
+// Which implementation new backends get: Auto takes the fake under the test clock.
+enum class MediaChoice { Auto, Real, Fake };
+void SetMediaChoice(MediaChoice c);
+MediaChoice CurrentMediaChoice();
+// True when the services built now (media, speech, recording) should use their fakes.
+bool UseFakeMedia();
+std::unique_ptr<MediaBackend> MakeMediaBackend();
+
+// Keeps a media choice for the life of a scope (integration tests ask for the real backend).
+class ScopedMediaChoice
+{
+public:
+    explicit ScopedMediaChoice(MediaChoice c) : old_(CurrentMediaChoice()) { SetMediaChoice(c); }
+    ~ScopedMediaChoice() { SetMediaChoice(old_); }
+
+private:
+    MediaChoice old_;
+};
+
+}  // namespace platform

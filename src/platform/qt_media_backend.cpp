@@ -1,0 +1,188 @@
+#include "platform/qt_media_backend.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// How far past the seek target the player may already be, for the time since the seek, and
+// still count as having arrived; before it, the old position could still be reported.
+constexpr std::int64_t kArriveSlackMs = 40;
+constexpr std::int64_t kSeekGiveUpMs = 2000;
+}  // namespace
+
+QtMediaBackend::QtMediaBackend() : player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this))
+{
+    player_->setAudioOutput(audio_);
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
+        wantPlay_ = false;
+        SetState(State::Failed);
+    });
+}
+
+QtMediaBackend::~QtMediaBackend()
+{
+    player_->setVideoOutput(nullptr);
+    delete video_.data();
+}
+
+void QtMediaBackend::Open(const QString& path)
+{
+    path_ = path;
+    wantPlay_ = false;
+    seekTarget_ = -1;
+    player_->stop();
+    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    SetState(path.isEmpty() ? State::Closed : State::Loading);
+}
+
+bool QtMediaBackend::Loaded() const
+{
+    const auto s = player_->mediaStatus();
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::BufferingMedia
+           || s == QMediaPlayer::StalledMedia || s == QMediaPlayer::EndOfMedia;
+}
+
+void QtMediaBackend::StatusChanged()
+{
+    const auto s = player_->mediaStatus();
+    if (s == QMediaPlayer::InvalidMedia) {
+        wantPlay_ = false;
+        SetState(State::Failed);
+    } else if (s == QMediaPlayer::LoadedMedia && state_ == State::Loading) {
+        if (seekTarget_ >= 0)
+            player_->setPosition(seekTarget_);
+        SetState(State::Stopped);
+        if (wantPlay_)
+            Play();
+    } else if (s == QMediaPlayer::EndOfMedia) {
+        ReachEnd();
+    }
+}
+
+void QtMediaBackend::StateChanged()
+{
+    if (state_ == State::Loading || state_ == State::Failed || state_ == State::Closed)
+        return;
+    switch (player_->playbackState()) {
+    case QMediaPlayer::PlayingState: SetState(State::Playing); break;
+    case QMediaPlayer::PausedState: SetState(State::Paused); break;
+    case QMediaPlayer::StoppedState:
+        if (player_->mediaStatus() != QMediaPlayer::EndOfMedia)
+            SetState(State::Stopped);
+        break;
+    }
+}
+
+void QtMediaBackend::Play()
+{
+    if (state_ == State::Loading) {
+        wantPlay_ = true;
+        return;
+    }
+    if (state_ == State::Closed || state_ == State::Failed)
+        return;
+    player_->play();
+}
+
+void QtMediaBackend::Pause()
+{
+    wantPlay_ = false;
+    if (state_ == State::Playing || state_ == State::Stopped)
+        player_->pause();
+}
+
+void QtMediaBackend::Stop()
+{
+    wantPlay_ = false;
+    seekTarget_ = -1;
+    player_->stop();
+}
+
+bool QtMediaBackend::Arrived(std::int64_t pos) const
+{
+    const double moved = sinceSeek_.elapsed() * std::max(1.0, player_->playbackRate());
+    return (pos >= seekTarget_ - 2 && pos <= seekTarget_ + std::int64_t(moved) + kArriveSlackMs)
+           || sinceSeek_.elapsed() > kSeekGiveUpMs;
+}
+
+std::int64_t QtMediaBackend::PositionMs() const
+{
+    if (seekTarget_ < 0)
+        return player_->position();
+    if (!Loaded())
+        return seekTarget_;
+    const std::int64_t pos = player_->position();
+    if (!Arrived(pos))
+        return seekTarget_;
+    seekTarget_ = -1;
+    return pos;
+}
+
+void QtMediaBackend::SetPositionMs(std::int64_t ms)
+{
+    if (state_ == State::Closed || state_ == State::Failed)
+        return;
+    seekTarget_ = std::max<std::int64_t>(0, ms);
+    sinceSeek_.start();
+    if (Loaded())
+        player_->setPosition(seekTarget_);
+}
+
+std::int64_t QtMediaBackend::DurationMs() const { return player_->duration(); }
+bool QtMediaBackend::HasVideo() const { return player_->hasVideo(); }
+
+void QtMediaBackend::SetVolume(int percent)
+{
+    const float linear = QAudio::convertVolume(std::clamp(percent, 0, 100) / 100.0f,
+                                               QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+    audio_->setVolume(linear);
+}
+
+void QtMediaBackend::SetMuted(bool muted) { audio_->setMuted(muted); }
+
+void QtMediaBackend::SetRate(double rate)
+{
+    if (rate > 0)
+        player_->setPlaybackRate(rate);
+}
+
+void QtMediaBackend::SetVideoHost(QWidget* host, bool stretch)
+{
+    if (!host) {
+        player_->setVideoOutput(nullptr);
+        delete video_.data();
+        return;
+    }
+    if (!video_ || video_->parentWidget() != host) {
+        delete video_.data();
+        video_ = new QVideoWidget(host);
+        video_->setMouseTracking(true);
+        video_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!host->layout()) {
+            auto* layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        host->layout()->addWidget(video_);
+        player_->setVideoOutput(video_.data());
+        video_->show();
+    }
+    video_->setAspectRatioMode(stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+}
+
+void QtMediaBackend::SetFullScreen(bool on)
+{
+    if (video_)
+        video_->setFullScreen(on);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+
+#include "platform/media_backend.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace platform {
+
+// The real player: QMediaPlayer with a QAudioOutput on Qt Multimedia's GStreamer backend, and a
+// QVideoWidget for the picture. Without a sound card GStreamer's automatic sink falls back to its
+// fake sink, which keeps the clock, so files still play in time and the position moves.
+class QtMediaBackend : public QObject, public MediaBackend
+{
+public:
+    QtMediaBackend();
+    ~QtMediaBackend() override;
+    void Open(const QString& path) override;
+    void Play() override;
+    void Pause() override;
+    void Stop() override;
+    std::int64_t PositionMs() const override;
+    void SetPositionMs(std::int64_t ms) override;
+    std::int64_t DurationMs() const override;
+    bool HasVideo() const override;
+    void SetVolume(int percent) override;
+    void SetMuted(bool muted) override;
+    void SetRate(double rate) override;
+    void SetVideoHost(QWidget* host, bool stretch) override;
+    void SetFullScreen(bool on) override;
+
+private:
+    void StatusChanged();
+    void StateChanged();
+    bool Loaded() const;
+    bool Arrived(std::int64_t pos) const;
+
+    QMediaPlayer* player_;
+    QAudioOutput* audio_;
+    QPointer<QVideoWidget> video_;
+    bool wantPlay_ = false;             // play was asked before the file was loaded
+    mutable std::int64_t seekTarget_ = -1;
+    mutable QElapsedTimer sinceSeek_;
+};
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QString>
+
+#include "common/rtf.h"
+#include "platform/windowed.h"
+
+class QTextCursor;
+
+namespace platform {
+
+class EditFilter;
+
+// Scroll-bar settings of the text controls.
+enum ScrollBarsConstant { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
+
+// A text box. Text holds line breaks as CR LF, and every character position (SelStart, SelLength,
+// CharFromPos) is 0-based and counts the characters of Text, a CR LF pair as two. Change fires on
+// every change of the text, typed or set by code.
+class TextBox : public Windowed
+{
+public:
+    TextBox();
+
+    // Design-time switch between a one-line and a multi-line box; it rebuilds the box's window.
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool m);
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int s);
+    // A locked box takes no typing; code still changes its text.
+    bool Locked() const { return locked_; }
+    void SetLocked(bool l);
+    // The most characters the learner may type; 0 is no limit. Text set by code is never cut.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    // One character shown for every character of a one-line box; empty shows the text.
+    const QString& PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(const QString& c);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool h);
+
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString& text);
+
+    // Typing boxes: no edit menu on a right click, and no input method between the keys and the box.
+    void SetNoContextMenu(bool on);
+    void SetNoInputMethod(bool on);
+    // Hides the caret until the box loses the focus.
+    void HideCaret();
+    // The position of the character nearest to a point given in pixels of the box.
+    int CharFromPos(int x, int y) const;
+
+    void CopyDesignFrom(const Control& t) override;
+
+protected:
+    void ApplyLook() override;
+
+private:
+    void BuildWidget();
+    QWidget* MakeLineEdit();
+    QWidget* MakePlainEdit();
+    void WidgetTextChanged();
+    QString WidgetText() const;
+    void ShowText();
+    void ApplyEditLook();
+    void Select(int start, int length);
+
+    bool multiLine_ = false, locked_ = false, hideSelection_ = true;
+    bool noContextMenu_ = false, noInputMethod_ = false;
+    int scrollBars_ = vbSBNone, maxLength_ = 0;
+    QString passwordChar_;
+    bool syncing_ = false;
+    EditFilter* filter_ = nullptr;
+};
+
+// A rich-text box. Text is the plain text (CR LF line breaks) and positions count its characters
+// as the text box does; the Sel properties format the selection, or the typing point when nothing
+// is selected. A hidden box keeps its text without laying it out, so the program's many hidden
+// file holders cost no layout.
+class RichTextBox : public Windowed
+{
+public:
+    RichTextBox();
+
+    bool Locked() const { return locked_; }
+    void SetLocked(bool l);
+    int ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(int s);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool h);
+
+    int SelStart() const;
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString& text);
+
+    // The format of the first selected character; setting formats the whole selection.
+    QString SelFontName() const;
+    void SetSelFontName(const QString& name);
+    float SelFontSize() const;
+    void SetSelFontSize(float points);
+    bool SelBold() const;
+    void SetSelBold(bool b);
+    bool SelItalic() const;
+    void SetSelItalic(bool i);
+    bool SelUnderline() const;
+    void SetSelUnderline(bool u);
+    VbColor SelColor() const;
+    void SetSelColor(VbColor c);
+    bool SelBullet() const;
+    void SetSelBullet(bool b);
+
+    // Loads a file as the old control did: the plain text of an RTF file, or the text of any other
+    // file. False, with the text unchanged, when the file is missing or unreadable. A visible box
+    // also shows an RTF file's formatting.
+    bool LoadFile(const QString& path, RichFileType type = RichFileType::Rtf);
+    // Saves the text, as an RTF document or as plain text; false when the write failed.
+    bool SaveFile(const QString& path, RichFileType type = RichFileType::Rtf);
+    const QString& FileName() const { return fileName_; }
+    // Assigning a file name loads the file.
+    void SetFileName(const QString& path);
+
+    void HideCaret();
+    // The position of the character nearest to a point given in pixels of the box.
+    int CharFromPos(int x, int y) const;
+
+    void CopyDesignFrom(const Control& t) override;
+
+protected:
+    void ApplyLook() override;
+
+private:
+    void EnsureDocument() const;
+    void WidgetTextChanged();
+    QTextCursor SelectionCursor() const;
+    void Select(int start, int length);
+    template <class F> void FormatSelection(F apply);
+
+    bool locked_ = false, hideSelection_ = true;
+    int scrollBars_ = vbSBNone;
+    QString fileName_;
+    mutable QString shownText_;     // the text the document holds
+    mutable bool syncing_ = false;
+    EditFilter* filter_ = nullptr;
+};
+
+}  // namespace platform
