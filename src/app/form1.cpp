@@ -18,6 +18,7 @@ void Form1::Design()
     SetCaption(QStringLiteral("Yarvenly"));
     KeyPreview = true;
     SetBackColor(platform::vbWhite);
+    DesignAppControls();
 }
 
 void Form1::Connect()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls.h"
 #include "app/state.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -59,6 +60,7 @@
 // own names) and one object per subsystem, whose procedures act on that state.
 class Form1 : public platform::Form,
               public AppState,
+              public AppControls,
               public LessonState,
               public SentenceState,
               public PlaybackState,
@@ -119,5 +121,6 @@ public:
 
 private:
     void Design();
+    void DesignAppControls();
     void Connect();
 };
