@@ -1,0 +1,67 @@
+#include "platform/settings_store.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <memory>
+
+#include "platform/form.h"
+
+namespace platform {
+
+namespace {
+QString& SettingsFile()
+{
+    static QString path;
+    return path;
+}
+
+// Tests that name no file share one in the temporary folder, never the user's own settings.
+std::unique_ptr<QSettings> Open()
+{
+    QString file = SettingsFile();
+    if (file.isEmpty() && TestMode())
+        file = QDir::temp().filePath(QStringLiteral("yarvenly-test-settings-%1.ini").arg(QCoreApplication::applicationPid()));
+    if (!file.isEmpty())
+        return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Yarvenly"),
+                                       QStringLiteral("ProgramSettings"));
+}
+
+// Names are kept apart from the ini syntax: "/" and "\" would open groups.
+QString Part(const QString& s)
+{
+    QString p = s;
+    return p.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+}
+
+QString KeyOf(const QString& app, const QString& section, const QString& key)
+{
+    return Part(app) + QLatin1Char('/') + Part(section) + QLatin1Char('/') + Part(key);
+}
+}  // namespace
+
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue)
+{
+    const QVariant v = Open()->value(KeyOf(app, section, key));
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    Open()->setValue(KeyOf(app, section, key), value);
+}
+
+void DeleteSetting(const QString& app, const QString& section, const QString& key)
+{
+    auto s = Open();
+    if (key.isEmpty())
+        s->remove(Part(app) + QLatin1Char('/') + Part(section));
+    else
+        s->remove(KeyOf(app, section, key));
+}
+
+void UseSettingsFile(const QString& path) { SettingsFile() = path; }
+
+}  // namespace platform

@@ -1,0 +1,368 @@
+#include "platform/speech.h"
+
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMediaDevices>
+
+#include <espeak-ng/speak_lib.h>
+
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/clock.h"
+#include "platform/media_backend.h"
+
+namespace platform {
+
+namespace {
+constexpr int kFakeMsPerChar = 60;
+
+// The engine's speaking speed in words per minute for the old rate scale: each step of 10
+// triples or thirds the speed.
+int WordsPerMinute(int rate)
+{
+    return std::clamp(int(std::lround(175 * std::pow(3.0, rate / 10.0))), 80, 450);
+}
+
+std::int64_t FakeDurationMs(const QString& text, int rate)
+{
+    return std::llround(text.size() * kFakeMsPerChar * std::pow(3.0, -rate / 10.0));
+}
+
+const std::vector<SpeechVoiceInfo>& FakeVoices()
+{
+    static const std::vector<SpeechVoiceInfo> v = {
+        {QStringLiteral("eSpeak NG English (America)"), QStringLiteral("en-us")},
+        {QStringLiteral("eSpeak NG English (Great Britain)"), QStringLiteral("en-gb")},
+        {QStringLiteral("eSpeak NG Chinese (Mandarin)"), QStringLiteral("cmn")},
+    };
+    return v;
+}
+
+// The first language a voice speaks: after its priority byte.
+QString LanguageOf(const espeak_VOICE* v)
+{
+    return v->languages ? QString::fromLatin1(v->languages + 1) : QString();
+}
+
+int SynthChunk(short* wav, int samples, espeak_EVENT* events)
+{
+    auto* out = static_cast<QByteArray*>(events ? events->user_data : nullptr);
+    if (out && wav && samples > 0)
+        out->append(reinterpret_cast<const char*>(wav), qsizetype(samples) * 2);
+    return 0;
+}
+
+// libespeak-ng on a thread of its own: the library keeps global state, so every call after
+// start-up runs on that thread. Finished speech is queued back to the GUI thread.
+class EspeakEngine : public QObject
+{
+public:
+    static EspeakEngine* Instance();
+    const std::vector<SpeechVoiceInfo>& Voices() const { return voices_; }
+    int SampleRate() const { return sampleRate_; }
+    void Add(SpVoice* v) { live_.insert(v); }
+    void Remove(SpVoice* v) { live_.erase(v); }
+    void Submit(SpVoice* v, std::uint64_t id, const QString& text, const QString& voice, int wpm);
+    ~EspeakEngine() override;
+
+private:
+    struct Job
+    {
+        SpVoice* voice;
+        std::uint64_t id;
+        QByteArray text, voiceName;
+        int wpm;
+    };
+    explicit EspeakEngine(int sampleRate);
+    void ListVoices();
+    void Run();
+    void Synthesize(const Job& job);
+
+    int sampleRate_;
+    std::vector<SpeechVoiceInfo> voices_;
+    std::set<SpVoice*> live_;           // GUI thread only
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+EspeakEngine* EspeakEngine::Instance()
+{
+    static EspeakEngine* engine = [] () -> EspeakEngine* {
+        if (!QCoreApplication::instance())
+            return nullptr;
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (rate <= 0)
+            return nullptr;
+        auto* e = new EspeakEngine(rate);
+        e->setParent(QCoreApplication::instance());
+        return e;
+    }();
+    return engine;
+}
+
+EspeakEngine::EspeakEngine(int sampleRate) : sampleRate_(sampleRate)
+{
+    espeak_SetSynthCallback(SynthChunk);
+    ListVoices();
+    thread_ = std::thread([this] { Run(); });
+}
+
+EspeakEngine::~EspeakEngine()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+    espeak_Terminate();
+}
+
+// English voices, American first, then the Mandarin voice.
+void EspeakEngine::ListVoices()
+{
+    std::vector<SpeechVoiceInfo> english, mandarin;
+    for (const espeak_VOICE** v = espeak_ListVoices(nullptr); v && *v; ++v) {
+        const QString lang = LanguageOf(*v);
+        const SpeechVoiceInfo info{QStringLiteral("eSpeak NG ") + QString::fromUtf8((*v)->name), lang};
+        if (lang == QLatin1String("en-us"))
+            english.insert(english.begin(), info);
+        else if (lang.startsWith(QLatin1String("en")))
+            english.push_back(info);
+        else if (lang == QLatin1String("cmn"))
+            mandarin.push_back(info);
+    }
+    voices_ = english;
+    voices_.insert(voices_.end(), mandarin.begin(), mandarin.end());
+}
+
+void EspeakEngine::Submit(SpVoice* v, std::uint64_t id, const QString& text, const QString& voice, int wpm)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({v, id, text.toUtf8(), voice.toUtf8(), wpm});
+    }
+    wake_.notify_one();
+}
+
+void EspeakEngine::Run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_)
+                return;
+            job = jobs_.front();
+            jobs_.pop_front();
+        }
+        Synthesize(job);
+    }
+}
+
+void EspeakEngine::Synthesize(const Job& job)
+{
+    QByteArray pcm;
+    espeak_SetVoiceByName(job.voiceName.constData());
+    espeak_SetParameter(espeakRATE, job.wpm, 0);
+    espeak_Synth(job.text.constData(), size_t(job.text.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                 nullptr, &pcm);
+    QMetaObject::invokeMethod(this, [this, voice = job.voice, id = job.id, pcm] {
+        if (live_.count(voice))
+            voice->Synthesized(id, pcm, sampleRate_);
+    }, Qt::QueuedConnection);
+}
+
+std::uint64_t NextUtterance()
+{
+    static std::uint64_t n = 0;
+    return ++n;
+}
+}  // namespace
+
+SpVoice::SpVoice() : fake_(UseFakeMedia())
+{
+    if (!fake_)
+        if (EspeakEngine* e = EspeakEngine::Instance())
+            e->Add(this);
+}
+
+SpVoice::~SpVoice()
+{
+    if (EspeakEngine* e = fake_ ? nullptr : EspeakEngine::Instance())
+        e->Remove(this);
+    StopSound();
+}
+
+QStringList& SpVoice::SpokenLog()
+{
+    static QStringList log;
+    return log;
+}
+
+std::vector<SpeechVoiceInfo> SpVoice::GetVoices()
+{
+    if (UseFakeMedia())
+        return FakeVoices();
+    EspeakEngine* e = EspeakEngine::Instance();
+    return e ? e->Voices() : std::vector<SpeechVoiceInfo>();
+}
+
+bool SpVoice::SetVoice(int index)
+{
+    if (index < 0 || index >= int(GetVoices().size()))
+        return false;
+    voice_ = index;
+    return true;
+}
+
+bool SpVoice::SetRate(int rate)
+{
+    if (rate < -10 || rate > 10)
+        return false;
+    rate_ = rate;
+    return true;
+}
+
+bool SpVoice::SetVolume(int volume)
+{
+    if (volume < 0 || volume > 100)
+        return false;
+    volume_ = volume;
+    if (sink_)
+        sink_->setVolume(volume_ / 100.0);
+    return true;
+}
+
+void SpVoice::Speak(const QString& text, int flags)
+{
+    if (flags & SVSFPurgeBeforeSpeak) {
+        StopSound();
+        queue_.clear();
+        startedAt_ = -1;
+    }
+    if (text.isEmpty())
+        return;
+    SpokenLog() << text;
+    Utterance u;
+    u.id = NextUtterance();
+    EspeakEngine* engine = fake_ ? nullptr : EspeakEngine::Instance();
+    const std::vector<SpeechVoiceInfo> voices = GetVoices();
+    if (!engine || voices.empty()) {
+        u.ready = true;
+        u.durationMs = FakeDurationMs(text, rate_);
+    }
+    queue_.push_back(u);
+    if (engine && !voices.empty())
+        engine->Submit(this, u.id, text, voices[std::min<size_t>(voice_, voices.size() - 1)].name, WordsPerMinute(rate_));
+    Update();
+}
+
+void SpVoice::Synthesized(std::uint64_t utterance, const QByteArray& pcm, int sampleRate)
+{
+    for (Utterance& u : queue_) {
+        if (u.id != utterance)
+            continue;
+        u.ready = true;
+        u.pcm = pcm;
+        u.sampleRate = sampleRate;
+        u.durationMs = pcm.size() / 2 * 1000LL / std::max(1, sampleRate);
+    }
+    Update();
+}
+
+// Moves the queue on by the clock: each utterance runs for its length from its start, and the
+// next one starts where it ended.
+void SpVoice::Update()
+{
+    const std::int64_t now = Clock::NowMs();
+    while (!queue_.empty()) {
+        if (!queue_.front().ready || paused_)
+            return;
+        if (startedAt_ < 0)
+            StartHead(now);
+        const std::int64_t end = startedAt_ + queue_.front().durationMs;
+        if (now < end)
+            return;
+        queue_.pop_front();
+        startedAt_ = -1;
+        if (!queue_.empty() && queue_.front().ready)
+            StartHead(end);
+    }
+    StopSound();
+}
+
+void SpVoice::StartHead(std::int64_t at)
+{
+    startedAt_ = at;
+    StopSound();
+    const Utterance& u = queue_.front();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (u.pcm.isEmpty() || device.isNull())
+        return;
+    QAudioFormat f;
+    f.setChannelCount(1);
+    f.setSampleRate(u.sampleRate);
+    f.setSampleFormat(QAudioFormat::Int16);
+    buffer_ = new QBuffer(&context_);
+    buffer_->setData(u.pcm);
+    buffer_->open(QIODevice::ReadOnly);
+    sink_ = new QAudioSink(device, f, &context_);
+    sink_->setVolume(volume_ / 100.0);
+    QObject::connect(sink_.data(), &QAudioSink::stateChanged, &context_, [this](QAudio::State s) {
+        if (s == QAudio::IdleState)
+            QMetaObject::invokeMethod(&context_, [this] { Update(); }, Qt::QueuedConnection);
+    });
+    sink_->start(buffer_);
+}
+
+void SpVoice::StopSound()
+{
+    if (sink_) {
+        sink_->stop();
+        sink_->deleteLater();
+    }
+    if (buffer_)
+        buffer_->deleteLater();
+    buffer_ = nullptr;
+}
+
+void SpVoice::Pause()
+{
+    Update();
+    if (paused_)
+        return;
+    paused_ = true;
+    pausedAt_ = Clock::NowMs();
+    if (sink_)
+        sink_->suspend();
+}
+
+void SpVoice::Resume()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    if (startedAt_ >= 0)
+        startedAt_ += Clock::NowMs() - pausedAt_;
+    if (sink_)
+        sink_->resume();
+    Update();
+}
+
+SpVoice::SpeechStatus SpVoice::Status()
+{
+    Update();
+    return {queue_.empty() ? int(SRSEDone) : int(SRSEIsSpeaking)};
+}
+
+}  // namespace platform
