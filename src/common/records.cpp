@@ -1,5 +1,7 @@
 #include "common/records.h"
 
+#include <climits>
+
 namespace {
 // 0-based index of the n-th sep at or after index from; -1 when there are fewer.
 qsizetype NthIndex(const QString& text, QChar sep, int n, qsizetype from)
@@ -109,12 +111,12 @@ int ListRecordCount(const QString& list, QChar sep)
 
 QString ListRecord(const QString& list, int k, QChar sep)
 {
-    return k < 1 ? QString() : RecordField(list, k + 1, sep);
+    return k < 1 || k == INT_MAX ? QString() : RecordField(list, k + 1, sep);
 }
 
 bool SetListRecord(QString& list, int k, const QString& record, QChar sep)
 {
-    return k >= 1 && SetRecordField(list, k + 1, sep, record);
+    return k >= 1 && k < INT_MAX && SetRecordField(list, k + 1, sep, record);
 }
 
 int TokenCount(const QString& markup)
@@ -130,7 +132,7 @@ QString Token(const QString& markup, int j)
 bool TokenSpan(const QString& markup, int j, int& start, int& length)
 {
     qsizetype begin = 0, end = 0;
-    if (j < 1 || !FieldSpan(markup, j + 1, u'^', begin, end))
+    if (j < 1 || j == INT_MAX || !FieldSpan(markup, j + 1, u'^', begin, end))
         return false;
     start = int(begin) + 1;
     length = int(end - begin);

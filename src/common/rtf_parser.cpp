@@ -166,6 +166,7 @@ private:
     void AppendChar(char16_t c);
     void ControlSymbol(char c);
     void ControlWord();
+    bool UnicodeChar();
     void Apply(const WordInfo& info, bool hasParam, int param);
     void ApplyFormat(Word word, bool hasParam, int param);
     void ApplyTableWord(Word word, int param);
@@ -267,7 +268,11 @@ void Parser::TextByte(char c)
         EndFontName();
         return;
     }
-    bytes += c;
+    // ASCII is the same in every code page; only a pending lead byte takes it as a trail byte.
+    if (uchar(c) < 0x80 && bytes.isEmpty())
+        run += QLatin1Char(c);
+    else
+        bytes += c;
 }
 
 void Parser::AppendChar(char16_t c)
@@ -315,6 +320,9 @@ void Parser::ControlWord()
         ControlSymbol(*p++);
         return;
     }
+    if (*p == 'u' && p + 1 < end && IsDigit(p[1]) && st.dest != Dest::Skip && skipChars == 0
+        && UnicodeChar())
+        return;
     const char* name = p;
     while (p < end && IsLetter(*p))
         ++p;
@@ -355,6 +363,26 @@ void Parser::ControlWord()
     }
     if (st.dest != Dest::Skip)
         Apply(info, hasParam, value);
+}
+
+// The common "\uN" with a positive N of up to five digits, read without the general word
+// lookup; anything else is left to ControlWord.
+bool Parser::UnicodeChar()
+{
+    const char* q = p + 1;
+    int value = 0;
+    for (int n = 0; q < end && IsDigit(*q); ++q, ++n) {
+        if (n == 5)
+            return false;
+        value = value * 10 + (*q - '0');
+    }
+    if ((q < end && IsLetter(*q)) || value > 65535)
+        return false;
+    p = q < end && *q == ' ' ? q + 1 : q;
+    FlushBytes();
+    run += QChar(char16_t(value));
+    skipChars = st.uc;
+    return true;
 }
 
 void Parser::Apply(const WordInfo& info, bool hasParam, int param)
@@ -480,7 +508,7 @@ void Parser::FlushBytes()
     if (bytes.isEmpty())
         return;
     run += DecodeBytes(bytes, CurrentCodePage());
-    bytes.clear();
+    bytes.resize(0);
 }
 
 void Parser::FlushRun()

@@ -58,6 +58,9 @@ struct RtfTables {
 // Reads the whole input; never fails, whatever the bytes.
 void ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables);
 
-// Appends one character of body text the way the writers store it: \uN? for non-ASCII, escapes
-// for "\", "{" and "}", \tab, and \'hh for other control characters.
+// Writes one character of body text the way the writers store it, at most kMaxRtfCharBytes
+// bytes from p, and returns the end: \uN? for non-ASCII, escapes for "\", "{" and "}", \tab,
+// and \'hh for other control characters.
+constexpr int kMaxRtfCharBytes = 9;
+char* PutRtfChar(char* p, char16_t c);
 void AppendRtfChar(QByteArray& out, char16_t c);

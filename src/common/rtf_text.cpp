@@ -35,28 +35,29 @@ private:
     bool endsWithParagraph = false;
 };
 
-void AppendNumber(QByteArray& out, int value)
+// Writes value in decimal at p and returns the end.
+char* PutNumber(char* p, int value)
 {
+    if (value < 0) {
+        *p++ = '-';
+        value = -value;
+    }
     char digits[12];
     int n = 0;
-    const bool negative = value < 0;
-    unsigned v = negative ? 0u - unsigned(value) : unsigned(value);
     do {
-        digits[n++] = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (negative)
-        out += '-';
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
     while (n > 0)
-        out += digits[--n];
+        *p++ = digits[--n];
+    return p;
 }
 
-void AppendHexByte(QByteArray& out, uint value)
+char* PutText(char* p, const char* text)
 {
-    static const char hex[] = "0123456789abcdef";
-    out += "\\'";
-    out += hex[(value >> 4) & 0xF];
-    out += hex[value & 0xF];
+    while (*text)
+        *p++ = *text++;
+    return p;
 }
 
 const char kPlainHeader[] =
@@ -64,26 +65,35 @@ const char kPlainHeader[] =
     "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
 }  // namespace
 
-// Shared with the document writer: one character of text in the body of a document.
-void AppendRtfChar(QByteArray& out, char16_t c)
+char* PutRtfChar(char* p, char16_t c)
 {
+    static const char hex[] = "0123456789abcdef";
     if (c >= 0x80) {
-        out += "\\u";
-        AppendNumber(out, int(qint16(c)));
-        out += '?';
-        return;
+        p = PutNumber(PutText(p, "\\u"), int(qint16(c)));
+        *p++ = '?';
+        return p;
     }
     switch (c) {
-    case u'\\': out += "\\\\"; return;
-    case u'{': out += "\\{"; return;
-    case u'}': out += "\\}"; return;
-    case u'\t': out += "\\tab "; return;
+    case u'\\': return PutText(p, "\\\\");
+    case u'{': return PutText(p, "\\{");
+    case u'}': return PutText(p, "\\}");
+    case u'\t': return PutText(p, "\\tab ");
     default:
-        if (c < 0x20)
-            AppendHexByte(out, c);
-        else
-            out += char(c);
+        if (c >= 0x20) {
+            *p++ = char(c);
+            return p;
+        }
+        p = PutText(p, "\\'");
+        *p++ = hex[c >> 4];
+        *p++ = hex[c & 0xF];
+        return p;
     }
+}
+
+void AppendRtfChar(QByteArray& out, char16_t c)
+{
+    char buffer[kMaxRtfCharBytes];
+    out.append(buffer, PutRtfChar(buffer, c) - buffer);
 }
 
 bool IsRtf(const QByteArray& bytes)
@@ -105,19 +115,21 @@ QString RtfToPlainText(const QByteArray& rtf)
 
 QByteArray PlainTextToRtf(const QString& text)
 {
-    QByteArray out;
-    out.reserve(qsizetype(sizeof kPlainHeader) + text.size() * 8 + 16);
-    out += kPlainHeader;
+    static const char kEnd[] = "\\par\r\n}\r\n";
+    QByteArray out(qsizetype(sizeof kPlainHeader + sizeof kEnd) + text.size() * kMaxRtfCharBytes,
+                   Qt::Uninitialized);
+    char* p = PutText(out.data(), kPlainHeader);
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') {
-            out += "\\par\r\n";
+            p = PutText(p, "\\par\r\n");
             ++i;
         } else {
-            AppendRtfChar(out, s[i]);
+            p = PutRtfChar(p, s[i]);
         }
     }
-    out += "\\par\r\n}\r\n";
+    p = PutText(p, kEnd);
+    out.truncate(p - out.constData());
     return out;
 }

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -90,7 +92,10 @@ TEST(ListRecord, RecordKOfAStarList)
     EXPECT_EQ(ListRecord(lesson, 2), u"r2#"_qs);
     EXPECT_EQ(ListRecord(lesson, 4), u""_qs);
     EXPECT_EQ(ListRecord(lesson, 0), u""_qs);
+    EXPECT_EQ(ListRecord(lesson, INT_MAX), u""_qs);
+    EXPECT_EQ(Token(lesson, INT_MAX), u""_qs);
     QString edited = lesson;
+    EXPECT_FALSE(SetListRecord(edited, INT_MAX, u"x"_qs));
     ASSERT_TRUE(SetListRecord(edited, 3, u"new#"_qs));
     EXPECT_EQ(edited, u"*r1#*r2#*new#*"_qs);
     EXPECT_FALSE(SetListRecord(edited, 4, u"x"_qs));
