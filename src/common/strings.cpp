@@ -314,11 +314,6 @@ QString CStr(double value)
     return s.left(e) + u'E' + sign + exponent;
 }
 
-QString CStr(qint64 value)
-{
-    return QString::number(value);
-}
-
 QString Str(double value)
 {
     QString s = CStr(value);

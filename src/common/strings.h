@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include <QString>
 #include <QStringList>
 
@@ -54,8 +56,12 @@ bool CDbl(const QString& text, double& out);
 // A number as text in its shortest form within 15 significant digits, "." as decimal point,
 // "E+nn"/"E-nn" for exponents: 3000 -> "3000", 200/3 -> "66.6666666666667", 1e-5 -> "1E-05".
 QString CStr(double value);
-QString CStr(qint64 value);
-inline QString CStr(int value) { return CStr(static_cast<qint64>(value)); }
+template <typename T>
+    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
+QString CStr(T value)
+{
+    return QString::number(static_cast<qint64>(value));
+}
 // As CStr with a leading blank for a value that is not negative and no "0" before the point.
 QString Str(double value);
 

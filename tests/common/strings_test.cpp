@@ -129,6 +129,8 @@ TEST(CStr, ShortestFormWithinFifteenDigits)
     for (const auto& c : cases)
         EXPECT_EQ(U8(CStr(c.in)), c.out) << c.in;
     EXPECT_EQ(CStr(qint64(-42)), u"-42"_qs);
+    EXPECT_EQ(CStr(qsizetype(7)), u"7"_qs);
+    EXPECT_EQ(CStr(3000), u"3000"_qs);
     EXPECT_EQ(Str(0.5), u" .5"_qs);
     EXPECT_EQ(Str(-0.5), u"-.5"_qs);
     EXPECT_EQ(Str(12), u" 12"_qs);
