@@ -190,7 +190,7 @@ void AppendFragmentText(QByteArray& out, const QString& text)
     for (const QChar c : text) {
         if (c == QChar::LineSeparator)
             out += "\\line ";
-        else if (c != QChar::ObjectReplacementCharacter)
+        else
             AppendRtfChar(out, c.unicode());
     }
 }
@@ -202,7 +202,8 @@ QByteArray Body(const QTextDocument& document, WriterTables& tables)
         AppendBlockFormat(body, block.blockFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
+            // Pictures and other embedded objects are not kept.
+            if (!fragment.isValid() || fragment.charFormat().objectType() != QTextFormat::NoObject)
                 continue;
             body += '{';
             AppendCharFormat(body, fragment.charFormat(), document, tables);

@@ -67,7 +67,7 @@ void BuildNote(QTextDocument& document)
     marked.setBackground(QColor(255, 255, 0));
     marked.setFontStrikeOut(true);
     c.insertText(u"重点\tline"_qs, marked);
-    c.insertText(QString(QChar::LineSeparator) + u"next"_qs, Run(u"Arial"_qs, 14, true, true, true));
+    c.insertText(QString(QChar::LineSeparator) + u"next \uFFFC"_qs, Run(u"Arial"_qs, 14, true, true, true));
     c.insertBlock();
 }
 }  // namespace
