@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTextCharFormat>
+
+#include <utility>
 
 #include "common/rtf.h"
 #include "platform/windowed.h"
@@ -11,13 +14,37 @@ namespace platform {
 
 class EditFilter;
 
+// A control that hides its selection shows none while it does not have the focus.
+void ApplyHideSelection(QWidget* w, bool hide);
+
 // Scroll-bar settings of the text controls.
 enum ScrollBarsConstant { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
+
+// What text boxes and rich-text boxes share: the selection, in 0-based positions of Text.
+class TextControl : public Windowed
+{
+public:
+    int SelStart() const { return SelectionSpan().first; }
+    void SetSelStart(int start);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const { return caption_.mid(SelStart(), SelLength()); }
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool h);
+
+protected:
+    // The selection's start and end; the caret when both are equal.
+    virtual std::pair<int, int> SelectionSpan() const = 0;
+    virtual void Select(int start, int length) = 0;
+
+    bool hideSelection_ = true;
+    EditFilter* filter_ = nullptr;
+};
 
 // A text box. Text holds line breaks as CR LF, and every character position (SelStart, SelLength,
 // CharFromPos) is 0-based and counts the characters of Text, a CR LF pair as two. Change fires on
 // every change of the text, typed or set by code.
-class TextBox : public Windowed
+class TextBox : public TextControl
 {
 public:
     TextBox();
@@ -36,14 +63,6 @@ public:
     // One character shown for every character of a one-line box; empty shows the text.
     const QString& PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(const QString& c);
-    bool HideSelection() const { return hideSelection_; }
-    void SetHideSelection(bool h);
-
-    int SelStart() const;
-    void SetSelStart(int start);
-    int SelLength() const;
-    void SetSelLength(int length);
-    QString SelText() const;
     void SetSelText(const QString& text);
 
     // Typing boxes: no edit menu on a right click, and no input method between the keys and the box.
@@ -65,23 +84,24 @@ private:
     QWidget* MakePlainEdit();
     void WidgetTextChanged();
     QString WidgetText() const;
+    int CaretIn(const QString& t) const;
     void ShowText();
     void ApplyEditLook();
-    void Select(int start, int length);
+    std::pair<int, int> SelectionSpan() const override;
+    void Select(int start, int length) override;
 
-    bool multiLine_ = false, locked_ = false, hideSelection_ = true;
+    bool multiLine_ = false, locked_ = false;
     bool noContextMenu_ = false, noInputMethod_ = false;
     int scrollBars_ = vbSBNone, maxLength_ = 0;
     QString passwordChar_;
     bool syncing_ = false;
-    EditFilter* filter_ = nullptr;
 };
 
 // A rich-text box. Text is the plain text (CR LF line breaks) and positions count its characters
 // as the text box does; the Sel properties format the selection, or the typing point when nothing
 // is selected. A hidden box keeps its text without laying it out, so the program's many hidden
 // file holders cost no layout.
-class RichTextBox : public Windowed
+class RichTextBox : public TextControl
 {
 public:
     RichTextBox();
@@ -90,14 +110,6 @@ public:
     void SetLocked(bool l);
     int ScrollBars() const { return scrollBars_; }
     void SetScrollBars(int s);
-    bool HideSelection() const { return hideSelection_; }
-    void SetHideSelection(bool h);
-
-    int SelStart() const;
-    void SetSelStart(int start);
-    int SelLength() const;
-    void SetSelLength(int length);
-    QString SelText() const;
     void SetSelText(const QString& text);
 
     // The format of the first selected character; setting formats the whole selection.
@@ -139,15 +151,18 @@ private:
     void EnsureDocument() const;
     void WidgetTextChanged();
     QTextCursor SelectionCursor() const;
-    void Select(int start, int length);
+    QTextCharFormat SelFormat() const;
+    bool ShowFormatted(const QString& path, const QString& text);
+    std::pair<int, int> SelectionSpan() const override;
+    void Select(int start, int length) override;
     template <class F> void FormatSelection(F apply);
 
-    bool locked_ = false, hideSelection_ = true;
+    bool locked_ = false;
     int scrollBars_ = vbSBNone;
     QString fileName_;
-    mutable QString shownText_;     // the text the document holds
+    mutable QString shownText_;     // the text the document holds, when docValid_
+    mutable bool docValid_ = true;
     mutable bool syncing_ = false;
-    EditFilter* filter_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,0 +1,469 @@
+#include "platform/list_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace platform {
+
+namespace {
+constexpr int kItemDataRole = Qt::UserRole + 1;
+
+// Where a sorted list takes a new entry: after every entry that sorts before it or equal to it,
+// comparing without regard to case.
+int SortedPlace(const QAbstractItemModel* m, const QString& text)
+{
+    int lo = 0, hi = m->rowCount();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (QString::compare(m->index(mid, 0).data().toString(), text, Qt::CaseInsensitive) <= 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+QListWidget* ListOf(const QPointer<QWidget>& w)
+{
+    return qobject_cast<QListWidget*>(w.data());
+}
+
+QComboBox* ComboOf(const QPointer<QWidget>& w)
+{
+    return qobject_cast<QComboBox*>(w.data());
+}
+
+QAbstractItemView::SelectionMode SelectionModeOf(int multiSelect)
+{
+    switch (multiSelect) {
+    case 1: return QAbstractItemView::MultiSelection;
+    case 2: return QAbstractItemView::ExtendedSelection;
+    default: return QAbstractItemView::SingleSelection;
+    }
+}
+}  // namespace
+
+// ---- ListControl ----
+
+void ListControl::AddItem(const QString& item, int index)
+{
+    QAbstractItemModel* m = Entries();
+    if (inert_ || !m || index < -1 || index > m->rowCount())
+        return;
+    const int at = index >= 0 ? index : (sorted_ ? SortedPlace(m, item) : m->rowCount());
+    syncing_ = true;
+    m->insertRow(at);
+    m->setData(m->index(at, 0), item);
+    syncing_ = false;
+    newIndex_ = at;
+    EntryAdded(at);
+}
+
+void ListControl::RemoveItem(int index)
+{
+    QAbstractItemModel* m = Entries();
+    if (inert_ || !m || index < 0 || index >= m->rowCount())
+        return;
+    const bool chosen = Chosen() == index;
+    syncing_ = true;
+    m->removeRow(index);
+    syncing_ = false;
+    EntryRemoved(index, chosen);
+}
+
+void ListControl::Clear()
+{
+    QAbstractItemModel* m = Entries();
+    if (inert_ || !m)
+        return;
+    syncing_ = true;
+    m->removeRows(0, m->rowCount());
+    syncing_ = false;
+    newIndex_ = -1;
+    EntriesCleared();
+}
+
+int ListControl::ListCount() const
+{
+    QAbstractItemModel* m = Entries();
+    return m ? m->rowCount() : 0;
+}
+
+QString ListControl::List(int index) const
+{
+    QAbstractItemModel* m = Entries();
+    return m && index >= 0 && index < m->rowCount() ? m->index(index, 0).data().toString() : QString();
+}
+
+void ListControl::SetList(int index, const QString& text)
+{
+    QAbstractItemModel* m = Entries();
+    if (inert_ || !m || index < 0 || index >= m->rowCount())
+        return;
+    syncing_ = true;
+    m->setData(m->index(index, 0), text);
+    syncing_ = false;
+    EntryRenamed(index);
+}
+
+long ListControl::ItemData(int index) const
+{
+    QAbstractItemModel* m = Entries();
+    return m && index >= 0 && index < m->rowCount() ? long(m->index(index, 0).data(kItemDataRole).toLongLong()) : 0;
+}
+
+void ListControl::SetItemData(int index, long data)
+{
+    QAbstractItemModel* m = Entries();
+    if (!inert_ && m && index >= 0 && index < m->rowCount())
+        m->setData(m->index(index, 0), qlonglong(data), kItemDataRole);
+}
+
+// Turning sorting on sorts the entries already there.
+void ListControl::SetSorted(bool s)
+{
+    if (inert_ || s == sorted_)
+        return;
+    sorted_ = s;
+    if (!s || ListCount() < 2)
+        return;
+    QStringList texts;
+    for (int i = 0; i < ListCount(); ++i)
+        texts << List(i);
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    Clear();
+    for (const QString& t : texts)
+        AddItem(t);
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox()
+{
+    backColor_ = vbWindowBackground;
+    foreColor_ = vbWindowText;
+    borderStyle_ = 1;
+    auto* list = new QListWidget;
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->viewport()->setMouseTracking(true);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { LearnerChose(); });
+    ForwardWidgetEvents(this, list->viewport(), true);
+    ForwardWidgetEvents(this, list, false);
+    Adopt(list);
+}
+
+QAbstractItemModel* ListBox::Entries() const
+{
+    QListWidget* list = ListOf(widget_);
+    return list ? list->model() : nullptr;
+}
+
+void ListBox::LearnerChose()
+{
+    if (syncing_ || inert_)
+        return;
+    if (Click)
+        Click();
+}
+
+// The view would choose a neighbour of a removed chosen entry; the old list chose none.
+void ListBox::EntryRemoved(int index, bool wasChosen)
+{
+    (void)index;
+    QListWidget* list = ListOf(widget_);
+    if (!list || !wasChosen)
+        return;
+    syncing_ = true;
+    list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    syncing_ = false;
+}
+
+// One-at-a-time lists: the chosen entry; multi-select lists: the entry with the focus.
+int ListBox::ListIndex() const
+{
+    QListWidget* list = ListOf(widget_);
+    if (!list)
+        return -1;
+    if (multiSelect_)
+        return list->currentRow();
+    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::SetListIndex(int index)
+{
+    QListWidget* list = ListOf(widget_);
+    if (inert_ || !list || index < -1 || index >= list->count())
+        return;
+    syncing_ = true;
+    if (index < 0) {
+        list->setCurrentRow(-1, QItemSelectionModel::Clear);
+    } else {
+        list->setCurrentRow(index, multiSelect_ ? QItemSelectionModel::NoUpdate
+                                                : QItemSelectionModel::ClearAndSelect);
+    }
+    syncing_ = false;
+    if (Click)
+        Click();
+}
+
+void ListBox::SetMultiSelect(int m)
+{
+    QListWidget* list = ListOf(widget_);
+    if (inert_ || !list || m < 0 || m > 2)
+        return;
+    multiSelect_ = m;
+    list->setSelectionMode(SelectionModeOf(m));
+}
+
+bool ListBox::Selected(int index) const
+{
+    QListWidget* list = ListOf(widget_);
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item && item->isSelected();
+}
+
+void ListBox::SetSelected(int index, bool s)
+{
+    QListWidget* list = ListOf(widget_);
+    QListWidgetItem* item = list && !inert_ ? list->item(index) : nullptr;
+    if (!item || item->isSelected() == s)
+        return;
+    if (!multiSelect_) {
+        SetListIndex(s ? index : -1);
+        return;
+    }
+    syncing_ = true;
+    item->setSelected(s);
+    syncing_ = false;
+    if (Click)
+        Click();
+}
+
+int ListBox::SelCount() const
+{
+    QListWidget* list = ListOf(widget_);
+    return list ? int(list->selectedItems().size()) : 0;
+}
+
+int ListBox::TopIndex() const
+{
+    QListWidget* list = ListOf(widget_);
+    return list ? list->verticalScrollBar()->value() : 0;
+}
+
+void ListBox::SetTopIndex(int index)
+{
+    QListWidget* list = ListOf(widget_);
+    QListWidgetItem* item = list && !inert_ ? list->item(index) : nullptr;
+    if (item)
+        list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::ApplyLook()
+{
+    Windowed::ApplyLook();
+    if (QListWidget* list = ListOf(widget_))
+        list->setFrameShape(borderStyle_ ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void ListBox::CopyDesignFrom(const Control& t)
+{
+    if (auto* b = dynamic_cast<const ListBox*>(&t)) {
+        SetSorted(b->Sorted());
+        SetMultiSelect(b->multiSelect_);
+    }
+    Control::CopyDesignFrom(t);
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox()
+{
+    backColor_ = vbWindowBackground;
+    foreColor_ = vbWindowText;
+    auto* combo = new QComboBox;
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo, [this](int i) { LearnerChose(i); });
+    ForwardWidgetEvents(this, combo, true);
+    Adopt(combo);
+    SetStyle(vbComboDropdown);
+}
+
+void ComboBox::SetStyle(int s)
+{
+    QComboBox* combo = ComboOf(widget_);
+    if (inert_ || !combo || s < vbComboDropdown || s > vbComboDropdownList)
+        return;
+    style_ = s;
+    const bool editable = s != vbComboDropdownList;
+    if (combo->isEditable() != editable || (editable && !combo->lineEdit()))
+        combo->setEditable(editable);
+    if (QLineEdit* edit = combo->lineEdit()) {
+        combo->setCompleter(nullptr);
+        QObject::disconnect(edit, &QLineEdit::textEdited, edit, nullptr);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& t) { LearnerTyped(t); });
+    }
+    if (!editable)
+        caption_ = List(listIndex_);
+    ShowChoice();
+}
+
+void ComboBox::LearnerChose(int index)
+{
+    if (syncing_ || inert_ || index < 0 || index >= ListCount())
+        return;
+    listIndex_ = index;
+    caption_ = List(index);
+    if (Click)
+        Click();
+}
+
+void ComboBox::LearnerTyped(const QString& text)
+{
+    if (syncing_ || inert_ || text == caption_)
+        return;
+    caption_ = text;
+    if (listIndex_ >= 0 && List(listIndex_) != text)
+        listIndex_ = -1;
+    if (Change)
+        Change();
+}
+
+// Shows the chosen entry and the text; a style-2 box without a choice stays blank.
+void ComboBox::ShowChoice()
+{
+    QComboBox* combo = ComboOf(widget_);
+    if (!combo)
+        return;
+    syncing_ = true;
+    if (combo->currentIndex() != listIndex_)
+        combo->setCurrentIndex(listIndex_);
+    if (combo->isEditable() && combo->currentText() != caption_)
+        combo->setEditText(caption_);
+    syncing_ = false;
+}
+
+void ComboBox::SetText(const QString& text)
+{
+    if (inert_)
+        return;
+    if (style_ == vbComboDropdownList) {
+        for (int i = 0; i < ListCount(); ++i)
+            if (QString::compare(List(i), text, Qt::CaseInsensitive) == 0)
+                return SetListIndex(i);
+        return;
+    }
+    if (listIndex_ >= 0 && List(listIndex_) != text)
+        listIndex_ = -1;
+    SetCaption(text);
+}
+
+QAbstractItemModel* ComboBox::Entries() const
+{
+    QComboBox* combo = ComboOf(widget_);
+    return combo ? combo->model() : nullptr;
+}
+
+void ComboBox::EntryAdded(int index)
+{
+    if (listIndex_ >= index)
+        ++listIndex_;
+    ShowChoice();
+}
+
+void ComboBox::EntryRemoved(int index, bool wasChosen)
+{
+    if (wasChosen) {
+        listIndex_ = -1;
+        if (style_ == vbComboDropdownList)
+            caption_.clear();
+    } else if (listIndex_ > index) {
+        --listIndex_;
+    }
+    ShowChoice();
+}
+
+void ComboBox::EntryRenamed(int index)
+{
+    if (index == listIndex_ && style_ == vbComboDropdownList)
+        caption_ = List(index);
+    ShowChoice();
+}
+
+void ComboBox::EntriesCleared()
+{
+    listIndex_ = -1;
+    caption_.clear();
+    ShowChoice();
+}
+
+void ComboBox::SetListIndex(int index)
+{
+    if (inert_ || index < -1 || index >= ListCount())
+        return;
+    listIndex_ = index;
+    caption_ = List(index);
+    ShowChoice();
+    if (Click)
+        Click();
+}
+
+int ComboBox::SelStart() const
+{
+    QComboBox* combo = ComboOf(widget_);
+    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    if (!edit)
+        return 0;
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void ComboBox::SetSelStart(int start)
+{
+    QComboBox* combo = ComboOf(widget_);
+    QLineEdit* edit = combo && !inert_ ? combo->lineEdit() : nullptr;
+    if (edit)
+        edit->setCursorPosition(std::clamp(start, 0, int(edit->text().size())));
+}
+
+int ComboBox::SelLength() const
+{
+    QComboBox* combo = ComboOf(widget_);
+    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    return edit && edit->hasSelectedText() ? edit->selectionLength() : 0;
+}
+
+void ComboBox::SetSelLength(int length)
+{
+    QComboBox* combo = ComboOf(widget_);
+    QLineEdit* edit = combo && !inert_ ? combo->lineEdit() : nullptr;
+    if (!edit)
+        return;
+    const int start = SelStart();
+    edit->setSelection(start, std::clamp(length, 0, int(edit->text().size()) - start));
+}
+
+void ComboBox::ApplyLook()
+{
+    Windowed::ApplyLook();
+    ShowChoice();
+}
+
+void ComboBox::CopyDesignFrom(const Control& t)
+{
+    if (auto* b = dynamic_cast<const ComboBox*>(&t)) {
+        SetStyle(b->style_);
+        SetSorted(b->Sorted());
+    }
+    Control::CopyDesignFrom(t);
+}
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/windowed.h"
+
+class QTreeWidgetItem;
+
+namespace platform {
+
+class TreeView;
+
+// Where Nodes.Add puts a node relative to the node it names.
+enum TreeRelationship { tvwFirst = 0, tvwLast = 1, tvwNext = 2, tvwPrevious = 3, tvwChild = 4 };
+enum TreeLineStyle { tvwTreeLines = 0, tvwRootLines = 1 };
+
+// A node of a tree view. Its index is its place in the order the nodes were added (from 1) and
+// never changes while the tree lives. A node asked for that does not exist is inert: its setters
+// do nothing and its getters give empty values, so a statement on it is skipped.
+class Node
+{
+public:
+    int Index() const { return index_; }
+    const QString& Key() const { return key_; }
+    bool Inert() const { return item_ == nullptr; }
+
+    QString Text() const;
+    void SetText(const QString& t);
+    const QString& Tag() const { return tag_; }
+    void SetTag(const QString& t);
+    // 1-based into the tree's image list; 0 is none.
+    int Image() const { return image_; }
+    void SetImage(int i);
+    bool Expanded() const;
+    void SetExpanded(bool e);
+    // Choosing a node by code moves the tree's selection to it and brings it into view; it runs
+    // no NodeClick.
+    bool Selected() const;
+    void SetSelected(bool s);
+    bool Bold() const { return bold_; }
+    void SetBold(bool b);
+    VbColor ForeColor() const;
+    void SetForeColor(VbColor c);
+    VbColor BackColor() const;
+    void SetBackColor(VbColor c);
+
+    // Null for a top-level node.
+    Node* Parent() const;
+    int Children() const;
+    // The relatives in the order shown; inert when there is none.
+    Node& Child() const;
+    Node& FirstSibling() const;
+    Node& LastSibling() const;
+    Node& Next() const;
+    Node& Previous() const;
+    Node& Root() const;
+    // The texts from the top-level node down to this one, joined by the tree's path separator.
+    QString FullPath() const;
+    // Whether every node above it is expanded.
+    bool Visible() const;
+    void EnsureVisible();
+
+private:
+    friend class TreeNodes;
+    friend class TreeView;
+    void ApplyLook();
+
+    TreeView* tree_ = nullptr;
+    QTreeWidgetItem* item_ = nullptr;
+    int index_ = 0;
+    QString key_, tag_;
+    int image_ = 0;
+    bool bold_ = false;
+    VbColor foreColor_ = -1, backColor_ = -1;   // -1: the tree's colours
+};
+
+// The node named as the relative of a new node: an index, a key, or none for the top level.
+struct NodeRef
+{
+    NodeRef() = default;
+    NodeRef(int index) : index(index) {}
+    NodeRef(const QString& key) : key(key), byKey(true) {}
+    NodeRef(const char* key) : key(QString::fromUtf8(key)), byKey(true) {}
+    NodeRef(const Node& node) : index(node.Index()) {}
+    bool Empty() const { return byKey ? key.isEmpty() : index == 0; }
+
+    int index = 0;
+    QString key;
+    bool byKey = false;
+};
+
+// The nodes of a tree view, 1-based in the order they were added.
+class TreeNodes
+{
+public:
+    explicit TreeNodes(TreeView& tree) : tree_(tree) {}
+
+    // Adds a node: with no relative at the end of the top level (first with tvwFirst), otherwise
+    // as first or last sibling of the relative, right after or before it, or as its last child.
+    // A relative that does not exist or a key already in use adds nothing and gives the inert
+    // node.
+    Node& Add(const NodeRef& relative = {}, int relationship = tvwNext, const QString& key = {},
+              const QString& text = {}, int image = 0);
+    Node& operator()(int index) const;
+    Node& operator()(const QString& key) const;
+    bool Exists(int index) const { return index >= 1 && index <= Count(); }
+    int Count() const { return int(nodes_.size()); }
+    void Clear();
+
+private:
+    friend class TreeView;
+    Node* Find(const NodeRef& ref) const;
+    void Place(QTreeWidgetItem* item, Node* relative, int relationship);
+
+    TreeView& tree_;
+    std::vector<std::unique_ptr<Node>> nodes_;
+    QHash<QString, int> keys_;
+};
+
+// A tree view on a tree widget. NodeClick fires when the learner clicks a node with the left
+// button, the selected node included; keyboard moves and selection by code fire none.
+class TreeView : public Windowed
+{
+public:
+    TreeView();
+    ~TreeView() override;
+
+    TreeNodes Nodes{*this};
+
+    // The selected node; null when none is.
+    Node* SelectedItem() const;
+    void SetImageList(const QList<QPixmap>& images);
+    int LineStyle() const { return lineStyle_; }
+    void SetLineStyle(int s);
+    // Indentation of each level, twips.
+    double Indentation() const { return indentation_; }
+    void SetIndentation(double twips);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool h);
+    QString PathSeparator = QStringLiteral("\\");
+
+    void CopyDesignFrom(const Control& t) override;
+
+    std::function<void(Node& node)> NodeClick;
+
+protected:
+    void ApplyLook() override;
+
+private:
+    friend class Node;
+    friend class TreeNodes;
+    Node& NodeOf(QTreeWidgetItem* item) const;
+    QPixmap ImageAt(int image) const;
+    void LearnerClicked(QTreeWidgetItem* item);
+
+    QList<QPixmap> images_;
+    int lineStyle_ = tvwRootLines;
+    double indentation_ = 0;
+    bool hideSelection_ = true;
+    mutable Node inertNode_;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/tree_view.h"
+#include "platform/windowed.h"
+#include "support/app_test.h"
+
+using namespace platform;
+
+namespace {
+// The texts of a node's children, or of the top level, in the order shown.
+QStringList ShownChildren(TreeView& tree, Node* parent)
+{
+    auto* tw = qobject_cast<QTreeWidget*>(tree.Widget());
+    QTreeWidgetItem* holder = parent ? tw->findItems(parent->Text(), Qt::MatchExactly | Qt::MatchRecursive).first()
+                                     : tw->invisibleRootItem();
+    QStringList texts;
+    for (int i = 0; i < holder->childCount(); ++i)
+        texts << holder->child(i)->text(0);
+    return texts;
+}
+
+void SendClick(QWidget* w, QPoint p)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+}  // namespace
+
+class TreeViewTest : public AppTest
+{
+protected:
+    // A course tree in miniature, added out of display order.
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        tree.Nodes.Add({}, tvwLast, "cat", "实用口语", 3);                // 1
+        tree.Nodes.Add("cat", tvwChild, "book", "英语900句", 1);          // 2
+        tree.Nodes.Add("book", tvwChild, "", "Lesson 1", 2);               // 3
+        tree.Nodes.Add("book", tvwChild, "", "Lesson 3", 2);               // 4
+        tree.Nodes.Add(3, tvwNext, "", "Lesson 2", 2);                     // 5
+        tree.Nodes.Add(3, tvwPrevious, "", "Lesson 0", 2);                 // 6
+        tree.Nodes.Add(4, tvwFirst, "", "Intro", 2);                       // 7
+        tree.Nodes.Add(4, tvwLast, "", "Review", 2);                       // 8
+        tree.Nodes.Add({}, tvwFirst, "video", "视频教材", 3);             // 9
+        tree.Nodes.Add("cat", tvwNext, "note", "我的笔记本", 3);          // 10
+    }
+    TreeView tree;
+};
+
+TEST_F(TreeViewTest, IndicesFollowTheOrderOfAddingNotOfShowing)
+{
+    const char* byIndex[] = {"实用口语", "英语900句", "Lesson 1", "Lesson 3", "Lesson 2",
+                             "Lesson 0", "Intro", "Review", "视频教材", "我的笔记本"};
+    ASSERT_EQ(tree.Nodes.Count(), 10);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(tree.Nodes(i).Text(), QString::fromUtf8(byIndex[i - 1])) << i;
+        EXPECT_EQ(tree.Nodes(i).Index(), i);
+    }
+    EXPECT_EQ(ShownChildren(tree, nullptr), QStringList({"视频教材", "实用口语", "我的笔记本"}));
+    EXPECT_EQ(ShownChildren(tree, &tree.Nodes(2)),
+              QStringList({"Intro", "Lesson 0", "Lesson 1", "Lesson 2", "Lesson 3", "Review"}));
+}
+
+TEST_F(TreeViewTest, RelativesAndPathsFollowTheShownTree)
+{
+    Node& lesson2 = tree.Nodes(5);
+    ASSERT_NE(lesson2.Parent(), nullptr);
+    EXPECT_EQ(lesson2.Parent()->Index(), 2);
+    EXPECT_EQ(tree.Nodes(1).Parent(), nullptr);
+    EXPECT_EQ(lesson2.Next().Index(), 4);
+    EXPECT_EQ(lesson2.Previous().Index(), 3);
+    EXPECT_EQ(lesson2.FirstSibling().Index(), 7);
+    EXPECT_EQ(lesson2.LastSibling().Index(), 8);
+    EXPECT_EQ(lesson2.Root().Index(), 1);
+    EXPECT_EQ(tree.Nodes(2).Child().Index(), 7);
+    EXPECT_EQ(tree.Nodes(2).Children(), 6);
+    EXPECT_EQ(lesson2.FullPath(), QString::fromUtf8("实用口语\\英语900句\\Lesson 2"));
+    EXPECT_EQ(tree.Nodes("book").Index(), 2);
+    EXPECT_TRUE(tree.Nodes(8).Next().Inert());
+    EXPECT_TRUE(tree.Nodes(3).Child().Inert());
+}
+
+TEST_F(TreeViewTest, RefusedAddsChangeNothing)
+{
+    const struct { NodeRef relative; int relationship; const char* key; } refused[] = {
+        {{}, tvwLast, "cat"},           // key in use
+        {"nowhere", tvwChild, ""},      // no such key
+        {99, tvwChild, ""},             // no such index
+        {1, 7, ""},                     // no such relationship
+    };
+    for (const auto& r : refused) {
+        Node& n = tree.Nodes.Add(r.relative, r.relationship, QString::fromUtf8(r.key), "x", 1);
+        EXPECT_TRUE(n.Inert()) << r.key;
+        EXPECT_EQ(n.Index(), 0);
+    }
+    EXPECT_EQ(tree.Nodes.Count(), 10);
+    EXPECT_EQ(tree.Nodes.Add("cat", tvwChild, "", "next", 2).Index(), 11);
+}
+
+TEST_F(TreeViewTest, MissingNodesAreInert)
+{
+    for (Node* n : {&tree.Nodes(0), &tree.Nodes(11), &tree.Nodes(-1), &tree.Nodes(QStringLiteral("nope"))}) {
+        n->SetText("changed");
+        n->SetSelected(true);
+        n->SetExpanded(true);
+        n->SetTag("t");
+        n->EnsureVisible();
+        EXPECT_TRUE(n->Inert());
+        EXPECT_EQ(n->Text(), QString());
+        EXPECT_EQ(n->Tag(), QString());
+        EXPECT_EQ(n->Parent(), nullptr);
+        EXPECT_TRUE(n->Next().Inert());
+        EXPECT_FALSE(n->Selected());
+    }
+    EXPECT_EQ(tree.SelectedItem(), nullptr);
+}
+
+TEST_F(TreeViewTest, NodeClickComesFromTheLearnersClickOnly)
+{
+    PictureBox box;
+    box.Move(0, 0, 6000, 6000);
+    tree.Move(0, 0, 4000, 5000);
+    tree.SetContainer(&box);
+    box.Widget()->show();
+    std::vector<int> clicked;
+    tree.NodeClick = [&](Node& n) { clicked.push_back(n.Index()); };
+
+    tree.Nodes(5).SetSelected(true);       // selection by code, also into view
+    ASSERT_NE(tree.SelectedItem(), nullptr);
+    EXPECT_EQ(tree.SelectedItem()->Index(), 5);
+    EXPECT_TRUE(tree.Nodes(1).Expanded());
+    EXPECT_TRUE(tree.Nodes(5).Visible());
+    EXPECT_TRUE(clicked.empty());
+
+    auto* tw = qobject_cast<QTreeWidget*>(tree.Widget());
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(tw, &down);
+    EXPECT_EQ(tree.SelectedItem()->Index(), 4);
+    EXPECT_TRUE(clicked.empty());
+
+    for (int i : {3, 3}) {                 // the selected node too
+        QTreeWidgetItem* item = tw->findItems(tree.Nodes(i).Text(), Qt::MatchExactly | Qt::MatchRecursive).first();
+        SendClick(tw->viewport(), tw->visualItemRect(item).center());
+    }
+    EXPECT_EQ(clicked, std::vector<int>({3, 3}));
+    EXPECT_EQ(tree.SelectedItem()->Index(), 3);
+    tree.SetContainer(nullptr);
+}
