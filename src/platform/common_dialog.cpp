@@ -55,7 +55,10 @@ QString QtNameFilter(const QString& vbFilter, QString* selected, int index)
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
-        const QString f = parts.at(i) + QStringLiteral(" (") + patterns.replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Descriptions often show their patterns already; Qt filters by the last parentheses.
+        const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
+        const QString f = parts.at(i).endsWith(shown) ? parts.at(i) : parts.at(i) + QLatin1Char(' ') + shown;
         filters << f;
         if (selected && filters.size() == index)
             *selected = f;

@@ -41,16 +41,13 @@ bool FileDownload::StartDownloading(const QString& source, const QString& destin
         return false;
     if (!network_)
         network_ = new QNetworkAccessManager(&context_);
-    file_ = file.get();
+    file_ = file.release();
     aborted_ = writeFailed_ = false;
     received_ = 0;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     reply_ = network_->get(request);
     QObject::connect(reply_.data(), &QNetworkReply::readyRead, &context_, [this] { Received(); });
-    QObject::connect(reply_.data(), &QNetworkReply::downloadProgress, &context_, [this](qint64 got, qint64 total) {
-        Report(got, total > 0 ? total : 0, StatusDownloading, QStringLiteral("Downloading"));
-    });
     QEventLoop loop;
     loop_ = &loop;
     QObject::connect(reply_.data(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -72,6 +69,9 @@ void FileDownload::Received()
     received_ += data.size();
     if (file_->write(data) != data.size())
         writeFailed_ = true;
+    // Reported from each arrival: the reply's own progress signal is held back to a few a second.
+    const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    Report(received_, total > 0 ? total : 0, StatusDownloading, QStringLiteral("Downloading"));
 }
 
 // Keeps the file only for a whole transfer with a success status; the temporary file of any

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@
 
 class QEventLoop;
 class QNetworkAccessManager;
-class QNetworkReply;
 class QSaveFile;
 
 namespace platform {

@@ -59,12 +59,12 @@ void MciDevice::SetCommand(const QString& command)
     error_ = err;
     if (err == mciOk && verb == QLatin1String("open") && wait)
         WaitForLoad();
-    if (!notify)
-        return;
-    if (err == mciOk && verb == QLatin1String("play"))
+    if (!notify || err != mciOk)
+        return;                          // a refused command reports nothing, Done included
+    if (verb == QLatin1String("play"))
         notifyPending_ = true;
     else if (Done)
-        Done(err == mciOk ? mciSuccessful : mciFailure);
+        Done(mciSuccessful);
 }
 
 int MciDevice::Run(const QString& verb)

@@ -19,11 +19,14 @@ void MediaBackend::SetState(State s)
         Changed();
 }
 
+// The end is one event: the owner hears EndOfMedia with the state already stopped.
 void MediaBackend::ReachEnd()
 {
-    SetState(State::Stopped);
+    state_ = State::Stopped;
     if (EndOfMedia)
         EndOfMedia();
+    else if (Changed)
+        Changed();
 }
 
 void SetMediaChoice(MediaChoice c) { g_choice = c; }

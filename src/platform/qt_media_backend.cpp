@@ -40,6 +40,7 @@ void QtMediaBackend::Open(const QString& path)
     path_ = path;
     wantPlay_ = false;
     seekTarget_ = -1;
+    stopAsked_ = true;
     player_->stop();
     player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
     SetState(path.isEmpty() ? State::Closed : State::Loading);
@@ -77,7 +78,8 @@ void QtMediaBackend::StateChanged()
     case QMediaPlayer::PlayingState: SetState(State::Playing); break;
     case QMediaPlayer::PausedState: SetState(State::Paused); break;
     case QMediaPlayer::StoppedState:
-        if (player_->mediaStatus() != QMediaPlayer::EndOfMedia)
+        // A stop nobody asked for is the end of the file or an error; their own signals follow.
+        if (stopAsked_)
             SetState(State::Stopped);
         break;
     }
@@ -91,6 +93,7 @@ void QtMediaBackend::Play()
     }
     if (state_ == State::Closed || state_ == State::Failed)
         return;
+    stopAsked_ = false;
     player_->play();
 }
 
@@ -105,7 +108,10 @@ void QtMediaBackend::Stop()
 {
     wantPlay_ = false;
     seekTarget_ = -1;
+    stopAsked_ = true;
     player_->stop();
+    if (state_ == State::Playing || state_ == State::Paused)
+        SetState(State::Stopped);
 }
 
 bool QtMediaBackend::Arrived(std::int64_t pos) const

@@ -46,6 +46,7 @@ private:
     QAudioOutput* audio_;
     QPointer<QVideoWidget> video_;
     bool wantPlay_ = false;             // play was asked before the file was loaded
+    bool stopAsked_ = true;             // the program stopped it, not the end of the file
     mutable std::int64_t seekTarget_ = -1;
     mutable QElapsedTimer sinceSeek_;
 };

@@ -1,0 +1,107 @@
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "platform/mci_device.h"
+#include "platform/media_player.h"
+#include "platform/speech.h"
+#include "platform/wave_recorder.h"
+#include "platform/windowed.h"
+#include "services_fixture.h"
+
+using platform::MediaPlayer;
+
+namespace {
+// The real backends on the real clock: GStreamer through Qt Multimedia, libespeak-ng, and the
+// recorder without an input device. No sound card is needed.
+class MediaIntegrationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::SetTestMode(true);
+        platform::Clock::UseRealClock();
+    }
+    platform::ScopedMediaChoice real{platform::MediaChoice::Real};
+    QTemporaryDir dir;
+};
+
+TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
+{
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    player.SetURL(MediaFixture("tone3s.mp3"));
+    player.controls.SetCurrentPosition(0.5);
+    EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.5);     // before the file is even loaded
+    player.controls.play();
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
+    EXPECT_NEAR(player.currentMedia.duration(), 3.05, 0.1);
+    double seen = 0;
+    ASSERT_TRUE(WaitFor([&] { return (seen = player.controls.currentPosition()) > 1.0; }, 5000));
+    player.controls.pause();
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPaused; }, 2000));
+    EXPECT_NEAR(player.controls.currentPosition(), seen, 0.02);
+    EXPECT_LT(seen, 1.05);
+    player.controls.SetCurrentPosition(0.2);                       // a seek while paused reads back
+    EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.2);
+    WaitFor([] { return false; }, 100);
+    EXPECT_NEAR(player.controls.currentPosition(), 0.2, 0.01);
+}
+
+TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
+{
+    platform::PictureBox box;
+    MediaPlayer player;
+    player.SetContainer(&box);
+    player.SetURL(MediaFixture("picture3s.wmv"));
+    ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 0.3; }, 5000));
+    EXPECT_TRUE(player.Backend().HasVideo());
+    int ended = 0;
+    player.PlayStateChange = [&](int s) { ended += s == MediaPlayer::wmppsMediaEnded; };
+    player.controls.SetCurrentPosition(2.8);
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 3000));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MediaIntegrationTest, RecordsTwoSecondsIntoAWaveFile)
+{
+    platform::MciDevice device;
+    device.DeviceType = QStringLiteral("WaveAudio");
+    device.SetCommand(QStringLiteral("Open"));
+    device.SetCommand(QStringLiteral("Record"));
+    WaitFor([] { return false; }, 2000);
+    device.SetCommand(QStringLiteral("Stop"));
+    device.FileName = dir.filePath(QStringLiteral("voice.wav"));
+    device.SetCommand(QStringLiteral("Save"));
+    QFile f(device.FileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.read(44);
+    EXPECT_EQ(head.left(4), QByteArray("RIFF"));
+    EXPECT_EQ(head.mid(8, 8), QByteArray("WAVEfmt "));
+    platform::WaveFormat format;
+    QByteArray pcm;
+    ASSERT_TRUE(platform::ReadWaveFile(device.FileName, format, pcm));
+    EXPECT_EQ(format, (platform::WaveFormat{1, 16, 11025}));
+    EXPECT_NEAR(pcm.size() / double(format.BytesPerSecond()), 2.0, 0.1);
+    EXPECT_EQ(f.size(), 44 + pcm.size());
+}
+
+TEST_F(MediaIntegrationTest, SpeaksEnglishAndChineseUntilTheSpeechEnds)
+{
+    const auto voices = platform::SpVoice::GetVoices();
+    ASSERT_GE(voices.size(), 2u);
+    const struct { int voice; const char* text; } cases[] = {
+        {0, "Good morning."}, {int(voices.size()) - 1, "你好，早上好。"},
+    };
+    for (const auto& c : cases) {
+        platform::SpVoice voice;
+        voice.SetVoice(c.voice);
+        voice.SetRate(5);
+        QElapsedTimer t;
+        t.start();
+        voice.Speak(QString::fromUtf8(c.text));
+        EXPECT_EQ(voice.Status().RunningState, platform::SpVoice::SRSEIsSpeaking) << c.text;
+        ASSERT_TRUE(WaitFor([&] { return voice.Status().RunningState == platform::SpVoice::SRSEDone; }, 8000)) << c.text;
+        EXPECT_GT(t.elapsed(), 300) << c.text;                     // it ran for the spoken length
+    }
+}
+}  // namespace
