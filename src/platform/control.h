@@ -44,7 +44,7 @@ public:
     void SetEnabled(bool v);
 
     const QString& Caption() const { return caption_; }
-    void SetCaption(const QString& s);
+    virtual void SetCaption(const QString& s);
     const QString& Text() const { return Caption(); }
     void SetText(const QString& s) { SetCaption(s); }
 

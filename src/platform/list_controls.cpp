@@ -352,7 +352,7 @@ void ComboBox::ShowChoice()
     syncing_ = false;
 }
 
-void ComboBox::SetText(const QString& text)
+void ComboBox::SetCaption(const QString& text)
 {
     if (inert_)
         return;
@@ -364,7 +364,7 @@ void ComboBox::SetText(const QString& text)
     }
     if (listIndex_ >= 0 && List(listIndex_) != text)
         listIndex_ = -1;
-    SetCaption(text);
+    Control::SetCaption(text);
 }
 
 QAbstractItemModel* ComboBox::Entries() const

@@ -93,7 +93,7 @@ public:
     void SetStyle(int s);
     // Style 2 chooses the entry of that text (without regard to case) and ignores a text not
     // listed; the other styles show the text and fire Change.
-    void SetText(const QString& text);
+    void SetCaption(const QString& text) override;
     int ListIndex() const { return listIndex_; }
     void SetListIndex(int index);
     int SelStart() const;
