@@ -24,4 +24,7 @@ struct AppControls
 
     // The study panel of a mode, 1 to 12; an out-of-range mode gives the full-text panel.
     platform::PictureBox& ModePicture(int mode);
+
+    platform::Timer Timer11;                       // pauses the sentence voice a second after a lesson opens
+    platform::Timer SetFocusTimer;                 // focus, video place and study tag after a load
 };

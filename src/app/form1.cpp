@@ -19,6 +19,7 @@ void Form1::Design()
     KeyPreview = true;
     SetBackColor(platform::vbWhite);
     DesignAppControls();
+    DesignCatalogControls();
 }
 
 void Form1::Connect()

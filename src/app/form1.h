@@ -24,6 +24,7 @@
 #include "textview/textview.h"
 #include "textview/state.h"
 #include "catalog/catalog.h"
+#include "catalog/controls.h"
 #include "catalog/state.h"
 #include "words/words.h"
 #include "words/state.h"
@@ -70,6 +71,7 @@ class Form1 : public platform::Form,
               public LayoutState,
               public TextViewState,
               public CatalogState,
+              public CatalogControls,
               public WordsState,
               public WordCardState,
               public WordWindowsState,
@@ -122,5 +124,6 @@ public:
 private:
     void Design();
     void DesignAppControls();
+    void DesignCatalogControls();
     void Connect();
 };

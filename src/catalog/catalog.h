@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
+namespace platform {
+class Node;
+}
 
 // The course tree, lesson navigation and the voice download.
 class Catalog
@@ -9,6 +14,45 @@ public:
     explicit Catalog(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Builds the whole catalogue into TreeView1, once at start-up. The first failure (a title
+    // list missing or malformed, a self-built textbook named like an earlier node) ends the
+    // build: the nodes added so far stay and no node is expanded. False after such a failure.
+    bool dmn();
+    // Adds the lessons of course BookName below its node and leaves the list in BookListData.
+    bool AddLessonNodes();
+
+    // Maps NodeIndex to CurrentBook and LessonIndex (0 for a course node) and sets the download
+    // code. False, with nothing changed, when no course node lies at or before NodeIndex.
+    bool TreeToNum();
+    void DownLoadBook();
+    // The nodes of the self-built textbooks (PickNode1 to PickNode5) and of the notebook.
+    void LoadPickNode();
+    void LoadNoteNode();
+
+    void TreeView1_NodeClick(platform::Node& node);
+    // Opens the lesson of NodeIndex that another window has chosen and mapped already.
+    void IntoLoad();
+    void TreeView1_MouseMove(int Button, int Shift, double X, double Y);
+
+    // Next lesson of the open course, back to its first lesson after the last; previous lesson.
+    void IntoNextLesson();
+    void msr();
+    void IntoBackLesson();
+
+    // Names what the first/next buttons of the study modes will do.
+    void CommandCaption();
+
+    // The loader's way into the voice download of the open lesson: restarts the download window
+    // for this lesson; a transfer still running for another lesson is stopped quietly first.
+    void StartVoiceDownload();
+
 private:
-    [[maybe_unused]] Form1& w;
+    bool ExamRunning() const;
+    void SelectNode(int index);
+    void OpenSelectedLesson();
+    void ShowWholeTextForNotebook();
+    bool AddCatalogueNode(const struct CatalogueEntry& e);
+    void ExpandAtStart();
+
+    Form1& w;
 };

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QString>
+
 // Variables of this subsystem, kept on Form1 under their own names.
 struct SelfBooksState
 {
+    // Names of the five self-built textbooks, "[自建]" and the learner's name; each is also the
+    // course's folder name and list-file name.
+    QString NewBook1 = QStringLiteral("[自建]课本1");
+    QString NewBook2 = QStringLiteral("[自建]课本2");
+    QString NewBook3 = QStringLiteral("[自建]课本3");
+    QString NewBook4 = QStringLiteral("[自建]课本4");
+    QString NewBook5 = QStringLiteral("[自建]课本5");
 };

@@ -1,0 +1,118 @@
+#include "catalog/catalog.h"
+
+#include "app/form1.h"
+#include "catalog/catalogue.h"
+#include "catalog/title_list.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+#include "platform/tree_view.h"
+
+namespace {
+QString SelfBuiltName(const Form1& w, int k)
+{
+    const QString* names[] = {&w.NewBook1, &w.NewBook2, &w.NewBook3, &w.NewBook4, &w.NewBook5};
+    return (k >= 1 && k <= 5) ? *names[k - 1] : QString();
+}
+
+// The first node from 1 up to the second-to-last whose text is name; the second-to-last node when
+// none is.
+int FindNodeByText(const platform::TreeView& tree, const QString& name)
+{
+    const int last = tree.Nodes.Count() - 1;
+    for (int i = 1; i <= last; ++i)
+        if (tree.Nodes(i).Text() == name)
+            return i;
+    return last;
+}
+}  // namespace
+
+bool Catalog::dmn()
+{
+    for (const CatalogueEntry& e : BuiltInCatalogue())
+        if (!AddCatalogueNode(e))
+            return false;
+    ExpandAtStart();
+    return true;
+}
+
+bool Catalog::AddCatalogueNode(const CatalogueEntry& e)
+{
+    platform::TreeNodes& nodes = w.TreeView1.Nodes;
+    const platform::NodeRef parent = e.parentKey.isEmpty() ? platform::NodeRef() : platform::NodeRef(e.parentKey);
+    if (e.kind == CatalogueEntry::Group)
+        return !nodes.Add(parent, platform::tvwChild, e.key, e.text, e.image).Inert();
+    w.BookName = e.kind == CatalogueEntry::SelfBuilt ? SelfBuiltName(w, e.selfBuilt) : e.text;
+    if (nodes.Add(parent, platform::tvwChild, w.BookName, w.BookName, e.image).Inert())
+        return false;
+    return AddLessonNodes();
+}
+
+bool Catalog::AddLessonNodes()
+{
+    platform::Node& course = w.TreeView1.Nodes(w.BookName);
+    const QString path = ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + SafeName(w.BookName) + QStringLiteral(".dat"));
+    if (course.Inert() || path.isEmpty())
+        return false;
+    const FileText list = LoadRichTextFile(path);
+    if (list.status == ReadStatus::Missing || list.status == ReadStatus::Failed)
+        return false;
+    w.BookListData = list.text;
+    QStringList titles;
+    const bool whole = ReadLessonTitles(list.text, titles);
+    const int courseIndex = course.Index();
+    for (const QString& title : titles)
+        w.TreeView1.Nodes.Add(courseIndex, platform::tvwChild, QString(), title, 2);
+    return whole;
+}
+
+void Catalog::ExpandAtStart()
+{
+    platform::TreeNodes& nodes = w.TreeView1.Nodes;
+    for (int i = 1; i <= nodes.Count(); ++i)
+        if (IsExpandedAtStart(nodes(i).Text()))
+            nodes(i).SetExpanded(true);
+}
+
+// Course nodes are recognised by their text alone: the walk goes back from NodeIndex to the
+// nearest node named like a course. An empty text never counts as a course name, so a lesson
+// with an empty title stays a lesson.
+bool Catalog::TreeToNum()
+{
+    const platform::TreeNodes& nodes = w.TreeView1.Nodes;
+    QString names = BookNameList();
+    for (int k = 1; k <= 5; ++k)
+        names += SelfBuiltName(w, k) + u'$';
+    if (w.NodeIndex < 1 || w.NodeIndex > nodes.Count())
+        return false;
+    for (int i = w.NodeIndex; i >= 1; --i) {
+        const QString text = nodes(i).Text();
+        if (!text.isEmpty() && names.contains(u'$' + text + u'$')) {
+            w.LessonIndex = w.NodeIndex - i;
+            w.CurrentBook = text;
+            DownLoadBook();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A course without a code clears the code, so a download never fetches another course's lesson.
+void Catalog::DownLoadBook()
+{
+    w.DownLoadIndex = DownloadCode(w.CurrentBook);
+}
+
+void Catalog::LoadPickNode()
+{
+    w.PickNode1 = FindNodeByText(w.TreeView1, w.NewBook1);
+    w.PickNode2 = w.PickNode1 + 101;
+    w.PickNode3 = w.PickNode2 + 101;
+    w.PickNode4 = w.PickNode3 + 101;
+    w.PickNode5 = w.PickNode4 + 101;
+}
+
+void Catalog::LoadNoteNode()
+{
+    w.NoteNodeIndex = FindNodeByText(w.TreeView1, NotebookCourse());
+}

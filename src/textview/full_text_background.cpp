@@ -1,0 +1,204 @@
+#include "textview/textview.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "catalog/catalogue.h"
+#include "common/paths.h"
+#include "common/strings.h"
+#include "platform/sounds.h"
+
+namespace {
+constexpr int kHideWordPopupJob = 26;
+constexpr int kListHoverReadJob = 14;
+constexpr int kCountStudiedSentenceJob = 46;
+
+// A right press on the text's background or on a Chinese line opens the full-text settings, with
+// the key-sentence item named for the current sentence.
+void OpenFullTextMenu(Form1& w)
+{
+    const bool key = w.AllWordTextLabel(w.SenTokenBase + 1).BackStyle() == platform::vbOpaque;
+    Form2& menus = app().Form2();
+    menus.SetKeySen.Caption = key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句");
+    w.PopupMenu(menus.AllModeSet);
+}
+
+// The first four pointer moves over the view after the pointer left the course tree give the
+// keyboard focus back to the view.
+void CountMoveAndFocus(Form1& w)
+{
+    ++w.AllMoveCount;
+    if (w.AllMoveCount < 5)
+        w.modes.SetFoc();
+}
+
+void ArmCardHide(Form1& w)
+{
+    if (!w.WordEditMode)
+        w.Timer25(kHideWordPopupJob).SetEnabled(true);
+}
+
+// Moves over the content and the viewport close the hover tips and the word card; the translation
+// popup survives them only while continuous play is on.
+void BackgroundMove(Form1& w, bool content)
+{
+    w.ViewMode = 1;
+    w.ListHoverWord = 0;
+    if (!w.MenuWordSen)
+        w.Picture7(49).SetVisible(false);
+    if (content) {
+        w.Picture7(8).SetVisible(false);
+        CountMoveAndFocus(w);
+    }
+    if (w.WordStudyIndex == 3)
+        w.Timer25(kListHoverReadJob).SetEnabled(false);
+    if (w.CurrentBook == NotebookCourse()) {
+        w.SenSetWord = false;
+        w.AllSetWord = false;
+        w.CtrlHeld = false;
+        w.ShiftHeld = false;
+    }
+    ArmCardHide(w);
+    if (w.TM24 == QStringLiteral("0"))
+        w.Picture7(16).SetVisible(false);
+    for (int tip : {61, 67, 71})
+        w.Picture7(tip).SetVisible(false);
+    if (content)
+        w.ModeShape(29).SetVisible(false);
+}
+}  // namespace
+
+void TextView::PlaySound(const char* name)
+{
+    platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\") + QLatin1String(name)));
+}
+
+// A pressed speaker icon sits 15 twips right and down until it is released.
+void TextView::AllVoiceImage_MouseDown(int Index, int, int, double, double)
+{
+    platform::Image& icon = w.AllVoiceImage(Index);
+    icon.Move(icon.Left() + 15, icon.Top() + 15);
+    PlaySound("MouDown.wav");
+}
+
+void TextView::AllVoiceImage_MouseUp(int Index, int Button, int, double, double)
+{
+    w.Timer25(kCountStudiedSentenceJob).SetEnabled(true);
+    w.ViewMode = 1;
+    w.SeeMode = 1;
+    w.ListHoverWord = 0;
+    ++w.AllVoiceClickCount;
+    platform::Image& icon = w.AllVoiceImage(Index);
+    icon.Move(icon.Left() - 15, icon.Top() - 15);
+    PlaySound("MouUp.wav");
+    w.f = Index;
+    w.sentence.ShowCurrentSen();
+    w.words.GetWord();
+    w.playback.VoiceSetPosition();
+    w.playback.VoicePlay();
+    w.ReadTimer.SetEnabled(true);
+    w.playback.CloseTimer();
+    if (!w.Option3.Value()) {
+        platform::PictureBox& tip = w.Picture7(30);
+        tip.SetVisible(w.AllVoiceClickCount <= 3 && w.UseNum == 1);
+        if (tip.Visible())
+            tip.SetTop(icon.Top() + 330 * w.DpiRatio);
+        if (Button == platform::vbRightButton)
+            w.PopupMenu(app().Form2().RightMenu);
+    }
+    w.modes.SetFoc();
+}
+
+void TextView::AllVoiceImage_MouseMove(int Index, int, int, double, double)
+{
+    w.AllVoiceImage(Index).SetToolTipText(QStringLiteral("本课共有") + w.SenCountLabel.Caption()
+                                          + QStringLiteral("句，当前是第") + CStr(Index) + QStringLiteral("句"));
+}
+
+void TextView::AllWordMainPicture_MouseDown(int Button, int, double, double)
+{
+    w.SeeMode = 1;
+    if (Button == platform::vbRightButton)
+        OpenFullTextMenu(w);
+    w.modes.SetFoc();
+}
+
+void TextView::AllWordTextPicture_MouseDown(int Button, int, double, double)
+{
+    w.SeeMode = 1;
+    if (Button == platform::vbRightButton)
+        OpenFullTextMenu(w);
+    w.Picture7(16).SetVisible(false);
+    w.modes.SetFoc();
+}
+
+void TextView::AllChineseLabel_MouseDown(int, int Button, int, double, double)
+{
+    w.SeeMode = 1;
+    if (Button == platform::vbRightButton)
+        OpenFullTextMenu(w);
+}
+
+void TextView::AllWordMainPicture_Click()
+{
+    HideWordCard();
+    for (int panel : {8, 41, 30, 16, 49})
+        w.Picture7(panel).SetVisible(false);
+    w.MenuWordSen = false;
+    w.NoteReadSen = true;
+    w.playback.VoicePause();
+    w.WordEditMode = false;
+    w.modes.SetFoc();
+}
+
+void TextView::AllWordTextPicture_Click()
+{
+    HideWordCard();
+    for (int panel : {41, 30, 16, 49})
+        w.Picture7(panel).SetVisible(false);
+    w.MenuWordSen = false;
+    w.NoteReadSen = true;
+    w.playback.VoicePause();
+    w.modes.SetFoc();
+    w.WordEditMode = false;
+}
+
+void TextView::AllWordModePicture_Click()
+{
+    HideWordCard();
+    w.Picture7(49).SetVisible(false);
+    w.modes.SetFoc();
+    w.WordEditMode = false;
+}
+
+void TextView::AllChineseLabel_Click(int)
+{
+    HideWordCard();
+    w.Picture7(49).SetVisible(false);
+    w.Timer25(kHideWordPopupJob).SetEnabled(false);
+    w.WordEditMode = false;
+}
+
+void TextView::AllWordMainPicture_MouseMove(int, int, double, double)
+{
+    BackgroundMove(w, true);
+}
+
+void TextView::AllWordTextPicture_MouseMove(int, int, double, double)
+{
+    BackgroundMove(w, false);
+}
+
+void TextView::AllWordModePicture_MouseMove(int, int, double, double)
+{
+    CountMoveAndFocus(w);
+    if (w.WordStudyIndex == 3)
+        w.Timer25(kListHoverReadJob).SetEnabled(false);
+    ArmCardHide(w);
+}
+
+void TextView::AllChineseLabel_MouseMove(int, int, int, double, double)
+{
+    w.ViewMode = 1;
+    w.ListHoverWord = 0;
+    ArmCardHide(w);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "catalog/catalogue.h"
+#include "catalog_fixture.h"
+#include "platform/msgbox.h"
+#include "platform/tree_view.h"
+
+using platform::MsgBox;
+
+namespace {
+// The default course holds the three sample lessons; every other course two.
+constexpr int kCourse = 154;
+constexpr int kNotebook = 357;
+const QString kExamRefusal =
+    QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）");
+}  // namespace
+
+class Navigation : public CatalogTest
+{
+protected:
+    void SetUp() override
+    {
+        CatalogTest::SetUp();
+        WriteAllTitleLists(2);
+        WriteTitleList(DefaultCourse(), TitleListText({QStringLiteral("见面问候"), QStringLiteral("逛街购物"),
+                                                        QStringLiteral("问路指路")}));
+        ASSERT_TRUE(BuildTree());
+        for (int panel : {14, 15, 17, 89})
+            w().Picture7.Load(panel);
+        w().WriteModeCommand.Load(3);
+        Click(kCourse + 1);
+        MsgBox::script().Clear();
+    }
+    platform::Node& node(int i) { return w().TreeView1.Nodes(i); }
+    // A click of the learner: the tree's selection moves to the node before the handler runs.
+    void Click(int i)
+    {
+        node(i).SetSelected(true);
+        w().catalog.TreeView1_NodeClick(node(i));
+    }
+    int Selected() { return w().TreeView1.SelectedItem() ? w().TreeView1.SelectedItem()->Index() : 0; }
+    void StartExam() { w().Picture7(89).SetVisible(true); }
+    QStringList Prompts()
+    {
+        QStringList p;
+        for (const MsgBox::Shown& s : MsgBox::script().shown)
+            p << s.prompt;
+        return p;
+    }
+    void ExpectLesson(int nodeIndex, int lesson)
+    {
+        EXPECT_EQ(w().NodeIndex, nodeIndex);
+        EXPECT_EQ(w().CurrentBook, DefaultCourse());
+        EXPECT_EQ(w().LessonIndex, lesson);
+        EXPECT_EQ(Selected(), nodeIndex);
+    }
+};
+
+TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
+{
+    w().CurrentSenIndex = 3;
+    w().NoteReadSen = false;
+    w().SetFocusTimer.SetEnabled(false);
+    Click(kCourse + 3);
+    ExpectLesson(kCourse + 3, 3);
+    EXPECT_EQ(w().CurrentSenIndex, 1);
+    EXPECT_TRUE(w().NoteReadSen);
+    EXPECT_TRUE(w().SetFocusTimer.Enabled());
+    EXPECT_TRUE(Prompts().isEmpty());
+}
+
+TEST_F(Navigation, AClickOnACourseOrCategoryOpensNothingButHidesTheIntroduction)
+{
+    a().Form30().OpenIntroduction(&w(), DefaultCourse());
+    for (int i : {kCourse, 153, 1}) {
+        a().Form30().Show();
+        Click(i);
+        EXPECT_EQ(w().NodeIndex, kCourse + 1);
+        EXPECT_EQ(w().LessonIndex, 1);
+        EXPECT_FALSE(a().Form30().Visible());
+        EXPECT_TRUE(a().Form30.Loaded());
+    }
+}
+
+TEST_F(Navigation, AnExamKeepsTheLessonOpen)
+{
+    a().Form30().OpenIntroduction(&w(), DefaultCourse());
+    StartExam();
+    Click(kCourse + 2);
+    ExpectLesson(kCourse + 1, 1);
+    EXPECT_EQ(Prompts(), QStringList{kExamRefusal});
+    EXPECT_TRUE(a().Form30().Visible());
+    w().catalog.IntoNextLesson();
+    ExpectLesson(kCourse + 1, 1);
+    EXPECT_EQ(Prompts().last(), QStringLiteral("考试模式中不能进入下一课"));
+}
+
+TEST_F(Navigation, TheNotebookAlwaysOpensAsWholeText)
+{
+    w().ShowLessonMode = 1;
+    Form2& menus = a().Form2();
+    menus.ShowTextMode(0).Checked = false;
+    menus.ShowTextMode(1).Checked = true;
+    menus.ShowKeySen.Visible = false;
+    Click(kNotebook + 1);
+    EXPECT_EQ(w().ShowLessonMode, 0);
+    EXPECT_TRUE(menus.ShowTextMode(0).Checked);
+    EXPECT_FALSE(menus.ShowTextMode(1).Checked);
+    EXPECT_TRUE(menus.ShowKeySen.Visible);
+    EXPECT_TRUE(menus.SetKeySen.Visible);
+}
+
+TEST_F(Navigation, TheWordModesThatReadNothingPauseTheVoiceASecondLater)
+{
+    const struct { int mode; bool readsNothing; bool paused; } cases[] = {
+        {WordFillInMode, false, true}, {WordBrowseMode, true, true}, {WordBrowseMode, false, false},
+        {SentenceStudyMode, true, false},
+    };
+    for (const auto& c : cases) {
+        w().Timer11.SetEnabled(false);
+        w().ModeIndex = c.mode;
+        a().Form2().RecordModeReadSet(0).Checked = c.readsNothing;
+        Click(kCourse + 2);
+        EXPECT_EQ(w().Timer11.Enabled(), c.paused) << "mode " << c.mode;
+    }
+}
+
+TEST_F(Navigation, PointerOverTheTreeResetsTheFocusCounters)
+{
+    w().AllMoveCount = w().TextMoveCount = 7;
+    StartExam();
+    w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w().AllMoveCount, 7);
+    w().Picture7(89).SetVisible(false);
+    w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w().AllMoveCount, 0);
+    EXPECT_EQ(w().TextMoveCount, 0);
+}
+
+TEST_F(Navigation, NextLessonStepsThroughTheCourseAndWrapsToItsFirstLesson)
+{
+    const int expected[] = {2, 3, 1, 2};
+    for (int lesson : expected) {
+        w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
+        w().CurrentSenIndex = 2;
+        w().catalog.IntoNextLesson();
+        ExpectLesson(kCourse + lesson, lesson);
+        EXPECT_EQ(w().CurrentSenIndex, 1);
+    }
+    EXPECT_TRUE(Prompts().isEmpty());
+}
+
+TEST_F(Navigation, PreviousLessonStopsAtLessonOne)
+{
+    w().catalog.IntoBackLesson();
+    ExpectLesson(kCourse + 1, 1);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("当前已经是第1课")});
+    Click(kCourse + 3);
+    w().catalog.IntoBackLesson();
+    ExpectLesson(kCourse + 2, 2);
+}
+
+TEST_F(Navigation, TheWordFillInCoverIsGoneAfterEitherStep)
+{
+    w().ModeIndex = WordFillInMode;
+    w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
+    w().catalog.IntoNextLesson();
+    EXPECT_FALSE(w().Picture7(14).Visible());
+    w().catalog.IntoBackLesson();
+    EXPECT_FALSE(w().Picture7(14).Visible());
+    ExpectLesson(kCourse + 1, 1);
+}
+
+// The first/next buttons of seven modes and the two completion texts follow "自动跳转下一课".
+TEST_F(Navigation, TheFirstAndNextButtonsNameWhatTheyWillDo)
+{
+    const struct { bool next; const char* sentence; const char* word; const char* lessonEnd; const char* wordEnd; } cases[] = {
+        {true, "下一课", "下一课", "进入下一课", "进入下一课"},
+        {false, "首句", "首词", "返回首句", "返回首词"},
+    };
+    for (const auto& c : cases) {
+        a().Form2().AutoNextLesson.Checked = c.next;
+        w().catalog.CommandCaption();
+        Form1& f = w();
+        for (platform::CommandButton* b : {&f.SenBegainCommand, &f.WriteCommand(0), &f.WriteModeCommand(3),
+                                           &f.WordBegainCommand, &f.OrderModeCommand(0), &f.BackModeCommand(0)})
+            EXPECT_EQ(b->Caption(), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(f.VoiceModeCommand(0).Caption(), QString::fromUtf8(c.word));
+        EXPECT_EQ(f.LessonEndAction, QString::fromUtf8(c.lessonEnd));
+        EXPECT_EQ(f.WordEndAction, QString::fromUtf8(c.wordEnd));
+        EXPECT_EQ(f.Picture7(17).Top() > 0, c.next);
+        EXPECT_EQ(f.Picture7(15).Left() >= 0, c.next);
+    }
+}

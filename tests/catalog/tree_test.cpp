@@ -1,0 +1,197 @@
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/app.h"
+#include "catalog/catalogue.h"
+#include "catalog_fixture.h"
+#include "common/paths.h"
+#include "platform/tree_view.h"
+
+// Node numbers of the catalogue when every built-in course holds two lessons, the notebook its
+// twenty notebooks and each self-built textbook a hundred lessons.
+namespace {
+constexpr int kDefaultCourseNode = 154;
+constexpr int kNotebookNode = 356;
+constexpr int kSelfBuilt1Node = 378;
+constexpr int kLastNode = 882;
+}  // namespace
+
+class CatalogTree : public CatalogTest
+{
+protected:
+    void SetUp() override
+    {
+        CatalogTest::SetUp();
+        WriteAllTitleLists(2);
+    }
+    platform::TreeNodes& nodes() { return w().TreeView1.Nodes; }
+    int ExpandedCount()
+    {
+        int n = 0;
+        for (int i = 1; i <= nodes().Count(); ++i)
+            n += nodes()(i).Expanded();
+        return n;
+    }
+};
+
+TEST_F(CatalogTree, NumbersEveryNodeInBuildOrder)
+{
+    ASSERT_TRUE(BuildTree());
+    const struct { int node; const char* text; int children; } table[] = {
+        {1, "视频教材", 3},          {2, "品牌教材", 6},          {3, "走遍美国", 2},
+        {4, "第1课", 0},             {5, "第2课", 0},             {18, "经典四册教程视频版", 4},
+        {153, "实用口语", 17},       {kDefaultCourseNode, "日常英语口语句库", 2},
+        {240, "品牌教材", 5},        {293, "走遍美国MP3版", 2},   {kNotebookNode, "我的笔记本", 20},
+        {kNotebookNode + 1, "第1笔记本", 0},                      {kNotebookNode + 20, "第20笔记本", 0},
+        {377, "自建课本", 5},        {kSelfBuilt1Node, "[自建]课本1", 100},
+        {kSelfBuilt1Node + 101, "[自建]课本2", 100},            {kSelfBuilt1Node + 404, "[自建]课本5", 100},
+        {kLastNode, "第100课", 0},
+    };
+    for (const auto& row : table) {
+        EXPECT_EQ(NodeText(row.node), QString::fromUtf8(row.text)) << "node " << row.node;
+        EXPECT_EQ(nodes()(row.node).Children(), row.children) << "node " << row.node;
+    }
+    EXPECT_EQ(nodes().Count(), kLastNode);
+    EXPECT_EQ(w().BookName, QStringLiteral("[自建]课本5"));
+}
+
+TEST_F(CatalogTree, OpensTheCategoriesAndTheFirstVideoSeriesOnly)
+{
+    ASSERT_TRUE(BuildTree());
+    for (int i = 1; i <= nodes().Count(); ++i) {
+        platform::Node& n = nodes()(i);
+        const bool expected = n.Parent() == nullptr || i == 2;
+        EXPECT_EQ(n.Expanded(), expected) << "node " << i << " " << n.Text().toStdString();
+    }
+}
+
+TEST_F(CatalogTree, TheNotebooksAreTheNamesOfTheNotebookListInOrder)
+{
+    WriteTitleList(QStringLiteral("我的笔记本"), TitleListText({QStringLiteral("生词本"), QStringLiteral("旅行"), QString()}));
+    ASSERT_TRUE(BuildTree());
+    EXPECT_EQ(nodes()(kNotebookNode).Children(), 3);
+    EXPECT_EQ(NodeText(kNotebookNode + 1), QStringLiteral("生词本"));
+    EXPECT_EQ(NodeText(kNotebookNode + 2), QStringLiteral("旅行"));
+    EXPECT_EQ(NodeText(kNotebookNode + 3), QString());
+    EXPECT_EQ(NodeText(kNotebookNode + 4), QStringLiteral("自建课本"));
+}
+
+// A fault ends the whole build where it happens: the nodes added so far stay, and nothing opens.
+TEST_F(CatalogTree, AFaultEndsTheBuildWhereItHappens)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(CatalogTree&)> fault;
+        int lastNode;
+    } cases[] = {
+        {"missing list", [](CatalogTree& t) { QFile::remove(ProgramPath(QStringLiteral("\\SETTING\\BookList\\纵横美国.dat"))); }, 6},
+        {"list without its last caret", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B")); }, 7},
+        {"empty list", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QString()); }, 6},
+        {"self-built textbook named like a course",
+         [](CatalogTree& t) { t.w().NewBook3 = QStringLiteral("英语900句"); }, kSelfBuilt1Node + 201},
+        {"two self-built textbooks of one name",
+         [](CatalogTree& t) { t.w().NewBook2 = t.w().NewBook1; }, kSelfBuilt1Node + 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAllTitleLists(2);
+        w().NewBook1 = DefaultSelfBuiltName(1);
+        w().NewBook2 = DefaultSelfBuiltName(2);
+        w().NewBook3 = DefaultSelfBuiltName(3);
+        c.fault(*this);
+        EXPECT_FALSE(BuildTree());
+        EXPECT_EQ(nodes().Count(), c.lastNode);
+        EXPECT_EQ(ExpandedCount(), 0);
+    }
+}
+
+TEST_F(CatalogTree, SelfBuiltTextbooksTakeTheirNamesFromTheSettings)
+{
+    w().NewBook4 = QStringLiteral("[自建]旅行口语");
+    WriteTitleList(w().NewBook4, TitleListText(QStringList(100, QStringLiteral("课"))));
+    ASSERT_TRUE(BuildTree());
+    EXPECT_EQ(NodeText(kSelfBuilt1Node + 303), QStringLiteral("[自建]旅行口语"));
+}
+
+class NodeMapping : public CatalogTree
+{
+protected:
+    void SetUp() override
+    {
+        CatalogTree::SetUp();
+        ASSERT_TRUE(BuildTree());
+    }
+    // Maps a node with the previous values set to markers, so that a refusal shows.
+    bool Map(int node)
+    {
+        w().CurrentBook = QStringLiteral("before");
+        w().LessonIndex = 77;
+        w().DownLoadIndex = QStringLiteral("old");
+        w().NodeIndex = node;
+        return w().catalog.TreeToNum();
+    }
+};
+
+TEST_F(NodeMapping, MapsANodeToItsCourseLessonAndDownloadCode)
+{
+    const struct { int node; const char* book; int lesson; const char* code; } table[] = {
+        {3, "走遍美国", 0, ""},                         // a course node is lesson 0
+        {4, "走遍美国", 1, ""},                         // no code: cleared, never another course's
+        {kDefaultCourseNode + 1, "日常英语口语句库", 1, "rcyykyjk"},
+        {158, "英语900句", 1, "yy900"},
+        {153, "老友记第10季", 3, ""},                    // a category maps to the course before it
+        {kNotebookNode + 5, "我的笔记本", 5, ""},
+        {kSelfBuilt1Node + 100, "[自建]课本1", 100, ""},
+        {kLastNode, "[自建]课本5", 100, ""},
+    };
+    for (const auto& row : table) {
+        EXPECT_TRUE(Map(row.node)) << "node " << row.node;
+        EXPECT_EQ(w().CurrentBook, QString::fromUtf8(row.book)) << "node " << row.node;
+        EXPECT_EQ(w().LessonIndex, row.lesson) << "node " << row.node;
+        EXPECT_EQ(w().DownLoadIndex, QString::fromUtf8(row.code)) << "node " << row.node;
+    }
+}
+
+TEST_F(NodeMapping, ANodeWithoutACourseBeforeItChangesNothing)
+{
+    for (int node : {1, 2, 0, -3, kLastNode + 1}) {
+        EXPECT_FALSE(Map(node)) << "node " << node;
+        EXPECT_EQ(w().CurrentBook, QStringLiteral("before")) << "node " << node;
+        EXPECT_EQ(w().LessonIndex, 77) << "node " << node;
+        EXPECT_EQ(w().DownLoadIndex, QStringLiteral("old")) << "node " << node;
+    }
+}
+
+TEST_F(NodeMapping, CourseNodesAreKnownByTheirTextAlone)
+{
+    nodes()(4).SetText(QStringLiteral("纵横美国"));          // a lesson titled like a course
+    nodes()(5).SetText(QString());                           // an empty title stays a lesson
+    ASSERT_TRUE(Map(4));
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("纵横美国"));
+    EXPECT_EQ(w().LessonIndex, 0);
+    ASSERT_TRUE(Map(5));
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("纵横美国"));
+    EXPECT_EQ(w().LessonIndex, 1);
+    nodes()(kSelfBuilt1Node).SetText(QStringLiteral("[自建]新名字"));
+    w().NewBook1 = QStringLiteral("[自建]新名字");
+    ASSERT_TRUE(Map(kSelfBuilt1Node + 3));
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("[自建]新名字"));
+    EXPECT_EQ(w().LessonIndex, 3);
+}
+
+TEST_F(NodeMapping, FindsTheSelfBuiltTextbooksAndTheNotebook)
+{
+    w().catalog.LoadPickNode();
+    EXPECT_EQ(w().PickNode1, kSelfBuilt1Node);
+    EXPECT_EQ(w().PickNode5, kSelfBuilt1Node + 404);
+    EXPECT_EQ(w().PickNode5 + 100, nodes().Count());
+    w().catalog.LoadNoteNode();
+    EXPECT_EQ(w().NoteNodeIndex, kNotebookNode);
+    w().NewBook1 = QStringLiteral("[自建]不在树里");
+    w().catalog.LoadPickNode();
+    EXPECT_EQ(w().PickNode1, nodes().Count() - 1);
+}
