@@ -1,0 +1,51 @@
+#include "playback/playback.h"
+
+#include "app/form1.h"
+#include "common/strings.h"
+
+// The tip beside the A-B button says what the next press does; it fits its text.
+void Playback::ShowABTip(const QString& text)
+{
+    w.Label1(84).SetCaption(text);
+    w.Picture7(39).SetWidth(w.Label1(84).Width() + 150 * w.DpiRatio);
+    w.Picture7(39).SetVisible(true);
+}
+
+// One press: the first takes A from the player, every later one takes B; from the third on the
+// section is read again from A with the mode's full read count.
+void Playback::hms()
+{
+    w.ABPressCount = w.ABPressCount + 1;
+    QString tip;
+    if (w.ABPressCount == 1) {
+        w.ABReadCommand.SetCaption(QStringLiteral("结束点"));
+        VoiceGetPosition();
+        w.S1 = CStr(w.GetCurrentPosition);
+        tip = QStringLiteral("点击选取朗读结束点");
+    }
+    if (w.ABPressCount >= 2) {
+        w.ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
+        VoiceGetPosition();
+        w.S2 = CStr(w.GetCurrentPosition);
+        tip = QStringLiteral("点击可进行A-B复读");
+    }
+    if (w.ABPressCount >= 3) {
+        tip = QStringLiteral("点击“朗读”按钮恢复整句朗读");
+        w.CurrentReadCount = 0;
+        StartReading();
+    }
+    ShowABTip(tip);
+}
+
+void Playback::ABReadCommand_MouseDown(int, int, double, double)
+{
+    hms();
+}
+
+void Playback::ABReadCommand_MouseMove(int, int, double, double)
+{
+    if (w.ABPressCount != 0)
+        return;
+    w.ABReadCommand.SetCaption(QStringLiteral("开始点"));
+    ShowABTip(QStringLiteral("点击选取朗读开始点"));
+}

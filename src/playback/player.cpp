@@ -1,0 +1,149 @@
+#include "playback/playback.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+#include "platform/clock.h"
+
+namespace {
+bool g_mediaPlayerBroken = false;
+
+const QString kABSet = QStringLiteral("A-B复读");
+
+// An untimed sentence of a self-built textbook holds "#0#0#" for its times; it is spoken, not
+// played. The notebook's source counts too, as long as it names a self-built textbook.
+bool IsUntimedSelfBuilt(const QString& record, const QString& book, const QString& noteBook)
+{
+    const QString selfBuilt = QStringLiteral("自建");
+    return record.contains(QStringLiteral("#0#0#")) && (noteBook.contains(selfBuilt) || book.contains(selfBuilt));
+}
+}  // namespace
+
+void Playback::SetMediaPlayerBroken(bool broken)
+{
+    g_mediaPlayerBroken = broken;
+}
+
+bool Playback::BackupEngine() const
+{
+    return w.Option3.Value();
+}
+
+bool Playback::LoadMediaPlayerWindow()
+{
+    if (g_mediaPlayerBroken)
+        return false;
+    VideoForm& video = app().VideoForm();
+    w.WmpEnable = 1;
+    video.WindowsMediaPlayer2.PlayStateChange = [this](int state) { WindowsMediaPlayer2_PlayStateChange(state); };
+    return true;
+}
+
+// The media-player window with both players, loaded on first use; null when it cannot load.
+VideoForm* Playback::Players()
+{
+    if (VideoForm* video = app().VideoForm.IfLoaded())
+        return video;
+    return LoadMediaPlayerWindow() ? app().VideoForm.IfLoaded() : nullptr;
+}
+
+void Playback::VoiceOpen()
+{
+    if (BackupEngine()) {
+        w.MMControl2.FileName = w.GetCurrentPath;
+        w.MMControl2.SetCommand(QStringLiteral("Open"));
+        return;
+    }
+    VideoForm* video = Players();
+    if (!video)
+        return;
+    video->WindowsMediaPlayer1.SetURL(w.GetCurrentPath);
+    const bool normal = app().Form2().AllSpeedSet(0).Checked;
+    video->WindowsMediaPlayer1.settings.SetRate(normal ? 1.0 : 0.5);
+}
+
+void Playback::VoiceClose()
+{
+    if (BackupEngine()) {
+        w.MMControl2.FileName.clear();
+        w.MMControl2.SetCommand(QStringLiteral("close"));
+        return;
+    }
+    if (VideoForm* video = Players())
+        video->WindowsMediaPlayer1.SetURL(QString());
+}
+
+void Playback::VoiceSetPosition()
+{
+    if (BackupEngine()) {
+        w.MMControl2.SetFrom(CLng(Val(w.S1)));
+        return;
+    }
+    if (VideoForm* video = Players())
+        video->WindowsMediaPlayer1.controls.SetCurrentPosition(Val(w.S1));
+}
+
+void Playback::VoiceGetPosition()
+{
+    if (BackupEngine()) {
+        w.GetCurrentPosition = double(w.MMControl2.Position());
+        return;
+    }
+    if (VideoForm* video = Players())
+        w.GetCurrentPosition = video->WindowsMediaPlayer1.controls.currentPosition();
+}
+
+void Playback::VoicePlay()
+{
+    if (IsUntimedSelfBuilt(w.BasicLabel(w.f).Caption(), w.CurrentBook, w.NoteCurrentBook)) {
+        if (w.InputLoad == 0)
+            SpeakUntimedSentence();
+    } else {
+        if (BackupEngine())
+            w.MMControl2.SetCommand(QStringLiteral("play"));
+        else if (VideoForm* video = Players())
+            video->WindowsMediaPlayer1.controls.play();
+        w.Timer25(21).SetEnabled(true);
+        w.ReadStartMs = platform::Clock::NowMs();
+        w.ReadPlayerSeenPlaying = false;
+    }
+    // A Chinese reading still pending from the sentence before must not follow this one.
+    if (w.TM14 == QStringLiteral("1"))
+        if (Form16* chinese = app().Form16.IfLoaded()) {
+            chinese->Timer4.SetEnabled(false);
+            chinese->Timer1.SetEnabled(false);
+        }
+    w.ABReadCommand.SetEnabled(true);
+}
+
+// The English speech window speaks the sentence; a speech still running is cut short first.
+void Playback::SpeakUntimedSentence()
+{
+    if (w.TsRead == 1) {
+        if (Form7* english = app().Form7.IfLoaded())
+            english->TsPause();
+        app().Form7.Unload();
+    }
+    Form7& english = app().Form7();
+    english.SetTop(-8888);
+    bool speak = true;
+    if (w.ModeIndex == WordFillInMode)
+        speak = app().Form2().ReadWordSen.Checked && w.PickReadSen;
+    else if (w.ModeIndex == WordBrowseMode)
+        speak = w.PickReadSen;
+    if (speak)
+        english.Command2_Click();
+}
+
+void Playback::VoicePause()
+{
+    if (BackupEngine())
+        w.MMControl2.SetCommand(QStringLiteral("stop"));
+    else if (VideoForm* video = Players())
+        video->WindowsMediaPlayer1.controls.pause();
+    CloseTimer();
+    w.Timer25(21).SetEnabled(false);
+    if (w.ABReadCommand.Caption() != kABSet)
+        w.ABReadCommand.SetEnabled(false);
+}

@@ -1,0 +1,63 @@
+#include "playback/playback.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/paths.h"
+
+namespace {
+// Engine 1's wave device opened on \Recorder.wav, ready for its next command.
+void OpenWaveDevice(platform::MciDevice& device)
+{
+    device.Notify = false;
+    device.Wait = true;
+    device.Shareable = false;
+    device.DeviceType = QStringLiteral("WaveAudio");
+    device.SetCommand(QStringLiteral("close"));
+    device.FileName = ProgramPath(QStringLiteral("\\Recorder.wav"));
+    device.SetCommand(QStringLiteral("open"));
+}
+}  // namespace
+
+void Playback::PrepareRecorderDevice()
+{
+    OpenWaveDevice(w.MMControl1);
+}
+
+// The sentence and the reading loop go on while the learner records.
+void Playback::RecordCommand_Click()
+{
+    w.RecordCommand.SetVisible(false);
+    w.RecordStopCommand.SetVisible(true);
+    if (w.RecordMode == 1) {
+        OpenWaveDevice(w.MMControl1);
+        w.MMControl1.SetCommand(QStringLiteral("record"));
+        return;
+    }
+    AudioRecorder& recorder = app().AudioRecorder();
+    recorder.cmdReset_Click();
+    recorder.cmdRecord_Click();
+}
+
+void Playback::RecordStopCommand_Click()
+{
+    w.RecordCommand.SetVisible(true);
+    w.RecordStopCommand.SetVisible(false);
+    if (w.RecordMode == 1)
+        w.MMControl1.SetCommand(QStringLiteral("stop"));
+    else
+        app().AudioRecorder().cmdStop_Click();
+    w.ReadTimer.SetEnabled(false);
+    VoicePause();
+    w.UserVoiceCommand.SetEnabled(true);
+}
+
+// The recording from its beginning, as often as the learner asks.
+void Playback::UserVoiceCommand_Click()
+{
+    if (w.RecordMode == 1) {
+        w.MMControl1.SetFrom(0);
+        w.MMControl1.SetCommand(QStringLiteral("play"));
+        return;
+    }
+    app().AudioRecorder().cmdPlay_Click();
+}

@@ -1,0 +1,162 @@
+#include "playback/playback.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/strings.h"
+
+namespace {
+const QString kABSet = QStringLiteral("A-B复读");
+}  // namespace
+
+// S1 and S2 from the current sentence's record, in the engine's unit.
+void Playback::ReadSentenceTimes()
+{
+    const QString record = w.BasicLabel(w.f).Caption();
+    const QString start = RecordField(record, 3), end = RecordField(record, 4);
+    if (!BackupEngine()) {
+        w.S1 = start;
+        w.S2 = end;
+        return;
+    }
+    double v = 0;
+    if (CDbl(start, v))
+        w.S1 = CStr(v * 1000);
+    if (CDbl(end, v))
+        w.S2 = CStr(v * 1000);
+}
+
+void Playback::SenPlayCommand_Click()
+{
+    if (w.ABReadCommand.Caption() == kABSet) {
+        ReadSentenceTimes();
+        w.Picture7(39).SetVisible(false);
+        w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
+        w.ABPressCount = 0;
+    }
+    w.CurrentReadCount = 0;
+    StartReading();
+}
+
+bool Playback::ModeReadsShownSentence() const
+{
+    switch (w.ModeIndex) {
+    case TextRecallMode:
+    case VideoMode: return true;
+    case WordFillInMode: return false;
+    default: return ModeReadCount(w.ModeIndex) > 0;
+    }
+}
+
+void Playback::SenPlaySound()
+{
+    w.CurrentReadCount = 0;
+    if (ModeReadsShownSentence())
+        StartReading(false);
+    CloseTimer();
+}
+
+void Playback::SetNavigationButtons(bool back, bool next)
+{
+    for (platform::CommandButton* b : {&w.SenBackCommand, &w.WordBackCommand, &w.WriteCommand(1), &w.WriteSenBackCommand})
+        b->SetEnabled(back);
+    for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
+        b->SetEnabled(next);
+}
+
+void Playback::ArmCountStudied()
+{
+    w.Timer25(46).SetEnabled(true);
+}
+
+void Playback::SenNextCommand_Click()
+{
+    const int count = int(Val(w.SenCountLabel.Caption()));
+    w.f = w.f + 1;
+    if (w.f > count)
+        w.f = count;
+    if (w.f == count)
+        for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
+            b->SetEnabled(false);
+    w.sentence.ShowCurrentSen();
+    w.words.GetWord();
+    SenPlaySound();
+    ArmCountStudied();
+}
+
+void Playback::SenBackCommand_Click()
+{
+    w.f = w.f - 1;
+    if (w.f < 1)
+        w.f = 1;
+    if (w.f == 1)
+        for (platform::CommandButton* b : {&w.SenBackCommand, &w.WordBackCommand, &w.WriteCommand(1), &w.WriteSenBackCommand})
+            b->SetEnabled(false);
+    w.sentence.ShowCurrentSen();
+    w.words.GetWord();
+    SenPlaySound();
+    for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
+        b->SetEnabled(true);
+    ArmCountStudied();
+}
+
+// The video window of a video course comes back after the results of a dictation test.
+void Playback::ReturnToVideoWindow()
+{
+    if (w.WriteTestMode == 1 && w.ModeIndex == WordDictationMode && w.ResultsPicture.Visible())
+        w.video.imk();
+}
+
+void Playback::SenBegainCommand_Click()
+{
+    ReturnToVideoWindow();
+    if (app().Form2().AutoNextLesson.Checked)
+        w.catalog.IntoNextLesson();
+    else
+        SenFrist();
+    ArmCountStudied();
+}
+
+void Playback::SenFrist()
+{
+    ReturnToVideoWindow();
+    w.f = 1;
+    SetNavigationButtons(false, true);
+    w.sentence.ShowCurrentSen();
+    w.words.GetWord();
+    w.Timer25(27).SetEnabled(true);
+    if (w.ModeIndex == SentenceTypingMode) {
+        w.WriteModePicture.SetFocus();
+        w.modes.SetFoc();
+    }
+}
+
+void Playback::AllReadCom()
+{
+    w.CurrentReadCount = 0;
+    StartReading();
+}
+
+void Playback::CloseTimer()
+{
+    for (platform::Timer* t : {&w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7, &w.Timer9, &w.Timer10, &w.Timer12})
+        t->SetEnabled(false);
+    w.Timer25(11).SetEnabled(false);
+    w.Timer25(12).SetEnabled(false);
+}
+
+// A second after a lesson opened in the modes that must not read it, the voice pauses.
+void Playback::Timer11_Timer()
+{
+    w.Timer11.SetEnabled(false);
+    VoicePause();
+}
+
+// The silent cue of the word modes: the player stands paused at the sentence's start.
+void Playback::Timer19_Timer()
+{
+    w.Timer19.SetEnabled(false);
+    SenPlayCommand_Click();
+    w.ReadTimer.SetEnabled(false);
+    VoicePause();
+}

@@ -1,0 +1,124 @@
+#include "playback/speech_window.h"
+
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "common/strings.h"
+#include "platform/shell.h"
+
+SpeechWindow::SpeechWindow()
+{
+    SetBorderStyle(0);
+    ShowInTaskbar = false;
+    SetToolWindow(true);
+}
+
+SpeechWindow::~SpeechWindow() = default;
+
+void SpeechWindow::DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft,
+                                double linkTop)
+{
+    IconImage.Load(24);
+    IconImage(24).SetContainer(this);
+    IconImage(24).Move(105, titleTop - 15, 240, 240);
+    Label1.Load(111);
+    PlaceLabel(Label1(111), *this, title, 420, titleTop);
+    Label1(111).SetForeColor(platform::vbWhite);
+    Label1(111).SetFontBold(true);
+    PlaceLabel(Label3, *this, link, linkLeft, linkTop);
+    Label3.SetForeColor(platform::RGB(0, 0, 128));
+    Label3.SetMousePointer(platform::vbCustom);
+    Text1.SetContainer(this);
+    Text1.SetMultiLine(true);
+    VoiceCB.SetContainer(this);
+    VoiceCB.SetStyle(2);
+    RateSldr.SetContainer(this);
+    RateSldr.SetMin(-10);
+    RateSldr.SetMax(10);
+    RateSldr.SetSmallChange(1);
+    RateSldr.SetLargeChange(5);
+}
+
+void SpeechWindow::ConnectCommon()
+{
+    VoiceCB.Click = [this] { VoiceCB_Click(); };
+    RateSldr.Scroll = [this] { RateSldr_Scroll(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    ExitCommand.Click = [this] { ExitCommand_Click(); };
+    Label3.Click = [this] { Label3_Click(); };
+    MouseDown = [this](int, int, double x, double y) { drag_.Press(x, y); };
+    MouseMove = [this](int button, int, double x, double y) { drag_.Move(*this, button, x, y); };
+}
+
+// A stored voice index outside the list leaves the list without a choice and the engine's own
+// voice speaking; a rate outside -10 to 10 is refused and the voice keeps its own.
+void SpeechWindow::LoadVoice(std::initializer_list<platform::Control*> more)
+{
+    LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\face03.jpg")));
+    ScaleToolWindow(*this, more);
+    Voice = std::make_unique<platform::SpVoice>();
+    Voice->SetVolume(100);
+    for (const platform::SpeechVoiceInfo& v : platform::SpVoice::GetVoices())
+        VoiceCB.AddItem(v.description);
+    VoiceCB.SetListIndex(CInt(Val(VoiceSlot())));
+    Voice->SetRate(CInt(Val(RateSlot())));
+    RateSldr.SetValue(Voice->Rate());
+}
+
+void SpeechWindow::ReleaseVoice()
+{
+    Voice.reset();
+}
+
+void SpeechWindow::Speak(const QString& text)
+{
+    if (Voice)
+        Voice->Speak(text);
+}
+
+// Without a voice the speech counts as finished at once, so the loops go on without sound.
+int SpeechWindow::RunningState()
+{
+    return Voice ? Voice->Status().RunningState : int(platform::SpVoice::SRSEDone);
+}
+
+void SpeechWindow::TsPause()
+{
+    if (Voice)
+        Voice->Pause();
+}
+
+void SpeechWindow::VoiceCB_Click()
+{
+    if (!Voice || !Voice->SetVoice(VoiceCB.ListIndex()))
+        return;
+    VoiceSlot() = CStr(VoiceCB.ListIndex());
+}
+
+void SpeechWindow::RateSldr_Scroll()
+{
+    if (!Voice)
+        return;
+    Voice->SetRate(RateSldr.Value());
+    RateSlot() = CStr(Voice->Rate());
+}
+
+void SpeechWindow::Command3_Click()
+{
+    Speak(Text1.Text());
+}
+
+void SpeechWindow::Command4_Click()
+{
+    Hide();
+}
+
+void SpeechWindow::ExitCommand_Click()
+{
+    Hide();
+}
+
+void SpeechWindow::Label3_Click()
+{
+    platform::ShellOpenWebPage(SpeechEngineDownloadPage());
+}

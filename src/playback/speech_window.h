@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/list_controls.h"
+#include "platform/option_controls.h"
+#include "platform/speech.h"
+#include "platform/text_controls.h"
+#include "platform/windowed.h"
+#include "platform/windowless.h"
+#include "playback/tool_window.h"
+
+// What the English and the Chinese speech windows share: a voice of their own with the voice
+// list, the rate slider, a test text with its speak button, the link to more voices, hiding,
+// dragging. Each load makes a new voice with the voice and rate of the window's two slots.
+class SpeechWindow : public platform::Form
+{
+public:
+    SpeechWindow();
+    ~SpeechWindow() override;
+
+    void TsPause();
+    void VoiceCB_Click();
+    void RateSldr_Scroll();
+    void Command3_Click();
+    void Command4_Click();
+    void ExitCommand_Click();
+    void Label3_Click();
+
+    std::unique_ptr<platform::SpVoice> Voice;
+    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Label> Label1;
+    platform::ControlArray<platform::Label> Label2;
+    platform::Label Label3;
+    platform::TextBox Text1;
+    platform::ComboBox VoiceCB;
+    platform::Slider RateSldr;
+    platform::CommandButton Command3;
+    platform::CommandButton Command4;
+    platform::CommandButton ExitCommand;
+
+protected:
+    // The settings slots of the voice index and the rate (TM2 and TM3, or TM11 and TM12).
+    virtual QString& VoiceSlot() = 0;
+    virtual QString& RateSlot() = 0;
+    // The title, link and test text shared in look, at the window's own places.
+    void DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft, double linkTop);
+    void ConnectCommon();
+    // Background, scaling, a new voice with the stored voice and rate.
+    void LoadVoice(std::initializer_list<platform::Control*> more);
+    void ReleaseVoice();
+    int RunningState();
+    void Speak(const QString& text);
+
+private:
+    WindowDrag drag_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/option_controls.h"
+#include "platform/windowed.h"
+#include "platform/windowless.h"
+#include "playback/tool_window.h"
+
+// The volume window "音量调节": automatic volumes from the course table, or the learner's own
+// sentence and word volumes (TM15 to TM17) on the default engine's two players. It keeps no
+// state of its own and is loaded afresh at every opening.
+class Form17 : public platform::Form
+{
+public:
+    Form17();
+
+    void Form_Load() override;
+    void Option1_MouseUp(int Button, int Shift, double X, double Y);
+    void Option2_MouseUp(int Button, int Shift, double X, double Y);
+    void Slider1_Scroll();
+    void Slider2_Scroll();
+    void ExitCommand_Click();
+
+    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Label> Label1;
+    platform::CommandButton ExitCommand;
+    platform::OptionButton Option1;
+    platform::OptionButton Option2;
+    platform::Slider Slider1;
+    platform::Slider Slider2;
+
+private:
+    void Design();
+    void Connect();
+    void ShowPlayerVolumes();
+    void ShowStoredVolumes();
+    void SetPlayerVolume(bool sentence, int volume);
+    WindowDrag drag_;
+};

@@ -1,0 +1,176 @@
+#include "app/app.h"
+#include "platform/fake_media_backend.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+using SentenceCommands = PlaybackTest;
+
+bool NextButtonsEnabled(Form1& w)
+{
+    return w.SenNextCommand.Enabled() && w.WordNextCommand.Enabled() && w.WriteCommand(2).Enabled()
+           && w.WriteSenNextCommand.Enabled();
+}
+
+bool BackButtonsEnabled(Form1& w)
+{
+    return w.SenBackCommand.Enabled() && w.WordBackCommand.Enabled() && w.WriteCommand(1).Enabled()
+           && w.WriteSenBackCommand.Enabled();
+}
+
+TEST_F(SentenceCommands, NextAndBackStopAtTheLessonsEndsAndReadTheSentence)
+{
+    w().PlayMode = 0;
+    Open(1, 2, SentenceStudyMode);
+    w().playback.SenNextCommand_Click();
+    EXPECT_EQ(w().f, 3);
+    EXPECT_FALSE(w().SenNextCommand.Enabled());
+    w().playback.SenNextCommand_Click();
+    EXPECT_EQ(w().f, 3) << "next at the last sentence stays there";
+    EXPECT_EQ(Seeks(4500), 2) << "and reads it again";
+    EXPECT_FALSE(w().SenNextCommand.Enabled());
+    w().playback.SenBackCommand_Click();
+    w().playback.SenBackCommand_Click();
+    w().playback.SenBackCommand_Click();
+    EXPECT_EQ(w().f, 1);
+    EXPECT_FALSE(BackButtonsEnabled(w()));
+    EXPECT_TRUE(NextButtonsEnabled(w()));
+    EXPECT_EQ(Seeks(500), 2);
+    EXPECT_TRUE(w().Timer25(46).Enabled()) << "the sentence is counted as studied";
+}
+
+TEST_F(SentenceCommands, ReadCountZeroShowsWithoutReadingButPlayStillReadsOnce)
+{
+    w().SenReadCount = 0;
+    w().PlayMode = 1;
+    Open(1, 1, SentenceStudyMode);
+    w().playback.SenNextCommand_Click();
+    EXPECT_EQ(w().f, 2);
+    EXPECT_FALSE(Playing());
+    w().playback.SenPlayCommand_Click();
+    EXPECT_TRUE(Playing());
+    Advance(3000);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    EXPECT_EQ(w().f, 2) << "a mode that reads nothing by itself never moves on";
+}
+
+TEST_F(SentenceCommands, FirstSentenceIsReadHalfASecondLaterWhateverTheReadCount)
+{
+    w().AllReadCount = 0;
+    Open(1, 3, FullTextMode);
+    w().playback.SenFrist();
+    EXPECT_EQ(w().f, 1);
+    EXPECT_FALSE(BackButtonsEnabled(w()));
+    EXPECT_TRUE(NextButtonsEnabled(w()));
+    Advance(490);
+    EXPECT_EQ(Seeks(500), 0);
+    Advance(20);
+    EXPECT_EQ(Seeks(500), 1);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(SentenceCommands, FirstSentenceButtonOpensTheNextLessonWhenTicked)
+{
+    Open(1, 3, SentenceStudyMode);
+    a().Form2().AutoNextLesson.Checked = true;
+    w().playback.SenBegainCommand_Click();
+    EXPECT_EQ(w().LessonIndex, 2);
+    a().Form2().AutoNextLesson.Checked = false;
+    w().playback.SenBegainCommand_Click();
+    EXPECT_EQ(w().LessonIndex, 2);
+    EXPECT_EQ(w().f, 1);
+}
+
+TEST_F(SentenceCommands, SilentCueLeavesThePlayerPausedAtTheSentenceStart)
+{
+    Open(1, 2, FullTextMode);
+    w().Timer19.SetEnabled(true);
+    Advance(60);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+    EXPECT_NEAR(Position(), 2.5, 1e-9);
+}
+
+TEST_F(SentenceCommands, PauseGuardStopsTheVoiceASecondAfterOpening)
+{
+    Open(1, 1, FullTextMode);
+    w().Timer11.SetEnabled(true);
+    Advance(990);
+    EXPECT_TRUE(Playing());
+    Advance(20);
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(w().Timer11.Enabled());
+}
+
+TEST_F(SentenceCommands, CloseTimerCancelsAPendingReplay)
+{
+    w().SenReadCount = 2;
+    Open(1, 1, SentenceStudyMode);
+    Advance(1520);
+    ASSERT_TRUE(w().Timer3.Enabled());
+    w().playback.CloseTimer();
+    Advance(3000);
+    EXPECT_EQ(Seeks(500), 0);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+}
+
+// The A-B button: presses while the sentence sounds take A and B from the player.
+TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
+{
+    w().SenReadCount = 2;
+    w().PlayMode = 0;
+    Open(1, 1, SentenceStudyMode);
+    w().playback.ABReadCommand_MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("开始点"));
+    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击选取朗读开始点"));
+    Advance(300);
+    w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("结束点"));
+    EXPECT_EQ(w().S1, QStringLiteral("0.8"));
+    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击选取朗读结束点"));
+    Advance(400);
+    w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
+    EXPECT_EQ(w().S2, QStringLiteral("1.2"));
+    EXPECT_TRUE(w().Picture7(39).Visible());
+    Advance(20);
+    EXPECT_EQ(w().CurrentReadCount, 1) << "the reading that sounded when B was taken counts";
+    Advance(1000 + 400 + 20);
+    EXPECT_EQ(Seeks(800), 1) << "the section is read again from A";
+    EXPECT_EQ(w().CurrentReadCount, 2);
+    EXPECT_TRUE(w().ABReadCommand.Enabled()) << "pausing keeps the button while a section is set";
+    w().playback.SenPlayCommand_Click();
+    EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
+    EXPECT_EQ(w().ABPressCount, 0);
+    EXPECT_FALSE(w().Picture7(39).Visible());
+    EXPECT_EQ(w().S1, QStringLiteral("0.5"));
+    EXPECT_EQ(w().S2, QStringLiteral("2.0"));
+}
+
+TEST_F(SentenceCommands, ThirdABPressRestartsTheSectionWithANewEnd)
+{
+    w().SenReadCount = 3;
+    Open(1, 1, SentenceStudyMode);
+    Advance(200);
+    w().playback.hms();
+    Advance(800);
+    w().playback.hms();
+    Advance(1210);
+    ASSERT_EQ(w().CurrentReadCount, 1);
+    w().playback.hms();
+    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击“朗读”按钮恢复整句朗读"));
+    EXPECT_EQ(w().CurrentReadCount, 0);
+    EXPECT_EQ(w().S2, QStringLiteral("0.9")) << "B moves to the position of the third press";
+    EXPECT_NEAR(Position(), 0.7, 1e-9);
+}
+
+TEST_F(SentenceCommands, PlayAfterOnlyTheFirstABPressReadsFromAToTheSentenceEnd)
+{
+    Open(1, 1, SentenceStudyMode);
+    Advance(500);
+    w().playback.hms();
+    Advance(1100);
+    w().playback.SenPlayCommand_Click();
+    EXPECT_NEAR(Position(), 1.0, 1e-9);
+    EXPECT_EQ(w().S2, QStringLiteral("2.0"));
+}
+}  // namespace

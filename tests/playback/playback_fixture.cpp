@@ -1,0 +1,98 @@
+#include "playback/playback_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "common/rtf.h"
+#include "platform/fake_media_backend.h"
+#include "platform/speech.h"
+
+QString PlaybackTest::Sen(const QString& english, const QString& chinese, const QString& start, const QString& end)
+{
+    QString markup = QStringLiteral("^");
+    for (const QString& word : english.split(u' ', Qt::SkipEmptyParts))
+        markup += word + u'$' + word.toLower() + QStringLiteral("$$$$$^ ^");
+    markup.chop(2);
+    return markup + u'#' + chinese + u'#' + start + u'#' + end + QString(13, u'#');
+}
+
+void PlaybackTest::SetUp()
+{
+    AppTest::SetUp();
+    UseProgramFolder(QStringLiteral("playback"));
+    platform::FakeMedia::Reset();
+    platform::FakeMedia::SetDefaultDuration(10000);
+    platform::SpVoice::SpokenLog().clear();
+    WriteLesson(1, {Sen(QStringLiteral("Good morning"), QStringLiteral("早上好"), QStringLiteral("0.5"), QStringLiteral("2.0")),
+                    Sen(QStringLiteral("How are you"), QStringLiteral("你好吗"), QStringLiteral("2.5"), QStringLiteral("4.0")),
+                    Sen(QStringLiteral("Fine thanks"), QStringLiteral("很好谢谢"), QStringLiteral("4.5"), QStringLiteral("6.25"))});
+    WriteLesson(2, {Sen(QStringLiteral("See you"), QStringLiteral("再见"), QStringLiteral("1"), QStringLiteral("2")),
+                    Sen(QStringLiteral("Bye now"), QStringLiteral("拜拜"), QStringLiteral("3"), QStringLiteral("4"))});
+    Form1& form = w();
+    platform::TreeNodes& nodes = form.TreeView1.Nodes;
+    nodes.Clear();
+    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("日常英语口语句库"));
+    for (const char* title : {"第一课", "第二课"})
+        nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
+    form.TM14 = QStringLiteral("0");
+    form.TM24 = QStringLiteral("1");
+    form.TM15 = QStringLiteral("0");
+    for (double* code : {&form.Timer3Interval, &form.Timer4Interval, &form.Timer5Interval, &form.Timer6Interval,
+                         &form.Timer7Interval, &form.Timer9Interval, &form.Timer10Interval, &form.Timer12Interval,
+                         &form.RecordInterval})
+        *code = 1000;
+}
+
+Form1& PlaybackTest::w()
+{
+    return a().Form1();
+}
+
+void PlaybackTest::WriteLesson(int n, const QStringList& records, const QString& course)
+{
+    const QString path = ProgramFolder() + QStringLiteral("/Book/%1/%2.dat").arg(course).arg(n);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PlainTextToRtf(u'*' + records.join(u'*') + u'*'));
+}
+
+void PlaybackTest::Open(int n, int sentence, int mode)
+{
+    Form1& form = w();
+    form.ModeIndex = mode;
+    form.CurrentBook = QStringLiteral("日常英语口语句库");
+    form.LessonIndex = n;
+    form.NodeIndex = n + 1;
+    form.CurrentSenIndex = sentence;
+    form.lesson.LoadData();
+    platform::FakeMedia::Log().clear();
+}
+
+double PlaybackTest::Position()
+{
+    Form1& form = w();
+    if (form.Option3.Value())
+        return double(form.MMControl2.Position()) / 1000;
+    return a().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
+}
+
+bool PlaybackTest::Playing()
+{
+    Form1& form = w();
+    const platform::MediaBackend& backend =
+        form.Option3.Value() ? form.MMControl2.Backend() : a().VideoForm().WindowsMediaPlayer1.Backend();
+    return backend.state() == platform::MediaBackend::State::Playing;
+}
+
+int PlaybackTest::Seeks(int ms) const
+{
+    return int(platform::FakeMedia::Log().count(QStringLiteral("seek %1").arg(ms)));
+}
+
+QString PlaybackTest::Lesson1Path()
+{
+    return QStringLiteral("Sound/日常英语口语句库/1.mp3");
+}

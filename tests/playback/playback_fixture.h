@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "support/app_test.h"
+
+class Form1;
+
+// A program folder with the course "日常英语口语句库": lesson 1 of three timed sentences (0.5-2.0,
+// 2.5-4.0, 4.5-6.25 seconds), lesson 2 of two, each with a voice file ten seconds long on the
+// fake player; word sounds for "hello" and "hello there"; the course at tree node 1 and lesson n
+// at node n + 1. Chinese reading is off and each mode reads a sentence once, a second apart.
+class PlaybackTest : public AppTest
+{
+public:
+    static QString Sen(const QString& english, const QString& chinese, const QString& start, const QString& end);
+
+protected:
+    void SetUp() override;
+    Form1& w();
+
+    // Writes lesson n of the course as the old control saved it.
+    void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
+    // Opens lesson n at a sentence in a study mode, as the course tree does.
+    void Open(int n = 1, int sentence = 1, int mode = 1);
+    // The sentence player's position, seconds, on the engine in use.
+    double Position();
+    bool Playing();
+    // How many times the sentence player was sought to a position (ms) since the log was cleared.
+    int Seeks(int ms) const;
+    static QString Lesson1Path();
+};

@@ -1,0 +1,226 @@
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "platform/fake_media_backend.h"
+#include "platform/speech.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+using ReadingLoop = PlaybackTest;
+
+TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
+{
+    w().TM24 = QStringLiteral("0");
+    Open(1, 1, FullTextMode);
+    Advance(1500);
+    EXPECT_TRUE(Playing()) << "a position equal to S2 does not end the reading";
+    EXPECT_DOUBLE_EQ(Position(), 2.0);
+    Advance(10);
+    EXPECT_FALSE(Playing());
+    EXPECT_NEAR(Position(), 2.01, 1e-9);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+    EXPECT_TRUE(w().Timer5.Enabled()) << "the mode's repeat timer waits its gap";
+}
+
+TEST_F(ReadingLoop, RepeatsByTheReadCountWithTheGap)
+{
+    w().SenReadCount = 3;
+    w().Timer3Interval = 2000;
+    w().PlayMode = 0;
+    Open(1, 1, SentenceStudyMode);
+    Advance(1510 + 1990);
+    EXPECT_EQ(Seeks(500), 0) << "the gap is not over yet";
+    Advance(20);
+    EXPECT_EQ(Seeks(500), 1);
+    EXPECT_TRUE(Playing());
+    Advance(10000);
+    EXPECT_EQ(Seeks(500), 2);
+    EXPECT_EQ(w().CurrentReadCount, 3);
+    EXPECT_EQ(w().f, 1) << "sentence study stays without its automatic advance";
+    EXPECT_FALSE(Playing());
+}
+
+// Which modes move on by themselves after the last reading.
+struct AdvanceCase
+{
+    const char* name;
+    int mode;
+    const char* continuous;     // TM24
+    int playMode;
+    int expectedF;
+};
+
+class ReadingAdvance : public PlaybackTest, public testing::WithParamInterface<AdvanceCase> {};
+
+TEST_P(ReadingAdvance, MovesOnOnlyWhereTheModeDoes)
+{
+    const AdvanceCase& c = GetParam();
+    w().TM24 = QString::fromLatin1(c.continuous);
+    w().PlayMode = c.playMode;
+    Open(1, 1, c.mode);
+    Advance(2600);
+    EXPECT_EQ(w().f, c.expectedF) << c.name;
+    EXPECT_EQ(w().ModeIndex, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReadingAdvance,
+    testing::Values(AdvanceCase{"full text, continuous", FullTextMode, "1", 0, 2},
+                    AdvanceCase{"full text, not continuous", FullTextMode, "0", 0, 1},
+                    AdvanceCase{"sentence study, automatic", SentenceStudyMode, "1", 1, 2},
+                    AdvanceCase{"sentence study, manual", SentenceStudyMode, "1", 0, 1},
+                    AdvanceCase{"mini strip", MiniMode, "0", 0, 2},
+                    AdvanceCase{"word dictation", WordDictationMode, "1", 1, 1},
+                    AdvanceCase{"ordering", OrderingMode, "1", 1, 1},
+                    AdvanceCase{"reverse dictation", ReverseDictationMode, "1", 1, 1}),
+    [](const testing::TestParamInfo<AdvanceCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(ReadingLoop, FullTextReadsTheWholeLessonSentenceBySentence)
+{
+    Open(1, 1, FullTextMode);
+    Advance(2600);
+    EXPECT_EQ(w().f, 2);
+    EXPECT_EQ(Seeks(2500), 1);
+    Advance(2600);
+    EXPECT_EQ(w().f, 3);
+    EXPECT_EQ(Seeks(4500), 1);
+    Advance(5000);
+    EXPECT_EQ(w().f, 3) << "\"停止播放\": reading ends on the last sentence";
+    EXPECT_FALSE(Playing());
+}
+
+// The end of the lesson in continuous full-text play, by the ticked "连续播放完成后" item.
+TEST_F(ReadingLoop, LessonEndFollowsTheChosenItem)
+{
+    for (int item : {0, 1, 2}) {
+        SCOPED_TRACE(item);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < 3; ++i)
+            a().Form2().ReadEnd(i).Checked = i == item;
+        Open(1, 3, FullTextMode);
+        Advance(1760 + 1000);
+        if (item == 2) {
+            EXPECT_EQ(w().LessonIndex, 2);
+            EXPECT_EQ(w().f, 1);
+            continue;
+        }
+        EXPECT_EQ(w().LessonIndex, 1);
+        EXPECT_EQ(w().f, item == 0 ? 3 : 1);
+        platform::FakeMedia::Log().clear();
+        Advance(500);
+        EXPECT_EQ(Seeks(500), item == 1 ? 1 : 0) << "sentence 1 sounds 500 ms after the return";
+    }
+}
+
+TEST_F(ReadingLoop, MiniStripGoesToTheNextLessonAndWrapsToTheFirst)
+{
+    w().MiniNextLesson = 1;
+    Open(2, 2, MiniMode);
+    Advance(1010 + 1000);
+    EXPECT_EQ(w().LessonIndex, 1) << "after the last lesson the course's first";
+    EXPECT_EQ(w().NodeIndex, 2);
+    EXPECT_EQ(w().f, 1);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(ReadingLoop, ChineseIsSpokenAfterTheLastReadingThenTheModeMovesOn)
+{
+    w().TM14 = QStringLiteral("1");
+    w().TM13 = QStringLiteral("2");
+    w().PlayMode = 1;
+    Open(1, 1, SentenceStudyMode);
+    Advance(1510 + 1000 + 100);
+    EXPECT_EQ(platform::SpVoice::SpokenLog(), QStringList{QStringLiteral("早上好")});
+    EXPECT_EQ(w().f, 1);
+    Advance(5000);
+    EXPECT_EQ(platform::SpVoice::SpokenLog().count(QStringLiteral("早上好")), 2);
+    EXPECT_EQ(w().f, 2) << "the advance follows the second Chinese reading";
+}
+
+TEST_F(ReadingLoop, TextRecallSpeaksTheChineseRightAfterItsOneReading)
+{
+    w().TM14 = QStringLiteral("1");
+    Open(1, 1, TextRecallMode);
+    Advance(1520);
+    EXPECT_EQ(platform::SpVoice::SpokenLog(), QStringList{QStringLiteral("早上好")});
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    Advance(5000);
+    EXPECT_EQ(w().f, 1);
+    EXPECT_EQ(Seeks(500), 0);
+}
+
+TEST_F(ReadingLoop, RecordingEndingBeforeTheSentenceEndEndsTheReading)
+{
+    platform::FakeMedia::SetDuration(ProgramFolder() + u'/' + Lesson1Path(), 6000);
+    w().TM24 = QStringLiteral("0");
+    Open(1, 3, FullTextMode);
+    Advance(1600);
+    EXPECT_EQ(w().CurrentReadCount, 1) << "the end of the recording counts as the sentence's end";
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+}
+
+TEST_F(ReadingLoop, BrokenRecordingKeepsTheSentencesTimeInSilence)
+{
+    platform::FakeMedia::FailOpen(QStringLiteral("1.mp3"));
+    Open(1, 1, FullTextMode);
+    Advance(1490);
+    EXPECT_EQ(w().CurrentReadCount, 0);
+    Advance(30);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    Advance(1500);
+    EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
+}
+
+TEST_F(ReadingLoop, SentenceEndingBeforeItsStartDoesNotStall)
+{
+    WriteLesson(1, {Sen(QStringLiteral("Backwards"), QStringLiteral("倒"), QStringLiteral("3"), QStringLiteral("2")),
+                    Sen(QStringLiteral("Zero"), QStringLiteral("零"), QStringLiteral("2"), QStringLiteral("2")),
+                    Sen(QStringLiteral("Fine"), QStringLiteral("好"), QStringLiteral("4"), QStringLiteral("5"))});
+    w().Timer5Interval = 80000;
+    w().AllReadCount = 2;
+    Open(1, 1, FullTextMode);
+    EXPECT_GE(w().Timer5.Interval(), 10) << "a sentence-length gap of an empty sentence waits the shortest pause";
+    Advance(200);
+    EXPECT_EQ(w().f, 3);
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(ReadingLoop, ReadCountLoweredBelowTheReadingsMadeEndsTheSentence)
+{
+    w().SenReadCount = 3;
+    w().PlayMode = 1;
+    Open(1, 1, SentenceStudyMode);
+    Advance(1510 + 1000 + 1510 + 80);
+    ASSERT_EQ(w().CurrentReadCount, 2);
+    w().SenReadCount = 1;
+    Advance(1000);
+    EXPECT_EQ(w().f, 2);
+}
+
+TEST_F(ReadingLoop, PausedPlayerIsWaitedForNotCounted)
+{
+    Open(1, 1, FullTextMode);
+    Advance(500);
+    w().playback.VoicePause();
+    Advance(5000);
+    EXPECT_EQ(w().CurrentReadCount, 0);
+    EXPECT_TRUE(w().ReadTimer.Enabled()) << "the poll goes on while the player stands";
+    w().playback.VoicePlay();
+    Advance(1010);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+}
+
+TEST_F(ReadingLoop, BackupEngineReadsInMilliseconds)
+{
+    w().Option3.SetValue(true);
+    w().TM24 = QStringLiteral("0");
+    Open(1, 2, FullTextMode);
+    EXPECT_EQ(w().S1, QStringLiteral("2500"));
+    EXPECT_EQ(w().S2, QStringLiteral("4000"));
+    Advance(1510);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    EXPECT_NEAR(Position(), 4.01, 1e-9);
+}
+}  // namespace
