@@ -3,7 +3,18 @@
 #include "app/form1.h"
 #include "app/form_slot.h"
 #include "catalog/download_window.h"
+#include "editing/sentence_editor.h"
 #include "catalog/introduction_window.h"
+#include "menus/menu_holder.h"
+#include "playback/speech_windows.h"
+#include "records/count_tag.h"
+#include "records/study_pass_window.h"
+#include "scorewindows/daily_points.h"
+#include "selfbooks/add_sentence_window.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 // The program's windows, each a lazily loaded slot.
 class App
@@ -17,6 +28,21 @@ public:
     FormSlot<::Form1> Form1;
     FormSlot<::Form30> Form30;                  // course introduction
     FormSlot<::DownLoadForm> DownLoadForm;      // lesson voice download
+    FormSlot<::VideoForm> VideoForm;            // video and word-sound players
+    FormSlot<::Form2> Form2;                    // the hidden menu holder
+    FormSlot<::Form4> Form4;                    // the toolbar link's menu
+    FormSlot<::Form15> Form15;                  // subtitle bar
+    FormSlot<::Form16> Form16;                  // Chinese speech
+    FormSlot<::Form7> Form7;                    // English speech
+    FormSlot<::Form17> Form17;                  // volume
+    FormSlot<::Form23> Form23;                  // daily points
+    FormSlot<::Form26> Form26;                  // word-level tip
+    FormSlot<::Form27> Form27;                  // study-pass holder
+    FormSlot<::Form6> Form6;                    // sentence editor
+    FormSlot<::Form8> Form8;                    // add sentences to a self-built textbook
+    FormSlot<::Form32> Form32;                  // study-count tag
+    FormSlot<::WordPictureForm> WordPictureForm;    // word card
+    FormSlot<::AudioRecorder> AudioRecorder;    // hidden recorder
 };
 
 // The running program's windows; tests make a fresh App for each test.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/control_array.h"
+#include "platform/mci_device.h"
+#include "platform/text_controls.h"
 #include "platform/timer.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
@@ -25,6 +27,33 @@ struct AppControls
     // The study panel of a mode, 1 to 12; an out-of-range mode gives the full-text panel.
     platform::PictureBox& ModePicture(int mode);
 
+    // Grab-bag arrays spread over every panel: captions and tips, floating panels, small icons,
+    // the panels' settings icons, frames and marks, shared buttons and boxes.
+    platform::ControlArray<platform::Label> Label1;
+    platform::ControlArray<platform::PictureBox> Picture7;
+    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> Image10;
+    platform::ControlArray<platform::Shape> ModeShape;
+    platform::ControlArray<platform::CommandButton> Command12;
+    platform::ControlArray<platform::TextBox> Text1;
+    platform::ControlArray<platform::Frame> Frame1;
+    platform::ControlArray<platform::Label> Label7;
+    platform::ControlArray<platform::Label> Label8;
+    platform::ControlArray<platform::Image> Image7;
+
+    // The 54 deferred-action timers; one handler runs the job of the element that fired.
+    platform::ControlArray<platform::Timer> Timer25;
+
+    // The reading loop's end watcher (10 ms) and the per-mode repeat timers: 3 sentence study,
+    // 4 word dictation, 5 full text, 6 sentence recall, 7 sentence typing, 9 ordering,
+    // 10 reverse dictation, 12 the mini strip.
+    platform::Timer ReadTimer, Timer3, Timer4, Timer5, Timer6, Timer7, Timer9, Timer10, Timer12;
+    platform::Timer Timer19;                       // silent seek to the sentence start in the word modes
+    platform::Timer Timer20;                       // the automatic hint of word dictation
+    platform::Timer VideoTimer;                    // continuous video play
+    platform::Timer Timer8;                        // shows or hides the video window after a resize
     platform::Timer Timer11;                       // pauses the sentence voice a second after a lesson opens
     platform::Timer SetFocusTimer;                 // focus, video place and study tag after a load
+    // The backup engine's sentence device.
+    platform::MciDevice MMControl2;
 };

@@ -8,33 +8,43 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 #include "lesson/lesson.h"
+#include "lesson/controls.h"
 #include "lesson/state.h"
 #include "sentence/sentence.h"
+#include "sentence/controls.h"
 #include "sentence/state.h"
 #include "playback/playback.h"
+#include "playback/controls.h"
 #include "playback/state.h"
 #include "settings/settings.h"
+#include "settings/controls.h"
 #include "settings/state.h"
 #include "modes/modes.h"
+#include "modes/controls.h"
 #include "modes/state.h"
 #include "dispatch/dispatch.h"
 #include "dispatch/state.h"
 #include "layout/layout.h"
+#include "layout/controls.h"
 #include "layout/state.h"
 #include "textview/textview.h"
+#include "textview/controls.h"
 #include "textview/state.h"
 #include "catalog/catalog.h"
 #include "catalog/controls.h"
 #include "catalog/state.h"
 #include "words/words.h"
+#include "words/controls.h"
 #include "words/state.h"
 #include "wordcard/wordcard.h"
 #include "wordcard/state.h"
 #include "wordwindows/wordwindows.h"
 #include "wordwindows/state.h"
 #include "exercises/exercises.h"
+#include "exercises/controls.h"
 #include "exercises/state.h"
 #include "dictation/dictation.h"
+#include "dictation/controls.h"
 #include "dictation/state.h"
 #include "records/records.h"
 #include "records/state.h"
@@ -43,8 +53,10 @@
 #include "review/review.h"
 #include "review/state.h"
 #include "notebook/notebook.h"
+#include "notebook/controls.h"
 #include "notebook/state.h"
 #include "video/video.h"
+#include "video/controls.h"
 #include "video/state.h"
 #include "display/display.h"
 #include "display/state.h"
@@ -63,25 +75,37 @@ class Form1 : public platform::Form,
               public AppState,
               public AppControls,
               public LessonState,
+              public LessonControls,
               public SentenceState,
+              public SentenceControls,
               public PlaybackState,
+              public PlaybackControls,
               public SettingsState,
+              public SettingsControls,
               public ModesState,
+              public ModesControls,
               public DispatchState,
               public LayoutState,
+              public LayoutControls,
               public TextViewState,
+              public TextViewControls,
               public CatalogState,
               public CatalogControls,
               public WordsState,
+              public WordsControls,
               public WordCardState,
               public WordWindowsState,
               public ExercisesState,
+              public ExercisesControls,
               public DictationState,
+              public DictationControls,
               public RecordsState,
               public ScoreWindowsState,
               public ReviewState,
               public NotebookState,
+              public NotebookControls,
               public VideoState,
+              public VideoControls,
               public DisplayState,
               public MenusState,
               public EditingState,
@@ -123,7 +147,24 @@ public:
 
 private:
     void Design();
+    void OpenFirstLesson();
     void DesignAppControls();
+    void DesignLayoutControls();
+    void DesignPanelPlaces();
+    void DesignEdgeStrips();
+    void DesignWindowButtons();
+    void DesignToolbarAndStatus();
+    void DesignMiniStrip();
+    void DesignModesControls();
+    void DesignDispatchControls();
     void DesignCatalogControls();
+    void DesignTextViewControls();
+    void DesignTextViewTemplates();
+    void DesignTextViewTips();
+    void DesignLessonControls();
+    void DesignLessonPanels();
+    void DesignSentenceControls();
+    void DesignSentencePanels();
+    void DesignPlaybackControls();
     void Connect();
 };

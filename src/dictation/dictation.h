@@ -9,6 +9,44 @@ public:
     explicit Dictation(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Puts the five slots of the hint panel back to their key captions.
+    void SetCueStart();
+    // The masked sentence of free spelling.
+    void SetWriteSenEnglishLabel();
+    // Lays out the free-spelling panel.
+    void SetWriteSenLayout();
+    // Moves the dictation box onto the first blank word.
+    void WriteResults();
+    // Reverse dictation: the pointer onto the first unfilled hidden word.
+    void FindNextBack();
+    // The text of the sentence-done banner of the dictation panels.
+    void SetWritePicture();
+    // Places the two beginner tips of word dictation.
+    void SetUseNum();
+
+    // Reverse dictation: places the word-level tip above the chosen hidden word.
+    void SetBackXY();
+    // Reverse dictation: shows the word-level tip for the chosen hidden word.
+    void SetBackLevel();
+    // Reverse dictation: hides the word-level tip.
+    void SetBackNo();
+    // Brings the dictation tab to the chosen dictation sub-mode.
+    void ApplyWriteMode();
+    // Widths of the five hint rows for the hint panel's width.
+    void SetOrderWidth();
+    // Lays out the button bars of the dictation panels.
+    void SetModeCommand();
+    // One whole-sentence hint penalty.
+    void SetShowEnglish();
+    // Word dictation: shows every hidden word and the answer box over the current word.
+    void WriteCueMode();
+    // Word dictation: fills the next word.
+    void WritWordNext();
+    // Free spelling: reveals the next letter.
+    void WriteNextText();
+    // Free spelling: takes the last revealed letter back.
+    void WriteBackText();
+
 private:
     [[maybe_unused]] Form1& w;
 };

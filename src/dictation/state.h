@@ -1,6 +1,61 @@
 #pragma once
 
+#include <QString>
+
 // Variables of this subsystem, kept on Form1 under their own names.
 struct DictationState
 {
+    // 0 practice, 1 test.
+    int WriteTestMode = 0;
+    // Shown (1) or hidden (0): the English of free spelling, the Chinese of free spelling, word
+    // dictation and reverse dictation.
+    int WriteEnglishCheck = 0;
+    int WriteChineseCheck = 1;
+    int WordChineseCheck = 1;
+    int BackChineseCheck = 1;
+    // 1 while word dictation gives its hints by itself.
+    int AutoCueMode = 0;
+    // The five-step hint: its step and the word it serves.
+    int CueStep = 0;
+    int CueWordIndex = 0;
+    // Words completed by typing in the sentence; the words last hinted on the recall and
+    // dictation screens and on the reverse-dictation screen.
+    int CurrentWriteCount = 0;
+    QString LastWord;
+    QString LastBack;
+    // True while a held back button or step key repeats.
+    bool WriteKeyRepeat = false;
+    // Word dictation: letters typed into the box, the word label the box covers.
+    int WriteLetterCount = 0;
+    int WriteWordIndex = 0;
+    // Reverse dictation: the hidden word typed, the letters revealed in its box.
+    int BackWordIndex = 0;
+    int BackLetterCount = 0;
+    // True while a typed word's banner waits for the learner to go on.
+    bool WordAnswerWaiting = false;
+    // Free spelling: where the last check stopped (1-based), the letters it matched, whether a
+    // check was made for the sentence shown.
+    int TypingCheckPos = 1;
+    int TypingMatchCount = 0;
+    bool TypingChecked = false;
+
+    // True while the words of word dictation are stepped or filled by a held key or button.
+    bool FillRepeating = false;
+    // How the sentence was last completed or hinted: 1 the fill button, 3 the hint button, 6 the
+    // answer box of word fill-in.
+    int FillActionCode = 0;
+    // Leading letters of the current word put into the fill-in answer box by the held button.
+    int RevealedLetterCount = 0;
+    // Letters of the current word that the first-letter hint of dictation shows.
+    int wnt = 0;
+    // Words of the sentence completed in the answer box of word dictation.
+    int WriteWordDoneCount = 0;
+    // Pass mark of scored dictation (60 to 100), -1000 while none is chosen.
+    double SetFraction = -1000;
+    // The dictation sub-mode: "2" word dictation, "1" free spelling, "5" reverse dictation.
+    QString WriteMode = QStringLiteral("2");
+    // Hint order of the dictation screens, 1 or 2.
+    int CueOrderMode = 1;
+    // Word filling of the dictation views, 0 to 2.
+    int FillModeIndex = 0;
 };

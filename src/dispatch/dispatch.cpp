@@ -4,4 +4,14 @@
 
 void Dispatch::connect()
 {
+    w.Timer25.Timer_ = [this](int index) { Timer25_Timer(index); };
+    w.IconImage.MouseDown = [this](int i, int b, int s, double x, double y) { IconImage_MouseDown(i, b, s, x, y); };
+    w.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
+    w.IconImage.MouseUp = [this](int i, int b, int s, double x, double y) { IconImage_MouseUp(i, b, s, x, y); };
+    w.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
+    w.Label1.MouseMove = [this](int i, int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); };
+    w.Label1.MouseUp = [this](int i, int b, int s, double x, double y) { Label1_MouseUp(i, b, s, x, y); };
+    w.Picture7.Click = [this](int i) { Picture7_Click(i); };
+    w.Picture7.MouseDown = [this](int i, int b, int s, double x, double y) { Picture7_MouseDown(i, b, s, x, y); };
+    w.Picture7.MouseMove = [this](int i, int b, int s, double x, double y) { Picture7_MouseMove(i, b, s, x, y); };
 }

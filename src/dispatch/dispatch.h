@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class Form1;
 
 // Shared handlers of the large control arrays and the deferred-action timers.
@@ -9,6 +11,96 @@ public:
     explicit Dispatch(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // The one handler of the 54 deferred-action timers: runs the job of the element that fired.
+    void Timer25_Timer(int index);
+
+    // Reading loops.
+    void PlayWordSoundJob();
+    void ReadWordJob();
+    void WordLoopJob();
+    void SentenceRepeatJob();
+    void WordRepeatJob();
+    // Hold-to-repeat.
+    void HoldRevealSentenceJob();
+    void BackHoldRevealJob();
+    void WordNextRepeatJob(int index);
+    void TypingRevealRepeatJob(int index);
+    void HoldRevealLettersJob(int index);
+    // Recall, tips, video, menus and time counts.
+    void RecallJob(int index);
+    void HideEdgeTipJob();
+    void HideHoverTipJob();
+    void PlaceVideoJob();
+    void FullScreenBarJob();
+    void NextSentenceJob();
+    void DictationWordPickJob();
+    void ListHoverReadJob();
+    void SpeakerIconResetJob();
+    void HideWordPopupJob();
+    void ReplaySentenceJob();
+    void RestoreKeySenMenuJob();
+    void StudyTimeTickJob();
+    void SpeakTimeTickJob();
+    // Word card and look-up.
+    void BuildWordPopupJob();
+    void LookupWordJob();
+    // Listen-and-pick.
+    void ListenChoiceJob();
+    // Word-test banners, level tips and counting.
+    void WordTestDoneJob(int index);
+    void CountStudiedSentenceJob();
+    void StudyCountBoxJob();
+    void WordLevelTipJob(int index);
+    // Long press on a word.
+    void LongPressWordJob(int index);
+
+    // Pointer handlers of the icon, label and floating-panel arrays.
+    void IconImage_MouseDown(int index, int Button, int Shift, double X, double Y);
+    void IconImage_MouseMove(int index, int Button, int Shift, double X, double Y);
+    void IconImage_MouseUp(int index, int Button, int Shift, double X, double Y);
+    void Label1_MouseDown(int index, int Button, int Shift, double X, double Y);
+    void Label1_MouseMove(int index, int Button, int Shift, double X, double Y);
+    void Label1_MouseUp(int index, int Button, int Shift, double X, double Y);
+    void Picture7_Click(int index);
+    void Picture7_MouseDown(int index, int Button, int Shift, double X, double Y);
+    void Picture7_MouseMove(int index, int Button, int Shift, double X, double Y);
+
+    // Returns from the fill-in screen opened for a held or picked word.
+    void ReturnFromFillIn();
+
 private:
-    [[maybe_unused]] Form1& w;
+    bool RunReadingJob(int index);
+    bool RunHoldJob(int index);
+    bool RunTipJob(int index);
+    bool RunWordJob(int index);
+    bool RunLongPressJob(int index);
+
+    void ShowWholeRecallSentence();
+    void FitBuiltPopup(double need);
+    void AddNewWordBar();
+    QStringList ListenChoiceEntries();
+    void OpenWordScreen(int index, int mode);
+    bool SettleFullTextWord();
+    void UnderlineWordSentence();
+    void SelectFullTextWord();
+    void ShowReturnTip(int mode);
+
+    void PressLook(int index, double offset);
+    void DragMainWindow(double X, double Y);
+    void ShowRatingTip(int index);
+    void ShowFrequencyTip(int index);
+    void LookUpBrowseWord();
+    void TakeTimingPoint(int index);
+    void EdgeResize(int index, int Button, double X, double Y);
+    void EndEdgeResize();
+    void ShowLevelTip(int index);
+    void ShowNewWordTip(int index);
+    void NextSentence();
+    void NextWord();
+    bool MeaningRevealed();
+    void PanelClickActions(int index);
+    void TipRule();
+    void ArmCardHiding();
+
+    Form1& w;
 };

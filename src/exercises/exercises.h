@@ -9,6 +9,26 @@ public:
     explicit Exercises(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // The hint line of the sentence-recall screen.
+    void ClickText();
+    // Ordering: the marker onto the first word still to be placed.
+    void OrderNextWord();
+    // Ordering: the result panel for sentence f.
+    void OrderRes();
+    // Listening choice: masks the sentence's test words again.
+    void ClickModeRest();
+    // Listening choice: the four Chinese choices of the sentence.
+    void ChineseSelect();
+    // Ordering: sorts and lays out the word pool.
+    void ShowClickSet();
+
+    // Ordering: the sentence starts again.
+    void RestOrder();
+    // Lays out the word fill-in screen for practice or test (TM48).
+    void tzm() {}
+    // The exam lock: disables the menu items that would leave the exam's settings.
+    void MenuTest() {}
+
 private:
     [[maybe_unused]] Form1& w;
 };

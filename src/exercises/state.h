@@ -3,4 +3,28 @@
 // Variables of this subsystem, kept on Form1 under their own names.
 struct ExercisesState
 {
+    // Shown (1) or hidden (0): the Chinese of sentence recall, ordering and word fill-in.
+    int ClickChineseCheck = 1;
+    int OrderChineseCheck = 1;
+    int GetChineseCheck = 1;
+    // Ordering: the word to be placed next, the wrong clicks, the pool word under the pointer and
+    // the sentence's accuracy.
+    int OrderExpectIndex = 0;
+    int OrderWrongNum = 0;
+    int OrderHoverIndex = 0;
+    double OrderSenRes = 0;
+    // The word of sentence recall last clicked for a hint.
+    int LastClickHintWord = 0;
+
+    // Letters of the current word that the first-letter hint of word fill-in shows.
+    int wnp = 0;
+    // Sentence recall: True when no word of the sentence is masked.
+    bool RecallAllShown = false;
+    // Ordering: the pass mark in percent; a sentence passes when its accuracy is greater.
+    double OrderRightRes = 0;
+    // Word filling of the sentence fill-in (0 or 1), and the running exam score.
+    int TheFillIndex = 0;
+    double TestNum = 0;
+    // Sentence recall: true while the pointer rests on a word the panel has just read aloud.
+    bool ClickWordRead = false;
 };

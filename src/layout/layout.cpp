@@ -4,4 +4,7 @@
 
 void Layout::connect()
 {
+    WireChrome();
+    WireMiniStrip();
+    WireWindowHandlers();
 }

@@ -9,6 +9,107 @@ public:
     explicit Layout(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // The relayout of the whole window for its current size.
+    void WinMax();
+
+    // Window chrome.
+    int GetTaskbarHeight();
+    void MaxCommand_Click();
+    void NormalCommand_Click();
+    void WinSize();
+    void ToggleMaximised();
+    void DragWindow(double x, double y);
+    void Form_Resize();
+    void GripMove(int Button, double x, double y);
+    void EndGripResize();
+    void HideRightAndBottomBorders();
+    void ShowVideoForm(bool shown);
+    void PlaceLevelTipByTypingBox();
+    void PlaceFirstSentenceIcons();
+    void PlaceProgressPanel();
+
+    // The mini strip.
+    void SetMiniMode();
+    void MiniClose();
+    void MiniLabel_MouseDown();
+    void MiniLabel_MouseUp();
+    void ReenterMiniStrip();
+    void MiniBack_Click();
+    void MiniNext_Click();
+    void MiniPlay_Click();
+    void MiniPause_Click();
+    void MiniChinese_Click();
+    void MiniExit_Click();
+    void DockSubtitleBar();
+    void MiniCommand_Click();
+
+    // Exit and the small handlers of the window.
+    void ExitCommand_Click();
+    void KeyReturn();
+    void Form_KeyUp(int& KeyCode, int Shift);
+    void SetOptionPicture();
+    void SetRoundLabelLeft();
+    void SetAllSetIconLeft();
+    void Timer18_Timer();
+    void WinTimer_Timer();
+    void SetFocusTimer_Timer();
+
 private:
-    [[maybe_unused]] Form1& w;
+    // Steps of the relayout, in their order.
+    void LayFrame();
+    void LayTitleTiles();
+    void LayDivider();
+    void LaySideBorders();
+    void LayBottomBorder();
+    void LayCorners();
+    void LayTextPages();
+    void LayTextPageScrollBars();
+    void LayTextPageBottomRow();
+    void LayModePanelFrames();
+    void LayPanelBottomBars();
+    void LayNoteBoxAndStatus();
+    void LayVideoAreaAndSentenceLines();
+    void WrapSentenceLine(double lineHeight, bool english);
+    void LayChineseCopies();
+    void LayDictationPanelAndVideoStrip();
+    void LaySettingsIconsAndFillIn();
+    void LayFillInBox();
+    void LayTextViewsAndReverseDictation();
+    void LayTypingBoxAndMarkers();
+    void LayReverseDictationHints();
+    void LayFullTextAndClosingSteps();
+    void LayNewWordList();
+
+    // Chrome and mini strip helpers.
+    double WorkAreaHeight() const;
+    void PlaceSatellites();
+    void FrameMouseDown(double x, double y);
+    void FrameMouseMove(int Button, double x, double y, bool titleTile);
+    void ResizeMinimumSize();
+    void ResizeVideoWindow();
+    void PlaceChromeForSize();
+    void ShowRightAndBottomBorders();
+    void EnterMiniStrip(bool fromToolbar);
+    void LayMiniWords(double limit);
+    void LayMiniChinese(double limit);
+    void ApplyWindowModeGeometry();
+    void MiniEnglishTextLabel_MouseMove(int index);
+    void MiniEnglishTextLabel_MouseUp(int index, int Button);
+    void ShowMiniWordCard(int index);
+    void Image15_MouseDown(int Button, double x, double y);
+    void Image15_MouseMove(int Button, double x, double y);
+    void PopupMiniMenu();
+    void WireChrome();
+    void WireMiniStrip();
+    void WireWindowHandlers();
+    void Image1_Click();
+    void mailLabel_Click();
+    void SenPlayCommand_MouseDown(int Button);
+    void Picture4_MouseMove();
+    void RegLabel_MouseDown();
+    void RegLabel_MouseUp();
+    void CentreTimingEditor();
+    void UnloadForExit();
+
+    Form1& w;
 };

@@ -1,14 +1,102 @@
 #pragma once
 
-class Form1;
+#include <QString>
+#include <QStringList>
 
-// Lesson files: reading, loading and saving lessons, study lists and title lists.
+#include <vector>
+
+#include "lesson/formats.h"
+
+class Form1;
+namespace platform {
+class Windowless;
+}
+
+// Lesson files: opening a lesson with its study list (LoadData), the lesson loader (msx) and
+// saving a lesson (SaveData).
 class Lesson
 {
 public:
     explicit Lesson(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Opens lesson LessonIndex of CurrentBook (node NodeIndex) at sentence CurrentSenIndex,
+    // bringing the course's study list up to date around the loader.
+    void LoadData();
+    // The lesson loader: builds every view of the lesson and shows its current sentence; a
+    // missing lesson file returns to the previous lesson. Filtered views call it with
+    // CurrentKeyMode set and their text in LessonData.
+    void msx();
+    // Writes the open lesson back: completion and average into the study list, then the lesson
+    // file. Writers change BasicLabel only; while a filtered view is shown the records reach the
+    // whole lesson through FilterIndex.
+    void SaveData();
+    // Saves StudyListData as the study list of the course that is open.
+    bool SaveStudyList();
+
+    // The media rules and the film-course test, for every subsystem that asks.
+    LessonMedia MediaOf(const QString& title, int n) const;
+    bool IsFilmCourse(const QString& title) const;
+    bool IsVideoLesson(const QString& title, int n) const;
+
 private:
-    [[maybe_unused]] Form1& w;
+    // Opening (study list, first-study date, pass counters, exam panel).
+    void LoadStudyList();
+    void RecordFirstStudyDate();
+    void ShowPassCounters(const QString& record);
+    void ShowStudyPass(const QString& record);
+    void ShowExamPanel(const QString& record);
+    QString StudyListPath(const QString& course) const;
+
+    // The loader's entry steps and its two branches.
+    void EntrySteps();
+    enum class FileState { Found, Missing, Unreadable };
+    FileState FindLessonFile(QString& text);
+    void MissingLesson(FileState state);
+    void ShowMissingNotebookOrBook();
+    void LoadingSteps(const QString& fileText);
+    void ResetTextPages();
+    void InitialNavigation();
+
+    // Lesson text, recording and counters.
+    void ReadLessonText(const QString& fileText);
+    void OpenWrongWordFile();
+    void LoadNotebookHolder();
+    void OpenRecording();
+    void StartVoiceDownload();
+    void FillTitleLabels();
+    void ReadResultsList();
+    void CountLessonMarks();
+    void FillDictationStrip();
+    void FillDictationAverages();
+
+    // Per-sentence controls and the full-text tokens.
+    void ResetSentenceSets();
+    void ResetWordLabels();
+    void BuildSentences();
+    void CreateSentenceSet(int n);
+    void FillSentenceSet(int n, const QString& record, int& k);
+    void BuildTokens(int n, const QStringList& tokens, int& k);
+    void MarkKeySentence(int endToken);
+    void GrowPanelWordArrays();
+    void KeepWholeLesson();
+    void MapFilteredView();
+
+    // The closing steps.
+    void ClosingSteps();
+    void FixLessonEnd();
+    void RestoreModeViews();
+    void SetNumbersOrIcons();
+    void SetCourseMenus();
+    void PlaceFirstRow();
+    void RestoreWindowAndVideo();
+    void FillListenChoiceList();
+
+    QString LessonPath(const QString& course, int n, const QString& extension) const;
+    QString LessonTitle() const;
+    bool BackupEngine() const;
+
+    Form1& w;
+    // Controls to bring to the front once the sentence pass is done, in the order asked.
+    std::vector<platform::Windowless*> raised_;
 };

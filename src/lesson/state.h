@@ -28,9 +28,10 @@ struct LessonState
     std::vector<int> FilterIndex;
     int FullSenCount = 0;
 
-    // The open course's study list, its title list as last read, and its results list. A results
-    // list that exists but could not be read must not be written back.
+    // The open course's study list, its title list as last read, and its results list. A list
+    // that exists but could not be read must not be written back.
     QString StudyListData;
+    bool StudyListUnreadable = false;
     QString BookListData;
     QString LessonResultsData;
     bool ResultsListUnreadable = false;

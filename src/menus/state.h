@@ -3,4 +3,19 @@
 // Variables of this subsystem, kept on Form1 under their own names.
 struct MenusState
 {
+    // The pause code of each mode's repeat timer (one of the fourteen codes of the pause menus;
+    // settings give them back as numbers, maybe with a fraction): mini strip, word browse,
+    // reverse dictation, ordering, word dictation, sentence recall, sentence study, full text,
+    // free spelling.
+    double Timer12Interval = 0;
+    double RecordInterval = 0;
+    double Timer10Interval = 0;
+    double Timer9Interval = 0;
+    double Timer4Interval = 0;
+    double Timer6Interval = 0;
+    double Timer3Interval = 0;
+    double Timer5Interval = 0;
+    double Timer7Interval = 0;
+    // At the end of a lesson the mini strip goes to its first sentence (0) or the next lesson.
+    int MiniNextLesson = 0;
 };

@@ -4,4 +4,5 @@
 
 void Modes::connect()
 {
+    w.TabImage.Click = [this](int index) { TabImage_Click(index); };
 }

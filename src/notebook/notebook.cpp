@@ -5,3 +5,19 @@
 void Notebook::connect()
 {
 }
+
+void Notebook::SetAllKeySen()
+{
+}
+
+void Notebook::SetNote()
+{
+}
+
+void Notebook::ToDel()
+{
+}
+
+void Notebook::ShowKeySenSelector()
+{
+}

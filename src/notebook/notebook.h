@@ -9,6 +9,15 @@ public:
     explicit Notebook(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Toggles the current sentence's key mark while Ctrl is held.
+    void SetAllKeySen();
+    // Copies the current sentence into the notebook.
+    void SetNote();
+    // Removes the current sentence from the open notebook lesson.
+    void ToDel();
+    // Shows the key-sentence selector window "重点句选择器" over the main window.
+    void ShowKeySenSelector();
+
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/screen.h"
 #include "platform/vb.h"
@@ -86,6 +88,45 @@ void Container::LowerItem(Windowless* item)
         return;
     std::rotate(items_.begin(), it, it + 1);
     InvalidateItems();
+}
+
+void Container::RaiseItems(const std::vector<Windowless*>& items)
+{
+    // The last raise of an item decides its place; items of other containers are left alone.
+    const std::unordered_set<Windowless*> mine(items_.begin(), items_.end());
+    std::unordered_map<Windowless*, size_t> last;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (mine.count(items[i]))
+            last[items[i]] = i;
+    std::vector<Windowless*> order;
+    order.reserve(items_.size());
+    for (Windowless* item : items_)
+        if (!last.count(item))
+            order.push_back(item);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto at = last.find(items[i]);
+        if (at != last.end() && at->second == i)
+            order.push_back(items[i]);
+    }
+    items_ = std::move(order);
+    InvalidateItems();
+}
+
+void RaiseInOrder(const std::vector<Windowless*>& items)
+{
+    std::unordered_map<Container*, std::vector<Windowless*>> byContainer;
+    std::vector<Container*> order;
+    for (Windowless* item : items) {
+        Container* c = item->Parent();
+        if (!c)
+            continue;
+        auto& list = byContainer[c];
+        if (list.empty())
+            order.push_back(c);
+        list.push_back(item);
+    }
+    for (Container* c : order)
+        c->RaiseItems(byContainer[c]);
 }
 
 void Container::InvalidateItems()

@@ -25,6 +25,8 @@ public:
     void RemoveItem(Windowless* item);
     void RaiseItem(Windowless* item);
     void LowerItem(Windowless* item);
+    // Brings items to the front in the given order, as raising each in turn would, in one pass.
+    void RaiseItems(const std::vector<Windowless*>& items);
     void InvalidateItems();
     const std::vector<Windowless*>& Items() const { return items_; }
     // The topmost visible, enabled item that takes mouse events at a point in twips.
@@ -49,6 +51,9 @@ private:
     friend class Surface;
     std::vector<Windowless*> items_;
 };
+
+// Brings windowless controls to the front in the given order, one pass per container.
+void RaiseInOrder(const std::vector<Windowless*>& items);
 
 // Mouse event kinds routed from the surface.
 enum MouseKind { kMouseDown, kMouseMove, kMouseUp, kClick, kDblClick };

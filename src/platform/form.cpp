@@ -68,6 +68,8 @@ public:
 
 Form::Form()
 {
+    // A loaded form stays hidden until it is shown, as the old forms did.
+    visible_ = false;
     width_ = 4800;
     height_ = 3600;
     backColor_ = vbButtonFace;

@@ -5,3 +5,31 @@
 void Records::connect()
 {
 }
+
+void Records::StudySave()
+{
+}
+
+void Records::StudyWin()
+{
+}
+
+void Records::SetNumForm()
+{
+}
+
+void Records::SenStudyAdd()
+{
+}
+
+void Records::mbw()
+{
+}
+
+void Records::mbl()
+{
+}
+
+void Records::SaveWordLib()
+{
+}

@@ -5,3 +5,7 @@
 void ScoreWindows::connect()
 {
 }
+
+void ScoreWindows::ShowResults()
+{
+}

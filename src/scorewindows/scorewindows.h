@@ -9,6 +9,9 @@ public:
     explicit ScoreWindows(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Shows the single-exercise score window.
+    void ShowResults();
+
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -12,4 +12,10 @@ struct SelfBooksState
     QString NewBook3 = QStringLiteral("[自建]课本3");
     QString NewBook4 = QStringLiteral("[自建]课本4");
     QString NewBook5 = QStringLiteral("[自建]课本5");
+
+    // The self-built textbook and its lesson that new sentences are added to.
+    QString PickBook;
+    int PickIndex = 1;
+    // 1 while a self-built lesson is being opened or edited: its untimed sentences are not spoken.
+    int InputLoad = 0;
 };

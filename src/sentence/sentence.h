@@ -1,14 +1,100 @@
 #pragma once
 
-class Form1;
+#include <QString>
 
-// Sentence presentation: makes sentence f current in every study panel.
+#include <vector>
+
+class Form1;
+class Form15;
+namespace platform {
+class Windowless;
+}
+
+// Sentence presentation: makes sentence f current in every study panel, visible or not, lays out
+// the sentence's word labels and answers the sentence-study panel's mouse.
 class Sentence
 {
 public:
     explicit Sentence(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Makes sentence f the current sentence on every screen; an f outside the lesson shows
+    // sentence 1. It does not play the sentence.
+    void ShowCurrentSen();
+    // The current sentence's word labels in every practice panel and in the subtitle bar.
+    void LoadSenWords();
+    // The word rows laid out again for new panel widths, texts and colours untouched.
+    void SetSenWordPos();
+    // The plain and masked Chinese lines of the practice panels placed by their reference lines.
+    void SetChineseLabel();
+
+    // The sentence-study panel.
+    void SenBegainCommand_MouseMove(int Button, int Shift, double X, double Y);
+    void SenModePicture_MouseDown(int Button, int Shift, double X, double Y);
+    void SenModePicture_MouseMove(int Button, int Shift, double X, double Y);
+    void SenWordLabel_MouseDown(int Index, int Button, int Shift, double X, double Y);
+    void SenWordLabel_MouseMove(int Index, int Button, int Shift, double X, double Y);
+    void SenWordLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void SenChineseLabel_Click();
+
 private:
-    [[maybe_unused]] Form1& w;
+    // The presentation sequence, in its order.
+    void ResetForShowing();
+    void PaintTimeline();
+    void ShowNotebookSource();
+    void ShowListenTranslateResult(const QString& record);
+    void ShowStudyCountTag(const QString& record);
+    void TakeSentenceFields(const QString& record);
+    void ResetDictationHints();
+    void ShowDoneMarks();
+
+    // Texts of the study panels.
+    void SetSentenceTexts();
+    void CopySentenceTexts();
+    void WrapEnglishLines();
+    void PlaceChineseLines();
+    void ShowProgressAndCounters();
+    void UnderlineSentence();
+    void SizeVideoArea();
+    void PlaceProgressLabels();
+    void PlaceEnglishCheck();
+    void SizeTypingBoxAndTimes();
+
+    // Navigation and the per-mode restarts.
+    void PlaceWordLevelPopup();
+    void FocusAndScroll();
+    void SetNavigation();
+    void PlaceVideoWindow();
+    void RestartModes();
+    void RestartOrderingAndDictation();
+    void ShowFirstOrLastButtons();
+    void HidePreviousTips();
+    void SetLastSentenceTips();
+    void ResetTypingCheck();
+
+    // The word labels of the sentence.
+    void HideSentenceWords(Form15& bar);
+    void FillSentenceWord(int n, const QString& token);
+    void FillPanelWords(int n, Form15& bar, std::vector<platform::Windowless*>& raised);
+    void FillPanelLines(int n, std::vector<platform::Windowless*>& raised);
+    void MarkWordOrSeparator(int n);
+    void FinishSentenceWords(int n);
+    void ReflowPool();
+    void ReplaceDictationHelpers();
+
+    // Chinese lines, pauses, merges and the study hooks.
+    void SetChineseLines();
+    void SetPauses();
+    void SetReadInterval();
+    void PrepareEditorAndTips();
+    void PrepareMerges();
+    void ResetExerciseState();
+    void HandToStudyCounters();
+
+    int SentenceCount() const;
+    QString CurrentRecord() const;
+    bool BackupEngine() const;
+    void StopLongPress();
+
+    Form1& w;
 };

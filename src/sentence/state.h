@@ -24,8 +24,6 @@ struct SentenceState
     // The full-text token just before the current sentence's first token (its previous
     // sentence's end token, 0 for the first sentence).
     int SenTokenBase = 0;
-    double SenWrapWidth = 0;    // twips
-    double WriteWrapWidth = 0;  // twips
     // The sentence's start and end in seconds, as the timing editor finds them in the record.
     QString EditStartTime;
     QString EditEndTime;
@@ -45,6 +43,7 @@ struct SentenceState
     // Tokens and words of the current sentence, and the width of its subtitle row (twips).
     int SenWordCount = 0;
     int SenWriteWordCount = 0;
+    int& SenTestWordCount = SenWriteWordCount;
     float SubtitleWidth = 0;
     // The word label last pressed and the one last passed over on the sentence-study panel.
     int SenCurrentWord = 0;

@@ -3,4 +3,12 @@
 // Variables of this subsystem, kept on Form1 under their own names.
 struct VideoState
 {
+    // The video size the learner chose, 1 to 4.
+    int CurrentVideoSize = 1;
+
+    // True from a press on the video picture until the next release or click on a page.
+    bool VideoWrite = false;
+    // The subtitle bar's English words and Chinese line: 1 shown, 0 hidden.
+    int VideoEnglishCheck = 1;
+    int VideoChineseCheck = 1;
 };

@@ -5,3 +5,43 @@
 void Video::connect()
 {
 }
+
+void Video::SetNoteVideo()
+{
+}
+
+void Video::SetNoteTreeView()
+{
+}
+
+void Video::SetBookTreeView()
+{
+}
+
+void Video::SetMovieSize()
+{
+}
+
+void Video::xdp()
+{
+}
+
+void Video::VideoReadCommand_Click()
+{
+}
+
+void Video::SetPos()
+{
+}
+
+void Video::SetVideoWindow()
+{
+}
+
+void Video::VideoSizeZoom()
+{
+}
+
+void Video::CloseVideo()
+{
+}

@@ -9,6 +9,30 @@ public:
     explicit Video(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Shows or hides the video window for a notebook entry's source.
+    void SetNoteVideo();
+    // The small video panel above the course tree for a notebook entry's source.
+    void SetNoteTreeView();
+    // The small video panel above the course tree for the open course.
+    void SetBookTreeView();
+    // Sizes the video area and docks the subtitle bar.
+    void SetMovieSize();
+    // Lays the subtitle bar out for the current sentence.
+    void xdp();
+    // Continuous video play from the current sentence.
+    void VideoReadCommand_Click();
+    // Builds the sentence timeline under the video.
+    void SetPos();
+
+    // Places the video window for the current mode, or hides it in the mini strip.
+    void SetVideoWindow();
+    // The video-size preset: the left pane's video panel and the Lefts of the mode panels.
+    void VideoSizeZoom();
+    // Shows the media player, or only in the video mode while the video is switched off.
+    void CloseVideo();
+    // Shows the video window of a video course again after the dictation results.
+    void imk() {}
+
 private:
     [[maybe_unused]] Form1& w;
 };

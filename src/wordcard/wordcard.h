@@ -9,6 +9,24 @@ public:
     explicit WordCard(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Looks CurrentWord up in the word library.
+    void FindCurrentWord();
+    // Fills the word card for the current word.
+    void WordPictureSet();
+    // Shows the word card.
+    void ShowWordPicture();
+
+    // Frequency stars and exam level of WordTokenBase on every word screen.
+    void SetWordLevel();
+    // Hides the word card and explains the five frequency-star levels.
+    void skl();
+    // Lays the word card's meaning out, one label per character, up to MeaningRightLimit.
+    void bmr();
+    // Lays out the word-level tip from the level texts.
+    void SetLevelPicture();
+    // Looks CurrentDic up in the offline dictionary.
+    void FindDic();
+
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -9,6 +9,49 @@ public:
     explicit Words(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Steps the word screens to the next word of the full text shown in the new-word colour.
+    void NextWord();
+
+    // Chooses the current word of the current sentence and shows its position.
+    void GetWord();
+    // Enables the word buttons of the word screens while the lesson has new words.
+    void SetWordCommand();
+    // Word-level navigation of the word screens.
+    void SetCurrentNext();
+    // Builds the new-word list under the text from the labels in the new-word colour.
+    void LoadWordList();
+    // Shows the new-word list's columns for the current mode.
+    void ListMode();
+    // Reads token WordTokenIndex of the current record into the current word's fields.
+    void GetWordToken();
+    // Toggles the new-word mark of word CurrentWriteIndex while Ctrl is held.
+    void SetSenKeyWord();
+    // Plays the current word's sound.
+    void ReadWord();
+    // Places the word labels and the level tag of the word-browse panel.
+    void SetCnTop();
+
+    // Returns from the word-browse screen opened for a held or picked word.
+    void GoAll();
+    // Places the new-word list under the full text and sets the page height.
+    void SetWordTop();
+    // The next lesson when that option is ticked, else the lesson's first new word.
+    void FirstWordOrNextLesson();
+    // Fills the word-browse screen for the current word.
+    void WordView();
+    // Counts one study of the current word.
+    void WordStudyAdd();
+    // Word browse: moves on to the next new word when the reading loop is done.
+    void WordNextSen();
+    // Shows the sentence that holds the new-word list row ListRowIndex and makes its word current.
+    void WordInLesson();
+    // Explains the three kinds of current word.
+    void WordHelp();
+    // Lays out the hint rows of the word fill-in panel.
+    void SetCue();
+    // Toggles the new-word mark of the full-text word AllCurrentWord while Ctrl is held.
+    void SetAllKeyWord();
+
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -31,6 +31,7 @@ void PlaybackTest::SetUp()
     WriteLesson(2, {Sen(QStringLiteral("See you"), QStringLiteral("再见"), QStringLiteral("1"), QStringLiteral("2")),
                     Sen(QStringLiteral("Bye now"), QStringLiteral("拜拜"), QStringLiteral("3"), QStringLiteral("4"))});
     Form1& form = w();
+    form.WinTimer.SetEnabled(false);  // the start-up placements are not what these tests watch
     platform::TreeNodes& nodes = form.TreeView1.Nodes;
     nodes.Clear();
     platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("日常英语口语句库"));
@@ -95,4 +96,10 @@ int PlaybackTest::Seeks(int ms) const
 QString PlaybackTest::Lesson1Path()
 {
     return QStringLiteral("Sound/日常英语口语句库/1.mp3");
+}
+
+void PlaybackTest::HoldTimerJobs()
+{
+    for (int k = 0; k <= w().Timer25.UBound(); ++k)
+        w().Timer25(k).SetInterval(3600 * 1000);
 }

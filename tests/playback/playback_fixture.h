@@ -30,4 +30,7 @@ protected:
     // How many times the sentence player was sought to a position (ms) since the log was cleared.
     int Seeks(int ms) const;
     static QString Lesson1Path();
+    // Keeps every job of the shared timer array pending once armed, so a test can see what the
+    // player armed without the job itself running.
+    void HoldTimerJobs();
 };

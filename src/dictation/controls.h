@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/control_array.h"
+#include "platform/text_controls.h"
+#include "platform/windowed.h"
+#include "platform/windowless.h"
+
+// The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
+// reverse dictation (BackModePicture), the hint panel and the dictation progress strip.
+struct DictationControls
+{
+    // Word dictation: its typing box, Chinese line, counters and button bar (1 back, 2 next,
+    // 0 the last-sentence button, 9 the first-sentence look-alike, 4 and 5 fill, 6 delete).
+    platform::TextBox WriteWordText;
+    platform::Label WriteWordChineseLabel;
+    platform::Label WrongCountLabel;
+    platform::Label NextCueCountLabel;
+    platform::Label WordCueCountLabel;
+    platform::Label SenFractionLabel;
+    platform::ControlArray<platform::CommandButton> WriteCommand;
+    // Free spelling: the sentence shown or masked (label and box), its Chinese line, the typing
+    // box, the two check images and the bar (2 the look-alike, 3 the last-sentence button).
+    platform::Label WriteSenEnglishLabel;
+    platform::RichTextBox RichTextBox2;
+    platform::Label WriteSenChineseLabel;
+    platform::TextBox WriteText;
+    platform::Image ChineseCheckImage;
+    platform::Image EnglishCheckImage;
+    platform::CommandButton WriteSenBackCommand;
+    platform::CommandButton WriteSenNextCommand;
+    platform::ControlArray<platform::CommandButton> WriteModeCommand;
+    // Reverse dictation: the typing box and the bar (1 back, 2 next, 0 last, 6 look-alike).
+    platform::TextBox BackText;
+    platform::ControlArray<platform::CommandButton> BackModeCommand;
+    // The five-step hint panel, and the progress bar of the dictation strip (track and fill).
+    platform::PictureBox WordCuePicture;
+    platform::PictureBox ProgressPicture;
+    platform::PictureBox WidthPicture;
+    // The border of the hint panel, and the settings caption of word dictation.
+    platform::Shape Shape1;
+    platform::Label WriteSetLabel;
+    // The results panel of a dictation test.
+    platform::PictureBox ResultsPicture;
+    // The five hint labels of the dictation screens: meaning, first letters, reading, phonetic,
+    // the word.
+    platform::Label CueChineseLabel;
+    platform::Label CueFristLabel;
+    platform::Label WordReadLabel;
+    platform::Label CuePronLabel;
+    platform::Label CueWordTextLabel;
+};

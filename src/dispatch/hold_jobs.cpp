@@ -1,0 +1,93 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/strings.h"
+
+void Dispatch::HoldRevealSentenceJob()
+{
+    w.Timer25(0).SetEnabled(false);
+    w.dictation.WriteCueMode();
+}
+
+// Held hint button of reverse dictation: one whole-sentence penalty, and every masked word
+// becomes readable on its mask.
+void Dispatch::BackHoldRevealJob()
+{
+    w.Timer25(3).SetEnabled(false);
+    w.dictation.SetShowEnglish();
+    const platform::VbColor mask = w.Label1(220).BackColor();
+    for (int i = 1; i <= w.SenWordCount; ++i)
+        if (w.BackLabel(i).BackColor() == mask)
+            w.BackLabel(i).SetForeColor(platform::vbBlack);
+}
+
+// Held fill button of word dictation: after the hold delay, one word per tick until the sentence
+// has no word left to fill.
+void Dispatch::WordNextRepeatJob(int index)
+{
+    if (index == 31) {
+        w.Timer25(31).SetEnabled(false);
+        w.Timer25(32).SetEnabled(true);
+        return;
+    }
+    if (!w.WriteCommand(5).Enabled()) {
+        w.FillRepeating = false;
+        w.Timer25(32).SetEnabled(false);
+        return;
+    }
+    w.FillRepeating = true;
+    w.WriteWordModePicture.SetFocus();
+    w.dictation.WritWordNext();
+}
+
+// Held next-letter (15 after 17) and take-back (16 after 18) buttons of sentence typing.
+void Dispatch::TypingRevealRepeatJob(int index)
+{
+    switch (index) {
+    case 17:
+        w.Timer25(17).SetEnabled(false);
+        w.Timer25(15).SetEnabled(true);
+        break;
+    case 18:
+        w.Timer25(18).SetEnabled(false);
+        w.Timer25(16).SetEnabled(true);
+        break;
+    case 15:
+        w.dictation.WriteNextText();
+        w.HoldRepeated = true;
+        break;
+    case 16:
+        w.dictation.WriteBackText();
+        break;
+    default:
+        break;
+    }
+}
+
+// Held answer button of word fill-in: the word goes into the answer box letter by letter.
+void Dispatch::HoldRevealLettersJob(int index)
+{
+    if (index == 43) {
+        w.Timer25(43).SetEnabled(false);
+        w.Timer25(44).SetEnabled(true);
+        return;
+    }
+    w.HoldRepeated = true;
+    w.NoteReadSen = false;
+    w.FillActionCode = 6;
+    if (app().WordPictureForm.Loaded())
+        app().WordPictureForm().Hide();
+    platform::TextBox& box = w.CurrentWordWriteText;
+    if (!w.Picture7(0).Visible()) {
+        w.Command9.SetEnabled(true);
+        w.RevealedLetterCount = w.RevealedLetterCount + 1;
+        const QString word = w.CurrentWordSenLabel(w.CurrentWriteIndex).Caption();
+        box.SetText(Left(word, w.RevealedLetterCount));
+        if (w.Picture7(0).Visible())
+            box.SetText(word);
+        box.SetSelStart(Len(box.Text()));
+    }
+    w.Command7(2).SetEnabled(!box.Text().isEmpty());
+    w.modes.SetFoc();
+}

@@ -1,0 +1,149 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+
+namespace {
+// A token counts as a word when its first character, lower-cased, is a letter a to z.
+bool BeginsWithLetter(const QString& caption)
+{
+    if (caption.isEmpty())
+        return false;
+    const QChar c = caption.at(0).toLower();
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+}
+
+bool ClosesSentence(const QString& caption)
+{
+    return caption.startsWith(QLatin1Char('#'));
+}
+
+bool OpensFillIn(int index)
+{
+    return index == 34 || index == 36 || index == 37;
+}
+
+bool FromFullText(int index)
+{
+    return index == 34 || index == 39;
+}
+}  // namespace
+
+// A word held down for 300 ms opens word fill-in (34, 36, 37) or word browse (39, 40, 41, 42) for
+// it, with the return tip that leads back to where the learner came from.
+void Dispatch::LongPressWordJob(int index)
+{
+    w.Timer25(index).SetEnabled(false);
+    if (index != 36 && index != 40 && index != 41 && w.ModeIndex == VideoMode &&
+        app().Form2().AllScreen.Caption == QStringLiteral("退出全屏"))
+        app().Form2().xxcc();
+    if (w.ModeIndex == MiniMode)
+        w.layout.MiniClose();
+    if (FromFullText(index) && !SettleFullTextWord())
+        return;
+    const bool hintRead = app().Form2().CurrentWordRead.Checked;
+    if (index == 39)
+        w.Timer25(38).SetEnabled(true);
+    if ((OpensFillIn(index) && index != 37) ? hintRead : index != 42)
+        w.words.ReadWord();
+    OpenWordScreen(index, OpensFillIn(index) ? WordFillInMode : WordBrowseMode);
+}
+
+// Moves a pressed full-text token that is not a word onto its neighbour, underlines the word's
+// sentence and makes sentence and word current. False when the position holds no word to read.
+bool Dispatch::SettleFullTextWord()
+{
+    if (w.nzc < 1 || w.nzc > w.AllWordCount)
+        return false;
+    w.NoteReadSen = false;
+    if (!BeginsWithLetter(w.AllWordTextLabel(w.nzc).Caption())) {
+        const bool opensSentence = w.nzc == 1 || ClosesSentence(w.AllWordTextLabel(w.nzc - 1).Caption());
+        w.nzc = opensSentence ? w.nzc + 1 : w.nzc - 1;
+    }
+    w.AllCurrentWord = w.nzc;
+    w.Picture7(41).SetVisible(false);
+    UnderlineWordSentence();
+    w.sentence.ShowCurrentSen();
+    w.WordTokenIndex = w.nzc - w.AllWordScan;
+    if (w.WordTokenIndex < 1)
+        return false;
+    SelectFullTextWord();
+    return true;
+}
+
+// Underlines exactly the word's sentence, with the two sentence-end tokens around it, and finds
+// its number (f) and the token in front of it (AllWordScan).
+void Dispatch::UnderlineWordSentence()
+{
+    for (int k = 1; k <= w.AllWordCount; ++k)
+        w.AllWordLine(k).SetVisible(false);
+    int closing = w.AllWordCount;
+    for (int k = w.nzc; k <= w.AllWordCount; ++k) {
+        w.AllWordLine(k).SetVisible(true);
+        if (ClosesSentence(w.AllWordTextLabel(k).Caption())) {
+            closing = k;
+            break;
+        }
+    }
+    int sentence = 0;
+    for (int k = 1; k <= closing; ++k)
+        if (w.AllWordTextLabel(k).Caption().endsWith(QLatin1Char('#')))
+            ++sentence;
+    w.f = sentence;
+    w.AllWordScan = 0;
+    for (int k = w.nzc; k >= 1; --k) {
+        w.AllWordLine(k).SetVisible(true);
+        if (ClosesSentence(w.AllWordTextLabel(k).Caption())) {
+            w.AllWordScan = k;
+            break;
+        }
+    }
+}
+
+void Dispatch::SelectFullTextWord()
+{
+    w.words.GetWordToken();
+    w.words.SetAllKeyWord();
+    w.ChosenWordIndex = w.WordTokenIndex;
+    w.words.GetWord();
+    w.ReadTimer.SetEnabled(false);
+    w.WordTokenIndex = w.nzc - w.AllWordScan;
+    w.modes.TakeCurrentWordToken();
+    w.wordcard.FindCurrentWord();
+    w.playback.VoicePause();
+}
+
+void Dispatch::OpenWordScreen(int index, int mode)
+{
+    w.ModeIndex = mode;
+    w.modes.ModeSelect();
+    w.modes.SetFoc();
+    w.modes.MoveTabMarker(w.ModeIndex);
+    if (index == 36)
+        w.modes.IntoWordMode();
+    if (index == 40)
+        w.modes.IntoRecord();
+    ShowReturnTip(mode);
+    w.Picture7(49).SetVisible(false);
+    if (index == 36 || index == 40) {
+        for (int k : {61, 67, 71})
+            w.Picture7(k).SetVisible(false);
+        return;
+    }
+    if (index == 37 || index == 41 || index == 42)
+        w.modes.sck();
+    if (index == 41 || index == 42)
+        w.Timer25(38).SetEnabled(true);
+    w.modes.SetFoc();
+}
+
+void Dispatch::ShowReturnTip(int mode)
+{
+    if (mode == WordBrowseMode) {
+        w.Picture7(63).SetVisible(true);
+        return;
+    }
+    w.Picture7(59).SetVisible(true);
+    const platform::Label& row = w.CurrentWordTextLabel(1);
+    w.Picture7(72).SetTop(row.Top() + row.Height() + 620 * w.DpiRatio);
+}

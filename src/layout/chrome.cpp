@@ -1,0 +1,299 @@
+#include "layout/layout.h"
+
+#include <algorithm>
+
+#include <QRectF>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+#include "platform/screen.h"
+
+namespace {
+bool IsZero(const QString& slot)
+{
+    return slot == QStringLiteral("0");
+}
+}  // namespace
+
+// Pixels of the screen below the work area; a task bar at the top or a side gives 0.
+int Layout::GetTaskbarHeight()
+{
+    const QRectF area = platform::Screen::WorkArea();
+    return CInt((platform::Screen::Height() - area.bottom()) / platform::Screen::TwipsPerPixelX());
+}
+
+double Layout::WorkAreaHeight() const
+{
+    return platform::Screen::WorkArea().height();
+}
+
+// Maximise: the window covers the work area on every side, whichever edge holds the task bars.
+void Layout::MaxCommand_Click()
+{
+    w.WindowsMode = QStringLiteral("1");
+    w.MaxCommand.SetVisible(false);
+    w.NormalCommand.SetVisible(true);
+    const QRectF area = platform::Screen::WorkArea();
+    w.Move(area.left(), area.top(), area.width(), area.height());
+    WinMax();
+}
+
+void Layout::NormalCommand_Click()
+{
+    w.WindowsMode = QStringLiteral("0");
+    w.modes.SetFoc();
+    w.NormalCommand.SetVisible(false);
+    w.MaxCommand.SetVisible(true);
+    WinSize();
+}
+
+// The remembered normal geometry; a slot still "0" gets its default, which is written back so
+// that the settings file keeps it.
+void Layout::WinSize()
+{
+    const double r = w.DpiRatio;
+    if (IsZero(w.TM21))
+        w.TM21 = CStr(14700 * r);
+    if (IsZero(w.TM22))
+        w.TM22 = CStr(10200 * r);
+    w.Move(w.Left(), w.Top(), Val(w.TM21), Val(w.TM22));
+    const QRectF area = platform::Screen::WorkArea();
+    if (IsZero(w.TM19))
+        w.TM19 = CStr(area.left() + area.width() / 2 - w.Width() / 2);
+    if (IsZero(w.TM20))
+        w.TM20 = CStr(area.top() + area.height() / 2 - w.Height() / 2);
+    w.Move(Val(w.TM19), Val(w.TM20));
+    WinMax();
+}
+
+// A double click on the title band, the title icon or the background maximises or restores.
+void Layout::ToggleMaximised()
+{
+    if (w.MaxCommand.Visible())
+        MaxCommand_Click();
+    else
+        NormalCommand_Click();
+}
+
+void Layout::FrameMouseDown(double x, double y)
+{
+    w.DragOriginX = x;
+    w.DragOriginY = y;
+}
+
+void Layout::FrameMouseMove(int Button, double x, double y, bool titleTile)
+{
+    if (titleTile)
+        w.SetMousePointer(platform::vbArrow);
+    else if (w.ModeIndex == VideoMode)
+        for (int k : {15, 18})
+            if (w.Picture7(k).Visible())
+                w.Picture7(k).SetVisible(false);
+    if (Button == platform::vbLeftButton)
+        DragWindow(x, y);
+}
+
+// The window follows the pointer (normal window only) and the satellite windows follow it.
+void Layout::DragWindow(double x, double y)
+{
+    if (w.WindowsMode == QStringLiteral("0")) {
+        w.Move(w.Left() - w.DragOriginX + x, w.Top() - w.DragOriginY + y);
+        w.records.SetNumForm();
+        if (w.ModeIndex == WordDictationMode)
+            PlaceLevelTipByTypingBox();
+        if (w.ModeIndex == ReverseDictationMode)
+            w.dictation.SetBackXY();
+        w.TM19 = CStr(w.Left());
+        w.TM20 = CStr(w.Top());
+    }
+    PlaceSatellites();
+}
+
+// The word-level tip stands 30r right of the typing box's left edge, centred on its height.
+void Layout::PlaceLevelTipByTypingBox()
+{
+    Form26& tip = app().Form26();
+    const platform::TextBox& box = w.WriteWordText;
+    tip.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio);
+    tip.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - tip.Height() / 2);
+}
+
+void Layout::PlaceSatellites()
+{
+    const double r = w.DpiRatio;
+    if (w.Option3.Value()) {
+        DockSubtitleBar();
+        if (app().Form15.Loaded())
+            app().Form15().SetLeft(w.Left() + w.VideoModePicture.Left() + w.Picture8.Left());
+        return;
+    }
+    if (!app().VideoForm.Loaded())
+        return;
+    VideoForm& video = app().VideoForm();
+    if (w.ModeIndex == MiniMode) {
+        video.Hide();
+    } else if (w.ModeIndex == VideoMode) {
+        video.Move(w.Left() + w.VideoModePicture.Left() + 75 * r, w.Top() + 2030 * r);
+        DockSubtitleBar();
+        if (app().Form15.Loaded())
+            app().Form15().SetLeft(video.Left());
+    } else {
+        video.Move(w.Left() + 105 * r, w.Top() + 1670 * r);
+    }
+}
+
+// The subtitle bar's bottom edge meets the bottom of the video picture.
+void Layout::DockSubtitleBar()
+{
+    if (!app().Form15.Loaded())
+        return;
+    Form15& bar = app().Form15();
+    if (w.Option3.Value()) {
+        bar.SetTop(w.Top() + w.VideoModePicture.Top() + w.Picture8.Top() + w.Picture8.Height() - bar.Height());
+    } else if (app().VideoForm.Loaded()) {
+        const VideoForm& video = app().VideoForm();
+        bar.SetTop(video.Top() + video.Height() - bar.Height());
+    }
+}
+
+// The grip in the bottom-right corner resizes in both window modes; the right and bottom border
+// tiles stay hidden while it is dragged.
+void Layout::GripMove(int Button, double x, double y)
+{
+    const bool workArea = w.WindowsMode == QStringLiteral("1");
+    w.Image9(1).SetMousePointer(workArea ? platform::vbDefault : platform::vbSizeNWSE);
+    if (Button == 0)
+        return;
+    if (w.Width() + x > 500)
+        w.SetWidth(w.Width() + x);
+    if (w.Height() + y > 500)
+        w.SetHeight(w.Height() + y);
+    HideRightAndBottomBorders();
+}
+
+// The end of a resize by the grip or an edge strip: the window is laid out for its new size,
+// which becomes the size the normal window is restored to.
+void Layout::EndGripResize()
+{
+    WinMax();
+    ShowRightAndBottomBorders();
+    w.TM21 = CStr(w.Width());
+    w.TM22 = CStr(w.Height());
+}
+
+void Layout::HideRightAndBottomBorders()
+{
+    for (int k = 0; k <= w.Image14.UBound(); ++k)
+        w.Image14(k).SetVisible(false);
+    for (int k = 0; k <= w.Image5.UBound(); ++k)
+        w.Image5(k).SetVisible(false);
+}
+
+void Layout::ShowRightAndBottomBorders()
+{
+    for (int k = 0; k <= w.Image14.UBound(); ++k)
+        w.Image14(k).SetVisible(true);
+    for (int k = 0; k <= w.Image5.UBound(); ++k)
+        w.Image5(k).SetVisible(true);
+}
+
+// Runs nested inside every statement that changes the window's size, and on minimise and restore.
+void Layout::Form_Resize()
+{
+    const bool normal = w.WindowState() == platform::vbNormal;
+    if (normal && w.ModeIndex != MiniMode)
+        ResizeMinimumSize();
+    ResizeVideoWindow();
+    if (w.ModeIndex == VideoMode && app().Form15.Loaded())
+        app().Form15().SetVisible(normal);
+    if (normal)
+        w.Timer8.SetEnabled(true);
+    DockSubtitleBar();
+    if (normal)
+        PlaceChromeForSize();
+    const QRectF area = platform::Screen::WorkArea();
+    const bool coversWorkArea = float(w.Width()) == float(area.width()) && float(w.Height()) == float(area.height());
+    w.MaxCommand.SetVisible(!coversWorkArea);
+    w.NormalCommand.SetVisible(coversWorkArea);
+    const double W = w.Width(), H = w.Height();
+    w.Image9(1).Move(W - w.Image9(1).Width(), H - w.Image9(1).Height());
+    w.Image9(1).ZOrder();
+    w.Label1(237).Move(W - w.Label1(237).Width(), w.Label1(237).Top(), w.Label1(237).Width(), H);
+    w.Label1(238).Move(0, H - w.Label1(238).Height(), W);
+}
+
+// The window keeps its minimum size, but never grows past the work area of a small screen.
+void Layout::ResizeMinimumSize()
+{
+    const double r = w.DpiRatio;
+    const QRectF area = platform::Screen::WorkArea();
+    const double minWidth = std::min(12150 * r, area.width()), minHeight = std::min(8700 * r, area.height());
+    if (w.Width() < minWidth)
+        w.SetWidth(minWidth);
+    if (w.Height() < minHeight)
+        w.SetHeight(minHeight);
+}
+
+void Layout::ResizeVideoWindow()
+{
+    if (w.Option3.Value())
+        return;
+    ShowVideoForm(w.ModeIndex != MiniMode && w.ModeIndex == VideoMode && w.modes.IsVideoCourse());
+}
+
+void Layout::PlaceChromeForSize()
+{
+    const double W = w.Width(), H = w.Height(), r = w.DpiRatio;
+    SetOptionPicture();
+    w.Label1(52).SetTop(H - 290 * r);
+    w.ExitCommand.SetLeft(W - w.ExitCommand.Width());
+    w.MaxCommand.SetLeft(w.ExitCommand.Left() - w.MaxCommand.Width());
+    w.NormalCommand.SetLeft(w.MaxCommand.Left());
+    w.MiniCommand.SetLeft(w.MaxCommand.Left() - w.MiniCommand.Width());
+    w.Image14(0).SetLeft(W - w.Image14(0).Width());
+    w.Image9(2).SetLeft(W - w.Image9(2).Width());
+}
+
+// Shows the video window modeless, owned by the main window, or hides it; a window never
+// loaded stays unloaded when it is to be hidden.
+void Layout::ShowVideoForm(bool shown)
+{
+    if (shown)
+        app().VideoForm().Show(platform::vbModeless, &w);
+    else if (app().VideoForm.Loaded())
+        app().VideoForm().Hide();
+}
+
+void Layout::WireChrome()
+{
+    w.FaceImage.MouseDown = [this](int, int, int, double x, double y) { FrameMouseDown(x, y); };
+    w.FaceImage.MouseMove = [this](int, int Button, int, double x, double y) { FrameMouseMove(Button, x, y, true); };
+    w.FaceImage.DblClick = [this](int) { ToggleMaximised(); };
+    w.IconImage.DblClick = [this](int index) {
+        if (index == 20)
+            ToggleMaximised();
+    };
+    w.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(x, y); };
+    w.MouseMove = [this](int Button, int, double x, double y) { FrameMouseMove(Button, x, y, false); };
+    w.DblClick = [this] { ToggleMaximised(); };
+    // The title band's picture is the window's background: it drags and toggles as the window does.
+    w.TitleImage.MouseDown = w.MouseDown;
+    w.TitleImage.MouseMove = w.MouseMove;
+    w.TitleImage.DblClick = w.DblClick;
+    w.Image9.MouseMove = [this](int index, int Button, int, double x, double y) {
+        if (index == 1)
+            GripMove(Button, x, y);
+    };
+    w.Image9.MouseUp = [this](int index, int, int, double, double) {
+        if (index == 1)
+            EndGripResize();
+    };
+    w.MaxCommand.Click = [this] { MaxCommand_Click(); };
+    w.NormalCommand.Click = [this] { NormalCommand_Click(); };
+    w.MiniCommand.Click = [this] { MiniCommand_Click(); };
+    w.ExitCommand.Click = [this] { ExitCommand_Click(); };
+    for (platform::CommandButton* b : {&w.MaxCommand, &w.MiniCommand, &w.NormalCommand})
+        b->MouseMove = [this](int, int, double, double) { w.SetMousePointer(platform::vbArrow); };
+}

@@ -1,0 +1,120 @@
+#include "layout/layout.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+
+namespace {
+double HalfWhole(double a)
+{
+    qint64 q = 0;
+    IntDiv(a, 2, q);
+    return double(q);
+}
+}  // namespace
+
+// The right-hand frame pieces to the front again, the typing box, the divider's height, the hint
+// panel of reverse dictation and the markers of the word being worked on.
+void Layout::LayTypingBoxAndMarkers()
+{
+    const double H = w.Height(), r = w.DpiRatio;
+    w.Image14(0).ZOrder();
+    w.Label1(237).ZOrder();
+    w.Image9(1).ZOrder();
+    w.WriteText.SetWidth(w.WriteLineWidth - 60 * r);
+    w.WriteText.SetHeight(w.WriteModePicture.Height() - w.WriteText.Top() - 780 * r);
+    w.Label1(109).SetTop(w.Label1(70).Top());
+    w.Label1(112).SetHeight(H - w.Label1(112).Top() - 405 * r);
+    if (w.ModeIndex == ReverseDictationMode)
+        LayReverseDictationHints();
+    if (w.BackLabel.Exists(w.BackWordIndex) && w.BackWordIndex > 0) {
+        const platform::Label& word = w.BackLabel(w.BackWordIndex);
+        w.Picture7(24).Move(word.Left() + word.Width() / 2 - 30 * r, word.Top() + word.Height() + 15 * r);
+    }
+    w.dictation.SetBackXY();
+    if (w.OrderLabel.Exists(w.OrderExpectIndex) && w.OrderExpectIndex > 0) {
+        const platform::Label& slot = w.OrderLabel(w.OrderExpectIndex);
+        w.Label1(68).Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+    }
+    w.Picture7(15).SetTop(H - 550 * r);
+    if (w.ShowClickLabel.Exists(w.SenTestWordCount) && w.SenTestWordCount > 0) {
+        const platform::Label& pool = w.ShowClickLabel(w.SenTestWordCount);
+        w.Label1(120).SetTop(pool.Top() + pool.Height() + 150 * r);
+        w.Label1(121).SetTop(w.Label1(120).Top());
+    }
+    w.sentence.SetChineseLabel();
+    w.Picture7(3).SetTop(w.Label1(116).Top() + w.Label1(116).Height() + 45 * r);
+    w.Picture7(18).SetTop(H - 565 * r);
+}
+
+// The hint panel of reverse dictation sits under the input box, its right edge kept 180r inside
+// the window.
+void Layout::LayReverseDictationHints()
+{
+    const double W = w.Width(), r = w.DpiRatio;
+    platform::PictureBox& hints = w.WordCuePicture;
+    hints.SetLeft(w.BackModePicture.Left() + w.Picture7(3).Left() + w.BackText.Left() - 15);
+    hints.SetTop(w.Picture7(3).Top() + 2160 * r);
+    if (float(hints.Left() + hints.Width()) > float(W - 180 * r))
+        hints.SetLeft(W - hints.Width() - 180 * r);
+}
+
+// The first sentence's icons and number, the new-word list, the banners under the sentence lines,
+// then the toolbar, the video window and the subtitle bar; last the exam banner, centred.
+void Layout::LayFullTextAndClosingSteps()
+{
+    const double W = w.Width(), r = w.DpiRatio;
+    PlaceFirstSentenceIcons();
+    w.Label1(147).Move(w.Label1(49).Left(), w.Label1(49).Top());
+    LayNewWordList();
+    w.words.SetWordTop();
+    w.Picture7(5).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
+    w.Picture7(31).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
+    w.Picture7(17).SetLeft(w.SenModePicture.Left());
+    w.Picture7(29).SetLeft(w.SenModePicture.Left());
+    SetOptionPicture();
+    w.Picture4.SetLeft(HalfWhole(w.VideoModePicture.Width()) - HalfWhole(w.Picture4.Width()));
+    w.video.SetMovieSize();
+    if (w.ModeIndex == VideoMode) {
+        w.VideoLayoutMark = VideoMode;
+        app().Form15().SetVisible(true);
+    }
+    if (w.CurrentBook == QStringLiteral("我的笔记本"))
+        w.video.SetNoteTreeView();
+    w.IconImage(65).SetTop(w.IconImage(1).Top());
+    w.Label1(266).SetTop(w.Label1(38).Top());
+    w.Label1(267).SetTop(w.Label1(266).Top());
+    if (w.Picture7(1).Visible())
+        w.Picture7(55).SetTop(w.Picture7(1).Top() + w.Picture7(1).Height() + 60 * r);
+    else
+        w.Picture7(55).SetTop(w.Label1(120).Top() + w.Label1(120).Height() + 135 * r);
+    w.dictation.SetUseNum();
+    w.Picture7(89).SetLeft(W / 2 - w.Picture7(89).Width() / 2);
+}
+
+// The first sentence's speaker icon is centred on the first text line, 15r higher; the sentence
+// page's icon and the sentence number follow it.
+void Layout::PlaceFirstSentenceIcons()
+{
+    const double r = w.DpiRatio;
+    platform::Image& voice = w.AllVoiceImage(1);
+    const platform::Label& first = w.AllWordTextLabel(1);
+    voice.SetTop(first.Height() / 2 - voice.Height() / 2 + first.Top() - 15 * r);
+    w.HornImage(1).SetTop(voice.Top() - 15 * r);
+    w.SenNumLabel(1).SetTop(voice.Top() - 15 * r);
+    w.SenNumLabel(1).SetLeft(w.SenNumLabel(0).Left() - 75 * r);
+}
+
+void Layout::LayNewWordList()
+{
+    const double r = w.DpiRatio;
+    w.Label1(140).SetLeft(w.AllWordMainPicture.Width());
+    w.WordListPicture.SetWidth(w.Label1(140).Left() + 30 * r);
+    w.WordLineLabel(0).SetWidth(w.WordListPicture.Width() - 90 * r);
+    w.Label1(134).SetWidth(w.WordListPicture.Width());
+    w.Label1(135).SetWidth(w.WordLineLabel(0).Width());
+    if (w.WordListCount <= 0)
+        return;
+    for (int i = 1; i <= w.WordEnglishLabel.UBound(); ++i)
+        w.WordLineLabel(i).SetWidth(w.WordListPicture.Width() - 90 * r);
+}

@@ -1,0 +1,206 @@
+#include "layout/layout.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "platform/msgbox.h"
+#include "platform/window_support.h"
+
+// The close button: the settings and the study records are saved first, then every window is
+// unloaded and the program ends. Every way out of the program comes here.
+void Layout::ExitCommand_Click()
+{
+    w.settings.SetDat();
+    w.records.SaveWordLib();
+    UnloadForExit();
+    platform::EndProgram();
+}
+
+// The main windows first; when the recorder window is open its unload ends the program at once,
+// otherwise the remaining windows follow in a fixed order.
+void Layout::UnloadForExit()
+{
+    App& a = app();
+    a.Form1.Unload();
+    a.VideoForm.Unload();
+    a.Form2.Unload();
+    const bool recorderOpen = a.AudioRecorder.Loaded();
+    a.AudioRecorder.Unload();
+    if (recorderOpen)
+        return;
+    a.Form4.Unload();
+    a.Form15.Unload();
+    a.Form16.Unload();
+    a.Form17.Unload();
+    a.Form23.Unload();
+    a.Form26.Unload();
+    a.Form32.Unload();
+    a.WordPictureForm.Unload();
+}
+
+// Releasing any key ends every Shift, Ctrl and Alt action.
+void Layout::KeyReturn()
+{
+    w.SenSetWord = false;
+    w.AllSetWord = false;
+    w.CtrlHeld = false;
+    w.ShiftHeld = false;
+    w.AllMiniWord = false;
+}
+
+void Layout::Form_KeyUp(int& KeyCode, int Shift)
+{
+    KeyReturn();
+    w.KeyReleased = 1;
+    if (w.ModeIndex != WordDictationMode || w.WriteTestMode != 0)
+        return;
+    if (KeyCode != platform::vbKeyLeft && KeyCode != platform::vbKeyRight && KeyCode != platform::vbKeyF7 &&
+        KeyCode != platform::vbKeyF8)
+        return;
+    if (!w.WordCuePicture.Visible() && w.FillRepeating)
+        w.Timer20.SetEnabled(true);
+    w.FillRepeating = false;
+}
+
+void Layout::Timer18_Timer()
+{
+    w.Timer18.SetEnabled(false);
+    w.modes.SetFoc();
+}
+
+void Layout::SenPlayCommand_MouseDown(int Button)
+{
+    if (!w.Option3.Value() && Button == platform::vbRightButton)
+        w.PopupMenu(app().Form2().RightMenu);
+}
+
+// While the exam runs, the cover over the tabs answers a click with a message and no switch.
+void Layout::Image1_Click()
+{
+    if (!w.Picture7(89).Visible())
+        return;
+    platform::MsgBox(QStringLiteral("考试模式中不能切换界面，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"),
+                     platform::vbInformation, QStringLiteral("提示"));
+}
+
+// The support mail link opens a new message to the support address, and only when that setting
+// holds a well-formed mail address.
+void Layout::mailLabel_Click()
+{
+    platform::OpenMailTo(w.SupportMailAddress);
+}
+
+void Layout::SetOptionPicture()
+{
+    const double r = w.DpiRatio;
+    platform::PictureBox& toolbar = w.Picture7(7);
+    toolbar.SetWidth(1170 * r);
+    toolbar.SetLeft(w.Width() - toolbar.Width() - 1830 * r);
+    w.MiniLabel.SetCaption(QStringLiteral("迷你"));
+}
+
+void Layout::SetRoundLabelLeft()
+{
+    const double r = w.DpiRatio;
+    w.Label1(296).SetLeft(w.Label1(27).Left() + w.Label1(27).Width() + 105 * r);
+    w.IconImage(36).SetLeft(w.Label1(296).Left() + w.Label1(296).Width() + 30 * r);
+    w.Picture7(27).SetLeft(w.SenModePicture.Left() + 60 * r);
+}
+
+void Layout::SetAllSetIconLeft()
+{
+    w.Image10(4).SetLeft(w.ModeShape(9).Left() + w.ModeShape(9).Width() - 685 * w.DpiRatio);
+}
+
+void Layout::Picture4_MouseMove()
+{
+    for (int k : {15, 18, 36})
+        if (w.Picture7(k).Visible())
+            w.Picture7(k).SetVisible(false);
+    if (!w.WordEditMode && app().WordPictureForm.Loaded())
+        app().WordPictureForm().Hide();
+}
+
+void Layout::RegLabel_MouseDown()
+{
+    const double r = w.DpiRatio;
+    w.RegLabel.Move(w.RegLabel.Left() + 15 * r, w.RegLabel.Top() + 15 * r);
+}
+
+void Layout::RegLabel_MouseUp()
+{
+    const double r = w.DpiRatio;
+    w.RegLabel.Move(w.RegLabel.Left() - 15 * r, w.RegLabel.Top() - 15 * r);
+    if (w.RegLabel.Caption() == QStringLiteral("更多"))
+        w.PopupMenu(app().Form4().MoreSoftware);
+    else if (w.RegLabel.Caption() == QStringLiteral("语音"))
+        w.Picture7(12).SetVisible(true);
+}
+
+// Once after start-up, with the window on screen: the placements that need it.
+void Layout::WinTimer_Timer()
+{
+    if (w.WindowsMode == QStringLiteral("1"))
+        w.video.VideoSizeZoom();
+    w.WinTimer.SetEnabled(false);
+    w.video.SetVideoWindow();
+    PlaceFirstSentenceIcons();
+    w.video.SetNoteVideo();
+    CentreTimingEditor();
+    if (w.ModeIndex == WordBrowseMode) {
+        w.Text1(3).SetText(QString());
+        w.RecordLetterCount = 0;
+        w.modes.SetFoc();
+        w.NoteReadSen = false;
+        w.playback.VoicePause();
+        w.Timer19.SetEnabled(true);
+    }
+    if (w.ModeIndex == VideoMode)
+        w.video.SetMovieSize();
+    if (w.CurrentBook == QStringLiteral("我的笔记本")) {
+        w.video.SetNoteVideo();
+        w.video.SetNoteTreeView();
+    }
+    w.TreeView1.Nodes(w.NodeIndex - 1).SetSelected(true);
+    w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
+    w.words.SetCnTop();
+    w.RichTextBox5.SetHeight(w.VoiceModePicture.Height() - w.RichTextBox5.Top() - 590 * w.DpiRatio);
+    w.records.SetNumForm();
+}
+
+// The sentence-timing editor stands in the middle of the window, 400r to the right.
+void Layout::CentreTimingEditor()
+{
+    platform::PictureBox& editor = w.Picture7(20);
+    qint64 halfW = 0, halfPanelW = 0, halfH = 0, halfPanelH = 0;
+    IntDiv(w.Width(), 2, halfW);
+    IntDiv(editor.Width(), 2, halfPanelW);
+    IntDiv(w.Height(), 2, halfH);
+    IntDiv(editor.Height(), 2, halfPanelH);
+    editor.Move(double(halfW - halfPanelW) + 400 * w.DpiRatio, double(halfH - halfPanelH));
+}
+
+void Layout::SetFocusTimer_Timer()
+{
+    w.SetFocusTimer.SetEnabled(false);
+    w.modes.SetFoc();
+    w.video.SetMovieSize();
+    w.records.SetNumForm();
+}
+
+void Layout::WireWindowHandlers()
+{
+    w.KeyUp = [this](int& KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); };
+    w.Timer18.Timer_ = [this] { Timer18_Timer(); };
+    w.WinTimer.Timer_ = [this] { WinTimer_Timer(); };
+    w.SetFocusTimer.Timer_ = [this] { SetFocusTimer_Timer(); };
+    w.SenPlayCommand.MouseDown = [this](int Button, int, double, double) { SenPlayCommand_MouseDown(Button); };
+    w.Image1.Click = [this] { Image1_Click(); };
+    w.mailLabel.Click = [this] { mailLabel_Click(); };
+    w.Picture4.MouseMove = [this](int, int, double, double) { Picture4_MouseMove(); };
+    w.RegLabel.MouseDown = [this](int, int, double, double) { RegLabel_MouseDown(); };
+    w.RegLabel.MouseUp = [this](int, int, double, double) { RegLabel_MouseUp(); };
+    // Minimised or restored from the task bar: the resize handler runs for the new state.
+    platform::WatchWindowState(w, [this] { Form_Resize(); });
+    platform::OnSessionEnd(w, [this] { ExitCommand_Click(); });
+}

@@ -1,0 +1,124 @@
+#include "lesson/lesson.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/dates.h"
+#include "common/paths.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+
+namespace {
+// The five test panels' pass labels: the score field of the study list, the label, the icon.
+struct PassLabel
+{
+    int field, label, icon;
+};
+constexpr PassLabel kOrderingPass{5, 294, 59};
+constexpr PassLabel kLaterPasses[] = {{6, 296, 36}, {7, 303, 34}, {10, 322, 62}, {12, 348, 75}};
+
+QString PassCaption(int pass)
+{
+    return QStringLiteral("[第") + CStr(pass) + QStringLiteral("遍]");
+}
+}  // namespace
+
+void Lesson::LoadData()
+{
+    LoadStudyList();
+    w.LastStudySenKey.clear();
+    msx();
+    if (w.ShowLessonMode == 1)
+        w.textview.ShowKeySen();
+    // The lesson may have stayed with the previous course: its own list is read again.
+    LoadStudyList();
+    RecordFirstStudyDate();
+    const QString record = TitledRecord(w.StudyListData, LessonTitle());
+    ShowPassCounters(record);
+    ShowExamPanel(record);
+}
+
+QString Lesson::StudyListPath(const QString& course) const
+{
+    return ProgramPath(QStringLiteral("\\setting\\studylist\\") + SafeName(course) + QStringLiteral(".dat"));
+}
+
+// The course's study list, built from its title list when the course has none yet (the new list
+// reaches the disk with the first save). A list that exists but cannot be read is kept off: the
+// lesson shows the values of an empty record and nothing writes over the file.
+void Lesson::LoadStudyList()
+{
+    const FileText read = LoadRichTextFile(StudyListPath(w.CurrentBook));
+    w.StudyListUnreadable = read.status == ReadStatus::Failed;
+    if (read.status == ReadStatus::Missing) {
+        const QString titles = ProgramPath(QStringLiteral("\\setting\\booklist\\") + SafeName(w.CurrentBook) +
+                                           QStringLiteral(".dat"));
+        const FileText list = LoadRichTextFile(titles);
+        w.BookListData = list.status == ReadStatus::Ok ? list.text : QString();
+        w.StudyListData = BuildStudyList(w.BookListData);
+        return;
+    }
+    w.StudyListData = Replace(read.text, QStringLiteral("\r\n"), QString());
+}
+
+bool Lesson::SaveStudyList()
+{
+    if (w.StudyListUnreadable || w.PrevBook.isEmpty())
+        return false;
+    const QString path = StudyListPath(w.PrevBook);
+    return !path.isEmpty() && SaveRichTextFile(path, w.StudyListData);
+}
+
+void Lesson::RecordFirstStudyDate()
+{
+    const QString title = LessonTitle();
+    QString record = TitledRecord(w.StudyListData, title);
+    if (record.isEmpty() || !StudyField(record, 3).isEmpty())
+        return;
+    if (!SetRecordField(record, 4, u'#', TodayText()))
+        return;
+    ReplaceTitledRecord(w.StudyListData, title, record);
+    SaveStudyList();
+}
+
+// A panel whose current pass is complete (its icon shown) shows the passes recorded, any other
+// the pass in progress.
+void Lesson::ShowPassCounters(const QString& record)
+{
+    const double r = w.DpiRatio;
+    auto show = [&](const PassLabel& p) {
+        platform::Label& label = w.Label1(p.label);
+        platform::Image& icon = w.IconImage(p.icon);
+        const int passes = ScoreHistoryPasses(StudyField(record, p.field));
+        label.SetCaption(PassCaption(icon.Visible() ? passes : passes + 1));
+        icon.SetLeft(label.Left() + label.Width() + 60 * r);
+    };
+    show(kOrderingPass);
+    ShowStudyPass(record);
+    for (const PassLabel& p : kLaterPasses)
+        show(p);
+}
+
+void Lesson::ShowStudyPass(const QString& record)
+{
+    Form27& holder = app().Form27();
+    const int passes = int(StudyField(record, 8).count(u'□'));
+    const bool complete = holder.ProgressBar1.Value() >= 100;
+    holder.Label1.SetCaption(PassCaption(complete ? passes : passes + 1));
+    holder.Image1.SetVisible(complete);
+}
+
+void Lesson::ShowExamPanel(const QString& record)
+{
+    const QString number = StudyField(record, 14);
+    platform::Label& numberLabel = w.Label1(371);
+    numberLabel.SetCaption(number.isEmpty() ? QStringLiteral("1") : number);
+    w.Label1(391).SetLeft(numberLabel.Left() + numberLabel.Width());
+    w.Label1(376).SetCaption(StudyField(record, 15));
+    w.Label1(383).SetCaption(StudyField(record, 16));
+}
+
+QString Lesson::LessonTitle() const
+{
+    return w.Label1(13).Caption();
+}

@@ -1,0 +1,54 @@
+#include "lesson/lesson.h"
+
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+
+// The lesson text: read from the file on a full load, supplied by a filtered view otherwise;
+// normalised in both cases.
+void Lesson::ReadLessonText(const QString& fileText)
+{
+    if (!w.CurrentKeyMode) {
+        w.LessonData = fileText;
+        OpenWrongWordFile();
+        w.LastData = w.LessonData;
+    }
+    w.LessonData = NormaliseLessonText(w.LessonData);
+    LoadNotebookHolder();
+}
+
+// A lesson without a wrong-word file gets one holding "$" (plain text); an existing one is
+// read and never rewritten here.
+void Lesson::OpenWrongWordFile()
+{
+    const QString path = LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".wro"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        w.WrongWordData = QStringLiteral("$");
+        SaveRichTextFile(path, w.WrongWordData, RichFileType::Text);
+        ForgetFolderListing(QFileInfo(path).path());
+        return;
+    }
+    const FileText read = LoadRichTextFile(path);
+    if (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty)
+        w.WrongWordData = read.text;
+}
+
+// The notebook lesson that "将当前句导入笔记本" writes into; "*" while it has no file.
+void Lesson::LoadNotebookHolder()
+{
+    const QString path = ProgramPath(QStringLiteral("\\Book\\我的笔记本\\") + CStr(w.NoteBookIndex) +
+                                     QStringLiteral(".dat"));
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        w.NotebookData = QStringLiteral("*");
+        return;
+    }
+    const FileText read = LoadRichTextFile(path);
+    if (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty)
+        w.NotebookData = read.text;
+}

@@ -1,0 +1,175 @@
+#include "lesson/lesson.h"
+
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+#include "common/text_file.h"
+#include "platform/msgbox.h"
+
+namespace {
+const QString kNotebookCourse = QStringLiteral("我的笔记本");
+const QString kSelfBuilt = QStringLiteral("自建");
+
+// A document cut short leaves a group open: such a file cannot be decoded.
+bool RtfGroupsClosed(const QByteArray& rtf)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf.at(i);
+        if (c == '\\')
+            ++i;
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && --depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+}  // namespace
+
+void Lesson::msx()
+{
+    EntrySteps();
+    QString fileText;
+    const FileState state = FindLessonFile(fileText);
+    if (state == FileState::Found)
+        LoadingSteps(fileText);
+    else
+        MissingLesson(state);
+    ClosingSteps();
+}
+
+void Lesson::EntrySteps()
+{
+    w.SeeMode = 1;
+    if (platform::Menu* item = app().Form4().MoreSoftware.Find(QStringLiteral("DownLoadLesson")))
+        item->Visible = false;
+    if (w.CurrentBook.contains(kSelfBuilt)) {
+        w.PickBook = w.CurrentBook;
+        w.PickIndex = w.LessonIndex;
+    }
+    w.LastSen.clear();
+    w.MaxCharWidth = 0;
+    w.Picture7(16).SetVisible(false);
+    // New full-text labels copy the template's back colour: the key-sentence colour, or the page
+    // colour while key sentences are not highlighted.
+    platform::Label& templ = w.AllWordTextLabel(0);
+    templ.SetBackStyle(platform::vbOpaque);
+    templ.SetBackColor(w.TM25 == QStringLiteral("0") ? w.AllWordTextPicture.BackColor() : w.SenColor);
+    templ.SetBackStyle(platform::vbTransparent);
+    w.VideoReadCommand.SetVisible(false);
+    w.VideoPauseCommand.SetVisible(true);
+}
+
+// The lesson file is tested also for a filtered view; only a full load reads it.
+Lesson::FileState Lesson::FindLessonFile(QString& text)
+{
+    const QString path = LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".dat"));
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return FileState::Missing;
+    if (w.CurrentKeyMode)
+        return FileState::Found;
+    const FileBytes read = ReadFileBytes(path);
+    if (read.status == ReadStatus::Failed)
+        return FileState::Unreadable;
+    if (IsRtf(read.bytes)) {
+        if (!RtfGroupsClosed(read.bytes))
+            return FileState::Unreadable;
+        text = RtfToPlainText(read.bytes);
+    } else {
+        text = DecodeText(read.bytes);
+    }
+    return FileState::Found;
+}
+
+// The previous lesson stays open, with its tree node selected again.
+void Lesson::MissingLesson(FileState state)
+{
+    if (state == FileState::Unreadable)
+        platform::MsgBox(QStringLiteral("课文文件无法读取。"), platform::vbInformation, QStringLiteral("提示"));
+    else
+        ShowMissingNotebookOrBook();
+    w.NodeIndex = w.PrevNodeIndex;
+    w.LessonIndex = w.PrevLessonIndex;
+    w.CurrentBook = w.PrevBook;
+    w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
+}
+
+void Lesson::ShowMissingNotebookOrBook()
+{
+    if (w.CurrentBook == kNotebookCourse) {
+        platform::MsgBox(QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中"
+                                        "点击文本图标并选择“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。"),
+                         platform::vbInformation, QStringLiteral("提示"));
+        return;
+    }
+    if (!w.CurrentBook.contains(kSelfBuilt))
+        return;
+    platform::MsgBox(QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并"
+                                    "粘贴），然后点击确定按钮。"),
+                     platform::vbInformation, QStringLiteral("提示"));
+    Form8& adder = app().Form8();
+    adder.Show(platform::vbModeless, &w);
+    adder.Combo1.SetListIndex(w.PickIndex - 1);
+    adder.Combo2.SetText(w.PickBook);
+    adder.Timer1.SetEnabled(false);
+    adder.Timer1.SetEnabled(true);
+}
+
+void Lesson::LoadingSteps(const QString& fileText)
+{
+    w.PrevNodeIndex = w.NodeIndex;
+    w.PrevLessonIndex = w.LessonIndex;
+    w.PrevBook = w.CurrentBook;
+    ResetTextPages();
+    ReadLessonText(fileText);
+    OpenRecording();
+    FillTitleLabels();
+    ReadResultsList();
+    CountLessonMarks();
+    if (w.CurrentKeyMode && !w.FilteredView)
+        KeepWholeLesson();
+    ResetSentenceSets();
+    ResetWordLabels();
+    BuildSentences();
+    w.textview.SetVScroll();
+    w.f = w.CurrentSenIndex;
+    InitialNavigation();
+    w.textview.GetLonggestSen();
+    GrowPanelWordArrays();
+    w.sentence.ShowCurrentSen();
+    w.playback.SenPlaySound();
+    w.modes.ModeSelect();
+    FillDictationStrip();
+}
+
+void Lesson::ResetTextPages()
+{
+    const double r = w.DpiRatio;
+    w.MoveImage.SetTop(255 * r);
+    w.MainPicture.Move(0, 0, w.TextPicture.Width() - 300 * r);
+    w.AllWordMainPicture.Move(0, 0, w.AllWordTextPicture.Width() - 300 * r);
+    w.AllWordMoveImage.SetTop(255 * r);
+    w.TextLineWidth = float(w.MainPicture.Width() - w.EnglishTextLabel(0).Left() - 60 * r);
+}
+
+// Every next button is enabled; the first sentence disables the back buttons and the last the
+// next buttons. The presentation sets all of them again.
+void Lesson::InitialNavigation()
+{
+    platform::CommandButton* next[] = {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2),
+                                       &w.WriteSenNextCommand};
+    platform::CommandButton* back[] = {&w.SenBackCommand, &w.WriteSenBackCommand, &w.WordBackCommand,
+                                       &w.WriteCommand(1)};
+    for (auto* b : next)
+        b->SetEnabled(true);
+    if (w.f == 1)
+        for (auto* b : back)
+            b->SetEnabled(false);
+    if (w.f == int(Val(w.SenCountLabel.Caption())))
+        for (auto* b : next)
+            b->SetEnabled(false);
+}

@@ -1,0 +1,79 @@
+#include "menus/menu_holder.h"
+
+namespace {
+platform::Menu& AddGroup(platform::Menu& menu, const QString& caption, const QString& name,
+                         std::initializer_list<const char*> items)
+{
+    platform::Menu& group = menu.Add(caption, name);
+    for (const char* item : items)
+        group.Add(QString::fromUtf8(item));
+    return group;
+}
+}  // namespace
+
+// The mini strip's menu in its order: the sentence commands, the reading options, the Chinese
+// line, the fonts and the way back.
+platform::Menu& Form2::BuildMiniSet()
+{
+    MiniSet.Add(QStringLiteral("上一句"), QStringLiteral("MiniBack"));
+    MiniSet.Add(QStringLiteral("下一句"), QStringLiteral("MiniNext"));
+    MiniSet.Add(QStringLiteral("朗读"), QStringLiteral("MiniPlay"));
+    MiniSet.Add(QStringLiteral("-"), QStringLiteral("qty"));
+    MiniSet.Add(QStringLiteral("暂停"), QStringLiteral("MiniPause"));
+    AddGroup(MiniSet, QStringLiteral("播放模式"), QStringLiteral("MiniPlayMode"), {"当前课程内循环播放", "当前教材内循环播放"});
+    MiniSet.Add(QStringLiteral("-"), QStringLiteral("uvq"));
+    AddGroup(MiniSet, QStringLiteral("朗读次数"), QStringLiteral("MiniModeRead"),
+             {"不朗读", "1次", "2次", "3次", "5次", "8次", "10次", "20次"});
+    AddGroup(MiniSet, QStringLiteral("间隔时间"), QStringLiteral("MiniReadTime"),
+             {"无间隔", "1秒", "2秒", "3秒", "5秒", "10秒", "20秒", "30秒", "60秒", "0.5句长", "1.0句长", "1.5句长",
+              "2.0句长", "3.0句长"});
+    AddGroup(MiniSet, QStringLiteral("播放速度"), QStringLiteral("MiniPlayRate"), {"常速", "慢速"});
+    MiniSet.Add(QStringLiteral("-"), QStringLiteral("tsn"));
+    MiniSet.Add(QStringLiteral("隐藏中文"), QStringLiteral("MiniChinese"));
+    AddGroup(MiniSet, QStringLiteral("字体设置"), QStringLiteral("MinFont"), {"英文字体", "中文字体", "-", "恢复默认"});
+    MiniSet.Add(QStringLiteral("-"), QStringLiteral("MiniExit0"));
+    MiniSet.Add(QStringLiteral("退出"), QStringLiteral("MiniExit"));
+    return *MiniSet.Find(QStringLiteral("MiniBack"));
+}
+
+Form2::Form2()
+    : MiniBack(BuildMiniSet()),
+      MiniNext(*MiniSet.Find(QStringLiteral("MiniNext"))),
+      MiniPlay(*MiniSet.Find(QStringLiteral("MiniPlay"))),
+      MiniPause(*MiniSet.Find(QStringLiteral("MiniPause"))),
+      MiniChinese(*MiniSet.Find(QStringLiteral("MiniChinese"))),
+      MiniExit(*MiniSet.Find(QStringLiteral("MiniExit")))
+{
+    SetBorderStyle(0);
+    MarkDefinitionChecks();
+}
+
+// The check marks the menu definitions carry; start-up clears the per-mode ones before it
+// applies the settings.
+void Form2::MarkDefinitionChecks()
+{
+    for (MenuArray* reads : {&SenModeReadSet, &WriteModeReadSet, &AllModeReadSet, &ClickModeReadSet, &PenModeReadSet,
+                             &OrderModeReadSet, &BackModeReadSet})
+        for (int i = 0; i <= 7; ++i)
+            (*reads)(i).Checked = true;
+    for (MenuArray* pauses : {&SenReadTimeSet, &WriteReadTimeSet, &AllReadTimeSet, &ClickReadTimeSet, &PenReadTimeSet,
+                              &OrderReadTimeSet, &BackReadTimeSet})
+        for (int i = 0; i <= 8; ++i)
+            (*pauses)(i).Checked = true;
+    ClickReadTimeSet(0).Checked = false;
+    for (platform::Menu* hint : {&CurrentWordChinese, &CurrentWordRead, &CurrentWordPron, &CurrentWordEnglish, &ReadWordSen})
+        hint->Checked = true;
+    for (int i = 0; i <= 1; ++i) {
+        AllSpeedSet(i).Checked = true;
+        PlaySpeedSet(i).Checked = true;
+        SenReadSet(i).Checked = true;
+    }
+}
+
+Form4::Form4()
+{
+    SetBorderStyle(0);
+    MoreSoftware.Add(QStringLiteral("常见问题"), QStringLiteral("tsn"));
+    MoreSoftware.Add(QStringLiteral("下载离线语音包"), QStringLiteral("DownLoadLesson"));
+    MoreSoftware.Add(QStringLiteral("访问主页"), QStringLiteral("WebSite"));
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/form.h"
+#include "platform/menu.h"
+
+// A menu-item array: items 0, 1, 2 … of one handler, grown on first use.
+class MenuArray
+{
+public:
+    MenuArray() = default;
+    // The items of a group of a menu tree, as an array.
+    explicit MenuArray(platform::Menu* group) : group_(group) {}
+    platform::Menu& operator()(int index)
+    {
+        platform::Menu& holder = group_ ? *group_ : holder_;
+        while (int(holder.Items().size()) <= index)
+            holder.Add(QString());
+        return *holder.Items()[size_t(index < 0 ? 0 : index)];
+    }
+
+private:
+    platform::Menu holder_;
+    platform::Menu* group_ = nullptr;
+};
+
+// The hidden menu holder: the main window pops its menus up at the pointer. The mini strip's menu
+// is built here; the other menus and their option items come with the popup menus subsystem.
+class Form2 : public platform::Form
+{
+public:
+    Form2();
+
+    // "迷你模式设置", the mini strip's menu.
+    platform::Menu MiniSet{QStringLiteral("迷你模式设置")};
+    platform::Menu& MiniBack;
+    platform::Menu& MiniNext;        // "下一句", "首句" or "下一课"
+    platform::Menu& MiniPlay;
+    platform::Menu& MiniPause;       // "暂停" or "继续"
+    platform::Menu& MiniChinese;     // "隐藏中文" while the Chinese line shows, "显示中文" while hidden
+    platform::Menu& MiniExit;
+
+    platform::Menu RightMenu{QStringLiteral("右键菜单")};
+    platform::Menu ClickSet{QStringLiteral("句子回想设置")};
+    platform::Menu RecordSet{QStringLiteral("跟读对比")};
+    platform::Menu BackSet{QStringLiteral("逆向听写设置")};
+    platform::Menu OrderSet{QStringLiteral("句子排序设置")};
+    platform::Menu CurrentWordModeSet{QStringLiteral("单词填空设置")};
+    platform::Menu WriteSet{QStringLiteral("听写测试设置")};
+
+    // Option items whose check marks or captions the main window reads.
+    platform::Menu AutoNextLesson{QStringLiteral("自动跳转下一课")};
+    platform::Menu CurrentWordRead{QStringLiteral("提示读音")};
+    platform::Menu CueWordPlay{QStringLiteral("循环复读单词")};
+    platform::Menu AllScreen{QStringLiteral("全屏播放")};        // "退出全屏" while the video plays full screen
+    platform::Menu ShowKeySen{QStringLiteral("重点句高亮显示")};
+    platform::Menu SetKeySen{QStringLiteral("设当前句为重点句")};
+    MenuArray WordLate;              // 0 "浏览模式", 1 "点出词义", 2 "词义选择"
+    MenuArray BackTestSet;           // 1 "测试模式（计分/只能使用键盘输入）"
+    MenuArray RecordModeReadSet;     // 0 "不朗读"
+    MenuArray ShowTextMode;          // 0 "显示全文", 1 "只显示重点句", 3 a separator
+    MenuArray ymk;                   // the key-sentence items
+    // The full-text settings menu and the text page's cover-mode menu, with the items the text
+    // views switch.
+    platform::Menu AllModeSet{QStringLiteral("全文模式设置")};
+    platform::Menu Yl{QStringLiteral("英汉互译设置")};
+    MenuArray RSW;                   // 0 "看中文点出英文", 1 "看英文点出中文", 2 "听读音点出中英文"
+    platform::Menu ShowNumForm{QStringLiteral("显示句子学习次数")};
+    platform::Menu SetSenColor{QStringLiteral("设置重点句高亮色")};
+    platform::Menu WordSetSen{QStringLiteral("将当前句设为重点句")};
+    MenuArray WebListWord;           // 4 "将单词所在句设为重点句"
+
+    // Items that the lesson loader and the sentence presentation set; the popup-menu subsystem
+    // places them in their menus.
+    platform::Menu SenModeSet{QStringLiteral("句子浏览设置")};
+    platform::Menu ToNote{QStringLiteral("将当前句导入笔记本")};
+    platform::Menu WordSetNote{QStringLiteral("将当前句导入笔记本")};
+    platform::Menu SelectNote{QStringLiteral("选择笔记本")};
+    MenuArray irk;                   // 0 "重命名笔记本"
+    MenuArray ytm;                   // 8 "添加真人语音", 10 "课程编辑", 11 "删除当前句子"
+    platform::Menu ShowIndex{QStringLiteral("显示句子序号")};    // "隐藏句子序号" while numbers show
+    MenuArray nlf;                   // 3 "生词高亮显示" (ticked: on), 4 "设置生词高亮色"
+    MenuArray TwoSen;                // 0 "将当前句与上一句合并", 1 "将当前句与下一句合并"
+    platform::Menu SetEnglishText{QStringLiteral("显示英文")};
+    // The Chinese show/hide items of seven modes: "显示中文" while hidden, "隐藏中文" while shown.
+    platform::Menu ClickSetChinese{QStringLiteral("显示中文")};
+    platform::Menu SenSetChinese{QStringLiteral("显示中文")};
+    platform::Menu SenModeChinese{QStringLiteral("显示中文")};
+    platform::Menu SetChineseText{QStringLiteral("显示中文")};
+    platform::Menu OrderSetChinese{QStringLiteral("显示中文")};
+    platform::Menu GetChinese{QStringLiteral("显示中文")};
+    platform::Menu BackSetChinese{QStringLiteral("显示中文")};
+    // The pause groups of nine modes, items 0 to 13 "无间隔" … "3.0句长".
+    MenuArray MiniReadTimeSet{MiniSet.Find(QStringLiteral("MiniReadTime"))};
+    MenuArray RecordReadTimeSet;
+    MenuArray BackReadTimeSet;
+    MenuArray OrderReadTimeSet;
+    MenuArray WriteReadTimeSet;
+    MenuArray ClickReadTimeSet;
+    MenuArray SenReadTimeSet;
+    MenuArray AllReadTimeSet;
+    MenuArray PenReadTimeSet;
+
+    // Reading options of the study modes, kept here until the popup menus place them: the read-count
+    // groups (items 0 "不朗读" to 7 "20次"), sentence study's advance (0 "手动进入下一句",
+    // 1 "自动进入下一句"), the speed groups (0 "常速", 1 "慢速") and the full-text speed menu.
+    MenuArray SenModeReadSet, WriteModeReadSet, AllModeReadSet, ClickModeReadSet, PenModeReadSet;
+    MenuArray OrderModeReadSet, BackModeReadSet;
+    MenuArray MiniModeReadSet{MiniSet.Find(QStringLiteral("MiniModeRead"))};
+    MenuArray SenReadSet;
+    MenuArray AllSpeedSet, SenSpeedSet, YlSpeedSet, WriteSpeedSet, VideoSpeedSet, RecordSpeedSet;
+    MenuArray PenSpeedSet, ClickSpeedSet, CurrentWordSpeedSet, OrderSpeedSet, BackSpeedSet, PlaySpeedSet;
+    MenuArray MiniSpeedSet{MiniSet.Find(QStringLiteral("MiniPlayRate"))};
+    MenuArray LessonReturnSet{MiniSet.Find(QStringLiteral("MiniPlayMode"))};
+    platform::Menu PlayRate{QStringLiteral("播放速度")};
+    // The end of full-text continuous play: 0 "停止播放", 1 "返回首句重新播放", 2 "跳转下一课".
+    MenuArray ReadEnd;
+    // The voice items of the full-text settings: 2 Chinese reading on or off, 3 "中文朗读设置",
+    // 5 "句子连续播放", 6 "连续播放完成后", 8 "音量调节", 9 "选择发音引擎".
+    MenuArray bjk;
+    // Word fill-in: its hints and whether the sentence follows the word.
+    platform::Menu CurrentWordChinese{QStringLiteral("提示词义")};
+    platform::Menu CurrentWordFrist{QStringLiteral("提示字母")};
+    platform::Menu CurrentWordPron{QStringLiteral("提示音标")};
+    platform::Menu CurrentWordEnglish{QStringLiteral("提示单词")};
+    platform::Menu ReadWordSen{QStringLiteral("读词后朗读句子")};
+    platform::Menu ReadAfterWrite{QStringLiteral("拼写后读词")};
+    MenuArray FillWordMode;          // the word filling of the dictation views, 0 to 2
+    MenuArray SetTheFill;            // the word filling of the sentence fill-in, 0 or 1
+    MenuArray SetTheWord;            // 2 "填写设置"
+    MenuArray SetTheMode;            // 0 "练习模式", 1 "测试模式"
+    // Sentence recall: the word repeat's pause ("0.3秒" to "5秒") and its menu, word levels, the
+    // sub-mode items.
+    MenuArray CueReadInt;
+    platform::Menu SetReadInt{QStringLiteral("复读间隔")};
+    platform::Menu CueWordLevel{QStringLiteral("提示单词级别")};
+    MenuArray CurrentClickMode;
+    // Word dictation's hints, the word read after spelling, and the level options of dictation.
+    platform::Menu CueChinese{QStringLiteral("提示词义")};
+    platform::Menu CueFrist{QStringLiteral("提示字母")};
+    platform::Menu CueRead{QStringLiteral("提示读音")};
+    platform::Menu CuePron{QStringLiteral("提示音标")};
+    platform::Menu CueWord{QStringLiteral("提示单词")};
+    platform::Menu WriteReadWord{QStringLiteral("拼写后读词")};
+    MenuArray WriteSetNum;           // 0 "提示单词级别"
+    MenuArray BackSetNum;            // 1 "拼写后读词", 2 "提示单词级别"
+    // The new-word list's order (0 "按单词首字母排列", 1 "按单词长度排列") and the text style
+    // (0 "中英对照", 1 "英文模式").
+    MenuArray WordOrderTab;
+    MenuArray TextStyle;
+    // The recording engines (0 "录音引擎1", 1 "录音引擎2") and word browse's advance
+    // (0 "手动进入下一词", 1 "自动进入下一词").
+    MenuArray SenRecSet;
+    MenuArray RecordModeSet;
+
+    // Full-screen video layouts and the full-screen switch; they come with the video subsystem.
+    void AllBar() {}
+    void AllScr() {}
+    void xxcc() {}
+
+private:
+    platform::Menu& BuildMiniSet();
+    void MarkDefinitionChecks();
+};
+
+// The menu window of the toolbar link: "更多".
+class Form4 : public platform::Form
+{
+public:
+    Form4();
+
+    platform::Menu MoreSoftware{QStringLiteral("更多")};
+    // The video window's menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
+    MenuArray VideoSize;
+};

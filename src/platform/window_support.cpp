@@ -1,0 +1,111 @@
+#include "platform/window_support.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSessionManager>
+#include <QUrl>
+#include <QWidget>
+
+#include "platform/form.h"
+#include "platform/vb.h"
+
+namespace platform {
+
+namespace {
+bool g_endRequested = false;
+
+// Follows the window system's state changes of one form's window.
+class StateWatcher : public QObject
+{
+public:
+    StateWatcher(Form& form, std::function<void()> changed, QObject* parent)
+        : QObject(parent), form_(form), changed_(std::move(changed))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::WindowStateChange)
+            return false;
+        const auto* window = static_cast<QWidget*>(obj);
+        const int state = window->isMinimized() ? vbMinimized : window->isMaximized() ? vbMaximized : vbNormal;
+        if (state != form_.WindowState()) {
+            form_.SetWindowState(state);
+            if (changed_)
+                changed_();
+        }
+        return false;
+    }
+
+private:
+    Form& form_;
+    std::function<void()> changed_;
+};
+}  // namespace
+
+void EndProgram()
+{
+    g_endRequested = true;
+    if (!TestMode())
+        QCoreApplication::quit();
+}
+
+bool ProgramEndRequested()
+{
+    return g_endRequested;
+}
+
+void ClearProgramEndRequest()
+{
+    g_endRequested = false;
+}
+
+bool IsMailAddress(const QString& address)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9-]{1,63}(\\.[A-Za-z0-9-]{1,63})+$"));
+    return address.size() <= 254 && pattern.match(address).hasMatch();
+}
+
+QStringList& MailToLog()
+{
+    static QStringList log;
+    return log;
+}
+
+bool OpenMailTo(const QString& address)
+{
+    if (!IsMailAddress(address))
+        return false;
+    if (TestMode()) {
+        MailToLog() << address;
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + address, QUrl::StrictMode));
+}
+
+void WatchWindowState(Form& form, std::function<void()> changed)
+{
+    QWidget* window = form.Window();
+    if (!window)
+        return;
+    window->installEventFilter(new StateWatcher(form, std::move(changed), window));
+}
+
+void OnSessionEnd(Form& form, std::function<void()> ending)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || !form.Window())
+        return;
+    QObject::connect(app, &QGuiApplication::commitDataRequest, form.Window(),
+                     [ending](QSessionManager&) {
+                         if (ending)
+                             ending();
+                     });
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+
+class Form;
+
+// Ends the program once its windows are unloaded; under tests it only records that it was asked.
+void EndProgram();
+bool ProgramEndRequested();
+void ClearProgramEndRequest();
+
+// Whether a text is one plain mail address (local part, "@", a domain with a dot), with nothing
+// that could add headers or a second recipient to a mailto address.
+bool IsMailAddress(const QString& address);
+// Opens a new message to the address in the mail program; false, and nothing opened, when the
+// address is not a plain mail address. Under tests the opened addresses are logged instead.
+bool OpenMailTo(const QString& address);
+QStringList& MailToLog();
+
+// Calls back when the window system minimises, restores or maximises a form's window (the
+// task-bar button, a window-manager key): the form's WindowState follows first.
+void WatchWindowState(Form& form, std::function<void()> changed);
+// Calls back when the desktop session is ending, before the program is closed, for as long as
+// the form's window lives.
+void OnSessionEnd(Form& form, std::function<void()> ending);
+
+}  // namespace platform

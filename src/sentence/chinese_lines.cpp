@@ -1,0 +1,54 @@
+#include "sentence/sentence.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "lesson/formats.h"
+
+namespace {
+const QString kShow = QStringLiteral("显示中文");
+const QString kHide = QStringLiteral("隐藏中文");
+
+// A mode whose Chinese is hidden shows the masked copy in its place; its menu item offers the
+// opposite of the current state.
+void ShowOneOf(int flag, platform::Control& plain, platform::Control& masked, platform::Menu& item)
+{
+    const bool shown = flag != 0;
+    item.Caption = shown ? kHide : kShow;
+    plain.SetVisible(shown);
+    masked.SetVisible(!shown);
+}
+}  // namespace
+
+// Every panel's Chinese line follows its own mode's option, whatever mode is active.
+void Sentence::SetChineseLines()
+{
+    const QString chinese = w.SenChineseLabel.Caption();
+    for (int i : {116, 118, 120})
+        w.Label1(i).SetCaption(chinese);
+    w.Label1(114).SetCaption(MaskedChinese(chinese));
+    for (int i : {115, 117, 119, 121, 151, 122})
+        w.Label1(i).SetCaption(w.Label1(114).Caption());
+    SetChineseLabel();
+    w.Picture7(3).SetTop(w.Label1(116).Top() + w.Label1(116).Height() + 45 * w.DpiRatio);
+
+    Form2& menus = app().Form2();
+    ShowOneOf(w.ClickChineseCheck, w.ClickWordChineseLabel, w.Label1(122), menus.ClickSetChinese);
+    ShowOneOf(w.WordChineseCheck, w.WriteWordChineseLabel, w.Label1(115), menus.SenSetChinese);
+    ShowOneOf(w.SenChineseCheck, w.SenChineseLabel, w.Label1(114), menus.SenModeChinese);
+    // Hiding the sentence-study Chinese hides its note too.
+    const bool senShown = w.SenChineseCheck != 0;
+    w.SenNoteText.SetVisible(senShown);
+    w.NoneNotePicture.SetVisible(senShown && w.SenNoteText.Text().isEmpty());
+    if (w.WriteChineseCheck == 0) {
+        w.WriteSenChineseLabel.SetCaption(w.Label1(114).Caption());
+        w.WriteSenChineseLabel.SetForeColor(w.Label1(114).ForeColor());
+        menus.SetChineseText.Caption = kShow;
+    } else {
+        w.WriteSenChineseLabel.SetCaption(chinese);
+        w.WriteSenChineseLabel.SetForeColor(platform::vbBlack);
+        menus.SetChineseText.Caption = kHide;
+    }
+    ShowOneOf(w.OrderChineseCheck, w.Label1(120), w.Label1(121), menus.OrderSetChinese);
+    ShowOneOf(w.GetChineseCheck, w.Label1(118), w.Label1(119), menus.GetChinese);
+    ShowOneOf(w.BackChineseCheck, w.Label1(116), w.Label1(117), menus.BackSetChinese);
+}

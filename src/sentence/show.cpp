@@ -1,0 +1,178 @@
+#include "sentence/sentence.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/strings.h"
+
+namespace {
+// The timeline's colour for the sentences up to the current one.
+constexpr platform::VbColor kTimelineDone = platform::RGB(1, 76, 182);
+}  // namespace
+
+// Every step runs whatever the study mode, so that a mode shows the right sentence the moment
+// the learner switches to it.
+void Sentence::ShowCurrentSen()
+{
+    ResetForShowing();
+    ShowNotebookSource();
+    w.WriteKeyRepeat = false;
+    w.ChosenWordIndex = 0;
+    w.Command7(2).SetEnabled(!w.CurrentWordWriteText.Text().isEmpty());
+    PaintTimeline();
+    w.LastWord.clear();
+    w.LastBack.clear();
+    if (w.f < 1 || w.f > SentenceCount())
+        w.f = 1;
+    for (int i = 1; i <= w.AllSenCount; ++i)
+        w.SenLine(i).SetVisible(false);
+    w.SenLine(w.f).SetVisible(true);
+
+    const QString record = CurrentRecord();
+    ShowListenTranslateResult(record);
+    ShowStudyCountTag(record);
+    TakeSentenceFields(record);
+    SetSentenceTexts();
+    LoadSenWords();
+    CopySentenceTexts();
+    ResetDictationHints();
+    ShowDoneMarks();
+    WrapEnglishLines();
+    PlaceChineseLines();
+    ShowProgressAndCounters();
+    UnderlineSentence();
+    PlaceWordLevelPopup();
+    FocusAndScroll();
+    SizeVideoArea();
+    SetNavigation();
+    PlaceProgressLabels();
+    PlaceVideoWindow();
+    PlaceEnglishCheck();
+    RestartModes();
+    SizeTypingBoxAndTimes();
+    SetChineseLines();
+    SetLastSentenceTips();
+    SetPauses();
+    PrepareEditorAndTips();
+    PrepareMerges();
+    ResetExerciseState();
+    HandToStudyCounters();
+}
+
+// The current sentence's record; a lesson without sentences has none (the sets above its count
+// still hold an earlier lesson's records).
+QString Sentence::CurrentRecord() const
+{
+    return w.f >= 1 && w.f <= w.AllSenCount ? w.BasicLabel(w.f).Caption() : QString();
+}
+
+int Sentence::SentenceCount() const
+{
+    return int(Val(w.SenCountLabel.Caption()));
+}
+
+bool Sentence::BackupEngine() const
+{
+    return w.Option3.Value();
+}
+
+// A recording still running is stopped first: the buttons below show the record button again
+// and hide the stop button, which would leave the recording without a way to end it.
+void Sentence::ResetForShowing()
+{
+    if (w.RecordStopCommand.Visible())
+        w.playback.RecordStopCommand_Click();
+    w.SenStudyNum = 0;
+    w.CurrentWriteCount = 0;
+    w.WordPictureHeadword.clear();
+    const bool newWord = !w.bmf.isEmpty();
+    w.Picture7(47).SetVisible(newWord);
+    w.Picture7(48).SetVisible(newWord);
+    if (!newWord) {
+        w.Picture7(58).SetVisible(false);
+        app().Form26().Picture7(58).SetVisible(false);
+    }
+    // A player left silent is heard again; the backup engine has no volume.
+    VideoForm* video = app().VideoForm.IfLoaded();
+    if (!BackupEngine() && video)
+        for (platform::MediaPlayer* player : {&video->WindowsMediaPlayer1, &video->WindowsMediaPlayer2})
+            if (player->settings.volume() == 0)
+                player->settings.SetVolume(100);
+    w.PickReadSen = false;
+}
+
+// Cells 1 to f take the timeline colour; an f outside the lesson paints every cell.
+void Sentence::PaintTimeline()
+{
+    const platform::VbColor plain = w.Label3(0).BackColor();
+    const bool outside = w.f < 1 || w.f > w.AllSenCount;
+    for (int i = 1; i <= w.AllSenCount; ++i)
+        w.Label3(i).SetBackColor(outside || i <= w.f ? kTimelineDone : plain);
+}
+
+void Sentence::ShowListenTranslateResult(const QString& record)
+{
+    QString result = RecordField(record, 16);
+    if (result.isEmpty())
+        result = QStringLiteral("（未测试）");
+    w.Label1(344).SetCaption(result);
+    w.IconImage(74).SetVisible(result == QStringLiteral("（正确）"));
+    platform::Label& retest = w.Label1(356);
+    platform::PictureBox& tip = w.Picture7(85);
+    tip.SetVisible(false);
+    tip.SetTop(retest.Visible() ? retest.Top() + retest.Height() + 90 * w.DpiRatio : retest.Top());
+}
+
+// The study-count tag: the count between its brackets, the window ending after the "]".
+void Sentence::ShowStudyCountTag(const QString& record)
+{
+    const double r = w.DpiRatio;
+    Form32& tag = app().Form32();
+    const QString count = RecordField(record, 14);
+    tag.Label2.SetCaption(count.isEmpty() ? QStringLiteral("0") : count);
+    platform::Label& close = tag.Label1(1);
+    close.SetLeft(tag.Label2.Left() + tag.Label2.Width() + 30 * r);
+    tag.SetWidth(close.Left() + close.Width() + 30 * r);
+}
+
+// S1 and S2 in the engine's unit; a time that is not a number leaves them as they were with the
+// backup engine, which needs numbers.
+void Sentence::TakeSentenceFields(const QString& record)
+{
+    const QString start = RecordField(record, 3), end = RecordField(record, 4);
+    if (!BackupEngine()) {
+        w.S1 = start;
+        w.S2 = end;
+    } else {
+        double v = 0;
+        if (CDbl(start, v))
+            w.S1 = CStr(v * 1000);
+        if (CDbl(end, v))
+            w.S2 = CStr(v * 1000);
+    }
+    w.S3 = RecordField(record, 5);
+    w.S4 = RecordField(record, 6);
+    double score = 0;
+    w.Label1(305).SetCaption(CDbl(w.S4, score) ? CStr(score) : QStringLiteral("0"));
+    w.Picture7(35).SetLeft(w.Label1(305).Left() + w.Label1(305).Width() + 60 * w.DpiRatio);
+}
+
+void Sentence::ResetDictationHints()
+{
+    w.WriteWordText.SetText(QString());
+    w.WriteLetterCount = 0;
+    w.WordCuePicture.SetVisible(false);
+    w.CueStep = 0;
+    w.dictation.SetCueStart();
+    w.CurrentSenIndex = w.f;
+}
+
+// In test mode the done marks follow the stored dictation score; in practice mode they stay.
+void Sentence::ShowDoneMarks()
+{
+    const bool scored = !w.S4.isEmpty();
+    if (w.WriteTestMode == 1)
+        w.Picture7(35).SetVisible(scored);
+    if (app().Form2().BackTestSet(1).Checked)
+        w.Picture7(42).SetVisible(scored);
+}

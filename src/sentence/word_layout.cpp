@@ -1,0 +1,35 @@
+#include "sentence/word_layout.h"
+
+namespace {
+bool IsLetter(QChar c)
+{
+    const QChar low = c.toLower();
+    return low >= u'a' && low <= u'z';
+}
+}  // namespace
+
+bool IsWordCaption(const QString& caption)
+{
+    return !caption.isEmpty() && IsLetter(caption.front());
+}
+
+bool EndsWithWrapLetter(const QString& caption)
+{
+    return !caption.isEmpty() && IsLetter(caption.back());
+}
+
+void PlaceAfter(platform::ControlArray<platform::Label>& labels, int n, double limit, double gap)
+{
+    platform::Label& prev = labels(n - 1);
+    platform::Label& label = labels(n);
+    label.Move(prev.Left() + prev.Width(), prev.Top());
+    if (label.Left() + label.Width() > limit && EndsWithWrapLetter(label.Caption()))
+        label.Move(labels(1).Left(), prev.Top() + prev.Height() + gap);
+}
+
+
+void Underline(platform::Line& line, const platform::Label& label)
+{
+    const double y = label.Top() + label.Height();
+    line.SetEnds(label.Left(), y, label.Left() + label.Width(), y);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/windowed.h"
+
+// The video panel (VideoModePicture): the video area Picture8 with its inner picture Picture9,
+// the toolbar Picture4 with continuous play, pause and back; and the floating panel of the
+// backup engine.
+struct VideoControls
+{
+    platform::PictureBox Picture4;
+    platform::PictureBox Picture8;
+    platform::PictureBox Picture9;
+    platform::PictureBox Picture13;
+    platform::CommandButton VideoReadCommand;
+    platform::CommandButton VideoPauseCommand;
+    platform::CommandButton VideoBackCommand;
+    // The first-sentence button on the toolbar.
+    platform::CommandButton VideoBegainCommand;
+    // The left pane's small video panel, and the inner picture of the backup engine's panel.
+    platform::PictureBox Picture6;
+    platform::PictureBox Picture12;
+};

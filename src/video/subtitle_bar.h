@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/control_array.h"
+#include "platform/form.h"
+#include "platform/windowless.h"
+
+// The subtitle bar over the video: the English words as labels and the Chinese line under them.
+// The main window docks it to the bottom of the video; the rest comes with the video subsystem.
+class Form15 : public platform::Form
+{
+public:
+    Form15() { SetBorderStyle(0); }
+
+    platform::ControlArray<platform::Label> Label1;     // one label per word of the sentence
+    platform::Label Label2;                             // the Chinese line
+};

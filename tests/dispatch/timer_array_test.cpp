@@ -1,0 +1,154 @@
+#include "app/app.h"
+#include "layout/window_fixture.h"
+
+class TimerArrayTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        for (int k : {15, 17, 19, 28, 29})
+            w().Picture7.Load(k);
+    }
+    platform::Timer& T(int k) { return w().Timer25(k); }
+};
+
+// Once the start-up jobs have run, only the study-time ticker runs; the elements without a job
+// were never started.
+TEST_F(TimerArrayTest, AfterStartUpOnlyTheTickersRun)
+{
+    for (int k : {2, 19, 24, 25, 30, 35})
+        EXPECT_FALSE(T(k).Enabled()) << "element " << k;
+    Advance(5000);
+    for (int k = 0; k <= 53; ++k)
+        if (k != 20 && k != 21)
+            EXPECT_FALSE(T(k).Enabled()) << "element " << k;
+    EXPECT_TRUE(T(20).Enabled());
+}
+
+// Arming a pending element leaves its countdown running: one firing, timed from the first arming.
+TEST_F(TimerArrayTest, ArmingTwiceGivesOneFiringFromTheFirstArming)
+{
+    w().Picture7(19).SetVisible(true);
+    T(4).SetEnabled(true);
+    Advance(600);
+    T(4).SetEnabled(true);
+    Advance(399);
+    EXPECT_TRUE(w().Picture7(19).Visible());
+    Advance(1);
+    EXPECT_FALSE(w().Picture7(19).Visible());
+    EXPECT_FALSE(T(4).Enabled());
+}
+
+TEST_F(TimerArrayTest, CancelledBeforeItsIntervalTheJobNeverRuns)
+{
+    w().Picture7(19).SetVisible(true);
+    T(4).SetEnabled(true);
+    Advance(999);
+    T(4).SetEnabled(false);
+    Advance(5000);
+    EXPECT_TRUE(w().Picture7(19).Visible());
+}
+
+// Switching an element off and on again restarts its countdown, as the list hover does.
+TEST_F(TimerArrayTest, DisableAndEnableRestartsTheCountdown)
+{
+    w().Picture7(17).SetVisible(true);
+    T(7).SetEnabled(true);
+    Advance(1000);
+    T(7).SetEnabled(false);
+    T(7).SetEnabled(true);
+    Advance(1000);
+    EXPECT_TRUE(w().Picture7(17).Visible());
+    Advance(500);
+    EXPECT_FALSE(w().Picture7(17).Visible());
+}
+
+TEST_F(TimerArrayTest, OneShotJobsStopThemselvesAndTipsHideOnTime)
+{
+    const struct { int element, tip, interval; } cases[] = {{4, 28, 1000}, {4, 29, 1000}, {7, 15, 1500}, {7, 17, 1500}};
+    for (const auto& c : cases) {
+        w().Picture7(c.tip).SetVisible(true);
+        T(c.element).SetEnabled(true);
+        Advance(c.interval - 1);
+        EXPECT_TRUE(w().Picture7(c.tip).Visible()) << c.element;
+        Advance(1);
+        EXPECT_FALSE(w().Picture7(c.tip).Visible()) << c.element;
+        EXPECT_FALSE(T(c.element).Enabled()) << c.element;
+    }
+}
+
+// A job never runs inside the handler that armed it, even at 1 ms.
+TEST_F(TimerArrayTest, AJobWaitsForTheEventLoopEvenAtOneMillisecond)
+{
+    T(46).SetEnabled(true);
+    EXPECT_TRUE(T(46).Enabled());
+    Advance(10);
+    EXPECT_FALSE(T(46).Enabled());
+}
+
+// A tab click, a pause or a new sentence ends a pending word-browse step.
+TEST_F(TimerArrayTest, ModeChangeCancelsPendingWordBrowseSteps)
+{
+    T(11).SetEnabled(true);
+    T(12).SetEnabled(true);
+    w().modes.TabImage_Click(SentenceStudyMode);
+    EXPECT_FALSE(T(11).Enabled());
+    EXPECT_FALSE(T(12).Enabled());
+}
+
+TEST_F(TimerArrayTest, SentenceRepeatReadsAgainUntilTheReadCount)
+{
+    w().RecordReadCount = 2;
+    w().CurrentReadCount = 1;
+    w().ReadTimer.SetEnabled(false);
+    T(12).SetEnabled(true);
+    Advance(T(12).Interval());
+    EXPECT_TRUE(w().ReadTimer.Enabled());
+    EXPECT_FALSE(T(12).Enabled());
+}
+
+TEST_F(TimerArrayTest, WordLoopReadsTheWordItsCountThenRevealsTheMeaning)
+{
+    WordPictureForm& card = a().WordPictureForm();
+    card.WordChineseTextLabel.SetCaption(QStringLiteral("苹果"));
+    w().Label1.Load(144);
+    w().WordReadCount = 3;
+    w().WordAutoMode = true;
+    w().PlayStateNum = 0;
+    for (int reading = 1; reading <= 2; ++reading) {
+        T(11).SetEnabled(true);
+        Advance(T(11).Interval());
+        EXPECT_EQ(w().PlayStateNum, reading);
+        EXPECT_NE(w().Label1(144).Caption(), QStringLiteral("苹果"));
+    }
+    T(11).SetEnabled(true);
+    Advance(T(11).Interval());
+    EXPECT_EQ(w().PlayStateNum, 0);
+    EXPECT_TRUE(w().NoteReadSen);
+    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("苹果"));
+}
+
+TEST_F(TimerArrayTest, RecallJobsShowTheSentenceThenMaskItAgainOnlyInSentenceRecall)
+{
+    w().Picture7.Load(57);
+    w().Label1.Load(261);
+    ShowSentenceTokens({QStringLiteral("Hi"), QStringLiteral("there")});
+    for (int i = 1; i <= 2; ++i) {
+        w().ClickWordLabel.Load(i);
+        w().ClickWordLine.Load(i);
+        w().ClickWordLine(i).SetVisible(true);
+    }
+    w().ModeIndex = FullTextMode;
+    T(28).SetEnabled(true);
+    Advance(400);
+    EXPECT_FALSE(w().Picture7(57).Visible());
+    w().ModeIndex = SentenceRecallMode;
+    w().RecallAllShown = false;
+    T(1).SetEnabled(true);
+    Advance(200);
+    EXPECT_TRUE(w().Picture7(57).Visible());
+    EXPECT_EQ(w().Label1(261).Caption(), QStringLiteral("点击页面空白处可以进入下一句"));
+    EXPECT_FALSE(w().ClickWordLine(1).Visible());
+    EXPECT_FALSE(w().ClickWordLine(2).Visible());
+}

@@ -1,0 +1,208 @@
+#include "app/app.h"
+#include "layout/window_fixture.h"
+#include "platform/msgbox.h"
+
+class ListenChoice : public WindowTest
+{
+protected:
+    // The hidden list of the lesson's Chinese lines, "[" + three-digit length + "]" + text + "*",
+    // kept in text order, so by length first.
+    void FillList(const QStringList& lines)
+    {
+        w().List5.SetSorted(true);
+        w().List5.Clear();
+        for (const QString& line : lines)
+            w().List5.AddItem(QStringLiteral("[%1]").arg(line.size(), 3, 10, QLatin1Char('0')) + line + u'*');
+    }
+    QStringList Choose(const QString& right)
+    {
+        w().f = 1;
+        w().ChineseTextLabel.Load(1);
+        w().ChineseTextLabel(1).SetCaption(right);
+        w().Timer25(52).SetEnabled(true);
+        Advance(100);
+        return {w().Label8(2).Caption(), w().Label8(3).Caption(), w().Label8(4).Caption()};
+    }
+};
+
+// The wrong choices are the right answer's neighbours in the list, so about as long as it.
+TEST_F(ListenChoice, WrongChoicesAreTheNeighboursOfTheRightOne)
+{
+    for (int k : {2, 3, 4})
+        w().Label8.Load(k);
+    const QStringList lines = {QStringLiteral("你好"), QStringLiteral("早上好"), QStringLiteral("谢谢你们"),
+                               QStringLiteral("对不起打扰"), QStringLiteral("我们明天见吧")};
+    FillList(lines);
+    const struct { int right; int a, b, c; } cases[] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 2, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Choose(lines[c.right]), (QStringList{lines[c.a], lines[c.b], lines[c.c]})) << c.right;
+}
+
+TEST_F(ListenChoice, ALessonOfOneSentenceOffersItsOwnLineThreeTimes)
+{
+    for (int k : {2, 3, 4})
+        w().Label8.Load(k);
+    FillList({QStringLiteral("只有*一句"), QStringLiteral("只有*一句"), QStringLiteral("只有*一句"),
+              QStringLiteral("只有*一句")});
+    EXPECT_EQ(Choose(QStringLiteral("只有*一句")), QStringList(3, QStringLiteral("只有一句")));
+}
+
+TEST_F(ListenChoice, AnEmptyListLeavesTheChoicesEmpty)
+{
+    for (int k : {2, 3, 4}) {
+        w().Label8.Load(k);
+        w().Label8(k).SetCaption(QStringLiteral("old"));
+    }
+    w().List5.Clear();
+    EXPECT_EQ(Choose(QStringLiteral("你好")), QStringList(3, QString()));
+}
+
+class WordCardBuild : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        UseDpi(120);
+        WordPictureForm& card = a().WordPictureForm();
+        card.Move(0, 0, 2400, 900);
+        card.IconImage.Load(60);
+        card.IconImage(60).Move(1500, 60, 300, 200);
+        card.Picture7.Load(64);
+        card.Picture7.Load(47);
+        card.Label1.Load(89);
+        card.Label1.Load(90);
+        card.ModeShape.Load(2);
+        card.Picture1.SetHeight(400);
+        for (int k = 1; k <= 3; ++k) {
+            card.Label5.Load(k);
+            card.Label5(k).Move(200.0 * k, 500, 200, 240);
+        }
+        card.WordPronTextLabel.SetTop(280);
+        w().MeaningLength = 3;
+    }
+    WordPictureForm& Card() { return a().WordPictureForm(); }
+    void Build(const QString& headword, double tagWidth, const QString& mark)
+    {
+        Card().WordEnglishTextLabel.SetCaption(headword);
+        Card().Picture7(64).SetWidth(tagWidth);
+        w().bmf = mark;
+        w().Timer25(33).SetEnabled(true);
+        Advance(1);
+    }
+};
+
+TEST_F(WordCardBuild, ATagThatFitsLeavesTheCardAsItIs)
+{
+    const double need = 1500 + 300 + 120 * r();
+    Build(QStringLiteral("apple"), 2400 - need, QString());
+    EXPECT_DOUBLE_EQ(Card().Width(), 2400);
+    EXPECT_DOUBLE_EQ(Card().Height(), 900);
+    EXPECT_DOUBLE_EQ(Card().Label5(1).Top(), 500);
+    EXPECT_FALSE(Card().Picture1.Visible());
+}
+
+// A single word with a one-line meaning: the card widens to the tag and its rows move down, the
+// meaning by 45 twips at every density.
+TEST_F(WordCardBuild, AWiderTagWidensTheCardAndMovesTheRowsDown)
+{
+    Build(QStringLiteral("apple"), 900, QString());
+    const double need = 1500 + 300 + 120 * r() + 900;
+    EXPECT_DOUBLE_EQ(Card().Width(), need);
+    EXPECT_DOUBLE_EQ(w().MeaningRightLimit, need - 90 * r());
+    EXPECT_DOUBLE_EQ(Card().WordPronTextLabel.Top(), 280 + 30 * r());
+    EXPECT_DOUBLE_EQ(Card().Label1(89).Top(), Card().WordPronTextLabel.Top() + 30 * r());
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_DOUBLE_EQ(Card().Label5(k).Top(), 545) << k;
+    EXPECT_DOUBLE_EQ(Card().Height(), 545 + 240 + 180 * r());
+    EXPECT_DOUBLE_EQ(Card().ModeShape(2).Width(), Card().Width());
+    EXPECT_DOUBLE_EQ(Card().ModeShape(2).Height(), Card().Height());
+}
+
+TEST_F(WordCardBuild, TheNewWordBarGrowsTheCardByTheKindOfWord)
+{
+    const struct { const char* headword; bool note, manyLines; double grow; } cases[] = {
+        {"look after", false, false, 400 + 30 * 0.8}, {"apple", false, false, 400 - 90 * 0.8},
+        {"apple", false, true, 400 - 60 * 0.8},       {"apple", true, false, 400}};
+    for (const auto& c : cases) {
+        Card().Move(0, 0, 2400, 900);
+        Card().Picture7(47).SetVisible(c.note);
+        Card().Label5(3).SetTop(c.manyLines ? 800 : 500);
+        Build(QString::fromUtf8(c.headword), 0, QStringLiteral("◆"));
+        EXPECT_DOUBLE_EQ(Card().Height(), 900 + c.grow) << c.headword << c.note << c.manyLines;
+        EXPECT_TRUE(Card().Picture1.Visible());
+        EXPECT_DOUBLE_EQ(Card().Picture1.Top() + Card().Picture1.Height(), Card().Height() - 30 * r());
+        EXPECT_DOUBLE_EQ(Card().Picture1.Width(), Card().Width() - 60 * r());
+    }
+}
+
+TEST_F(WindowTest, ReverseDictationLevelTipLooksEachWordUpOnce)
+{
+    Form26& tip = a().Form26();
+    w().SenWordCount = 3;
+    w().TM51 = QStringLiteral("1");
+    const struct { int word; bool looked; } steps[] = {{2, true}, {2, false}, {5, false}, {5, false}, {2, true}};
+    for (const auto& s : steps) {
+        tip.Hide();
+        w().HintWordIndex = 0;
+        w().BackWordIndex = s.word;
+        w().Timer25(49).SetEnabled(true);
+        Advance(10);
+        EXPECT_EQ(w().HintWordIndex, s.looked ? s.word : 0) << s.word;
+        EXPECT_EQ(tip.Visible(), s.looked) << s.word;
+        EXPECT_EQ(w().LastLevelWord, s.word);
+    }
+    w().Timer25(50).SetEnabled(true);
+    tip.Show();
+    Advance(30);
+    EXPECT_FALSE(tip.Visible());
+}
+
+TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
+{
+    Form26& tip = a().Form26();
+    tip.SetHeight(300);
+    w().WriteWordText.Move(1000, 2000, 900, 400);
+    for (const char* setting : {"1", "0"}) {
+        tip.Hide();
+        w().TM50 = QString::fromUtf8(setting);
+        w().WriteWordIndex = 2;
+        w().Timer25(48).SetEnabled(true);
+        Advance(50);
+        EXPECT_EQ(w().HintWordIndex, 2);
+        EXPECT_EQ(tip.Visible(), QString::fromUtf8(setting) == QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(tip.Left(), w().Left() + w().SenModePicture.Left() + 1000 + 30 * r());
+        EXPECT_DOUBLE_EQ(tip.Top() + tip.Height() / 2, w().Top() + w().SenModePicture.Top() + 2000 + 200);
+    }
+}
+
+TEST_F(WindowTest, StudyCountBoxShowsTheTagsCount)
+{
+    a().Form32().Label2.SetCaption(QStringLiteral("7"));
+    w().Timer25(47).SetEnabled(true);
+    Advance(150);
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(platform::MsgBox::script().shown[0].prompt, QStringLiteral("7"));
+}
+
+TEST_F(WindowTest, WordTestsAnnounceTheirEnd)
+{
+    for (int k : {46, 321, 330})
+        w().Label1.Load(k);
+    for (int k : {0, 81})
+        w().Picture7.Load(k);
+    for (int k : {11, 42})
+        w().ModeShape.Load(k);
+    w().Label1(46).SetAutoSize(true);
+    w().Label1(321).SetAutoSize(true);
+    w().Label1(330).Move(100, 1000, 600, 200);
+    w().Timer25(45).SetEnabled(true);
+    w().Timer25(51).SetEnabled(true);
+    Advance(100);
+    EXPECT_TRUE(w().Label1(46).Caption().startsWith(QStringLiteral("恭喜您已完成本课单词测试")));
+    EXPECT_DOUBLE_EQ(w().Picture7(0).Width(), w().Label1(46).Width() + 180 * r());
+    EXPECT_DOUBLE_EQ(w().ModeShape(11).Width(), w().Picture7(0).Width());
+    EXPECT_FALSE(w().Picture7(0).Visible());
+    EXPECT_TRUE(w().Picture7(81).Visible());
+    EXPECT_DOUBLE_EQ(w().Picture7(81).Top(), 1000 + 200 + 90 * r());
+}

@@ -1,0 +1,239 @@
+#include <QRectF>
+
+#include "app/app.h"
+#include "layout/window_fixture.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "common/strings.h"
+#include "platform/window_support.h"
+
+namespace {
+struct WorkArea
+{
+    const char* where;
+    QRectF pixels;
+    int taskbar;
+};
+}  // namespace
+
+class Maximise : public WindowTest, public testing::WithParamInterface<WorkArea>
+{
+};
+
+// Task bars may stand on any edge: the maximised window covers exactly the work area.
+TEST_P(Maximise, CoversTheWorkAreaOnEverySide)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), GetParam().pixels);
+    w().layout.MaxCommand_Click();
+    const QRectF area = platform::Screen::WorkArea();
+    EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), area) << GetParam().where;
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+    EXPECT_FALSE(w().MaxCommand.Visible());
+    EXPECT_TRUE(w().NormalCommand.Visible());
+    EXPECT_EQ(w().layout.GetTaskbarHeight(), GetParam().taskbar) << GetParam().where;
+}
+
+INSTANTIATE_TEST_SUITE_P(TaskBars, Maximise,
+                         testing::Values(WorkArea{"bottom", QRectF(0, 0, 1280, 760), 40},
+                                         WorkArea{"top", QRectF(0, 30, 1280, 770), 0},
+                                         WorkArea{"left", QRectF(60, 0, 1220, 800), 0},
+                                         WorkArea{"none", QRectF(0, 0, 1280, 800), 0}));
+
+TEST_F(WindowTest, FirstRestoreCentresTheDefaultSizeAndRemembersIt)
+{
+    w().layout.NormalCommand_Click();
+    const QRectF area = platform::Screen::WorkArea();
+    EXPECT_DOUBLE_EQ(w().Width(), 14700 * r());
+    EXPECT_DOUBLE_EQ(w().Height(), 10200 * r());
+    EXPECT_NEAR(w().Left() + w().Width() / 2, area.center().x(), 15);
+    EXPECT_NEAR(w().Top() + w().Height() / 2, area.center().y(), 15);
+    EXPECT_EQ(Val(w().TM21), w().Width());
+    EXPECT_EQ(Val(w().TM19), w().Left());
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("0"));
+    EXPECT_TRUE(w().MaxCommand.Visible());
+}
+
+TEST_F(WindowTest, RestoreUsesTheStoredRectangle)
+{
+    w().TM19 = QStringLiteral("1500");
+    w().TM20 = QStringLiteral("600");
+    w().TM21 = QStringLiteral("13500");
+    w().TM22 = QStringLiteral("9000");
+    w().layout.NormalCommand_Click();
+    EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), QRectF(1500, 600, 13500, 9000));
+}
+
+TEST_F(WindowTest, DoubleClickOnTheTitleTogglesMaximised)
+{
+    w().layout.NormalCommand_Click();
+    w().FaceImage.DblClick(0);
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+    w().IconImage.DblClick(20);
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("0"));
+    w().DblClick();
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+}
+
+TEST_F(WindowTest, DragMovesOnlyTheNormalWindowAndRemembersThePlace)
+{
+    w().layout.NormalCommand_Click();
+    const double left = w().Left(), top = w().Top();
+    w().FaceImage.MouseDown(0, 1, 0, 300, 150);
+    w().FaceImage.MouseMove(0, 1, 0, 600, 450);
+    EXPECT_DOUBLE_EQ(w().Left(), left + 300);
+    EXPECT_DOUBLE_EQ(w().Top(), top + 300);
+    EXPECT_EQ(Val(w().TM19), w().Left());
+    EXPECT_EQ(Val(w().TM20), w().Top());
+    w().FaceImage.MouseMove(0, 2, 0, 900, 900);
+    EXPECT_DOUBLE_EQ(w().Left(), left + 300);
+    w().layout.MaxCommand_Click();
+    const double maxLeft = w().Left();
+    w().MouseDown(1, 0, 100, 100);
+    w().MouseMove(1, 0, 400, 400);
+    EXPECT_DOUBLE_EQ(w().Left(), maxLeft);
+}
+
+TEST_F(WindowTest, GripResizesWithTheTilesHiddenAndRemembersTheSize)
+{
+    SizeWindowPixels(1000, 700);
+    w().layout.WinMax();
+    const double width = w().Width(), height = w().Height();
+    w().Image9.MouseMove(1, 1, 0, 600, 300);
+    EXPECT_DOUBLE_EQ(w().Width(), width + 600);
+    EXPECT_DOUBLE_EQ(w().Height(), height + 300);
+    EXPECT_FALSE(w().Image14(0).Visible());
+    EXPECT_FALSE(w().Image5(1).Visible());
+    EXPECT_DOUBLE_EQ(w().Image9(1).Left() + w().Image9(1).Width(), w().Width());
+    w().Image9.MouseUp(1, 1, 0, 0, 0);
+    EXPECT_TRUE(w().Image14(0).Visible());
+    EXPECT_TRUE(w().Image5(1).Visible());
+    EXPECT_EQ(Val(w().TM21), w().Width());
+    EXPECT_EQ(Val(w().TM22), w().Height());
+}
+
+TEST_F(WindowTest, EdgeStripsResizeWhileAButtonIsHeld)
+{
+    SizeWindowPixels(1000, 700);
+    const double width = w().Width(), height = w().Height();
+    w().Label1.MouseMove(237, 0, 0, 450, 0);
+    EXPECT_DOUBLE_EQ(w().Width(), width);
+    w().Label1.MouseMove(237, 2, 0, 450, 0);
+    EXPECT_DOUBLE_EQ(w().Width(), width + 450);
+    w().Label1.MouseMove(238, 1, 0, 0, 300);
+    EXPECT_DOUBLE_EQ(w().Height(), height + 300);
+    EXPECT_DOUBLE_EQ(w().Label1(238).Top() + w().Label1(238).Height(), w().Height());
+    w().Label1.MouseUp(238, 1, 0, 0, 0);
+    EXPECT_EQ(Val(w().TM22), w().Height());
+}
+
+TEST_F(WindowTest, ResizeKeepsGripAndEdgeStripsOnTheEdges)
+{
+    SizeWindowPixels(1100, 760);
+    const double W = w().Width(), H = w().Height();
+    EXPECT_DOUBLE_EQ(w().Image9(1).Left() + w().Image9(1).Width(), W);
+    EXPECT_DOUBLE_EQ(w().Image9(1).Top() + w().Image9(1).Height(), H);
+    EXPECT_DOUBLE_EQ(w().Label1(237).Left() + w().Label1(237).Width(), W);
+    EXPECT_DOUBLE_EQ(w().Label1(237).Height(), H);
+    EXPECT_DOUBLE_EQ(w().Label1(238).Width(), W);
+    EXPECT_DOUBLE_EQ(w().Label1(52).Top(), H - 290 * r());
+}
+
+// A window the size of the work area shows the restore button whatever the window mode says.
+TEST_F(WindowTest, ButtonChoiceFollowsTheSizeAlone)
+{
+    const QRectF area = platform::Screen::WorkArea();
+    w().WindowsMode = QStringLiteral("0");
+    w().Move(area.left(), area.top(), area.width(), area.height());
+    EXPECT_TRUE(w().NormalCommand.Visible());
+    EXPECT_FALSE(w().MaxCommand.Visible());
+    w().layout.MaxCommand_Click();
+    w().Image9.MouseMove(1, 1, 0, -600, 0);
+    EXPECT_TRUE(w().MaxCommand.Visible());
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+}
+
+TEST_F(WindowTest, ExitButtonEndsTheProgramAfterUnloadingTheWindows)
+{
+    platform::ClearProgramEndRequest();
+    a().Form26();
+    w().layout.ExitCommand_Click();
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    EXPECT_FALSE(a().Form1.Loaded());
+    EXPECT_FALSE(a().Form26.Loaded());
+}
+
+// Closing the window from the window manager runs the same exit sequence.
+TEST_F(WindowTest, WindowManagerCloseRunsTheExitSequence)
+{
+    platform::ClearProgramEndRequest();
+    w().CloseRequested();
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    EXPECT_FALSE(a().Form1.Loaded());
+}
+
+TEST(MailLink, OpensOnlyAPlainMailAddress)
+{
+    const struct { const char* address; bool valid; } cases[] = {
+        {"support@yarvenly.org", true},    {"a.b-c+d@mail.example.cn", true},
+        {"", false},                        {"support", false},
+        {"support@localhost", false},       {"a@b.org?cc=x@y.org", false},
+        {"a@b.org&body=x", false},          {"javascript:alert(1)", false},
+        {"a b@c.org", false},               {"a@b.org\r\nBcc: x@y.org", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::IsMailAddress(QString::fromUtf8(c.address)), c.valid) << c.address;
+}
+
+TEST_F(WindowTest, MailLabelWritesToTheSupportAddressOnlyWhenItIsValid)
+{
+    platform::MailToLog().clear();
+    w().mailLabel.Click();
+    EXPECT_EQ(platform::MailToLog(), QStringList{w().SupportMailAddress});
+    w().SupportMailAddress = QStringLiteral("x@y.org?subject=spam");
+    w().mailLabel.Click();
+    EXPECT_EQ(platform::MailToLog().size(), 1);
+}
+
+TEST_F(WindowTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
+{
+    const struct { int writeTestMode, key; bool hintShown, timerOn; } cases[] = {
+        {0, platform::vbKeyRight, false, true}, {0, platform::vbKeyF8, false, true},
+        {0, platform::vbKeyRight, true, false}, {1, platform::vbKeyRight, false, false},
+        {0, platform::vbKeyA, false, false},
+    };
+    for (const auto& c : cases) {
+        Form1& f = w();
+        f.ModeIndex = WordDictationMode;
+        f.WriteTestMode = c.writeTestMode;
+        f.WordCuePicture.SetVisible(c.hintShown);
+        f.FillRepeating = true;
+        f.Timer20.SetEnabled(false);
+        f.CtrlHeld = f.AllSetWord = f.SenSetWord = f.ShiftHeld = f.AllMiniWord = true;
+        int key = c.key;
+        f.KeyUp(key, 0);
+        EXPECT_EQ(f.Timer20.Enabled(), c.timerOn) << c.key;
+        EXPECT_FALSE(f.CtrlHeld || f.AllSetWord || f.SenSetWord || f.ShiftHeld || f.AllMiniWord);
+        EXPECT_EQ(f.KeyReleased, 1);
+    }
+}
+
+TEST_F(WindowTest, TabCoverAnswersAClickDuringTheExam)
+{
+    w().Picture7.Load(89);
+    w().Image1.Click();
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    w().Picture7(89).SetVisible(true);
+    w().Image1.Click();
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));
+}
+
+TEST_F(WindowTest, FocusTimerRunsOnceAfterARelayout)
+{
+    w().layout.WinMax();
+    EXPECT_TRUE(w().SetFocusTimer.Enabled());
+    Advance(499);
+    EXPECT_TRUE(w().SetFocusTimer.Enabled());
+    Advance(1);
+    EXPECT_FALSE(w().SetFocusTimer.Enabled());
+}

@@ -1,0 +1,178 @@
+#include <vector>
+
+#include <QRectF>
+
+#include "layout/window_fixture.h"
+#include "platform/screen.h"
+
+namespace {
+struct Size
+{
+    int width, height, dpi;
+};
+
+std::ostream& operator<<(std::ostream& os, const Size& s)
+{
+    return os << s.width << "x" << s.height << "@" << s.dpi;
+}
+
+// The frame's tile runs must leave no gap: each tile starts before the previous one ends.
+template <class Array>
+void ExpectContiguous(Array& tiles, bool horizontal, double limit, const char* run)
+{
+    int last = 0;
+    for (int i = 1; i <= tiles.UBound(); ++i) {
+        const auto& prev = tiles(i - 1);
+        const auto& tile = tiles(i);
+        const double start = horizontal ? tile.Left() : tile.Top();
+        const double prevEnd = horizontal ? prev.Left() + prev.Width() : prev.Top() + prev.Height();
+        EXPECT_LE(start, prevEnd + 0.001) << run << " tile " << i;
+        last = i;
+        if (start > limit)
+            break;
+    }
+    const auto& end = tiles(last);
+    EXPECT_GE((horizontal ? end.Left() + end.Width() : end.Top() + end.Height()), limit) << run << " reaches the edge";
+}
+}  // namespace
+
+class WindowSizes : public WindowTest, public testing::WithParamInterface<Size>
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        platform::Screen::SetTestScreen(QRectF(0, 0, 2560, 1440), QRectF(0, 0, 2560, 1400));
+        UseDpi(GetParam().dpi);
+        SizeWindowPixels(GetParam().width, GetParam().height);
+        w().layout.WinMax();
+    }
+};
+
+TEST_P(WindowSizes, PanelsShareOneWorkArea)
+{
+    Form1& f = w();
+    const double W = f.Width(), H = f.Height();
+    const platform::PictureBox& sen = f.SenModePicture;
+    EXPECT_DOUBLE_EQ(sen.Left() + sen.Width(), W - 90 * r());
+    EXPECT_DOUBLE_EQ(sen.Top() + sen.Height(), H - 400 * r());
+    for (const platform::PictureBox* p : {&f.ClickWordModePicture, &f.OrderModePicture, &f.VoiceModePicture,
+                                          &f.WriteModePicture, &f.WriteWordModePicture, &f.CurrentWordModePicture,
+                                          &f.BackModePicture}) {
+        EXPECT_DOUBLE_EQ(p->Width(), sen.Width());
+        EXPECT_DOUBLE_EQ(p->Height(), sen.Height());
+    }
+    for (const platform::PictureBox* p : {&f.TextModePicture, &f.AllWordModePicture, &f.VideoModePicture}) {
+        EXPECT_DOUBLE_EQ(p->Left() + p->Width(), W - 90 * r());
+        EXPECT_DOUBLE_EQ(p->Height(), sen.Height());
+    }
+}
+
+TEST_P(WindowSizes, FrameCoversEveryEdge)
+{
+    Form1& f = w();
+    const double W = f.Width(), H = f.Height();
+    ExpectContiguous(f.FaceImage, true, W, "title");
+    ExpectContiguous(f.Image5, true, W, "bottom");
+    ExpectContiguous(f.Image8, false, H, "left");
+    ExpectContiguous(f.Image14, false, H, "right");
+    for (int i = 0; i <= f.Image14.UBound() && f.Image14(i).Top() <= H; ++i)
+        EXPECT_DOUBLE_EQ(f.Image14(i).Left() + f.Image14(i).Width(), W) << "right tile " << i;
+    for (int i = 0; i <= f.Image5.UBound(); ++i)
+        EXPECT_DOUBLE_EQ(f.Image5(i).Top() + f.Image5(i).Height(), H) << "bottom tile " << i;
+    EXPECT_DOUBLE_EQ(f.Image9(1).Left() + f.Image9(1).Width(), W);
+    EXPECT_DOUBLE_EQ(f.Image9(2).Left() + f.Image9(2).Width(), W);
+}
+
+TEST_P(WindowSizes, DividerEndsAboveTheStatusLine)
+{
+    Form1& f = w();
+    int last = 0;
+    for (int i = 1; i <= f.Image6.UBound(); ++i)
+        if (f.Image6(i).Visible())
+            last = i;
+    ASSERT_GT(last, 0);
+    EXPECT_DOUBLE_EQ(f.Image6(last).Top() + f.Image6(last).Height(), f.Height() - 400 * r());
+    for (int i = 1; i <= last; ++i)
+        EXPECT_DOUBLE_EQ(f.Image6(i).Left(), f.Image6(0).Left());
+}
+
+TEST_P(WindowSizes, WindowButtonsStandRightToLeftFromTheCorner)
+{
+    Form1& f = w();
+    EXPECT_DOUBLE_EQ(f.ExitCommand.Left() + f.ExitCommand.Width(), f.Width());
+    EXPECT_DOUBLE_EQ(f.MaxCommand.Left() + f.MaxCommand.Width(), f.ExitCommand.Left());
+    EXPECT_DOUBLE_EQ(f.NormalCommand.Left(), f.MaxCommand.Left());
+    EXPECT_DOUBLE_EQ(f.MiniCommand.Left() + f.MiniCommand.Width(), f.MaxCommand.Left());
+    EXPECT_DOUBLE_EQ(f.Picture7(7).Left() + f.Picture7(7).Width(), f.Width() - 1830 * r());
+    EXPECT_NE(f.MaxCommand.Visible(), f.NormalCommand.Visible());
+}
+
+TEST_P(WindowSizes, SecondRelayoutAddsNoTiles)
+{
+    Form1& f = w();
+    const int title = f.FaceImage.UBound(), bottom = f.Image5.UBound(), side = f.Image8.UBound();
+    const double lastTitleLeft = f.FaceImage(title).Left();
+    f.layout.WinMax();
+    EXPECT_EQ(f.FaceImage.UBound(), title);
+    EXPECT_EQ(f.Image5.UBound(), bottom);
+    EXPECT_EQ(f.Image8.UBound(), side);
+    EXPECT_DOUBLE_EQ(f.FaceImage(title).Left(), lastTitleLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndDensities, WindowSizes,
+                         testing::Values(Size{800, 600, 96}, Size{1280, 800, 96}, Size{1920, 1080, 96},
+                                         Size{800, 600, 120}, Size{1280, 800, 120}, Size{1920, 1080, 120},
+                                         Size{800, 600, 144}, Size{1280, 800, 144}, Size{1920, 1080, 144}));
+
+TEST_F(WindowTest, MinimumSizeHoldsAtEveryDensityButNotForTheMiniStrip)
+{
+    for (int dpi : {96, 120, 144}) {
+        UseDpi(dpi);
+        SizeWindowPixels(400, 300);
+        EXPECT_DOUBLE_EQ(w().Width(), 12150 * r()) << dpi;
+        EXPECT_DOUBLE_EQ(w().Height(), 8700 * r()) << dpi;
+    }
+    w().ModeIndex = MiniMode;
+    w().Move(0, 0, 2990, 900);
+    EXPECT_DOUBLE_EQ(w().Width(), 2990);
+    EXPECT_DOUBLE_EQ(w().Height(), 900);
+}
+
+// On a screen smaller than the minimum size, the maximised window covers the work area exactly.
+TEST_F(WindowTest, MinimumSizeNeverPassesTheWorkArea)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 560));
+    w().layout.MaxCommand_Click();
+    EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), platform::Screen::WorkArea());
+    EXPECT_DOUBLE_EQ(w().ExitCommand.Left() + w().ExitCommand.Width(), w().Width());
+}
+
+TEST_F(WindowTest, ShrinkingKeepsTilesAndMovesTheBottomOnesUp)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 2560, 1440), QRectF(0, 0, 2560, 1400));
+    SizeWindowPixels(1920, 1080);
+    w().layout.WinMax();
+    const int title = w().FaceImage.UBound(), bottom = w().Image5.UBound();
+    SizeWindowPixels(1000, 700);
+    w().layout.WinMax();
+    EXPECT_EQ(w().FaceImage.UBound(), title);
+    EXPECT_EQ(w().Image5.UBound(), bottom);
+    for (int i = 1; i <= bottom; ++i)
+        EXPECT_DOUBLE_EQ(w().Image5(i).Top(), w().Height() - w().Image5(0).Height());
+}
+
+TEST_F(WindowTest, SentenceLinesWrapAtTheSentenceWidth)
+{
+    SizeWindowPixels(1000, 700);
+    platform::Label& line = w().SenEnglishTextLabel;
+    line.SetCaption(QString(400, QLatin1Char('w')));
+    w().layout.WinMax();
+    EXPECT_DOUBLE_EQ(line.Width(), w().SenLineWidth);
+    EXPECT_FALSE(line.AutoSize());
+    EXPECT_GE(line.Height(), 2 * w().Label1(57).Height());
+    line.SetCaption(QStringLiteral("Hi."));
+    w().layout.WinMax();
+    EXPECT_TRUE(line.AutoSize());
+    EXPECT_LT(line.Width(), w().SenLineWidth);
+}

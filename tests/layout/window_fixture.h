@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "app/form1.h"
+#include "support/app_test.h"
+
+// A fresh main window on an empty program folder, at a fixed screen; helpers to size it in
+// pixels, change the display density and give the current sentence its word tokens.
+class WindowTest : public AppTest
+{
+protected:
+    void SetUp() override;
+    Form1& w();
+
+    // The window's size in pixels of the current density.
+    void SizeWindowPixels(int width, int height);
+    // The display density: twips per pixel and DpiRatio change together.
+    void UseDpi(int dpi);
+    // The current sentence's tokens as the sentence panel's word labels.
+    void ShowSentenceTokens(const QStringList& tokens);
+    double r();
+};

@@ -1,0 +1,163 @@
+#include "lesson/lesson_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "platform/msgbox.h"
+
+using platform::MsgBox;
+
+namespace {
+const QString kNotebookMessage = QStringLiteral(
+    "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择“将当前句导入笔记本”（快捷键："
+    "Shift+鼠标点击句子）。");
+const QString kSelfBuiltMessage = QStringLiteral(
+    "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。");
+}  // namespace
+
+// A missing lesson leaves the previous lesson open, with its text, sentence and node.
+TEST_F(LessonTest, AMissingLessonReturnsToThePreviousLesson)
+{
+    const struct {
+        const char* course;
+        const QString* message;
+    } cases[] = {{"我的笔记本", &kNotebookMessage}, {"课程乙", nullptr}};
+    WriteLesson(2, {Sen("Hello.", "你好。"), Sen("Bye.", "再见。")});
+    for (const auto& c : cases) {
+        Open(2, 2);
+        MsgBox::script().Clear();
+        const QString before = w().LessonData;
+        Open(1, 1, QString::fromUtf8(c.course));
+        ASSERT_EQ(MsgBox::script().shown.size(), c.message ? 1u : 0u) << c.course;
+        if (c.message) {
+            EXPECT_EQ(MsgBox::script().shown[0].prompt, *c.message);
+            EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
+        }
+        EXPECT_EQ(w().CurrentBook, QStringLiteral("课程甲"));
+        EXPECT_EQ(w().LessonIndex, 2);
+        EXPECT_EQ(w().NodeIndex, 3);
+        EXPECT_TRUE(w().TreeView1.Nodes(3).Selected());
+        EXPECT_EQ(w().LessonData, before);
+        EXPECT_EQ(w().f, 2);
+    }
+}
+
+TEST_F(LessonTest, AMissingSelfBuiltLessonOpensTheAddSentenceWindowForIt)
+{
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    Open(2);
+    Open(3, 1, QStringLiteral("[自建]课本1"));
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown[0].prompt, kSelfBuiltMessage);
+    EXPECT_EQ(w().PickBook, QStringLiteral("[自建]课本1"));
+    EXPECT_EQ(w().PickIndex, 3);
+    EXPECT_TRUE(app().Form8().Visible());
+    EXPECT_EQ(app().Form8().Combo2.Text(), QStringLiteral("[自建]课本1"));
+    EXPECT_TRUE(app().Form8().Timer1.Enabled());
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("课程甲"));
+}
+
+// A lesson file that exists but cannot be read or decoded is treated as missing, said so, and
+// never written over.
+TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
+{
+    const QByteArray rtf = PlainTextToRtf(LessonOf({Sen("Hello there.", "你好。")}));
+    const QByteArray truncated = rtf.left(rtf.size() / 2);
+    WriteLesson(1, {Sen("First.", "第一。")});
+    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), truncated);
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat"));
+    for (int n : {2, 3}) {
+        Open(1);
+        MsgBox::script().Clear();
+        Open(n);
+        ASSERT_EQ(MsgBox::script().shown.size(), 1u) << n;
+        EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("课文文件无法读取。"));
+        EXPECT_EQ(w().LessonIndex, 1);
+        w().lesson.SaveData();
+    }
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), truncated);
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
+    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), Sen("First.", "第一。"));
+}
+
+// Bad lesson files open without a crash or a hang; saving twice gives the same file, so records
+// do not grow at every load.
+TEST_F(LessonTest, BadLessonFilesOpenAndSaveStably)
+{
+    const QString padded = QString(13, u'#');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", QByteArray()},
+        {"a lone star", "*"},
+        {"one field", PlainTextToRtf(QStringLiteral("*^Hi$hi$$$$$^*"))},
+        {"two fields", PlainTextToRtf(QStringLiteral("*^Hi$hi$$$$$^#嗨*"))},
+        {"four fields", PlainTextToRtf(QStringLiteral("*^Hi$hi$$$$$^#嗨#1#2*"))},
+        {"sixteen fields", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。")}))},
+        {"twenty fields", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。") + QStringLiteral("####")}))},
+        {"tokens without dollars", PlainTextToRtf(QStringLiteral("*^Hi^ ^there^#嗨#1#2") + padded + u'*')},
+        {"no final mark", PlainTextToRtf(QStringLiteral("*^Hi$hi$$$$$^ ^there#嗨#1#2") + padded + u'*')},
+        {"words for numbers", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。", "a", "b", {{6, "x"}, {13, "y"}, {14, "z"}})}))},
+        {"separators in a note", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。", "1", "2", {{5, "a#b"}}),
+                                                          Sen("Yo.", "哟。", "1", "2", {{5, "x*y"}})}))},
+    };
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), c.bytes);
+        Open(2);
+        const int count = w().AllSenCount;
+        for (int f = 0; f <= count + 1; ++f)
+            Show(f);
+        w().lesson.SaveData();
+        const QByteArray once = ReadProgramFile(QStringLiteral("Book/课程甲/2.dat"));
+        Open(2);
+        EXPECT_EQ(w().AllSenCount, count) << c.name;
+        w().lesson.SaveData();
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), once) << c.name;
+        EXPECT_GE(w().f, 1) << c.name;
+    }
+}
+
+// A short record gains only the fields it lacks, before a key mark, which stays last.
+TEST_F(LessonTest, ShortRecordsAreCompletedToSixteenFields)
+{
+    const struct {
+        const char* record;
+        const char* loaded;
+    } cases[] = {
+        {"^Hi$hi$$$$$^#嗨#1#2", "^Hi$hi$$$$$^#嗨#1#2#############"},
+        {"^Hi$hi$$$$$^#嗨#1#2#@#", "^Hi$hi$$$$$^#嗨#1#2#############@#"},
+        {"^Hi$hi$$$$$^#嗨#1#2#note#88######Tom##5#■##@#", "^Hi$hi$$$$$^#嗨#1#2#note#88######Tom##5#■##@#"},
+        {"^Hi$hi$$$$$^#嗨#1#2####################", "^Hi$hi$$$$$^#嗨#1#2####################"},
+    };
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"),
+                         PlainTextToRtf(u'*' + QString::fromUtf8(c.record) + u'*'));
+        Open(2);
+        EXPECT_EQ(w().BasicLabel(1).Caption(), QString::fromUtf8(c.loaded)) << c.record;
+    }
+}
+
+// The lesson text is read, kept as read, normalised; the wrong-word file is created once and
+// the notebook holder loaded for every course.
+TEST_F(LessonTest, ReadingTheLessonKeepsTheTextAsReadAndCreatesTheWrongWordFile)
+{
+    const QString raw = LessonOf({QStringLiteral("^Why$why$$$$$^？^#为什么？#1#2") + QString(13, u'#')});
+    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), PlainTextToRtf(raw));
+    Open(2);
+    EXPECT_EQ(w().LastData, raw);
+    EXPECT_TRUE(w().LessonData.contains(QStringLiteral("^?^#为什么？#")));
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.wro")), QByteArray("$"));
+    EXPECT_EQ(w().WrongWordData, QStringLiteral("$"));
+    EXPECT_EQ(w().NotebookData, QStringLiteral("*"));
+
+    WriteProgramFile(QStringLiteral("Book/课程甲/2.wro"), "$apple$");
+    WriteLesson(1, {Sen("Note.", "笔记。")}, QStringLiteral("我的笔记本"));
+    Open(2);
+    EXPECT_EQ(w().WrongWordData, QStringLiteral("$apple$"));
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.wro")), QByteArray("$apple$"));
+    EXPECT_EQ(w().NotebookData, LessonOf({Sen("Note.", "笔记。")}));
+}

@@ -1,0 +1,121 @@
+#include "lesson/lesson_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "common/dates.h"
+#include "common/records.h"
+#include "common/rtf.h"
+
+namespace {
+const QString kTail = QStringLiteral("###########①②③④⑤⑥⑦#########");
+
+// A study list whose records carry the given f5, f8 and f14 fields for "第二课".
+QString StudyListWith(const QString& f5, const QString& f8, const QString& f14)
+{
+    QString second = QStringLiteral("第二课") + kTail;
+    SetRecordField(second, 6, u'#', f5);
+    SetRecordField(second, 9, u'#', f8);
+    SetRecordField(second, 15, u'#', f14);
+    return u'*' + QStringLiteral("第一课") + kTail + u'*' + second + u'*';
+}
+}  // namespace
+
+TEST_F(LessonTest, OpeningACourseWithoutStudyListCreatesOneRecordPerTitleDatedOnlyForTheOpenedLesson)
+{
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    Open(2);
+    const QString list = StudyList();
+    EXPECT_EQ(ListRecordCount(list), 3);
+    EXPECT_EQ(StudyField(TitledRecord(list, QStringLiteral("第二课")), 3), TodayText());
+    for (const char* other : {"第一课", "第三课"})
+        EXPECT_EQ(TitledRecord(list, QString::fromUtf8(other)), QString::fromUtf8(other) + kTail);
+}
+
+TEST_F(LessonTest, OpeningAgainKeepsTheFirstStudyDate)
+{
+    QString list = BuildStudyList(QStringLiteral("^第一课^第二课^第三课^"));
+    ReplaceTitledRecord(list, QStringLiteral("第二课"),
+                        WithRecordField(DefaultStudyRecord(QStringLiteral("第二课")), 4, u'#', QStringLiteral("2025/1/1")));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(list));
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    Open(2);
+    Open(2);
+    EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第二课")), 3), QStringLiteral("2025/1/1"));
+}
+
+TEST_F(LessonTest, AStudyListWithLineBreaksReadsAsWithoutAndIsSavedWithout)
+{
+    const QString list = u'*' + QStringLiteral("第一课") + kTail + QStringLiteral("*\r\n第二课") + kTail +
+                         QStringLiteral("*\r\n");
+    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(list));
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    Open(2);
+    EXPECT_FALSE(w().StudyListData.contains(u'\n'));
+    EXPECT_FALSE(StudyList().contains(u'\n'));
+    EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第二课")), 3), TodayText());
+}
+
+// A study list that exists but cannot be read (here a folder in its place) is left alone.
+TEST_F(LessonTest, AStudyListThatCannotBeReadIsNeverWrittenOver)
+{
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/studylist/课程甲.dat"));
+    WriteLesson(2, {Sen("Hello.", "你好。", "1", "2", {{14, "3"}})});
+    Open(2);
+    w().lesson.SaveData();
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/studylist/课程甲.dat")).isDir());
+    EXPECT_TRUE(w().StudyListUnreadable);
+    EXPECT_EQ(w().Label1(296).Caption(), QStringLiteral("[第1遍]"));
+}
+
+// The pass labels read the passes recorded when the panel's pass is complete (its icon shown),
+// else the pass in progress; the exam number reads 1 while none is recorded.
+TEST_F(LessonTest, PassCountersFollowTheScoreHistories)
+{
+    const struct {
+        const char* f5;
+        bool iconShown;
+        const char* label;
+    } cases[] = {{"", false, "[第1遍]"}, {"$085$090$", true, "[第2遍]"}, {"$085$090$", false, "[第3遍]"}};
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+                         PlainTextToRtf(StudyListWith(QString::fromUtf8(c.f5), QString(), QString())));
+        w().IconImage(59).SetVisible(c.iconShown);
+        Open(2);
+        EXPECT_EQ(w().Label1(294).Caption(), QString::fromUtf8(c.label)) << c.f5 << " " << c.iconShown;
+        EXPECT_EQ(w().IconImage(59).Left(), w().Label1(294).Left() + w().Label1(294).Width() + 60);
+        EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(LessonTest, TheStudyPassShowsItsPictureWhenEverySentenceIsMarked)
+{
+    const struct {
+        int progress;
+        const char* caption;
+        bool picture;
+    } cases[] = {{100, "[第3遍]", true}, {40, "[第4遍]", false}};
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+                     PlainTextToRtf(StudyListWith(QString(), QStringLiteral("□□□"), QStringLiteral("4"))));
+    for (const auto& c : cases) {
+        app().Form27().ProgressBar1.SetValue(c.progress);
+        Open(2);
+        EXPECT_EQ(app().Form27().Label1.Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(app().Form27().Image1.Visible(), c.picture);
+        EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("4"));
+    }
+}
+
+TEST_F(LessonTest, ALessonWithoutRecordShowsTheValuesOfAnEmptyRecord)
+{
+    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(QStringLiteral("*")));
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    Open(2);
+    EXPECT_EQ(w().Label1(296).Caption(), QStringLiteral("[第1遍]"));
+    EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("1"));
+    EXPECT_TRUE(w().Label1(376).Caption().isEmpty());
+    EXPECT_EQ(StudyList(), QStringLiteral("*"));
+}

@@ -1,0 +1,117 @@
+#include "lesson/lesson_fixture.h"
+
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "common/records.h"
+#include "common/strings.h"
+
+namespace {
+QStringList Studied(const QStringList& counts)
+{
+    QStringList records;
+    for (const QString& count : counts)
+        records << LessonTest::Sen(QStringLiteral("Hi."), QStringLiteral("嗨。"), QStringLiteral("1"),
+                                   QStringLiteral("2"), {{14, count}});
+    return records;
+}
+}  // namespace
+
+// Completion counts the sentences studied at least once; the average is their counts' mean.
+TEST_F(LessonTest, SavingWritesCompletionAndAverageIntoTheStudyList)
+{
+    const struct {
+        QStringList counts;
+        const char* f1;
+        const char* f2;
+    } cases[] = {{{"3", "0", "", "2"}, "50", "2.5"}, {{"1", "1", "2"}, "100", "1.3"}, {{"", "0"}, "0", "0"},
+                 {{"2", "2"}, "100", "2"},           {{"41", "0"}, "50", "41"}};
+    for (const auto& c : cases) {
+        WriteLesson(2, Studied(c.counts));
+        Open(2);
+        w().lesson.SaveData();
+        const QString record = TitledRecord(StudyList(), QStringLiteral("第二课"));
+        EXPECT_EQ(StudyField(record, 1), QString::fromUtf8(c.f1)) << c.counts.join(u',').toStdString();
+        EXPECT_EQ(StudyField(record, 2), QString::fromUtf8(c.f2)) << c.counts.join(u',').toStdString();
+        EXPECT_EQ(StudyField(record, 11), QStringLiteral("①②③④⑤⑥⑦"));
+    }
+}
+
+TEST_F(LessonTest, TheLessonFileHoldsTheRecordsAsTheyStandInMemory)
+{
+    WriteLesson(2, {Sen("Good morning.", "早上好。", "0.35", "1.71"), Sen("How are you?", "你好吗？", "2.3", "5.1")});
+    Open(2);
+    QString changed = w().BasicLabel(2).Caption();
+    SetRecordField(changed, 5, u'#', QStringLiteral("我的注释"));
+    w().BasicLabel(2).SetCaption(changed);
+    w().lesson.SaveData();
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")),
+              u'*' + w().BasicLabel(1).Caption() + u'*' + changed + u'*');
+}
+
+// The tree may show another lesson by the time a record changes: the save still goes to the
+// lesson that was loaded.
+TEST_F(LessonTest, SavingWritesTheLessonThatWasLoaded)
+{
+    WriteLesson(2, {Sen("Hello.", "你好。")});
+    WriteLesson(3, {Sen("Bye.", "再见。")});
+    Open(2);
+    w().CurrentBook = QStringLiteral("课程乙");
+    w().LessonIndex = 3;
+    w().NodeIndex = 4;
+    w().BasicLabel(1).SetCaption(WithRecordField(w().BasicLabel(1).Caption(), 5, u'#', QStringLiteral("注")));
+    w().lesson.SaveData();
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/2.dat")), 1), 5), QStringLiteral("注"));
+    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/3.dat")), 1), Sen("Bye.", "再见。"));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程乙")));
+}
+
+namespace {
+// What a filtered view does around the loader: its text, CurrentKeyMode set, the loader.
+void ShowOnly(Form1& w, const QStringList& records)
+{
+    w.LessonData = LessonTest::LessonOf(records);
+    w.ShowLessonMode = 1;
+    w.CurrentKeyMode = true;
+    w.lesson.msx();
+    w.CurrentKeyMode = false;
+}
+}  // namespace
+
+// While only key sentences are shown, completion describes them, and the file keeps every
+// sentence; a shown record's change reaches its own place in the whole lesson, also among
+// untimed sentences that all read "0#0".
+TEST_F(LessonTest, AFilteredViewSavesTheWholeLessonThroughItsIndexMap)
+{
+    QStringList records;
+    for (int i = 1; i <= 10; ++i) {
+        const bool key = i == 2 || i == 5 || i == 9;
+        QString record = Sen(QStringLiteral("Line %1.").arg(QChar(u'a' + i)), QStringLiteral("第%1句").arg(i),
+                             QStringLiteral("0"), QStringLiteral("0"), {{14, i == 5 || i == 9 ? "1" : ""}});
+        records << (key ? record + QStringLiteral("@#") : record);
+    }
+    WriteLesson(2, records);
+    Open(2);
+    ShowOnly(w(), {records[1], records[4], records[8]});
+    ASSERT_EQ(w().AllSenCount, 3);
+    w().BasicLabel(2).SetCaption(WithRecordField(w().BasicLabel(2).Caption(), 5, u'#', QStringLiteral("注五")));
+    w().lesson.SaveData();
+    const QString saved = ProgramText(QStringLiteral("Book/课程甲/2.dat"));
+    EXPECT_EQ(ListRecordCount(saved), 10);
+    EXPECT_EQ(RecordField(ListRecord(saved, 5), 5), QStringLiteral("注五"));
+    EXPECT_EQ(ListRecord(saved, 2), records[1]);
+    EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第二课")), 1), QStringLiteral("66.6666666666667"));
+}
+
+TEST_F(LessonTest, AFullLoadAfterAFilteredViewSavesTheLessonAsLoaded)
+{
+    const QStringList records = {Sen("One.", "一。") + QStringLiteral("@#"), Sen("Two.", "二。")};
+    WriteLesson(2, records);
+    Open(2);
+    ShowOnly(w(), {records[0]});
+    w().ShowLessonMode = 0;
+    Open(2);
+    EXPECT_FALSE(w().FilteredView);
+    w().lesson.SaveData();
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), LessonOf(records));
+}

@@ -1,0 +1,134 @@
+#include "lesson/lesson_fixture.h"
+
+#include "app/app.h"
+#include "common/records.h"
+
+namespace {
+QStringList Sentences(int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i)
+        records << LessonTest::Sen(QStringLiteral("Line %1 here.").arg(QChar(u'a' + i % 26)),
+                                   QStringLiteral("第%1句").arg(i));
+    return records;
+}
+}  // namespace
+
+// Controls are created once: a shorter lesson leaves the sets above its count hidden with their
+// old captions, and reopening creates nothing.
+TEST_F(LessonTest, SentenceSetsAreReusedAcrossLessons)
+{
+    WriteLesson(1, Sentences(30));
+    WriteLesson(2, Sentences(12));
+    Open(1);
+    const int words = w().AllWordCount;
+    EXPECT_EQ(w().BasicLabel.UBound(), 30);
+    EXPECT_EQ(w().AllWordTextLabel.UBound(), words);
+    Open(1);
+    EXPECT_EQ(w().BasicLabel.UBound(), 30);
+    EXPECT_EQ(w().AllWordTextLabel.UBound(), words);
+    Open(2);
+    EXPECT_EQ(w().AllSenCount, 12);
+    EXPECT_EQ(w().LastSenCount, 30);
+    EXPECT_EQ(w().LastWordCount, words);
+    EXPECT_EQ(w().BasicLabel.UBound(), 30);
+    for (int n : {13, 30}) {
+        EXPECT_FALSE(w().EnglishTextLabel(n).Visible());
+        EXPECT_EQ(w().ChineseTextLabel(n).Caption(), QStringLiteral("第%1句").arg(n));
+    }
+    EXPECT_FALSE(w().AllWordTextLabel(words).Visible());
+}
+
+TEST_F(LessonTest, EachSentenceSetShowsItsRecord)
+{
+    WriteLesson(2, {Sen("Hi!", "嗨！", "1", "2", {{5, "  "}, {12, "Tom"}}),
+                    Sen("Bye.", "再见。", "1", "2", {{5, " note "}, {6, "0"}}) + QStringLiteral("@#")});
+    Open(2);
+    EXPECT_EQ(w().EnglishTextLabel(1).Caption(), QStringLiteral("Hi!"));
+    EXPECT_EQ(w().Text2(1).Text(), QStringLiteral("Hi!"));
+    EXPECT_EQ(w().ChineseTextLabel(2).Caption(), QStringLiteral("再见。"));
+    EXPECT_EQ(w().AllChineseLabel(2).Caption(), QStringLiteral("再见。"));
+    EXPECT_EQ(w().CharLabel(1).Caption(), QStringLiteral("Tom:"));
+    EXPECT_EQ(w().CharLabel(2).Caption(), QString());
+    EXPECT_EQ(w().MaxCharWidth, w().CharLabel(1).Width());
+    EXPECT_FALSE(w().NoteImage(1).Visible());
+    EXPECT_TRUE(w().NoteImage(2).Visible());
+    EXPECT_FALSE(w().KeyImage(1).Visible());
+    EXPECT_TRUE(w().KeyImage(2).Visible());
+    EXPECT_EQ(w().WriteCountLabel.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(w().WriteTotal, 0);
+}
+
+// One label per token in lesson order, then the sentence's end token; new words by colour alone.
+TEST_F(LessonTest, FullTextTokensFollowTheMarkup)
+{
+    WriteLesson(2, {QStringLiteral("^Big$big$$$$$^ ^dog$dog$◆$$$$^.^#大狗。#1#2") + QString(13, u'#'),
+                    QStringLiteral("^a$a$$$$$^^b$b$$$$$^ ^c◆^#甲#1#2") + QString(13, u'#'),
+                    Sen("One two three.", "一二三。")});
+    const struct {
+        bool highlight;
+        platform::VbColor colour;
+    } cases[] = {{true, w().WordColor}, {false, platform::RGB(2, 2, 2)}};
+    for (const auto& c : cases) {
+        app().Form2().nlf(3).Checked = c.highlight;
+        Open(2);
+        const QStringList captions = {"Big", " ", "dog", "."};
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w().AllWordTextLabel(k).Caption(), captions[k - 1]);
+        const QString record = w().BasicLabel(1).Caption();
+        EXPECT_EQ(w().AllWordTextLabel(5).Caption(), record.mid(record.indexOf(u'#')));
+        EXPECT_EQ(w().AllWordTextLabel(3).ForeColor(), c.colour);
+        EXPECT_EQ(w().AllWordTextLabel(1).ForeColor(), w().AllWordTextLabel(0).ForeColor());
+        EXPECT_EQ(app().Form2().nlf(4).Visible, c.highlight);
+        EXPECT_EQ(w().AllWordTextLabel(7).Caption(), QString());
+        EXPECT_EQ(w().AllWordTextLabel(10).Caption(), QStringLiteral("c◆"));
+        EXPECT_EQ(w().AllWordTextLabel(10).ForeColor(), w().AllWordTextLabel(0).ForeColor());
+        EXPECT_EQ(w().AllWordCount, 5 + 6 + 7);
+    }
+}
+
+// A key sentence's labels and the end token before them are opaque, on the key-sentence colour
+// or, with highlighting off, on the page's; a key-sentences-only load marks none.
+TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
+{
+    WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。") + QStringLiteral("@#"), Sen("Three.", "三。")});
+    const struct {
+        const char* tm25;
+        int showLessonMode;
+        bool opaque;
+        platform::VbColor colour;
+    } cases[] = {{"1", 0, true, w().SenColor}, {"0", 0, true, w().AllWordTextPicture.BackColor()}, {"1", 1, false, 0}};
+    for (const auto& c : cases) {
+        w().TM25 = QString::fromUtf8(c.tm25);
+        w().ShowLessonMode = c.showLessonMode;
+        Open(2);
+        w().ShowLessonMode = 0;
+        // Tokens: One . #end | Two . #end | Three . #end
+        for (int k : {3, 4, 5})
+            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle() == platform::vbOpaque, c.opaque) << c.tm25 << " " << k;
+        for (int k : {1, 2, 6, 7, 8, 9})
+            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle(), platform::vbTransparent) << c.tm25 << " " << k;
+        if (c.opaque)
+            EXPECT_EQ(w().AllWordTextLabel(4).BackColor(), c.colour);
+        EXPECT_EQ(w().KeyImage(2).Visible(), c.showLessonMode == 0);
+    }
+}
+
+// The panels' word arrays reach the longest sentence met so far, also from an earlier lesson.
+TEST_F(LessonTest, PanelWordArraysReachTheLongestSentence)
+{
+    WriteLesson(1, {Sen("Hi.", "嗨。"), Sen("a b c d e f g h i j.", "长。")});
+    WriteLesson(2, {Sen("Hi.", "嗨。")});
+    Open(2);
+    EXPECT_EQ(w().LongestSenSize, 3);
+    EXPECT_EQ(w().SenWordLabel.UBound(), 3);
+    Open(1);
+    EXPECT_EQ(w().LongestSenSize, 21);
+    EXPECT_EQ(w().LongestSenIndex, 2);
+    Open(2);
+    // The hidden set of the earlier lesson's long sentence still counts.
+    EXPECT_EQ(w().LongestSenSize, 21);
+    for (int ubound : {w().SenWordLabel.UBound(), w().OrderLabel.UBound(), w().BackLine.UBound(),
+                       w().ShowClickLabel.UBound(), app().Form15().Label1.UBound()})
+        EXPECT_EQ(ubound, 21);
+}

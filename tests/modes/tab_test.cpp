@@ -1,0 +1,120 @@
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "app/app.h"
+#include "layout/window_fixture.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+
+namespace {
+// A left click in the main window at a point given in twips: press and release.
+void ClickWindow(Form1& f, double x, double y)
+{
+    QWidget* window = f.Window();
+    const QPointF at(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+QPointF CentreOf(const platform::Control& c)
+{
+    return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
+}
+}  // namespace
+
+TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
+{
+    for (int mode : {SentenceStudyMode, TextRecallMode, WordBrowseMode, SentenceRecallMode, FullTextMode}) {
+        const QPointF at = CentreOf(w().TabImage(mode));
+        ClickWindow(w(), at.x(), at.y());
+        EXPECT_EQ(w().ModeIndex, mode);
+        EXPECT_EQ(w().ReturnMode, mode);
+        EXPECT_TRUE(w().ModePicture(mode).Visible()) << mode;
+        EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(mode).Left());
+        EXPECT_DOUBLE_EQ(w().ModeShape(18).Left(), w().TabImage(mode).Left() - 30 * r());
+    }
+}
+
+TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
+{
+    w().Picture7.Load(89);
+    w().Picture7(89).SetVisible(true);
+    w().Image1.SetVisible(true);
+    w().Image1.ZOrder();
+    w().modes.TabImage_Click(FullTextMode);
+    const QPointF at = CentreOf(w().TabImage(SentenceStudyMode));
+    ClickWindow(w(), at.x(), at.y());
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+}
+
+// A tab click, also on the current tab, leaves the chosen mode on screen with nothing playing.
+TEST_F(WindowTest, TabClickStopsEveryReadingTimer)
+{
+    for (int mode : {SentenceStudyMode, SentenceStudyMode}) {
+        Form1& f = w();
+        for (platform::Timer* t : {&f.ReadTimer, &f.VideoTimer, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6,
+                                   &f.Timer7, &f.Timer9, &f.Timer10, &f.Timer12}) {
+            t->SetInterval(1000);
+            t->SetEnabled(true);
+        }
+        f.CurrentReadCount = 3;
+        f.VideoPauseCommand.SetVisible(true);
+        f.modes.TabImage_Click(mode);
+        for (platform::Timer* t : {&f.ReadTimer, &f.VideoTimer, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6,
+                                   &f.Timer7, &f.Timer9, &f.Timer10, &f.Timer12})
+            EXPECT_FALSE(t->Enabled());
+        EXPECT_EQ(f.CurrentReadCount, 0);
+        EXPECT_TRUE(f.VideoReadCommand.Visible());
+        EXPECT_FALSE(f.VideoPauseCommand.Visible());
+    }
+}
+
+TEST_F(WindowTest, NoteTravelsBetweenTheFullTextAndTheSentencePanel)
+{
+    w().SenNoteText.SetText(QStringLiteral("a note"));
+    w().modes.TabImage_Click(FullTextMode);
+    EXPECT_EQ(w().AllNoteText.Text(), QStringLiteral("a note"));
+    w().AllNoteText.SetText(QStringLiteral("edited"));
+    w().modes.TabImage_Click(SentenceStudyMode);
+    EXPECT_EQ(w().SenNoteText.Text(), QStringLiteral("edited"));
+}
+
+TEST_F(WindowTest, LeavingTheVideoLayoutRelaysTheWindowOutOnce)
+{
+    SizeWindowPixels(1000, 700);
+    w().VideoLayoutMark = VideoMode;
+    SizeWindowPixels(1200, 760);
+    w().modes.TabImage_Click(SentenceStudyMode);
+    EXPECT_EQ(w().VideoLayoutMark, 0);
+    EXPECT_DOUBLE_EQ(w().SenModePicture.Left() + w().SenModePicture.Width(), w().Width() - 90 * r());
+    SizeWindowPixels(1100, 700);
+    w().modes.TabImage_Click(TextRecallMode);
+    EXPECT_DOUBLE_EQ(w().SenModePicture.Left() + w().SenModePicture.Width(), 1200 * 15 - 90 * r());
+}
+
+TEST_F(WindowTest, SentenceRecallTabStartsTheListenChoice)
+{
+    w().modes.TabImage_Click(SentenceRecallMode);
+    EXPECT_TRUE(w().Timer25(52).Enabled());
+    Advance(100);
+    EXPECT_FALSE(w().Timer25(52).Enabled());
+}
+
+TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
+{
+    for (int k : {59, 63})
+        w().Picture7.Load(k);
+    for (const auto& [mode, tip] : {std::pair{WordFillInMode, 59}, std::pair{WordBrowseMode, 63}}) {
+        w().ski = true;
+        w().Picture7(tip).SetVisible(true);
+        w().modes.TabImage_Click(mode);
+        EXPECT_FALSE(w().ski);
+        EXPECT_FALSE(w().Picture7(tip).Visible());
+        EXPECT_EQ(w().NoteReadSen, mode != WordFillInMode);
+    }
+    EXPECT_TRUE(w().Timer25(38).Enabled());
+}

@@ -1,0 +1,124 @@
+#include "app/app.h"
+#include "common/rtf.h"
+#include "platform/msgbox.h"
+#include "platform/shell.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+class EngineSwitch : public PlaybackTest
+{
+protected:
+    void TearDown() override
+    {
+        Playback::SetMediaPlayerBroken(false);
+        PlaybackTest::TearDown();
+    }
+
+    // Field k of the settings file as written.
+    QString StoredField(int k) const
+    {
+        const QString line = LoadRichTextFile(ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat")).text;
+        return line.section(u'/', k - 1, k - 1);
+    }
+
+    // A settings line whose field 34 holds the engine, read as start-up reads it.
+    void ReadEngineField(const QString& engine)
+    {
+        QStringList fields(208, QStringLiteral("0"));
+        fields[33] = engine;
+        w().SetRichTextBox.SetText(fields.join(u'/') + u'/');
+        w().settings.wtl();
+    }
+};
+
+TEST_F(EngineSwitch, ToTheBackupEngineTakesMillisecondsAndSavesTheChoice)
+{
+    Open(1, 2, FullTextMode);
+    w().Option3.SetValue(true);
+    w().playback.Option3_MouseUp();
+    EXPECT_EQ(w().PlaybackEngine, QStringLiteral("1"));
+    EXPECT_EQ(w().f, 1);
+    EXPECT_EQ(w().S1, QStringLiteral("500"));
+    EXPECT_EQ(w().S2, QStringLiteral("2000"));
+    EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6250);
+    EXPECT_FALSE(a().VideoForm.Loaded()) << "the media-player window is unloaded";
+    EXPECT_FALSE(a().Form2().PlayRate.Visible);
+    EXPECT_FALSE(w().Picture7(12).Visible());
+    EXPECT_EQ(StoredField(34), QStringLiteral("1"));
+    Advance(520);
+    EXPECT_TRUE(Playing()) << "sentence 1 plays on the backup engine";
+    EXPECT_NEAR(Position(), 0.51, 0.011);
+}
+
+TEST_F(EngineSwitch, SwitchingTwiceKeepsTheLessonEndRight)
+{
+    Open(1, 2, FullTextMode);
+    w().Option3.SetValue(true);
+    w().playback.Option3_MouseUp();
+    w().playback.Option3_MouseUp();
+    EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6250);
+    w().Option4.SetValue(true);
+    w().playback.Option4_MouseUp();
+    EXPECT_EQ(w().PlaybackEngine, QStringLiteral("2"));
+    EXPECT_TRUE(w().Option4.Value());
+    EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6.25);
+    EXPECT_EQ(w().S1, QStringLiteral("0.5"));
+    EXPECT_TRUE(a().Form2().PlayRate.Visible);
+    EXPECT_EQ(StoredField(34), QStringLiteral("2"));
+    Advance(520);
+    EXPECT_TRUE(a().VideoForm.Loaded());
+    EXPECT_TRUE(Playing());
+}
+
+TEST_F(EngineSwitch, BrokenMediaPlayerKeepsTheBackupEngineAndShowsTheRepairPage)
+{
+    Open(1, 1, FullTextMode);
+    w().Option3.SetValue(true);
+    w().playback.Option3_MouseUp();
+    Playback::SetMediaPlayerBroken(true);
+    platform::ShellOpenLog().clear();
+    w().Option4.SetValue(true);
+    w().playback.Option4_MouseUp();
+    EXPECT_TRUE(w().Option3.Value());
+    EXPECT_FALSE(w().Option4.Value());
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题")));
+    ASSERT_EQ(platform::ShellOpenLog().size(), 1);
+    EXPECT_TRUE(platform::ShellOpenLog()[0].startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(a().Form2().PlayRate.Visible) << "the speed menu shows and refuses by itself";
+    EXPECT_EQ(StoredField(34), QStringLiteral("1"));
+}
+
+// Field 34 at start-up.
+struct StartCase
+{
+    const char* field;
+    bool broken;
+    bool backup;
+    const char* engine;
+    bool windowLoaded;
+};
+
+class EngineAtStart : public EngineSwitch, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(EngineAtStart, ChoosesByTheStoredFieldAndTheMediaPlayer)
+{
+    const StartCase& c = GetParam();
+    a().VideoForm.Unload();
+    Playback::SetMediaPlayerBroken(c.broken);
+    ReadEngineField(QString::fromLatin1(c.field));
+    w().playback.ChooseEngineAtStart();
+    EXPECT_EQ(w().Option3.Value(), c.backup);
+    EXPECT_EQ(w().Option4.Value(), !c.backup);
+    EXPECT_EQ(w().PlaybackEngine, QString::fromLatin1(c.engine));
+    EXPECT_EQ(a().Form2().PlayRate.Visible, !c.backup);
+    EXPECT_EQ(a().VideoForm.Loaded(), c.windowLoaded);
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, EngineAtStart,
+                         testing::Values(StartCase{"2", false, false, "2", true}, StartCase{"2", true, true, "1", false},
+                                         StartCase{"1", false, true, "1", false}, StartCase{"", false, false, "", false},
+                                         StartCase{"abc", false, false, "abc", false}));
+}  // namespace

@@ -1,0 +1,225 @@
+#include "app/app.h"
+#include "catalog/catalogue.h"
+#include "platform/fake_media_backend.h"
+#include "platform/speech.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+using SentencePlayer = PlaybackTest;
+
+TEST_F(SentencePlayer, OpeningTakesTheSpeedOfTheFullTextSpeedMenu)
+{
+    Open(1, 1, FullTextMode);
+    a().Form2().AllSpeedSet(0).Checked = false;
+    w().playback.VoiceOpen();
+    EXPECT_DOUBLE_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 0.5);
+    a().Form2().AllSpeedSet(0).Checked = true;
+    w().playback.VoiceOpen();
+    EXPECT_DOUBLE_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 1.0);
+}
+
+// The default engine keeps the fraction of a second; the backup engine takes whole
+// milliseconds, halves to the even neighbour.
+TEST_F(SentencePlayer, SeekUsesTheEnginesUnit)
+{
+    Open(1, 1, FullTextMode);
+    w().S1 = QStringLiteral("0.7505");
+    w().playback.VoiceSetPosition();
+    EXPECT_NEAR(Position(), 0.7505, 0.0006);
+    w().Option3.SetValue(true);
+    w().playback.VoiceSet();
+    w().playback.VoiceOpen();
+    for (const auto& [s1, ms] : {std::pair{"1234.5", 1234}, std::pair{"1235.5", 1236}, std::pair{"99.4", 99}}) {
+        w().S1 = QString::fromLatin1(s1);
+        w().playback.VoiceSetPosition();
+        w().playback.VoicePlay();
+        EXPECT_EQ(w().MMControl2.Position(), ms) << s1;
+        w().playback.VoicePause();
+    }
+}
+
+TEST_F(SentencePlayer, PlayContinuesFromThePausedPositionOnBothEngines)
+{
+    for (bool backup : {false, true}) {
+        SCOPED_TRACE(backup);
+        TearDown();
+        SetUp();
+        w().Option3.SetValue(backup);
+        Open(1, 1, FullTextMode);
+        Advance(600);
+        w().playback.VoicePause();
+        Advance(1000);
+        w().playback.VoicePlay();
+        Advance(100);
+        EXPECT_NEAR(Position(), 1.2, 1e-9);
+    }
+}
+
+// The A-B button is on while the sentence plays; a pause turns it off unless a section is set.
+TEST_F(SentencePlayer, PauseDisablesTheABButtonUnlessASectionIsSet)
+{
+    Open(1, 1, FullTextMode);
+    EXPECT_TRUE(w().ABReadCommand.Enabled());
+    EXPECT_TRUE(w().Timer25(21).Enabled()) << "reading time counts while a sentence plays";
+    w().playback.VoicePause();
+    EXPECT_FALSE(w().ABReadCommand.Enabled());
+    EXPECT_FALSE(w().Timer25(21).Enabled());
+    w().playback.VoicePlay();
+    w().ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
+    w().playback.VoicePause();
+    EXPECT_TRUE(w().ABReadCommand.Enabled());
+}
+
+// Untimed sentences ("#0#0#") of a self-built textbook are spoken by the English voice.
+struct UntimedCase
+{
+    const char* name;
+    const char* book;
+    const char* noteBook;
+    int mode;
+    int inputLoad;
+    bool pickReadSen;
+    bool readWordSen;
+    bool spoken;
+    bool played;
+};
+
+class UntimedSentence : public PlaybackTest, public testing::WithParamInterface<UntimedCase> {};
+
+TEST_P(UntimedSentence, IsSpokenOrPlayedByItsCourseAndMode)
+{
+    const UntimedCase& c = GetParam();
+    Open(1, 1, FullTextMode);
+    w().playback.VoicePause();
+    platform::FakeMedia::Log().clear();
+    w().ModeIndex = c.mode;
+    w().CurrentBook = QString::fromUtf8(c.book);
+    w().NoteCurrentBook = QString::fromUtf8(c.noteBook);
+    w().InputLoad = c.inputLoad;
+    w().PickReadSen = c.pickReadSen;
+    a().Form2().ReadWordSen.Checked = c.readWordSen;
+    w().BasicLabel(1).SetCaption(Sen(QStringLiteral("Hi there"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0")));
+    w().SenEnglishTextLabel.SetCaption(QStringLiteral("Hi there"));
+    platform::SpVoice::SpokenLog().clear();
+    w().playback.VoicePlay();
+    EXPECT_EQ(platform::SpVoice::SpokenLog().contains(QStringLiteral("Hi there")), c.spoken) << c.name;
+    EXPECT_EQ(platform::FakeMedia::Log().contains(QStringLiteral("play")), c.played) << c.name;
+    EXPECT_EQ(w().Timer25(21).Enabled(), c.played) << "only a played sentence counts reading time";
+    EXPECT_TRUE(w().ABReadCommand.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Courses, UntimedSentence,
+    testing::Values(UntimedCase{"self-built, full text", "[自建]课本1", "", FullTextMode, 0, false, false, true, false},
+                    UntimedCase{"self-built, being edited", "[自建]课本1", "", FullTextMode, 1, false, false, false, false},
+                    UntimedCase{"ordinary course", "日常英语口语句库", "", FullTextMode, 0, false, false, false, true},
+                    UntimedCase{"after a self-built notebook entry", "日常英语口语句库", "[自建]课本2", FullTextMode, 0,
+                                false, false, true, false},
+                    UntimedCase{"word browse, not for a word", "[自建]课本1", "", WordBrowseMode, 0, false, false, false,
+                                false},
+                    UntimedCase{"word browse, for a word", "[自建]课本1", "", WordBrowseMode, 0, true, false, true, false},
+                    UntimedCase{"fill-in, sentence after word", "[自建]课本1", "", WordFillInMode, 0, true, true, true,
+                                false},
+                    UntimedCase{"fill-in, option off", "[自建]课本1", "", WordFillInMode, 0, true, false, false, false}),
+    [](const testing::TestParamInfo<UntimedCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(SentencePlayer, SpokenSentenceCountsAReadingAndStartsTheRepeatTimer)
+{
+    Open(1, 1, FullTextMode);
+    w().playback.VoicePause();
+    w().CurrentBook = QStringLiteral("[自建]课本1");
+    w().BasicLabel(1).SetCaption(Sen(QStringLiteral("Hi"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0")));
+    w().SenEnglishTextLabel.SetCaption(QStringLiteral("Hi"));
+    w().CurrentReadCount = 0;
+    HoldTimerJobs();
+    w().playback.VoicePlay();
+    EXPECT_EQ(a().Form7().Top(), -8888);
+    Advance(300);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    EXPECT_TRUE(w().Timer5.Enabled());
+    EXPECT_TRUE(w().Timer25(46).Enabled()) << "the spoken sentence counts as studied";
+}
+
+TEST(CourseVolume, TableRowsInOrder)
+{
+    const struct
+    {
+        const char* book;
+        int lesson;
+        int volume;
+    } cases[] = {{"走遍美国", 1, 50}, {"英语900句视频版", 3, 50}, {"纵横美国", 1, 70}, {"英语900句经典版", 2, 70},
+                 {"新概念英语第一册视频版", 1, 70}, {"册视频版", 9, 70}, {"365天口语大全", 72, 30},
+                 {"365天口语大全", 73, 100}, {"365天口语大全", 74, 100}, {"365天口语大全", 71, 100},
+                 {"走遍美国 ", 1, 100}, {"", 0, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Playback::CourseVolume(QString::fromUtf8(c.book), c.lesson), c.volume) << c.book << " " << c.lesson;
+    EXPECT_EQ(Playback::CourseVolume(DefaultCourse(), 1), 50);
+}
+
+struct VolumeCase
+{
+    const char* mode;           // TM15
+    const char* sentence;       // TM16
+    const char* word;           // TM17
+    int sentenceVolume;
+    int wordVolume;
+};
+
+class PlayerSetUp : public PlaybackTest, public testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(PlayerSetUp, GivesTheCourseOrTheLearnersVolumes)
+{
+    const VolumeCase& c = GetParam();
+    w().TM15 = QString::fromLatin1(c.mode);
+    w().TM16 = QString::fromLatin1(c.sentence);
+    w().TM17 = QString::fromLatin1(c.word);
+    Open(1, 1, FullTextMode);
+    w().playback.VoiceSet();
+    VideoForm& video = a().VideoForm();
+    EXPECT_EQ(video.WindowsMediaPlayer1.settings.volume(), c.sentenceVolume);
+    EXPECT_EQ(video.WindowsMediaPlayer2.settings.volume(), c.wordVolume);
+    EXPECT_FALSE(video.WindowsMediaPlayer1.settings.autoStart());
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, PlayerSetUp,
+                         testing::Values(VolumeCase{"0", "80", "55", 50, 70}, VolumeCase{"1", "80", "55", 80, 55},
+                                         VolumeCase{"", "80", "55", 80, 55}, VolumeCase{"1", "", "55", 0, 55},
+                                         VolumeCase{"1", "33.5abc", "x", 34, 0}));
+
+TEST_F(SentencePlayer, ASilentSentencePlayerIsHeardAgainAtTheNextSentence)
+{
+    w().TM15 = QStringLiteral("1");
+    w().TM16 = QString();
+    Open(1, 1, FullTextMode);
+    w().playback.VoiceSet();
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 0);
+    w().playback.SenNextCommand_Click();
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 100);
+}
+
+TEST_F(SentencePlayer, NotebookEntryTakesTheVolumeOfItsSourceCourse)
+{
+    Open(1, 1, FullTextMode);
+    w().CurrentBook = QStringLiteral("我的笔记本");
+    w().NoteCurrentBook = QStringLiteral("365天口语大全");
+    w().NoteLessonIndex = QStringLiteral("72");
+    w().playback.NoteVoiceSet();
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 30);
+}
+
+TEST_F(SentencePlayer, BackupSetUpClosesItsDevicesAndSetsNoVolume)
+{
+    Open(1, 1, FullTextMode);
+    const int before = a().VideoForm().WindowsMediaPlayer1.settings.volume();
+    w().Option3.SetValue(true);
+    w().playback.VoiceSet();
+    w().playback.VoiceOpen();
+    EXPECT_TRUE(w().MMControl2.IsOpen());
+    w().TM15 = QStringLiteral("1");
+    w().TM16 = QStringLiteral("5");
+    w().playback.VoiceSet();
+    EXPECT_FALSE(w().MMControl2.IsOpen());
+    EXPECT_FALSE(w().MMControl3.IsOpen());
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), before);
+}
+}  // namespace

@@ -1,0 +1,126 @@
+#include "app/app.h"
+#include "platform/mci_device.h"
+#include "platform/settings_store.h"
+#include "platform/window_support.h"
+#include "playback/capture.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+QString CaptureMode()
+{
+    QString mode;
+    platform::mciSendString(QStringLiteral("status capture mode"), &mode);
+    return mode;
+}
+
+class Recording : public PlaybackTest
+{
+protected:
+    void SetUp() override
+    {
+        PlaybackTest::SetUp();
+        platform::DeleteSetting(QStringLiteral("AudioRecorder"), QStringLiteral("StartUp"));
+        platform::ClearProgramEndRequest();
+    }
+    void TearDown() override
+    {
+        platform::mciSendString(QStringLiteral("close capture"));
+        PlaybackTest::TearDown();
+    }
+    QString Stored(const char* key)
+    {
+        return platform::GetSetting(QStringLiteral("AudioRecorder"), QStringLiteral("StartUp"), QString::fromLatin1(key));
+    }
+};
+
+TEST_F(Recording, HiddenRecorderRecordsStopsAndPlaysBack)
+{
+    w().RecordMode = 2;
+    Open(1, 1, SentenceStudyMode);
+    w().playback.RecordCommand_Click();
+    EXPECT_FALSE(w().RecordCommand.Visible());
+    EXPECT_TRUE(w().RecordStopCommand.Visible());
+    EXPECT_EQ(CaptureMode(), QStringLiteral("recording"));
+    EXPECT_TRUE(Playing()) << "the sentence goes on while the learner records";
+    Advance(1000);
+    w().playback.RecordStopCommand_Click();
+    EXPECT_TRUE(w().RecordCommand.Visible());
+    EXPECT_FALSE(w().RecordStopCommand.Visible());
+    EXPECT_TRUE(w().UserVoiceCommand.Enabled());
+    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+    EXPECT_EQ(CaptureMode(), QStringLiteral("stopped"));
+    w().playback.UserVoiceCommand_Click();
+    EXPECT_EQ(CaptureMode(), QStringLiteral("playing"));
+    EXPECT_FALSE(a().AudioRecorder().Visible()) << "the recorder is never shown";
+}
+
+TEST_F(Recording, EngineOneRecordsOnTheMainWindowsWaveDevice)
+{
+    w().RecordMode = 1;
+    Open(1, 1, SentenceStudyMode);
+    w().playback.RecordCommand_Click();
+    EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeRecord);
+    EXPECT_FALSE(a().AudioRecorder.Loaded());
+    Advance(500);
+    w().playback.RecordStopCommand_Click();
+    EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeStop);
+    w().playback.UserVoiceCommand_Click();
+    EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModePlay);
+    EXPECT_EQ(w().MMControl1.Position(), 0);
+}
+
+TEST_F(Recording, AnyOtherEngineNumberUsesTheHiddenRecorder)
+{
+    w().RecordMode = 0;
+    Open(1, 1, SentenceStudyMode);
+    w().playback.RecordCommand_Click();
+    EXPECT_TRUE(a().AudioRecorder.Loaded());
+    EXPECT_EQ(CaptureMode(), QStringLiteral("recording"));
+}
+
+TEST_F(Recording, RecorderWritesItsSettingsAndEndsTheProgramWhenUnloaded)
+{
+    a().AudioRecorder();
+    a().AudioRecorder.Unload();
+    EXPECT_EQ(Stored("Rate"), QStringLiteral("11025"));
+    EXPECT_EQ(Stored("Channels"), QStringLiteral("1"));
+    EXPECT_EQ(Stored("Resolution"), QStringLiteral("16"));
+    EXPECT_EQ(Stored("WaveFileName"), QStringLiteral("C:\\Radio.wav"));
+    EXPECT_EQ(Stored("WaveAutomaticSave"), QStringLiteral("True"));
+    EXPECT_TRUE(platform::ProgramEndRequested());
+}
+
+TEST_F(Recording, StoredFormatIsUsedAndAnUnreadableValueKeepsItsDefault)
+{
+    const auto save = [](const char* key, const char* value) {
+        platform::SaveSetting(QStringLiteral("AudioRecorder"), QStringLiteral("StartUp"), QString::fromLatin1(key),
+                              QString::fromLatin1(value));
+    };
+    save("Rate", "22050");
+    save("Channels", "2");
+    save("Resolution", "abc");
+    save("WaveAutomaticSave", "False");
+    AudioRecorder& recorder = a().AudioRecorder();
+    EXPECT_EQ(recorder.Format.Rate, 22050);
+    EXPECT_EQ(recorder.Format.Channels, 2);
+    EXPECT_EQ(recorder.Format.Resolution, 16);
+    EXPECT_FALSE(recorder.WaveAutomaticSave);
+}
+
+TEST(CaptureFormat, CommandCarriesAlignmentAndBytesPerSecond)
+{
+    const struct
+    {
+        CaptureFormat format;
+        const char* command;
+    } cases[] = {
+        {{11025, 1, 16}, "set capture alignment 2 bitspersample 16 samplespersec 11025 channels 1 bytespersec 22050"},
+        {{22050, 2, 8}, "set capture alignment 2 bitspersample 8 samplespersec 22050 channels 2 bytespersec 44100"},
+        {{44100, 2, 16}, "set capture alignment 4 bitspersample 16 samplespersec 44100 channels 2 bytespersec 176400"},
+        {{8000, 1, 8}, "set capture alignment 1 bitspersample 8 samplespersec 8000 channels 1 bytespersec 8000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaptureFormatCommand(c.format), QString::fromLatin1(c.command));
+}
+}  // namespace

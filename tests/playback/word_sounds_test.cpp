@@ -1,0 +1,145 @@
+#include <QDir>
+#include <QUrl>
+
+#include "app/app.h"
+#include "platform/fake_media_backend.h"
+#include "platform/shell.h"
+#include "platform/speech.h"
+#include "playback/playback_fixture.h"
+
+namespace {
+class WordSounds : public PlaybackTest
+{
+protected:
+    void Card(const QString& word) { a().WordPictureForm().WordEnglishTextLabel.SetCaption(word); }
+    QString WordUrl() { return a().VideoForm().WindowsMediaPlayer2.URL(); }
+};
+
+TEST_F(WordSounds, PlaysTheHeadwordsFileByItsInitialKeepingBlanksAndCase)
+{
+    Open(1, 1, FullTextMode);
+    const struct
+    {
+        const char* word;
+        const char* file;
+    } cases[] = {{"hello", "/Word/h/hello.wav"}, {"Hello there", "/Word/h/hello there.wav"}};
+    for (const auto& c : cases) {
+        Card(QString::fromUtf8(c.word));
+        w().playback.WordSoundOpen();
+        EXPECT_TRUE(WordUrl().endsWith(QString::fromUtf8(c.file))) << c.word << " " << WordUrl().toStdString();
+    }
+    EXPECT_TRUE(platform::SpVoice::SpokenLog().isEmpty());
+}
+
+TEST_F(WordSounds, WordWithoutAFileIsSpokenOffScreen)
+{
+    Open(1, 1, FullTextMode);
+    a().Form7().Show();
+    a().Form7().SetTop(300);
+    for (const char* word : {"unknown", "../../etc", "a/b"}) {
+        Card(QString::fromUtf8(word));
+        w().playback.WordSoundOpen();
+        EXPECT_TRUE(platform::SpVoice::SpokenLog().contains(QString::fromUtf8(word))) << word;
+    }
+    EXPECT_EQ(a().Form7().Top(), -8888);
+}
+
+TEST_F(WordSounds, PhrasePartWithoutAFileStaysSilent)
+{
+    Open(1, 1, FullTextMode);
+    a().WordPictureForm().Label1.Load(153);
+    a().WordPictureForm().Label1(153).SetCaption(QStringLiteral("nothing"));
+    w().playback.PartRead1();
+    EXPECT_TRUE(platform::SpVoice::SpokenLog().isEmpty());
+    Advance(1000);
+    EXPECT_FALSE(w().Timer25(11).Enabled());
+}
+
+// What the end of a word's sound starts, by mode, on either engine.
+struct WordEndCase
+{
+    const char* name;
+    bool backup;
+    int mode;
+    bool meaningPanel;
+    bool readWordSen;
+    bool hovered;
+    bool loopStarted;       // Timer25(11)
+    bool sentencePlayed;
+    bool repeatStarted;     // Timer25(29)
+};
+
+class WordEnd : public WordSounds, public testing::WithParamInterface<WordEndCase> {};
+
+TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
+{
+    const WordEndCase& c = GetParam();
+    w().Option3.SetValue(c.backup);
+    Open(1, 2, FullTextMode);
+    w().playback.VoicePause();
+    w().ReadTimer.SetEnabled(false);
+    w().ModeIndex = c.mode;
+    w().SelectModePicture.SetVisible(c.meaningPanel);
+    a().Form2().ReadWordSen.Checked = c.readWordSen;
+    a().Form2().CueWordPlay.Checked = true;
+    w().ClickWordRead = c.hovered;
+    w().WordSoundLen = 800;
+    w().Timer25(11).SetEnabled(false);
+    w().Timer25(29).SetEnabled(false);
+    HoldTimerJobs();
+    Card(QStringLiteral("hello"));
+    w().playback.WordSoundOpen();
+    w().Timer19.SetEnabled(false);  // the silent cue of the word modes is not the word's end
+    platform::FakeMedia::Log().clear();
+    Advance(310);
+    EXPECT_EQ(w().Timer25(11).Enabled(), c.loopStarted) << c.name;
+    EXPECT_EQ(Seeks(c.backup ? 2500 : 2500) > 0, c.sentencePlayed) << c.name;
+    EXPECT_EQ(w().Timer25(29).Enabled(), c.repeatStarted) << c.name;
+    if (c.repeatStarted)
+        EXPECT_EQ(w().Timer25(29).Interval(), 800);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WordEnd,
+    testing::Values(WordEndCase{"word browse", false, WordBrowseMode, false, false, false, true, false, false},
+                    WordEndCase{"word browse, meaning choice", false, WordBrowseMode, true, false, false, false, false,
+                                false},
+                    WordEndCase{"fill-in, sentence after word", false, WordFillInMode, false, true, false, false, true,
+                                false},
+                    WordEndCase{"fill-in, option off", false, WordFillInMode, false, false, false, false, false, false},
+                    WordEndCase{"recall, hovered word", false, SentenceRecallMode, false, false, true, false, false,
+                                true},
+                    WordEndCase{"recall, pointer moved on", false, SentenceRecallMode, false, false, false, false,
+                                false, false},
+                    WordEndCase{"backup, word browse", true, WordBrowseMode, false, false, false, true, false, false},
+                    WordEndCase{"backup, fill-in", true, WordFillInMode, false, true, false, false, true, false}),
+    [](const testing::TestParamInfo<WordEndCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(WordSounds, StoppingAWordCountsAsItsEnd)
+{
+    Open(1, 1, FullTextMode);
+    w().playback.VoicePause();
+    w().ModeIndex = WordBrowseMode;
+    w().SelectModePicture.SetVisible(false);
+    w().Timer25(11).SetEnabled(false);
+    HoldTimerJobs();
+    Card(QStringLiteral("hello"));
+    w().playback.WordSoundOpen();
+    Advance(100);
+    w().playback.WordSoundStop();
+    EXPECT_TRUE(w().Timer25(11).Enabled());
+}
+
+TEST_F(WordSounds, SoundFolderOfTheChosenSelfBuiltTextbookOpens)
+{
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/[自建]课本1"));
+    w().PickBook = QStringLiteral("[自建]课本1");
+    platform::ShellOpenLog().clear();
+    w().playback.SenSoundDir();
+    ASSERT_EQ(platform::ShellOpenLog().size(), 1);
+    EXPECT_TRUE(QUrl(platform::ShellOpenLog()[0]).toLocalFile().endsWith(QStringLiteral("/Sound/[自建]课本1")));
+    w().PickBook = QStringLiteral("../..");
+    w().playback.SenSoundDir();
+    EXPECT_EQ(platform::ShellOpenLog().size(), 1) << "a name that is no folder name opens nothing";
+}
+}  // namespace

@@ -1,0 +1,118 @@
+#include "lesson/lesson_fixture.h"
+
+#include "app/app.h"
+#include "common/records.h"
+
+// Each panel shows its Chinese line or the masked copy by its own flag, whatever mode is active;
+// the menu item offers the opposite.
+TEST_F(LessonTest, EachPanelShowsItsChineseOrTheMaskedCopy)
+{
+    WriteLesson(2, {Sen("Hello world!", "你好，世界！")});
+    struct Panel
+    {
+        int Form1::*flag;
+        platform::Control* plain;
+        platform::Control* masked;
+        platform::Menu* item;
+    };
+    Form2& menus = app().Form2();
+    const Panel panels[] = {
+        {&Form1::ClickChineseCheck, &w().ClickWordChineseLabel, &w().Label1(122), &menus.ClickSetChinese},
+        {&Form1::WordChineseCheck, &w().WriteWordChineseLabel, &w().Label1(115), &menus.SenSetChinese},
+        {&Form1::SenChineseCheck, &w().SenChineseLabel, &w().Label1(114), &menus.SenModeChinese},
+        {&Form1::OrderChineseCheck, &w().Label1(120), &w().Label1(121), &menus.OrderSetChinese},
+        {&Form1::GetChineseCheck, &w().Label1(118), &w().Label1(119), &menus.GetChinese},
+        {&Form1::BackChineseCheck, &w().Label1(116), &w().Label1(117), &menus.BackSetChinese},
+    };
+    for (int flag : {0, 1, 2}) {
+        for (const Panel& p : panels)
+            w().*p.flag = flag;
+        w().WriteChineseCheck = flag;
+        w().ModeIndex = 1;
+        Open(2);
+        for (const Panel& p : panels) {
+            EXPECT_EQ(p.plain->Visible(), flag != 0);
+            EXPECT_EQ(p.masked->Visible(), flag == 0);
+            EXPECT_EQ(p.item->Caption, flag ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
+        }
+        EXPECT_TRUE(w().WriteSenChineseLabel.Visible());
+        EXPECT_EQ(w().WriteSenChineseLabel.Caption(), flag ? QStringLiteral("你好，世界！") : QStringLiteral("■■，■■！"));
+        EXPECT_EQ(w().WriteSenChineseLabel.ForeColor(), flag ? platform::vbBlack : w().Label1(114).ForeColor());
+    }
+    for (int label : {115, 117, 119, 121, 151, 122})
+        EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("■■，■■！"));
+    for (int label : {116, 118, 120})
+        EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("你好，世界！"));
+}
+
+// The plain and masked lines take the box of their reference line; the ordering panel's stand
+// under its pool.
+TEST_F(LessonTest, TheChineseLinesAreAlignedWithTheirReferenceLines)
+{
+    WriteLesson(2, {Sen("Hello world!", "你好，世界！")});
+    Open(2);
+    const platform::Label& chinese = w().SenChineseLabel;
+    for (int label : {114, 116, 117, 118, 119, 122}) {
+        EXPECT_EQ(w().Label1(label).Left(), chinese.Left());
+        EXPECT_EQ(w().Label1(label).Top(), chinese.Top());
+        EXPECT_EQ(w().Label1(label).Width(), chinese.Width());
+    }
+    EXPECT_EQ(w().Label1(115).Top(), w().WriteWordChineseLabel.Top());
+    const platform::Label& pool = w().ShowClickLabel(w().SenWriteWordCount);
+    EXPECT_EQ(w().Label1(121).Top(), pool.Top() + pool.Height() + 150);
+    EXPECT_EQ(w().Label1(151).Top(), w().VoiceChineseTextLabel.Top());
+}
+
+// Merging keeps both sentences' markup: a blank separator token after a word, none after
+// punctuation; the earlier start, the later end, thirteen closing "#".
+TEST_F(LessonTest, MergeRecordsArePreparedForBothNeighbours)
+{
+    const QString tail = QString(13, u'#');
+    const struct {
+        const char* first;
+        const char* english;
+    } cases[] = {{"^Hi$hi$$$$$^", "^Hi$hi$$$$$^ ^Bye$bye$$$$$^.^"}, {"^Hi$hi$$$$$^.^", "^Hi$hi$$$$$^.^Bye$bye$$$$$^.^"}};
+    for (const auto& c : cases) {
+        const QString first = QString::fromUtf8(c.first) + QStringLiteral("#你好#1.5#3.2") + tail;
+        const QString second = QStringLiteral("^Bye$bye$$$$$^.^#再见#4.0#6.8") + tail;
+        WriteLesson(2, {first, second});
+        Open(2);
+        const QString merged = QString::fromUtf8(c.english) + QStringLiteral("#你好 再见#1.5#6.8#") + tail;
+        EXPECT_EQ(w().NextSaveSen, merged);
+        Show(2);
+        EXPECT_EQ(w().LastSaveSen, merged);
+        EXPECT_EQ(SeparatorCount(merged, u'#'), 17);
+    }
+}
+
+TEST_F(LessonTest, ShowingASentenceKeysItsStudyAndEditor)
+{
+    WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。"), Sen("Three.", "三。")});
+    Open(2);
+    w().NodeIndex = 12;
+    w().Timer25(46).SetEnabled(false);
+    Show(3);
+    EXPECT_EQ(w().StudySenKey, QStringLiteral("123"));
+    EXPECT_TRUE(w().Timer25(46).Enabled());
+    EXPECT_EQ(app().Form6().Text2.Text(), QStringLiteral("Three."));
+    EXPECT_EQ(app().Form6().Text3.Text(), QStringLiteral("三。"));
+    EXPECT_EQ(w().Label1(89).Caption(), QStringLiteral("*"));
+}
+
+TEST_F(LessonTest, TheResultStripStandsUnderTheChineseLine)
+{
+    WriteLesson(2, {Sen("One.", "一。")});
+    const struct {
+        int mode;
+        bool doneTip;
+        double gap;
+    } cases[] = {{2, false, 645}, {4, false, 210}, {4, true, 590}};
+    for (const auto& c : cases) {
+        w().ModeIndex = c.mode;
+        Open(2);
+        w().Picture7(5).SetVisible(c.doneTip);
+        Show(1);
+        const platform::Label& chinese = w().SenChineseLabel;
+        EXPECT_EQ(w().Picture7(27).Top(), w().SenModePicture.Top() + chinese.Top() + chinese.Height() + c.gap);
+    }
+}

@@ -1,0 +1,113 @@
+#include "lesson/lesson_fixture.h"
+
+#include "app/app.h"
+
+
+// Every bar follows f: the look-alike over the back button at the first sentence, the
+// last-sentence button over the disabled next button at the last.
+TEST_F(LessonTest, TheButtonBarsFollowTheSentence)
+{
+    const struct {
+        int count, f;
+        bool back, next;
+    } cases[] = {{10, 1, false, true}, {10, 2, true, true}, {10, 10, true, false}, {1, 1, false, false}};
+    for (const auto& c : cases) {
+        WriteLesson(2, Numbered(c.count));
+        Open(2, c.f);
+        const char* where = c.count == 1 ? "only" : c.f == 1 ? "first" : c.f == c.count ? "last" : "between";
+        for (platform::CommandButton* b : {&w().SenBackCommand, &w().WriteSenBackCommand, &w().WordBackCommand,
+                                            &w().WriteCommand(1), &w().VideoBackCommand, &w().OrderModeCommand(1),
+                                            &w().BackModeCommand(1)})
+            EXPECT_EQ(b->Enabled(), c.back) << where;
+        for (platform::CommandButton* b : {&w().SenNextCommand, &w().WriteSenNextCommand, &w().WordNextCommand,
+                                            &w().WriteCommand(2), &w().OrderModeCommand(2), &w().BackModeCommand(2)})
+            EXPECT_EQ(b->Enabled(), c.next) << where;
+        for (platform::CommandButton* b : {&w().SenBackCommand, &w().WordBackCommand, &w().OrderModeCommand(1)})
+            EXPECT_EQ(b->Visible(), c.back) << where;
+        for (platform::CommandButton* b : {&w().Command2, &w().ClickWordModeCommand(1), &w().WriteCommand(9)})
+            EXPECT_EQ(b->Visible(), !c.back) << where;
+        for (platform::CommandButton* b : {&w().SenBegainCommand, &w().WordBegainCommand, &w().BackModeCommand(0),
+                                            &w().WriteCommand(0)})
+            EXPECT_EQ(b->Visible(), !c.next) << where;
+        EXPECT_EQ(app().Form2().MiniBack.Enabled, c.back) << where;
+        EXPECT_EQ(app().Form2().TwoSen(0).Enabled, c.back) << where;
+        EXPECT_EQ(app().Form2().TwoSen(1).Enabled, c.next) << where;
+    }
+}
+
+TEST_F(LessonTest, TheMiniStripOffersWhatFollowsTheLastSentence)
+{
+    const struct {
+        int miniNextLesson, f;
+        const char* caption;
+    } cases[] = {{0, 3, "首句"}, {1, 3, "下一课"}, {0, 2, "下一句"}, {1, 1, "下一句"}};
+    WriteLesson(2, Numbered(3));
+    for (const auto& c : cases) {
+        w().MiniNextLesson = c.miniNextLesson;
+        Open(2, c.f);
+        EXPECT_EQ(app().Form2().MiniNext.Caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(app().Form2().MiniPause.Caption, QStringLiteral("暂停"));
+    }
+}
+
+// The last sentence's tip shows for a moment where the mode has one.
+TEST_F(LessonTest, TheLastSentenceTipShowsInModesThatHaveOne)
+{
+    const struct {
+        int mode;
+        bool senTip, videoTip;
+    } cases[] = {{2, true, false}, {1, false, false}, {9, false, false}, {5, false, true}, {10, true, false}};
+    WriteLesson(2, Numbered(2));
+    Open(2, 2);
+    for (const auto& c : cases) {
+        w().ModeIndex = c.mode;
+        Show(2);
+        EXPECT_EQ(w().Picture7(17).Visible(), c.senTip) << c.mode;
+        EXPECT_EQ(w().Picture7(15).Visible(), c.videoTip) << c.mode;
+        EXPECT_TRUE(w().Timer25(7).Enabled() || !(c.senTip || c.videoTip));
+    }
+}
+
+TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
+{
+    WriteLesson(2, Numbered(3));
+    w().ModeIndex = 4;
+    w().TM50 = QStringLiteral("1");
+    Open(2);
+    w().ABPressCount = 2;
+    w().ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
+    w().OrderWrongNum = 3;
+    w().BackLetterCount = 2;
+    w().WriteWordIndex = 4;
+    w().RecordStopCommand.SetVisible(true);
+    w().RecordCommand.SetVisible(false);
+    Show(2);
+    EXPECT_EQ(w().ABPressCount, 0);
+    EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
+    EXPECT_EQ(w().OrderWrongNum, 0);
+    EXPECT_EQ(w().BackLetterCount, 0);
+    EXPECT_EQ(w().WriteWordIndex, 0);
+    EXPECT_TRUE(w().RecordCommand.Visible());
+    EXPECT_FALSE(w().RecordStopCommand.Visible());
+    EXPECT_FALSE(w().UserVoiceCommand.Enabled());
+    EXPECT_TRUE(app().Form26().Visible());
+    EXPECT_TRUE(w().Timer25(9).Enabled());
+    EXPECT_TRUE(w().WriteCommand(5).Enabled());
+    EXPECT_FALSE(w().WriteCommand(6).Enabled());
+    EXPECT_FALSE(w().WriteCommand(4).Visible());
+    w().WriteTestMode = 1;
+    Show(3);
+    EXPECT_TRUE(w().WriteCommand(4).Visible());
+}
+
+TEST_F(LessonTest, TheWordModesStandThePlayerAtTheSentence)
+{
+    WriteLesson(2, Numbered(3));
+    for (int mode : {6, 9, 2}) {
+        w().ModeIndex = mode;
+        Open(2);
+        w().Timer19.SetEnabled(false);
+        Show(2);
+        EXPECT_EQ(w().Timer19.Enabled(), mode != 2) << mode;
+    }
+}

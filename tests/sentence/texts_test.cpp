@@ -1,0 +1,115 @@
+#include "lesson/lesson_fixture.h"
+
+#include "app/app.h"
+
+
+TEST_F(LessonTest, EverySixProgressLabelsShowThePosition)
+{
+    WriteLesson(2, Numbered(12));
+    Open(2);
+    Show(3);
+    for (int label : {9, 83, 10, 43, 71, 20})
+        EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("3 / 12")) << label;
+    EXPECT_EQ(w().VoiceChineseTextLabel.Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(w().MiniChineseTextLabel.Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(app().Form15().Label2.Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(w().Label1(69).Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(w().ClickWordChineseLabel.Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(w().WriteWordChineseLabel.Top(), w().SenChineseLabel.Top() + 30);
+}
+
+// A line wider than the wrap width is cut to it, as many lines tall as its one-line width needs.
+TEST_F(LessonTest, LongEnglishLinesWrapToTheWrapWidth)
+{
+    QString longer;
+    for (int i = 0; i < 12; ++i)
+        longer += QStringLiteral("this sentence is long enough to need several lines ");
+    WriteLesson(2, {Sen("Short one.", "短。"), Sen(longer + u'.', "长。")});
+    Open(2);
+    const double lineHeight = w().Label1(57).Height();
+    EXPECT_EQ(w().SenLineWidth, w().TextPicture.Width() - 800);
+    EXPECT_TRUE(w().SenEnglishTextLabel.AutoSize());
+    EXPECT_EQ(w().SenEnglishTextLabel.Height(), lineHeight);
+    Show(2);
+    EXPECT_FALSE(w().SenEnglishTextLabel.AutoSize());
+    EXPECT_EQ(w().SenEnglishTextLabel.Width(), w().SenLineWidth);
+    const double lines = w().SenEnglishTextLabel.Height() / lineHeight;
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(lines, int(lines));
+    EXPECT_EQ(w().VoiceEnglishTextLabel.Height(), w().SenEnglishTextLabel.Height());
+}
+
+TEST_F(LessonTest, TheNoteShowsTrimmedOrItsPlaceholder)
+{
+    const struct {
+        const char* note;
+        int chinese;
+        const char* text;
+        bool placeholder;
+    } cases[] = {{"  note  ", 1, "note", false}, {"", 1, "", true}, {"", 0, "", false}};
+    for (const auto& c : cases) {
+        WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{5, c.note}})});
+        w().SenChineseCheck = c.chinese;
+        Open(2);
+        EXPECT_EQ(w().SenNoteText.Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w().AllNoteText.Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w().NoneNotePicture.Visible(), c.placeholder) << c.note << " " << c.chinese;
+        EXPECT_EQ(w().SenNoteText.Visible(), c.chinese == 1);
+    }
+}
+
+TEST_F(LessonTest, TheFreeSpellingSentenceShowsOrOffersTheEnglish)
+{
+    WriteLesson(2, {Sen("Hi there.", "嗨。")});
+    w().WriteSenEnglishLabel.SetFontName(QStringLiteral("Times New Roman"));
+    w().WriteEnglishCheck = 1;
+    Open(2);
+    EXPECT_EQ(w().WriteSenEnglishLabel.Caption(), QStringLiteral("Hi there."));
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hi there."));
+    EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("隐藏英文"));
+    EXPECT_EQ(w().WriteSenEnglishLabel.FontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(w().RichTextBox2.Width(), w().WriteSenEnglishLabel.Width() + 60);
+    w().WriteEnglishCheck = 0;
+    Show(1);
+    EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("显示英文"));
+}
+
+// The current sentence's tokens are underlined in the full text; SenTokenBase is the end token
+// before them.
+TEST_F(LessonTest, TheCurrentSentenceIsUnderlinedInTheFullText)
+{
+    WriteLesson(2, {Sen("One two.", "一二。"), Sen("Three.", "三。"), Sen("Four.", "四。")});
+    Open(2);
+    // Tokens: One, " ", two, ".", #end(5) | Three, ".", #end(8) | Four, ".", #end(11)
+    EXPECT_EQ(w().SenTokenBase, 0);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(w().AllWordLine(k).Visible(), k <= 4) << k;
+    Show(2);
+    EXPECT_EQ(w().SenTokenBase, 5);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(w().AllWordLine(k).Visible(), k >= 5 && k <= 7) << k;
+}
+
+TEST_F(LessonTest, TheKeySentenceIconFollowsTheOpaqueTokens)
+{
+    WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。") + QStringLiteral("@#")});
+    w().TM25 = QStringLiteral("1");
+    Open(2);
+    EXPECT_FALSE(w().IconImage(28).Visible());
+    Show(2);
+    EXPECT_TRUE(w().IconImage(28).Visible());
+}
+
+TEST_F(LessonTest, TheWordDictationCountersStartAfreshAtEveryShowing)
+{
+    WriteLesson(2, Numbered(2));
+    Open(2);
+    for (platform::Label* counter : {&w().WrongCountLabel, &w().NextCueCountLabel, &w().WordCueCountLabel})
+        counter->SetCaption(QStringLiteral("4"));
+    w().SenFractionLabel.SetCaption(QStringLiteral("60"));
+    Show(2);
+    Show(2);
+    for (platform::Label* counter : {&w().WrongCountLabel, &w().NextCueCountLabel, &w().WordCueCountLabel})
+        EXPECT_EQ(counter->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
+}
