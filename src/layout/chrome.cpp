@@ -50,16 +50,17 @@ void Layout::NormalCommand_Click()
 }
 
 // The remembered normal geometry; a slot still "0" gets its default, which is written back so
-// that the settings file keeps it.
+// that the settings file keeps it. The default size never passes the work area, so that on a
+// small screen the first normal window has its title band and buttons on the screen.
 void Layout::WinSize()
 {
     const double r = w.DpiRatio;
-    if (IsZero(w.TM21))
-        w.TM21 = CStr(14700 * r);
-    if (IsZero(w.TM22))
-        w.TM22 = CStr(10200 * r);
-    w.Move(w.Left(), w.Top(), Val(w.TM21), Val(w.TM22));
     const QRectF area = platform::Screen::WorkArea();
+    if (IsZero(w.TM21))
+        w.TM21 = CStr(std::min(14700 * r, area.width()));
+    if (IsZero(w.TM22))
+        w.TM22 = CStr(std::min(10200 * r, area.height()));
+    w.Move(w.Left(), w.Top(), Val(w.TM21), Val(w.TM22));
     if (IsZero(w.TM19))
         w.TM19 = CStr(area.left() + area.width() / 2 - w.Width() / 2);
     if (IsZero(w.TM20))

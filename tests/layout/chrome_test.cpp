@@ -53,6 +53,18 @@ TEST_F(WindowTest, FirstRestoreCentresTheDefaultSizeAndRemembersIt)
     EXPECT_TRUE(w().MaxCommand.Visible());
 }
 
+TEST_F(WindowTest, FirstRestoreOnASmallScreenStaysOnTheScreen)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 560));
+    for (QString* slot : {&w().TM19, &w().TM20, &w().TM21, &w().TM22})
+        *slot = QStringLiteral("0");
+    w().layout.NormalCommand_Click();
+    const QRectF area = platform::Screen::WorkArea();
+    EXPECT_TRUE(area.contains(QRectF(w().Left(), w().Top(), w().Width(), w().Height())));
+    EXPECT_EQ(Val(w().TM21), w().Width());
+    EXPECT_EQ(Val(w().TM22), w().Height());
+}
+
 TEST_F(WindowTest, RestoreUsesTheStoredRectangle)
 {
     w().TM19 = QStringLiteral("1500");

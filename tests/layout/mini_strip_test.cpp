@@ -63,10 +63,12 @@ TEST_F(MiniStripTest, ALongSentenceWrapsAtTheScreenWidth)
     EXPECT_DOUBLE_EQ(w().MiniModePicture.Width(), limit);
     EXPECT_DOUBLE_EQ(w().Left(), 60 * r());
     for (int i = 1; i <= w().SenWordCount; ++i) {
-        if (Word(i).Caption() == QStringLiteral("sentence"))
+        if (Word(i).Caption() == QStringLiteral("sentence")) {
             EXPECT_LE(Word(i).Left() + Word(i).Width(), limit) << i;
-        if (Word(i).Top() > Word(i - 1).Top() && i > 1)
+        }
+        if (Word(i).Top() > Word(i - 1).Top() && i > 1) {
             EXPECT_DOUBLE_EQ(Word(i).Left(), Word(1).Left()) << "row start " << i;
+        }
     }
     EXPECT_GT(Word(w().SenWordCount).Top(), Word(1).Top());
 }
