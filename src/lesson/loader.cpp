@@ -28,6 +28,13 @@ bool RtfGroupsClosed(const QByteArray& rtf)
     }
     return depth == 0;
 }
+
+// Bytes that no encoding of a lesson file explains leave replacement characters or NULs in the
+// text: such a file is not a lesson, and saving over it would lose whatever it holds.
+bool Undecodable(const QString& text)
+{
+    return text.contains(QChar::ReplacementCharacter) || text.contains(QChar(u'\0'));
+}
 }  // namespace
 
 void Lesson::msx()
@@ -82,7 +89,7 @@ Lesson::FileState Lesson::FindLessonFile(QString& text)
     } else {
         text = DecodeText(read.bytes);
     }
-    return FileState::Found;
+    return Undecodable(text) ? FileState::Unreadable : FileState::Found;
 }
 
 // The previous lesson stays open, with its tree node selected again.

@@ -69,7 +69,11 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     WriteLesson(1, {Sen("First.", "第一。")});
     WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), truncated);
     QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat"));
-    for (int n : {2, 3}) {
+    const QByteArray junk("*\x89PNG\r\n\x1a\n\x00\x00\xff\xfe*", 14);
+    const QByteArray badPairs("{\\rtf1\\ansi\\ansicpg936 *\\'ff\\'ff#\\'80*}");
+    WriteProgramFile(QStringLiteral("Book/课程甲/4.dat"), junk);
+    WriteProgramFile(QStringLiteral("Book/课程甲/5.dat"), badPairs);
+    for (int n : {2, 3, 4, 5}) {
         Open(1);
         MsgBox::script().Clear();
         Open(n);
@@ -79,6 +83,8 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
         w().lesson.SaveData();
     }
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), truncated);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/4.dat")), junk);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/5.dat")), badPairs);
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), Sen("First.", "第一。"));
 }

@@ -1,7 +1,7 @@
 #include "lesson/lesson_fixture.h"
 
 #include "app/app.h"
-
+#include "platform/mci_device.h"
 
 // Every bar follows f: the look-alike over the back button at the first sentence, the
 // last-sentence button over the disabled next button at the last.
@@ -110,4 +110,19 @@ TEST_F(LessonTest, TheWordModesStandThePlayerAtTheSentence)
         Show(2);
         EXPECT_EQ(w().Timer19.Enabled(), mode != 2) << mode;
     }
+}
+
+// The record button comes back at every showing, so a recording still running is ended first:
+// otherwise nothing could stop it.
+TEST_F(LessonTest, ShowingAnotherSentenceEndsARunningRecording)
+{
+    WriteLesson(2, Numbered(3));
+    w().RecordMode = 1;
+    Open(2);
+    w().playback.RecordCommand_Click();
+    ASSERT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeRecord);
+    Show(2);
+    EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeStop);
+    EXPECT_TRUE(w().RecordCommand.Visible());
+    EXPECT_FALSE(w().RecordStopCommand.Visible());
 }
