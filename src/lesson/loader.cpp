@@ -29,8 +29,10 @@ bool RtfGroupsClosed(const QByteArray& rtf)
     return depth == 0;
 }
 
-// Bytes that no encoding of a lesson file explains leave replacement characters or NULs in the
-// text: such a file is not a lesson, and saving over it would lose whatever it holds.
+// Bytes that no encoding of a plain-text lesson explains leave replacement characters or NULs in
+// the text: such a file is not a lesson, and saving over it would lose whatever it holds. (An
+// RTF document's pairs are not tested so: the old control wrote the euro sign as the byte 0x80
+// of code page 936, which the decoder does not know.)
 bool Undecodable(const QString& text)
 {
     return text.contains(QChar::ReplacementCharacter) || text.contains(QChar(u'\0'));
@@ -86,9 +88,9 @@ Lesson::FileState Lesson::FindLessonFile(QString& text)
         if (!RtfGroupsClosed(read.bytes))
             return FileState::Unreadable;
         text = RtfToPlainText(read.bytes);
-    } else {
-        text = DecodeText(read.bytes);
+        return FileState::Found;
     }
+    text = DecodeText(read.bytes);
     return Undecodable(text) ? FileState::Unreadable : FileState::Found;
 }
 

@@ -70,10 +70,8 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), truncated);
     QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat"));
     const QByteArray junk("*\x89PNG\r\n\x1a\n\x00\x00\xff\xfe*", 14);
-    const QByteArray badPairs("{\\rtf1\\ansi\\ansicpg936 *\\'ff\\'ff#\\'80*}");
     WriteProgramFile(QStringLiteral("Book/课程甲/4.dat"), junk);
-    WriteProgramFile(QStringLiteral("Book/课程甲/5.dat"), badPairs);
-    for (int n : {2, 3, 4, 5}) {
+    for (int n : {2, 3, 4}) {
         Open(1);
         MsgBox::script().Clear();
         Open(n);
@@ -84,7 +82,6 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     }
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), truncated);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/4.dat")), junk);
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/5.dat")), badPairs);
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), Sen("First.", "第一。"));
 }
@@ -108,6 +105,7 @@ TEST_F(LessonTest, BadLessonFilesOpenAndSaveStably)
         {"tokens without dollars", PlainTextToRtf(QStringLiteral("*^Hi^ ^there^#嗨#1#2") + padded + u'*')},
         {"no final mark", PlainTextToRtf(QStringLiteral("*^Hi$hi$$$$$^ ^there#嗨#1#2") + padded + u'*')},
         {"words for numbers", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。", "a", "b", {{6, "x"}, {13, "y"}, {14, "z"}})}))},
+        {"a code-page byte the decoder does not know", "{\\rtf1\\ansi\\ansicpg936 *^Hi$hi$$$$$^\\'80^#x#1#2#############*}"},
         {"separators in a note", PlainTextToRtf(LessonOf({Sen("Hi.", "嗨。", "1", "2", {{5, "a#b"}}),
                                                           Sen("Yo.", "哟。", "1", "2", {{5, "x*y"}})}))},
     };
