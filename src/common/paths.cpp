@@ -13,6 +13,7 @@ namespace {
 // folder whose time moved on is listed again, so files made by other code are found too.
 struct Listing {
     QDateTime modified;
+    QDateTime listedAt;
     QSet<QString> exact;
     QHash<QString, QString> byFolded;
 };
@@ -43,6 +44,15 @@ bool HasDrivePrefix(const QString& text)
            && text.at(0).unicode() < 0x80;
 }
 
+// File systems stamp times from a coarse clock (a few ms, or seconds on some), so a folder changed
+// just after it was listed can keep the same time. A listing is trusted only when it was taken
+// well after the folder's last change; a folder in the midst of changes is listed each time.
+bool IsSettled(const Listing& listing)
+{
+    constexpr qint64 kStampGrainMs = 2000;
+    return listing.modified.msecsTo(listing.listedAt) > kStampGrainMs;
+}
+
 const Listing* CurrentListing(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -50,10 +60,11 @@ const Listing* CurrentListing(const QString& folder)
         return nullptr;
     const QDateTime modified = info.lastModified();
     auto it = Listings().find(folder);
-    if (it != Listings().end() && it->modified == modified)
+    if (it != Listings().end() && it->modified == modified && IsSettled(*it))
         return &*it;
     Listing listing;
     listing.modified = modified;
+    listing.listedAt = QDateTime::currentDateTimeUtc();
     const QStringList names = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
