@@ -1,0 +1,122 @@
+#include <QFile>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/rtf.h"
+#include "support/app_test.h"
+
+namespace {
+const QString kCourse = QStringLiteral("日常英语口语句库");
+
+class StartApply : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        UseProgramFolder(QStringLiteral("playback"));
+        // The study overview's date label and the exam banner, as their panels hold them.
+        w().Label1.Load(207);
+        w().Picture7.Load(89);
+        w().LastDate = QStringLiteral("2026-3-2");
+        w().Label1(207).SetCaption(QStringLiteral("2026-3-2"));
+    }
+
+    Form1& w() { return a().Form1(); }
+
+    void FillSlots(const QString& value)
+    {
+        for (int k = 111; k <= 208; ++k)
+            w().settings.FieldSlot(k) = value;
+    }
+
+    QString StudyListPath() const
+    {
+        return ProgramFolder() + QStringLiteral("/SETTING/studylist/") + kCourse + QStringLiteral(".dat");
+    }
+};
+
+// A day is new when the date the settings file was written on is not today's: the open course's
+// reviewed-today marks go, in memory and in its study list file; the same day keeps them.
+TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
+{
+    const QString list = QStringLiteral("*第一课#80#2026/3/1#^#*第二课#0#2026/3/1#^#*");
+    for (const bool newDay : {false, true}) {
+        QFile::remove(StudyListPath());
+        w().PrevBook = kCourse;
+        w().CurrentBook = kCourse;
+        w().StudyListData = list;
+        w().Label1(207).SetCaption(newDay ? QStringLiteral("2026-3-1") : QStringLiteral("2026-3-2"));
+        w().settings.GetTime();
+        if (!newDay) {
+            EXPECT_EQ(w().StudyListData, list);
+            EXPECT_FALSE(QFile::exists(StudyListPath()));
+            continue;
+        }
+        const QString cleared = QStringLiteral("*第一课#80#2026/3/1##*第二课#0#2026/3/1##*");
+        EXPECT_EQ(w().StudyListData, cleared);
+        EXPECT_EQ(LoadRichTextFile(StudyListPath()).text, cleared);
+    }
+}
+
+// Slots that hold "0" or words where numbers belong: start-up goes on to its end, "0" takes the
+// defaults, a word counts as the number 0 and as different from "0".
+struct SlotContent
+{
+    const char* name;
+    QString value;
+    int wordPassNum;
+    int wordSoundLen;
+    bool examBanner;
+    QString studyCountsCaption;
+};
+
+class StartApplySlots : public StartApply, public testing::WithParamInterface<SlotContent>
+{
+};
+
+TEST_P(StartApplySlots, EveryStepRunsAndDefaultsOnlyReplaceZero)
+{
+    const SlotContent& c = GetParam();
+    FillSlots(c.value);
+    w().WordSoundLen = 2000;
+    w().settings.GetTime();
+    Form2& m = a().Form2();
+    EXPECT_EQ(w().WordPassNum, c.wordPassNum);
+    EXPECT_EQ(w().WordSoundLen, c.wordSoundLen);
+    EXPECT_TRUE(m.CueReadInt(0).Checked);
+    EXPECT_TRUE(m.FillWordMode(0).Checked);
+    EXPECT_EQ(w().Picture7(89).Visible(), c.examBanner);
+    EXPECT_EQ(m.ShowNumForm.Caption, c.studyCountsCaption);
+    EXPECT_EQ(w().TM47, c.value == QStringLiteral("0") ? QStringLiteral("1") : c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, StartApplySlots,
+    testing::Values(SlotContent{"zero", QStringLiteral("0"), 10, 300, false, QStringLiteral("显示句子学习次数")},
+                    SlotContent{"words", QStringLiteral("abc"), 0, 2000, true, QStringLiteral("隐藏句子学习次数")},
+                    SlotContent{"empty", QString(), 0, 2000, true, QStringLiteral("隐藏句子学习次数")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartApply, WordSoundPauseTicksItsItem)
+{
+    FillSlots(QStringLiteral("0"));
+    w().TM37 = QStringLiteral("3");
+    w().settings.GetTime();
+    EXPECT_TRUE(a().Form2().CueReadInt(3).Checked);
+    EXPECT_FALSE(a().Form2().CueReadInt(0).Checked);
+    EXPECT_EQ(w().WordSoundLen, 1000);
+}
+
+// A number beyond its menu's last item ends the application there: the later slots keep
+// their values.
+TEST_F(StartApply, ItemOutsideItsMenuEndsTheApplication)
+{
+    FillSlots(QStringLiteral("0"));
+    w().TM32 = QStringLiteral("5");
+    w().WordPassNum = 4;
+    w().settings.GetTime();
+    EXPECT_EQ(w().TM42, QStringLiteral("0"));
+    EXPECT_EQ(w().WordPassNum, 4);
+}
+}  // namespace
