@@ -80,3 +80,23 @@ TEST_F(LessonTest, WordsWrapAtThePanelsRightMargin)
         EXPECT_EQ(w().OrderLabel(n).Top(), label.Top());
     }
 }
+
+// After a resize the dictation box stays on its word, the word-level tip follows it without being
+// shown while its option is off, and the hint panel keeps clear of the window's right edge.
+TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
+{
+    WriteLesson(2, {Sen("aaaa bbbb cccc.", "长。")});
+    w().ModeIndex = WordDictationMode;
+    w().TM50 = QStringLiteral("0");
+    Open(2);
+    w().WriteWordIndex = 3;
+    w().CueWordIndex = 5;
+    w().WordCuePicture.SetWidth(w().Width());
+    w().sentence.SetSenWordPos();
+    EXPECT_EQ(w().WriteWordText.Left(), w().WriteWordLabel(3).Left());
+    EXPECT_EQ(w().WriteWordText.Top(), w().WriteWordLabel(3).Top());
+    EXPECT_TRUE(w().Timer25(48).Enabled());
+    EXPECT_FALSE(app().Form26().Visible());
+    EXPECT_EQ(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + w().WriteWordText.Left() + 30 * w().DpiRatio);
+    EXPECT_EQ(w().WordCuePicture.Left() + w().WordCuePicture.Width(), w().Width() - 180 * w().DpiRatio);
+}
