@@ -38,6 +38,21 @@ TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
     }
 }
 
+// A video course shows its video tab; a click anywhere on it, its caption included, opens video.
+TEST_F(WindowTest, VideoTabReachesTheVideoMode)
+{
+    w().CurrentBook = QStringLiteral("走遍美国");
+    w().LessonIndex = 1;
+    w().modes.TabImage_Click(FullTextMode);
+    ASSERT_TRUE(w().TabImage(VideoMode).Visible());
+    ASSERT_TRUE(w().Label1(44).Visible());
+    const QPointF at = CentreOf(w().Label1(44));
+    ClickWindow(w(), at.x(), at.y());
+    EXPECT_EQ(w().ModeIndex, VideoMode);
+    EXPECT_TRUE(w().VideoModePicture.Visible());
+    EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(VideoMode).Left());
+}
+
 TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
 {
     w().Picture7.Load(89);
