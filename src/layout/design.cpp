@@ -136,6 +136,14 @@ void Form1::DesignPanelPlaces()
     TextModePicture.Move(3610, 1665, 9045, 7065);
     AllWordModePicture.Move(3610, 1665, 9045, 7065);
     VideoModePicture.Move(3580, 1665, 9075, 7065);
+    // The full text's previous and next lesson buttons on its bottom row; the sentence page's
+    // buttons take their places.
+    Command12.Load(24);
+    Command12.Load(25);
+    DesignButton(Command12(24), &AllWordModePicture, 6015, 6660, 1290, 360, QStringLiteral("上一课"));
+    DesignButton(Command12(25), &AllWordModePicture, 7350, 6660, 1290, 360, QStringLiteral("下一课"));
+    Command12(24).SetVisible(true);
+    Command12(25).SetVisible(true);
     Picture6.SetContainer(this);
     Picture6.Move(120, 1665, 3455, 2810);
     Picture6.SetVisible(false);

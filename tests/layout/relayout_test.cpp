@@ -1,5 +1,6 @@
 #include <vector>
 
+#include <QPointF>
 #include <QRectF>
 
 #include "layout/window_fixture.h"
@@ -106,6 +107,22 @@ TEST_P(WindowSizes, WindowButtonsStandRightToLeftFromTheCorner)
     EXPECT_DOUBLE_EQ(f.MiniCommand.Left() + f.MiniCommand.Width(), f.MaxCommand.Left());
     EXPECT_DOUBLE_EQ(f.Picture7(7).Left() + f.Picture7(7).Width(), f.Width() - 1830 * r());
     EXPECT_NE(f.MaxCommand.Visible(), f.NormalCommand.Visible());
+}
+
+// The buttons along the bottom of both text pages stand under the page, right-aligned, the sentence
+// page's buttons in the places of the full text's lesson buttons.
+TEST_P(WindowSizes, TextPageButtonsStandBelowThePage)
+{
+    Form1& f = w();
+    const platform::CommandButton& back = f.Command12(24);
+    const platform::CommandButton& next = f.Command12(25);
+    EXPECT_DOUBLE_EQ(next.Left() + next.Width(), f.AllWordModePicture.Width() - 350 * r());
+    EXPECT_DOUBLE_EQ(back.Left() + back.Width(), next.Left() - 45 * r());
+    const platform::CommandButton* const row[] = {&back, &next, &f.ResetCommand, &f.OptionCommand};
+    for (const platform::CommandButton* b : row)
+        EXPECT_GE(b->Top(), f.TextPicture.Top() + f.TextPicture.Height()) << b->Caption().toStdString();
+    EXPECT_EQ(QPointF(f.OptionCommand.Left(), f.OptionCommand.Top()), QPointF(back.Left(), back.Top()));
+    EXPECT_EQ(QPointF(f.ResetCommand.Left(), f.ResetCommand.Top()), QPointF(next.Left(), next.Top()));
 }
 
 TEST_P(WindowSizes, SecondRelayoutAddsNoTiles)
