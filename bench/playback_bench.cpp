@@ -91,7 +91,7 @@ void BM_ReadingLoopStopOvershoot(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         while (overshoot.size() < 50 && t.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         w.playback.VoicePause();
         w.ReadTimer.SetEnabled(false);
     }

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
@@ -10,6 +12,8 @@
 #include "platform/clock.h"
 
 namespace {
+constexpr int kReadPollMs = 10;
+
 // The sentence player's own engine, whichever is in use.
 platform::MediaBackend* SentenceBackend(Form1& w, VideoForm* video)
 {
@@ -23,6 +27,21 @@ platform::MediaBackend* SentenceBackend(Form1& w, VideoForm* video)
 bool ReadingsDone(int readCount, int done)
 {
     return readCount > 0 && done >= readCount;
+}
+
+// While the player plays the last stretch before S2, the next poll is set for the moment the
+// end is due instead of a whole poll later: the sentence then stops a millisecond or two past
+// its end, not anywhere in the 10 ms after it. Any other poll keeps the 10 ms pace.
+void AimNextPoll(Form1& w, double position)
+{
+    const platform::MediaBackend* backend = SentenceBackend(w, app().VideoForm.IfLoaded());
+    const bool playing = backend && backend->state() == platform::MediaBackend::State::Playing;
+    const double left = (Val(w.S2) - position) * (w.Option3.Value() ? 1 : 1000);
+    int next = kReadPollMs;
+    if (playing && left >= 0 && left < kReadPollMs)
+        next = std::max(1, int(left) + 1);
+    if (w.ReadTimer.Interval() != next)
+        w.ReadTimer.SetInterval(next);
 }
 }  // namespace
 
@@ -95,12 +114,15 @@ void Playback::ReadTimer_Timer()
     double position = 0;
     if (!CDbl(CStr(w.GetCurrentPosition), position))
         return;
-    if (!(position > Val(w.S2)) && !ReadingEnded())
+    if (!(position > Val(w.S2)) && !ReadingEnded()) {
+        AimNextPoll(w, position);
         return;
+    }
     VoicePause();
     w.VideoReadCommand.SetVisible(true);
     w.VideoPauseCommand.SetVisible(false);
     w.ReadTimer.SetEnabled(false);
+    w.ReadTimer.SetInterval(kReadPollMs);
     w.CurrentReadCount = w.CurrentReadCount + 1;
     if (platform::Timer* repeat = RepeatTimer(w.ModeIndex))
         repeat->SetEnabled(true);
@@ -168,9 +190,11 @@ void Playback::SenAutoRead()
         SenBegainCommand_Click();
 }
 
+// Continuous play is on unless its slot says "0", as its menu item shows it: a slot that no
+// settings file filled does not leave the item ticked and the reading standing still.
 void Playback::AllNextSen()
 {
-    if (w.TM24 == QStringLiteral("1") && w.SeeMode == 1 && ReadingsDone(w.AllReadCount, w.CurrentReadCount)) {
+    if (w.TM24 != QStringLiteral("0") && w.SeeMode == 1 && ReadingsDone(w.AllReadCount, w.CurrentReadCount)) {
         w.Picture7(16).SetVisible(false);
         w.f = w.f + 1;
         const int count = int(Val(w.SenCountLabel.Caption()));

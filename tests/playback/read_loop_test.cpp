@@ -17,10 +17,24 @@ TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
     EXPECT_DOUBLE_EQ(Position(), 2.0);
     Advance(10);
     EXPECT_FALSE(Playing());
-    EXPECT_NEAR(Position(), 2.01, 1e-9);
+    EXPECT_NEAR(Position(), 2.001, 1e-9) << "the poll after one at the end comes a millisecond later";
     EXPECT_EQ(w().CurrentReadCount, 1);
     EXPECT_FALSE(w().ReadTimer.Enabled());
     EXPECT_TRUE(w().Timer5.Enabled()) << "the mode's repeat timer waits its gap";
+}
+
+// A player paused right at the end is not polled every millisecond.
+TEST_F(ReadingLoop, PausedAtTheEndKeepsTheTenMillisecondPoll)
+{
+    w().TM24 = QStringLiteral("0");
+    Open(1, 1, FullTextMode);
+    Advance(1500);
+    EXPECT_EQ(w().ReadTimer.Interval(), 1);
+    w().playback.VoicePause();
+    Advance(1);
+    EXPECT_TRUE(w().ReadTimer.Enabled());
+    EXPECT_EQ(w().ReadTimer.Interval(), 10);
+    EXPECT_EQ(w().CurrentReadCount, 0);
 }
 
 TEST_F(ReadingLoop, RepeatsByTheReadCountWithTheGap)
@@ -68,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ReadingAdvance,
     testing::Values(AdvanceCase{"full text, continuous", FullTextMode, "1", 0, 2},
                     AdvanceCase{"full text, not continuous", FullTextMode, "0", 0, 1},
+                    AdvanceCase{"full text, continuous play never set", FullTextMode, "", 0, 2},
                     AdvanceCase{"sentence study, automatic", SentenceStudyMode, "1", 1, 2},
                     AdvanceCase{"sentence study, manual", SentenceStudyMode, "1", 0, 1},
                     AdvanceCase{"mini strip", MiniMode, "0", 0, 2},
@@ -221,6 +236,6 @@ TEST_F(ReadingLoop, BackupEngineReadsInMilliseconds)
     EXPECT_EQ(w().S2, QStringLiteral("4000"));
     Advance(1510);
     EXPECT_EQ(w().CurrentReadCount, 1);
-    EXPECT_NEAR(Position(), 4.01, 1e-9);
+    EXPECT_NEAR(Position(), 4.001, 1e-9);
 }
 }  // namespace
