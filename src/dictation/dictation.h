@@ -47,6 +47,35 @@ public:
     // Free spelling: takes the last revealed letter back.
     void WriteBackText();
 
+    // Word dictation: clears the box or goes back one word and hides it again.
+    void WritWordBack() {}
+    // Reverse dictation: the pointer to the previous or next still-hidden word.
+    void OrderPointBack() {}
+    void OrderPointNext() {}
+    // Restart the current sentence of word dictation and of reverse dictation.
+    void WriteToRest() {}
+    void BackToRest() {}
+    // Counts one mistake of the pointed word in the lesson's wrong-word file.
+    void WrongWordList() {}
+    // Word dictation: leaves the answer box of the sentence reveal and returns to typing.
+    void ReturnWrite() {}
+    // The next progressive hint for word CueWordIndex: word dictation, reverse dictation.
+    void SetClickLabel() {}
+    void SetBackLabel() {}
+    // Free spelling: the English and the Chinese sentence hints.
+    void CueEnglishCommand_Click() {}
+    void CueChineseCommand_Click() {}
+    // Word dictation: fills the whole current word, or moves on from the sentence-done banner.
+    void WordFill() {}
+    // The hint panel: its place under the word, the five slots, its width, the small-hint charge.
+    void SetCueXY() {}
+    void SetCueChineseLabel() {}
+    void SetCueFristLabel() {}
+    void SetWordReadLabel() {}
+    void SetCuePronLabel() {}
+    void SetCueWordTextLabel() {}
+    void SetCueWidth() {}
+    void SetCueFraction() {}
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -58,4 +58,6 @@ struct DictationState
     int CueOrderMode = 1;
     // Word filling of the dictation views, 0 to 2.
     int FillModeIndex = 0;
+    // Words of the current sentence the learner writes; sizes the hint charges.
+    int WriteWordNum = 0;
 };

@@ -14,4 +14,8 @@ void Dispatch::connect()
     w.Picture7.Click = [this](int i) { Picture7_Click(i); };
     w.Picture7.MouseDown = [this](int i, int b, int s, double x, double y) { Picture7_MouseDown(i, b, s, x, y); };
     w.Picture7.MouseMove = [this](int i, int b, int s, double x, double y) { Picture7_MouseMove(i, b, s, x, y); };
+    w.KeyDown = [this](int& KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); };
+    w.Command12.Click = [this](int i) { Command12_Click(i); };
+    w.Label1.Click = [this](int i) { Label1_Click(i); };
+    w.Image10.Click = [this](int i) { Image10_Click(i); };
 }

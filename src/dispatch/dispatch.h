@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class Dictation;
 class Form1;
 
 // Shared handlers of the large control arrays and the deferred-action timers.
@@ -68,6 +69,16 @@ public:
     // Returns from the fill-in screen opened for a held or picked word.
     void ReturnFromFillIn();
 
+    // The keyboard map of the main window: every key reaches it before the focused control,
+    // which still receives the key afterwards.
+    void Form_KeyDown(int& KeyCode, int Shift);
+    // The shared buttons of the floating panels, the label links and the panels' settings icons.
+    void Command12_Click(int index);
+    void Label1_Click(int index);
+    void Image10_Click(int index);
+    // The move-on step: the next sentence while there is one, else the end-of-lesson step.
+    void MoveOn();
+
 private:
     bool RunReadingJob(int index);
     bool RunHoldJob(int index);
@@ -101,6 +112,83 @@ private:
     void PanelClickActions(int index);
     void TipRule();
     void ArmCardHiding();
+
+    // Keys: the frame's tail, the modifiers and Backspace.
+    void KeyAction(int code);
+    void KeyTail(int code);
+    void CtrlKey();
+    void AltKey();
+    void BackspaceKey();
+    void BackspaceReverseDictation();
+    void BackspaceWordDictation();
+    // Navigation keys.
+    void SpaceKey();
+    void PageUpKey();
+    void PageDownKey();
+    void HomeKey();
+    void LeftKey();
+    void UpKey();
+    void RightKey();
+    void DownKey();
+    void StepWordDictation(bool forward);
+    void TypingFocusBack();
+    void ClearFillInBox();
+    void FillInWordOrRefuse();
+    // Dictation and function keys.
+    void WKey();
+    void F6Key();
+    void F7Key();
+    void F8Key();
+    void F9Key();
+    void F10Key();
+    void F11Key();
+    void F12Key();
+    void ToggleSpeed();
+    void PlaceWordLevelPopup();
+    // Hint keys F1 to F5.
+    void F1Key();
+    void F2Key();
+    void F3Key();
+    void F4Key();
+    void F5Key();
+    void F5WholeWord();
+    void F5SecondPress();
+    void TakeHintWord();
+    void PanelHint(void (Dictation::*slot)(), int key);
+    bool IsHintPanelMode() const;
+    // The word card's word (0), meaning (1) or phonetic (2).
+    QString CardText(int row) const;
+    void ReadHintWord();
+    void PlaceReverseHintPanel();
+    void KeepHintPanelInside();
+    void NextHintLetter();
+    void WholeWordCharge();
+    void RevealMeaning();
+    // Command buttons.
+    void LeaveMiniStrip();
+    void MinimiseFromMiniStrip();
+    void CloseEngineChoice();
+    void OpenNotebook();
+    void CloseSentenceNote();
+    void CloseStudyOverview();
+    // Sentence-timing editor.
+    void StepTimingBox(int box, double delta);
+    bool WriteTimingIntoRecord();
+    bool StoreBoxTimes(int n);
+    void PlayEditedTiming();
+    void SaveEditedTiming();
+    void ShiftLaterTimings();
+    // Exam start and leaving, notebook rename, label links.
+    void StartExam();
+    QString ExamMenuState() const;
+    void MoveTabMarkerTo(int tab, double offset);
+    void LeaveExam();
+    void SaveExamState();
+    void RenameNotebook();
+    void RevealChineseLine(int index);
+    void ToggleMeaning();
+    void ChooseBackupEngine();
+    void ShowKeyHelp(int index);
 
     Form1& w;
 };

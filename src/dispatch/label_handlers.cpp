@@ -73,10 +73,8 @@ void Dispatch::TakeTimingPoint(int index)
     const double seconds = w.Option3.Value() ? double(w.MMControl2.Position()) / 1000.0
                                              : app().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
     w.Text1(index == 124 ? 0 : 1).SetText(CStr(seconds));
-    QString record = w.BasicLabel(w.f).Caption();
-    if (SetRecordFields(record, 3, u'#', w.Text1(0).Text(), w.Text1(1).Text()))
-        w.BasicLabel(w.f).SetCaption(record);
-    w.lesson.SaveData();
+    if (WriteTimingIntoRecord())
+        w.lesson.SaveData();
     w.modes.SetFoc();
 }
 

@@ -9,4 +9,9 @@ struct DispatchState
     int LastLevelWord = -1;
     // True once a repeat step has run during the current press of a hold-to-repeat button.
     bool HoldRepeated = false;
+    // The code of the last key pressed; the fill-in box counts a completed word as typed only when
+    // no filling key was last.
+    int LastKeyCode = 0;
+    // 1: the hint panel of reverse dictation goes under the typing box; 0: under the clicked word.
+    int BackCueAtBox = 0;
 };

@@ -29,6 +29,22 @@ public:
     // The exam lock: disables the menu items that would leave the exam's settings.
     void MenuTest() {}
 
+    // Word fill-in: writes the current word into the answer box, or takes the next word from
+    // the done banner.
+    void hmk() {}
+    // Word fill-in: the next hint in order for the current word.
+    void TextCueOrder() {}
+    // Restart a test pass of the open lesson: listen-translate, meaning choice, word fill-in,
+    // dictation, ordering.
+    void ChineseReturn() {}
+    void SelectReturn() {}
+    void WordReturn() {}
+    void WriteReturn() {}
+    void OrderToReturn() {}
+    // Ends the exam lock: the menus come back and the four options of Label1(387) are restored.
+    void MenuReturn() {}
+    // The exam score TestNum joins the lesson's exam history.
+    void SaveTestLesson() {}
 private:
     [[maybe_unused]] Form1& w;
 };

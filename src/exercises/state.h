@@ -27,4 +27,7 @@ struct ExercisesState
     double TestNum = 0;
     // Sentence recall: true while the pointer rests on a word the panel has just read aloud.
     bool ClickWordRead = false;
+    // True once the first letters or the whole word of the fill-in word were shown; the word is
+    // then saved as a hinted one.
+    bool FillHintUsed = false;
 };

@@ -29,8 +29,8 @@ public:
     void msx();
     // Writes the open lesson back: completion and average into the study list, then the lesson
     // file. Writers change BasicLabel only; while a filtered view is shown the records reach the
-    // whole lesson through FilterIndex.
-    void SaveData();
+    // whole lesson through FilterIndex. True when the lesson file was written.
+    bool SaveData();
     // Saves StudyListData as the study list of the course that is open.
     bool SaveStudyList();
 

@@ -18,7 +18,7 @@ QString LessonText(int count, Records record)
 }
 }  // namespace
 
-void Lesson::SaveData()
+bool Lesson::SaveData()
 {
     // Studied sentences: a study count (field 14) of 1 or more; the counts' sum gives the average.
     const int count = int(Val(w.SenCountLabel.Caption()));
@@ -49,10 +49,9 @@ void Lesson::SaveData()
         w.LessonData = LessonText(w.AllSenCount, [this](int i) { return w.BasicLabel(i).Caption(); });
     }
     if (w.PrevBook.isEmpty())
-        return;
+        return false;
     const QString path = LessonPath(w.PrevBook, w.PrevLessonIndex, QStringLiteral(".dat"));
-    if (!path.isEmpty())
-        SaveRichTextFile(path, w.LessonData);
+    return !path.isEmpty() && SaveRichTextFile(path, w.LessonData);
 }
 
 QString Lesson::LessonPath(const QString& course, int n, const QString& extension) const

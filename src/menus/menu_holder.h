@@ -74,6 +74,8 @@ public:
     // Items that the lesson loader and the sentence presentation set; the popup-menu subsystem
     // places them in their menus.
     platform::Menu SenModeSet{QStringLiteral("句子浏览设置")};
+    platform::Menu PenModeSet{QStringLiteral("自由拼写设置")};
+    platform::Menu VideoModeSet{QStringLiteral("视频播放设置")};
     platform::Menu ToNote{QStringLiteral("将当前句导入笔记本")};
     platform::Menu WordSetNote{QStringLiteral("将当前句导入笔记本")};
     platform::Menu SelectNote{QStringLiteral("选择笔记本")};
@@ -154,6 +156,17 @@ public:
     MenuArray SenRecSet;
     MenuArray RecordModeSet;
 
+    // "选择笔记本": one item per notebook, named by its title.
+    MenuArray CurrentNoteIndex;
+    // Items of the word screen's menu RecordSet that the exam hides or shows: 0 and 2 separators,
+    // 1 "播放模式", 3 "查看成绩".
+    MenuArray SelectPlayMode;
+    platform::Menu RecordModeRead{QStringLiteral("句子朗读次数")};
+    platform::Menu RecordReadTime{QStringLiteral("句子间隔时间")};
+    platform::Menu vju;
+    platform::Menu mbn;
+    platform::Menu RecordPlayRate{QStringLiteral("播放速度")};
+    platform::Menu WordToolColor{QStringLiteral("单词标注色")};
     // Full-screen video layouts and the full-screen switch; they come with the video subsystem.
     void AllBar() {}
     void AllScr() {}

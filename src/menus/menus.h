@@ -9,6 +9,8 @@ public:
     explicit Menus(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Applies the speed of SpeedChoice (0 normal, 1 slow) the way every speed menu does.
+    void SetRateMenu() {}
 private:
     [[maybe_unused]] Form1& w;
 };

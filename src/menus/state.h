@@ -18,4 +18,6 @@ struct MenusState
     double Timer7Interval = 0;
     // At the end of a lesson the mini strip goes to its first sentence (0) or the next lesson.
     int MiniNextLesson = 0;
+    // The speed that SetRateMenu applies: 0 normal, 1 slow.
+    int SpeedChoice = 0;
 };

@@ -18,6 +18,9 @@ public:
     // Shows the key-sentence selector window "重点句选择器" over the main window.
     void ShowKeySenSelector();
 
+    // Opens the lesson-note window and the book-introduction window of the open lesson.
+    void wsv() {}
+    void wsf() {}
 private:
     [[maybe_unused]] Form1& w;
 };

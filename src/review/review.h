@@ -9,6 +9,10 @@ public:
     explicit Review(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Show the lesson statistics window "课文统计" and the course review window, over the main
+    // window.
+    void ShowLessonStatistics() {}
+    void ShowCourseReview() {}
 private:
     [[maybe_unused]] Form1& w;
 };

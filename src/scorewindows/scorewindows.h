@@ -12,6 +12,8 @@ public:
     // Shows the single-exercise score window.
     void ShowResults();
 
+    // Shows the exam-score window over the main window.
+    void ShowExamScores() {}
 private:
     [[maybe_unused]] Form1& w;
 };

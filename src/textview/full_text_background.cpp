@@ -12,16 +12,6 @@ constexpr int kHideWordPopupJob = 26;
 constexpr int kListHoverReadJob = 14;
 constexpr int kCountStudiedSentenceJob = 46;
 
-// A right press on the text's background or on a Chinese line opens the full-text settings, with
-// the key-sentence item named for the current sentence.
-void OpenFullTextMenu(Form1& w)
-{
-    const bool key = w.AllWordTextLabel(w.SenTokenBase + 1).BackStyle() == platform::vbOpaque;
-    Form2& menus = app().Form2();
-    menus.SetKeySen.Caption = key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句");
-    w.PopupMenu(menus.AllModeSet);
-}
-
 // The first four pointer moves over the view after the pointer left the course tree give the
 // keyboard focus back to the view.
 void CountMoveAndFocus(Form1& w)
@@ -118,7 +108,7 @@ void TextView::AllWordMainPicture_MouseDown(int Button, int, double, double)
 {
     w.SeeMode = 1;
     if (Button == platform::vbRightButton)
-        OpenFullTextMenu(w);
+        OpenFullTextMenu();
     w.modes.SetFoc();
 }
 
@@ -126,7 +116,7 @@ void TextView::AllWordTextPicture_MouseDown(int Button, int, double, double)
 {
     w.SeeMode = 1;
     if (Button == platform::vbRightButton)
-        OpenFullTextMenu(w);
+        OpenFullTextMenu();
     w.Picture7(16).SetVisible(false);
     w.modes.SetFoc();
 }
@@ -135,7 +125,7 @@ void TextView::AllChineseLabel_MouseDown(int, int Button, int, double, double)
 {
     w.SeeMode = 1;
     if (Button == platform::vbRightButton)
-        OpenFullTextMenu(w);
+        OpenFullTextMenu();
 }
 
 void TextView::AllWordMainPicture_Click()
@@ -201,4 +191,14 @@ void TextView::AllChineseLabel_MouseMove(int, int, int, double, double)
     w.ViewMode = 1;
     w.ListHoverWord = 0;
     ArmCardHide(w);
+}
+
+// A right press on the text's background or on a Chinese line opens the full-text settings, with
+// the key-sentence item named for the current sentence.
+void TextView::OpenFullTextMenu()
+{
+    const bool key = w.AllWordTextLabel(w.SenTokenBase + 1).BackStyle() == platform::vbOpaque;
+    Form2& menus = app().Form2();
+    menus.SetKeySen.Caption = key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句");
+    w.PopupMenu(menus.AllModeSet);
 }

@@ -115,6 +115,8 @@ public:
 
     // Text filters: key sentences only, sentences with new words, back to the whole text.
     void ShowKeySen();
+    // Pops up the full-text settings menu, its key-sentence item named for the current sentence.
+    void OpenFullTextMenu();
     void ShowWordSen();
     void wsd();
     void ShowAllSen();

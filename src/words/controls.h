@@ -23,6 +23,8 @@ struct WordsControls
     // the word screens (1 next word, 6 first word or next lesson).
     platform::RichTextBox RichTextBox5;
     platform::PictureBox SelectModePicture;
+    // The previous-word button of the word screens.
+    platform::CommandButton Command5;
     platform::CommandButton Command1;
     platform::CommandButton Command6;
     // The word-browse buttons; 0 is the first word (or the next lesson).

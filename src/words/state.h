@@ -39,4 +39,8 @@ struct WordsState
     int CloseWord = 0;
     QString ViewIndex = QStringLiteral("1");
     int WordPassNum = 10;
+    // The meaning of word browse while masked: one "■" per character.
+    QString MeaningMask;
+    // The caption of the level tag the learner clicked last.
+    QString CurrentWordLevel;
 };

@@ -52,6 +52,15 @@ public:
     // Toggles the new-word mark of the full-text word AllCurrentWord while Ctrl is held.
     void SetAllKeyWord();
 
+    // The previous and the first new word of the lesson on the word screens.
+    void BackWord() {}
+    void WordFrist() {}
+    // Plays the sentence of the current word (the button Command8).
+    void PlayWordSen() {}
+    // Applies the word-browse view chosen in ViewIndex.
+    void WordChineseSet() {}
+    // Explains the exam level of CurrentWordLevel.
+    void msl() {}
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -9,6 +9,8 @@ public:
     explicit WordWindows(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // Shows the new-word selector "生词选择器" over the main window.
+    void ShowWordSelector() {}
 private:
     [[maybe_unused]] Form1& w;
 };

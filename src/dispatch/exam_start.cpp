@@ -1,0 +1,106 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/strings.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+// The options an exam overrides, each followed by "^": sentence-recall sub-mode, word-browse
+// view, fill-in practice or test, dictation practice or test.
+QString Dispatch::ExamMenuState() const
+{
+    const QString mark = QStringLiteral("^");
+    return CStr(Val(w.TM27)) + mark + CStr(Val(w.ViewIndex)) + mark + CStr(Val(w.TM48)) + mark + CStr(w.WriteTestMode) +
+           mark;
+}
+
+// The tab marker under the tab of a mode.
+void Dispatch::MoveTabMarkerTo(int tab, double offset)
+{
+    w.ModeShape(18).SetLeft(w.TabImage(tab).Left() - 30 * w.DpiRatio);
+    w.ModeShape(27).SetLeft(w.ModeShape(18).Left() + offset);
+}
+
+// "开始考试": keeps the options the exam will change, locks the menus and tabs, restarts every
+// test pass of the lesson and opens meaning choice on its first new word.
+void Dispatch::StartExam()
+{
+    if (w.WordEnglishLabel.UBound() < 1) {
+        if (w.ShowLessonMode == 0) {
+            platform::MsgBox(QStringLiteral("当前课文中没有生词，请至少添加一个生词后再开始考试"),
+                             platform::vbInformation, QStringLiteral("提示"));
+            w.wordwindows.ShowWordSelector();
+        } else {
+            platform::MsgBox(QStringLiteral("当前课文中没有生词，请使用Ctrl+鼠标左键点击设置至少一个生词后再开始考试"),
+                             platform::vbInformation, QStringLiteral("提示"));
+        }
+        return;
+    }
+    w.Label1(387).SetCaption(ExamMenuState());
+    w.settings.SetDat();
+    w.exercises.MenuTest();
+    w.Image1.SetVisible(true);
+    w.Picture7(89).SetVisible(true);
+    w.exercises.ChineseReturn();
+    w.exercises.SelectReturn();
+    w.exercises.WordReturn();
+    w.exercises.WriteReturn();
+    w.exercises.OrderToReturn();
+    w.TestNum = 0;
+    w.ModeIndex = WordBrowseMode;
+    w.modes.ModeSelect();
+    MoveTabMarkerTo(WordBrowseMode, 15 * w.DpiRatio);
+    w.lesson.LoadData();
+    w.words.WordFrist();
+    Form2& menus = app().Form2();
+    menus.WordLate(2).Checked = true;
+    menus.WordLate(0).Checked = false;
+    menus.WordLate(1).Checked = false;
+    w.ViewIndex = QStringLiteral("3");
+    w.SelectModePicture.SetVisible(true);
+    for (platform::Menu* item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), &menus.RecordModeRead,
+                                 &menus.RecordReadTime, &menus.vju, &menus.mbn, &menus.RecordPlayRate,
+                                 &menus.WordToolColor})
+        item->Visible = false;
+    menus.SelectPlayMode(2).Visible = true;
+    menus.SelectPlayMode(3).Visible = true;
+    w.words.WordChineseSet();
+    w.words.ReadWord();
+    w.Picture7(84).SetVisible(false);
+}
+
+// "×" of the exam banner: after a Yes the exam ends unsaved and the options kept at its start
+// come back.
+void Dispatch::LeaveExam()
+{
+    const int answer = platform::MsgBox(QStringLiteral("退出考试后，当前的成绩和进度将不被保存，确定要退出吗？"),
+                                        platform::vbYesNo, QStringLiteral("提示"));
+    if (answer != platform::vbYes)
+        return;
+    w.Picture7(89).SetVisible(false);
+    w.Image1.SetVisible(false);
+    w.ModeIndex = FullTextMode;
+    w.modes.ModeSelect();
+    MoveTabMarkerTo(FullTextMode, 15 * w.DpiRatio);
+    w.Label1(387).SetCaption(w.TM56);
+    if (w.Label1(387).Caption() == QStringLiteral("0"))
+        w.Label1(387).SetCaption(ExamMenuState());
+    w.exercises.MenuReturn();
+}
+
+// "保存" of the exam centre: the lesson's exam completion and score go into its own study-list
+// record, found by its whole title.
+void Dispatch::SaveExamState()
+{
+    const QString title = w.Label1(13).Caption();
+    QString record = TitledRecord(w.StudyListData, title);
+    if (record.isEmpty())
+        return;
+    if (!SetRecordField(record, 16, u'#', w.Label1(376).Caption()) ||
+        !SetRecordField(record, 17, u'#', w.Label1(383).Caption()))
+        return;
+    if (ReplaceTitledRecord(w.StudyListData, title, record))
+        w.lesson.SaveStudyList();
+}

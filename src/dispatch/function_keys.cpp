@@ -1,0 +1,227 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/strings.h"
+#include "platform/color.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+namespace {
+// The Chinese line of a mode and the placeholder shown in its place while it is hidden.
+struct ChineseLine
+{
+    int mode;
+    platform::Label* line;
+    platform::Label* placeholder;
+};
+}  // namespace
+
+// W retypes the wrongly typed words of a finished word-dictation sentence: those words are
+// hidden again, the others stand in black, and the box goes to the first of them.
+void Dispatch::WKey()
+{
+    if (w.ModeIndex != WordDictationMode || !w.Picture7(5).Visible())
+        return;
+    const QString wrong = w.Label1(89).Caption();
+    if (wrong == QStringLiteral("*")) {
+        platform::MsgBox(QStringLiteral("本次拼写没有错词"), platform::vbInformation, QStringLiteral("提示"));
+        return;
+    }
+    for (int i = 1; i <= w.SenWordCount; ++i) {
+        platform::Label& word = w.WriteWordLabel(i);
+        if (word.MousePointer() != platform::vbCustom)
+            continue;                // not a typing slot
+        const bool again = InStr(wrong, u'*' + CStr(i) + u'*') > 0;
+        word.SetForeColor(again ? w.AllWordTextPicture.BackColor() : platform::vbBlack);
+        w.WriteWordLine(i).SetVisible(again);
+    }
+    w.CueStep = 0;
+    w.WriteWordIndex = 0;
+    w.LastWord.clear();
+    w.WriteWordText.SetVisible(true);
+    PlaceWordLevelPopup();
+    w.modes.SetFoc();
+    w.dictation.WriteResults();
+    w.WordCuePicture.SetVisible(false);
+    if (app().WordPictureForm.Loaded())
+        app().WordPictureForm().Hide();
+    w.WriteWordText.SetText(QString());
+    w.WriteLetterCount = 0;
+    w.WriteCommand(5).SetEnabled(true);
+    w.WriteCommand(6).SetEnabled(false);
+    w.WriteCommand(4).SetVisible(false);
+    w.Text1(2).SetVisible(false);
+}
+
+// The word-level popup beside the dictation box, shown while "提示单词级别" is ticked.
+void Dispatch::PlaceWordLevelPopup()
+{
+    Form26& popup = app().Form26();
+    const platform::TextBox& box = w.WriteWordText;
+    popup.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio);
+    popup.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - popup.Height() / 2);
+    if (w.TM50 == QStringLiteral("1"))
+        popup.Show(0, &w);
+}
+
+void Dispatch::F6Key()
+{
+    if (w.ModeIndex == FullTextMode)
+        w.notebook.wsf();
+    w.FillActionCode = 5;
+    if (w.ModeIndex == WordDictationMode) {
+        if (w.Picture7(5).Visible()) {
+            if (w.WriteTestMode == 0)
+                MoveOn();
+        } else {
+            w.CueWordIndex = w.WriteWordIndex;
+            w.dictation.SetClickLabel();
+        }
+    } else if (w.ModeIndex == ReverseDictationMode) {
+        if (w.Picture7(2).Visible()) {
+            MoveOn();
+        } else {
+            w.CueWordIndex = w.BackWordIndex;
+            w.dictation.SetBackLabel();
+        }
+    } else if (w.ModeIndex == WordFillInMode) {
+        w.NoteReadSen = false;
+        w.exercises.TextCueOrder();
+    }
+}
+
+void Dispatch::F7Key()
+{
+    switch (w.ModeIndex) {
+    case FullTextMode: w.review.ShowCourseReview(); break;
+    case WordDictationMode:
+        if (w.WriteTestMode == 0 && w.WriteCommand(6).Enabled())
+            StepWordDictation(false);
+        break;
+    case WordFillInMode:
+        w.NoteReadSen = false;
+        ClearFillInBox();
+        break;
+    case ReverseDictationMode: w.dictation.OrderPointBack(); break;
+    case SentenceTypingMode: w.dictation.WriteBackText(); break;
+    default: break;
+    }
+}
+
+void Dispatch::F8Key()
+{
+    w.FillActionCode = 7;
+    if (w.ModeIndex == WordFillInMode) {
+        w.NoteReadSen = false;
+        FillInWordOrRefuse();
+    } else if (w.ModeIndex == SentenceTypingMode) {
+        w.dictation.WriteNextText();
+    } else if (w.ModeIndex == WordDictationMode && w.WriteTestMode == 0) {
+        if (w.WriteCommand(5).Enabled())
+            StepWordDictation(true);
+        else if (w.KeyReleased == 1)
+            MoveOn();
+    }
+    w.KeyReleased = 0;
+    if (w.ModeIndex == ReverseDictationMode)
+        w.dictation.OrderPointNext();
+}
+
+// F9 replays the sentence; with Ctrl held it first switches normal and slow speed.
+void Dispatch::F9Key()
+{
+    if (w.CtrlHeld)
+        ToggleSpeed();
+    if (w.ModeIndex == WordFillInMode) {
+        w.words.PlayWordSen();
+        return;
+    }
+    w.playback.SenPlayCommand_Click();
+    if (w.ModeIndex == WordBrowseMode) {
+        w.PickReadSen = true;
+        w.NoteReadSen = true;
+        w.playback.SenPlayCommand_Click();
+    }
+}
+
+// The speed switch goes through the speed menus' own routine, so it obeys the same rules: the
+// backup engine has no speed, and the reading restarts at the new rate.
+void Dispatch::ToggleSpeed()
+{
+    const bool slow = app().VideoForm.Loaded() && app().VideoForm().WindowsMediaPlayer1.settings.rate() == 0.5;
+    w.SpeedChoice = slow ? 0 : 1;
+    w.menus.SetRateMenu();
+    if (w.Option3.Value())
+        return;
+    Form2& menus = app().Form2();
+    for (MenuArray* group : {&menus.PlaySpeedSet, &menus.AllSpeedSet, &menus.RecordSpeedSet, &menus.BackSpeedSet,
+                             &menus.OrderSpeedSet, &menus.MiniSpeedSet, &menus.ClickSpeedSet, &menus.PenSpeedSet,
+                             &menus.WriteSpeedSet, &menus.CurrentWordSpeedSet, &menus.YlSpeedSet,
+                             &menus.SenSpeedSet, &menus.VideoSpeedSet}) {
+        (*group)(0).Checked = w.SpeedChoice == 0;
+        (*group)(1).Checked = w.SpeedChoice == 1;
+    }
+}
+
+void Dispatch::F10Key()
+{
+    switch (w.ModeIndex) {
+    case ReverseDictationMode:
+        for (int i = 1; i <= w.SenWordCount; ++i)
+            if (w.BackLabel(i).BackColor() == w.Label1(220).BackColor())
+                w.BackLabel(i).SetForeColor(platform::vbBlack);
+        w.dictation.SetShowEnglish();
+        break;
+    case SentenceTypingMode: w.dictation.CueEnglishCommand_Click(); break;
+    case WordFillInMode:
+        w.FillActionCode = 9;
+        w.NoteReadSen = false;
+        FillInWordOrRefuse();
+        break;
+    case WordDictationMode: w.dictation.WriteCueMode(); break;
+    default: break;
+    }
+}
+
+// F11 shows the Chinese sentence in place of its placeholder, without cost.
+void Dispatch::F11Key()
+{
+    if (w.ModeIndex == SentenceTypingMode) {
+        w.dictation.CueChineseCommand_Click();
+        return;
+    }
+    const ChineseLine lines[] = {{ReverseDictationMode, &w.Label1(116), &w.Label1(117)},
+                                 {WordDictationMode, &w.WriteWordChineseLabel, &w.Label1(115)},
+                                 {WordFillInMode, &w.Label1(118), &w.Label1(119)},
+                                 {WordBrowseMode, &w.VoiceChineseTextLabel, &w.Label1(151)}};
+    for (const ChineseLine& c : lines) {
+        if (c.mode != w.ModeIndex)
+            continue;
+        if (c.mode == WordFillInMode)
+            w.NoteReadSen = false;
+        if (c.mode == WordBrowseMode)
+            c.line->SetMousePointer(platform::vbArrow);
+        c.placeholder->SetVisible(false);
+        c.line->SetVisible(true);
+    }
+}
+
+void Dispatch::F12Key()
+{
+    switch (w.ModeIndex) {
+    case WordDictationMode: w.dictation.WriteToRest(); break;
+    case SentenceRecallMode: w.exercises.ClickModeRest(); break;
+    case ReverseDictationMode: w.dictation.BackToRest(); break;
+    case WordFillInMode:
+        w.NoteReadSen = false;
+        w.CurrentWordWriteText.SetText(QString());
+        w.RevealedLetterCount = 0;
+        break;
+    case SentenceTypingMode:
+        w.WriteText.SetText(QString());
+        w.Picture7(31).SetVisible(false);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,183 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/strings.h"
+#include "platform/vb.h"
+
+namespace {
+// Key codes the window system gives W, "=" and "\".
+constexpr int kKeyW = platform::vbKeyA + ('W' - 'A');
+constexpr int kKeyEquals = 187;
+constexpr int kKeyBackslash = 220;
+
+bool IsWordStepKey(int code)
+{
+    return code == platform::vbKeyLeft || code == platform::vbKeyRight || code == platform::vbKeyF7 ||
+           code == platform::vbKeyF8;
+}
+
+// A score or counter label lowered by one, never below 0.
+void LowerScoreLabel(platform::Label& label)
+{
+    const double score = Val(label.Caption()) - 1;
+    label.SetCaption(score < 0 ? QStringLiteral("0") : CStr(score));
+}
+}  // namespace
+
+// Every key pressed while the main window is active; the key code is never changed, so the
+// focused typing box or combo box still gets the key.
+void Dispatch::Form_KeyDown(int& KeyCode, int Shift)
+{
+    const int code = KeyCode;
+    w.LastKeyCode = code;
+    w.BackCueAtBox = 1;
+    KeyAction(code);
+    KeyTail(code);
+}
+
+void Dispatch::KeyAction(int code)
+{
+    switch (code) {
+    case platform::vbKeyBack: BackspaceKey(); break;
+    case platform::vbKeyShift: w.ShiftHeld = true; break;
+    case platform::vbKeyControl: CtrlKey(); break;
+    case platform::vbKeyMenu: AltKey(); break;
+    case platform::vbKeyPause: w.playback.VoicePause(); break;
+    case platform::vbKeySpace: SpaceKey(); break;
+    case platform::vbKeyPageUp: PageUpKey(); break;
+    case platform::vbKeyPageDown: PageDownKey(); break;
+    case platform::vbKeyHome: HomeKey(); break;
+    case platform::vbKeyLeft: LeftKey(); break;
+    case platform::vbKeyUp: UpKey(); break;
+    case platform::vbKeyRight: RightKey(); break;
+    case platform::vbKeyDown: DownKey(); break;
+    case kKeyW: WKey(); break;
+    case platform::vbKeyF1: F1Key(); break;
+    case platform::vbKeyF2: F2Key(); break;
+    case platform::vbKeyF3: F3Key(); break;
+    case platform::vbKeyF4: F4Key(); break;
+    case platform::vbKeyF5: F5Key(); break;
+    case platform::vbKeyF6: F6Key(); break;
+    case platform::vbKeyF7: F7Key(); break;
+    case platform::vbKeyF8: F8Key(); break;
+    case platform::vbKeyF9: F9Key(); break;
+    case platform::vbKeyF10: F10Key(); break;
+    case platform::vbKeyF11: F11Key(); break;
+    case platform::vbKeyF12: F12Key(); break;
+    case kKeyEquals:
+        if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible())
+            w.dictation.WordFill();
+        break;
+    case kKeyBackslash:
+        if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible())
+            MoveOn();
+        else if (w.ModeIndex == SentenceTypingMode)
+            w.dictation.WriteNextText();
+        break;
+    default: break;
+    }
+}
+
+// After every key: a word step of dictation practice holds back the automatic hint until its
+// release, any key but F9 to F11 ends the answer-box reveal, and the word card closes.
+void Dispatch::KeyTail(int code)
+{
+    const int mode = w.ModeIndex;
+    if (mode == WordDictationMode && w.WriteTestMode == 0 && IsWordStepKey(code) && !w.FillRepeating)
+        w.FillRepeating = true;
+    if (w.Text1(2).Visible() && mode == WordDictationMode &&
+        (code < platform::vbKeyF9 || code > platform::vbKeyF11))
+        w.dictation.ReturnWrite();
+    if (mode == WordDictationMode || (mode == ReverseDictationMode && code != platform::vbKeyControl))
+        if (app().WordPictureForm.Loaded())
+            app().WordPictureForm().Hide();
+}
+
+void Dispatch::MoveOn()
+{
+    if (w.SenNextCommand.Enabled())
+        w.playback.SenNextCommand_Click();
+    else
+        w.playback.SenBegainCommand_Click();
+}
+
+// Ctrl arms Ctrl-click and Ctrl+F9, and takes the retest where a finished round offers it.
+void Dispatch::CtrlKey()
+{
+    w.SenSetWord = true;
+    w.AllSetWord = true;
+    w.CtrlHeld = true;
+    const int mode = w.ModeIndex;
+    if (mode == WordBrowseMode && w.Label1(330).Visible())
+        w.exercises.SelectReturn();
+    if (mode == WordFillInMode && w.Label1(262).Visible())
+        w.exercises.WordReturn();
+    if ((mode == WordDictationMode || mode == ReverseDictationMode) && w.Label1(297).Visible())
+        w.exercises.WriteReturn();
+}
+
+// Alt arms Alt-click; while the sentence plays it takes one A-B step and stops the reading.
+void Dispatch::AltKey()
+{
+    w.AllMiniWord = true;
+    if (!w.ABReadCommand.Enabled())
+        return;
+    w.playback.hms();
+    w.ABReadCommand.SetEnabled(false);
+    w.playback.VoicePause();
+}
+
+void Dispatch::BackspaceKey()
+{
+    switch (w.ModeIndex) {
+    case WordFillInMode:
+        if (w.Picture7(0).Visible())
+            ClearFillInBox();
+        else
+            w.RevealedLetterCount = qMax(0, w.RevealedLetterCount - 1);
+        break;
+    case ReverseDictationMode: BackspaceReverseDictation(); break;
+    case WordDictationMode: BackspaceWordDictation(); break;
+    case SentenceTypingMode: w.Picture7(31).SetVisible(false); break;
+    case WordBrowseMode:
+        if (w.Picture7(10).Visible()) {
+            w.Text1(3).SetText(QString());
+            w.RecordLetterCount = 0;
+        }
+        break;
+    default: break;
+    }
+}
+
+// Backspace in reverse dictation clears a finished word; otherwise it is a correction, which costs
+// a point and, on a box as long as the word, counts a mistake of the word.
+void Dispatch::BackspaceReverseDictation()
+{
+    if (w.Picture7(6).Visible()) {
+        w.BackText.SetText(QString());
+        w.BackLetterCount = 0;
+        w.Picture7(24).SetVisible(false);
+        w.dictation.SetBackNo();
+        return;
+    }
+    LowerScoreLabel(w.SenFractionLabel);
+    w.Label1(153).SetCaption(w.Label1(153).Caption() + CStr(w.BackWordIndex) + u'*');
+    if (Len(w.BackText.Text()) >= Len(w.BackLabel(w.BackWordIndex).Caption()))
+        w.dictation.WrongWordList();
+    w.BackLetterCount = qMax(0, w.BackLetterCount - 1);
+}
+
+void Dispatch::BackspaceWordDictation()
+{
+    if (w.Picture7(38).Visible()) {
+        w.WriteWordText.SetText(QString());
+        w.WriteLetterCount = 0;
+        w.WriteWordDoneCount = 0;
+    } else if (!w.WriteWordText.Text().isEmpty()) {
+        w.WriteLetterCount = qMax(0, w.WriteLetterCount - 1);
+    } else if (w.WriteCommand(6).Enabled()) {
+        w.WriteWordModePicture.SetFocus();
+        w.dictation.WritWordBack();
+    }
+}

@@ -1,0 +1,65 @@
+#include "dispatch/dispatch.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/paths.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+namespace {
+// Renames every entry of a "^" list whose title equals the old name exactly; with marked titles
+// the entry's first character is its "☆" or "★" mark, which stays. False when none matched.
+bool RenameListEntries(QString& list, const QString& oldName, const QString& newName, bool marked)
+{
+    bool renamed = false;
+    for (int j = TokenCount(list); j >= 1; --j) {
+        int start = 0, length = 0;
+        if (!TokenSpan(list, j, start, length))
+            continue;
+        const QString entry = Mid(list, start, length);
+        const QString mark = marked ? Left(entry, 1) : QString();
+        if (marked && mark != QStringLiteral("☆") && mark != QStringLiteral("★"))
+            continue;
+        if (Mid(entry, Len(mark) + 1) != oldName)
+            continue;
+        list = Left(list, start - 1) + mark + newName + Mid(list, start + length);
+        renamed = true;
+    }
+    return renamed;
+}
+
+QString ListPath(const QString& folder, const QString& course)
+{
+    return ProgramPath(QStringLiteral("\\SETTING\\") + folder + u'\\' + SafeName(course) + QStringLiteral(".dat"));
+}
+}  // namespace
+
+// "确定": the open notebook takes the typed name in its title list, its results list, the course
+// tree, the title and the notebook menu. An empty name is refused; separator characters of the
+// lists are stored as their full-width forms so the lists keep their entries.
+void Dispatch::RenameNotebook()
+{
+    const QString newName = ToRecordText(w.Text1(9).Text());
+    if (Trim(newName).isEmpty()) {
+        platform::MsgBox(QStringLiteral("笔记本名称不能为空"), platform::vbInformation, QStringLiteral("提示"));
+        return;
+    }
+    const QString oldName = w.Label1(1).Caption();
+    const QString titlePath = ListPath(QStringLiteral("BookList"), w.CurrentBook);
+    FileText titles = LoadRichTextFile(titlePath);
+    if (titles.status == ReadStatus::Ok && RenameListEntries(titles.text, oldName, newName, false))
+        SaveRichTextFile(titlePath, titles.text);
+    if (w.TreeView1.Nodes.Exists(w.NodeIndex))
+        w.TreeView1.Nodes(w.NodeIndex).SetText(newName);
+    // The results list held is the one read when the notebook opened; none read, none written.
+    if (!w.ResultsListUnreadable && !w.LessonResultsData.isEmpty() &&
+        RenameListEntries(w.LessonResultsData, oldName, newName, true))
+        SaveRichTextFile(ListPath(QStringLiteral("Results"), w.CurrentBook), w.LessonResultsData);
+    w.Label1(1).SetCaption(newName);
+    if (w.LessonIndex >= 1)
+        app().Form2().CurrentNoteIndex(w.LessonIndex - 1).Caption = newName;
+    w.Picture7(53).SetVisible(false);
+}

@@ -1,0 +1,147 @@
+#include <QDir>
+
+#include "app/app.h"
+#include "common/rtf.h"
+#include "lesson/lesson_fixture.h"
+#include "platform/msgbox.h"
+
+using platform::MsgBox;
+
+class NotebookRenameTest : public LessonTest
+{
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        w().CurrentBook = QStringLiteral("我的笔记本");
+        w().LessonIndex = 1;
+        w().NodeIndex = 2;
+        w().Label1(1).SetCaption(QStringLiteral("复习"));
+        WriteProgramFile(kTitles, PlainTextToRtf(QStringLiteral("^复习^复习二^")));
+        w().LessonResultsData = QStringLiteral("^☆复习^★复习二^");
+        w().TreeView1.Nodes(2).SetText(QStringLiteral("复习"));
+        MsgBox::script().Clear();
+    }
+    void Rename(const QString& name)
+    {
+        w().Picture7(53).SetVisible(true);
+        w().Text1(9).SetText(name);
+        w().Command12.Click(34);
+    }
+    static constexpr const char* kTitles = "SETTING/booklist/我的笔记本.dat";
+};
+
+// Only the whole entry of the old name changes; a name that contains it keeps it.
+TEST_F(NotebookRenameTest, RenamesTheWholeEntryEverywhere)
+{
+    Rename(QStringLiteral("精读"));
+    EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^精读^复习二^"));
+    EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/我的笔记本.dat")), QStringLiteral("^☆精读^★复习二^"));
+    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("精读"));
+    EXPECT_EQ(w().Label1(1).Caption(), QStringLiteral("精读"));
+    EXPECT_EQ(app().Form2().CurrentNoteIndex(0).Caption, QStringLiteral("精读"));
+    EXPECT_FALSE(w().Picture7(53).Visible());
+}
+
+TEST_F(NotebookRenameTest, SeparatorsAreStoredFullWidth)
+{
+    Rename(QStringLiteral("a^b*c"));
+    EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^a＾b＊c^复习二^"));
+}
+
+TEST_F(NotebookRenameTest, EmptyNamesAndCancelChangeNothing)
+{
+    const QByteArray before = ReadProgramFile(kTitles);
+    for (const char* name : {"", "   "}) {
+        MsgBox::script().Clear();
+        Rename(QString::fromUtf8(name));
+        EXPECT_EQ(MsgBox::script().shown.size(), 1u);
+        EXPECT_TRUE(w().Picture7(53).Visible());
+    }
+    w().Text1(9).SetText(QStringLiteral("精读"));
+    w().Command12.Click(35);
+    EXPECT_FALSE(w().Picture7(53).Visible());
+    EXPECT_EQ(ReadProgramFile(kTitles), before);
+    EXPECT_EQ(w().Label1(1).Caption(), QStringLiteral("复习"));
+}
+
+// No results list was read for the notebook: none is written.
+TEST_F(NotebookRenameTest, NoResultsListReadNoneWritten)
+{
+    w().LessonResultsData.clear();
+    Rename(QStringLiteral("精读"));
+    EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/SETTING/Results/我的笔记本.dat")));
+}
+
+class LabelClickTest : public LessonTest
+{
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        MsgBox::script().Clear();
+    }
+};
+
+TEST_F(LabelClickTest, MeaningLineTogglesBetweenMaskAndMeaning)
+{
+    w().Label1(221).SetBackColor(0x123456);
+    w().Label1(144).SetForeColor(0x123456);
+    w().MeaningMask = QStringLiteral("■■");
+    app().WordPictureForm().WordChineseTextLabel.SetCaption(QStringLiteral("书本"));
+    w().Label1.Click(144);
+    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("书本"));
+    EXPECT_TRUE(w().RichTextBox5.Visible());
+    w().Label1.Click(144);
+    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("■■"));
+    EXPECT_EQ(w().Label1(144).ForeColor(), 0x123456);
+    EXPECT_FALSE(w().Picture7(62).Visible());
+}
+
+// A placeholder gives way to its line; in modes 9, 10 and 11 a click on the line brings it back.
+TEST_F(LabelClickTest, ChinesePlaceholdersAndLines)
+{
+    for (int placeholder : {119, 121, 117}) {
+        w().Label1(placeholder).SetVisible(true);
+        w().Label1(placeholder - 1).SetVisible(false);
+        w().Label1.Click(placeholder);
+        EXPECT_TRUE(w().Label1(placeholder - 1).Visible()) << placeholder;
+        EXPECT_FALSE(w().Label1(placeholder).Visible()) << placeholder;
+        w().Label1.Click(placeholder - 1);
+        EXPECT_TRUE(w().Label1(placeholder).Visible()) << placeholder;
+    }
+    w().Label1.Click(114);
+    EXPECT_TRUE(w().SenChineseLabel.Visible());
+}
+
+// The key help of a mode panel: its text by practice or test, and the title.
+TEST_F(LabelClickTest, KeyHelpFollowsPracticeOrTest)
+{
+    const struct {
+        int link, test;
+        const char* fillTest;
+        int lines;
+        const char* title;
+    } cases[] = {{267, 0, "0", 30, "快捷键 & 操作说明"}, {74, 0, "0", 19, "操作说明 & 快捷键"},
+                 {74, 1, "0", 13, "操作说明 & 快捷键"},  {85, 0, "0", 10, "操作说明 & 快捷键"},
+                 {85, 0, "1", 4, "操作说明 & 快捷键"},   {109, 0, "0", 18, "操作说明 & 快捷键"},
+                 {109, 1, "0", 15, "操作说明 & 快捷键"}, {155, 1, "1", 15, "操作说明 & 快捷键"}};
+    for (const auto& c : cases) {
+        MsgBox::script().Clear();
+        w().WriteTestMode = c.test;
+        w().TM48 = QString::fromUtf8(c.fillTest);
+        w().Label1.Click(c.link);
+        ASSERT_EQ(MsgBox::script().shown.size(), 1u) << c.link;
+        const QString text = MsgBox::script().shown[0].prompt;
+        EXPECT_EQ(text.split(QStringLiteral("\r\n")).size(), c.lines) << c.link << " " << c.test;
+        EXPECT_FALSE(text.endsWith(u'\n'));
+        EXPECT_EQ(MsgBox::script().shown[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(text.contains(QStringLiteral("F9： 朗读句子")), c.link != 267) << c.link;
+    }
+}
+
+TEST_F(LabelClickTest, UnhandledLabelsDoNothing)
+{
+    w().Label1.Click(377);
+    EXPECT_TRUE(MsgBox::script().shown.empty());
+}
