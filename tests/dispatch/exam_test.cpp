@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "common/records.h"
+#include "dispatch/panel_controls.h"
 #include "lesson/formats.h"
 #include "lesson/lesson_fixture.h"
 #include "platform/msgbox.h"
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
+        LoadPanelControls(w());
         WriteLesson(2, Numbered(2));
         Open(2);
         MsgBox::script().Clear();

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "dispatch/panel_controls.h"
 #include "lesson/lesson_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -19,6 +20,7 @@ protected:
     // A three-sentence lesson open at sentence f in a study mode.
     void OpenAt(int mode, int f)
     {
+        LoadPanelControls(w());
         WriteLesson(2, Numbered(3));
         w().ModeIndex = mode;
         Open(2, f);

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/rtf.h"
+#include "dispatch/panel_controls.h"
 #include "lesson/lesson_fixture.h"
 #include "platform/msgbox.h"
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
+        LoadPanelControls(w());
         w().CurrentBook = QStringLiteral("我的笔记本");
         w().LessonIndex = 1;
         w().NodeIndex = 2;
@@ -79,6 +81,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
+        LoadPanelControls(w());
         MsgBox::script().Clear();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "common/records.h"
+#include "dispatch/panel_controls.h"
 #include "lesson/lesson_fixture.h"
 #include "platform/msgbox.h"
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
+        LoadPanelControls(w());
         WriteLesson(2, {Sen(QStringLiteral("One."), QStringLiteral("一"), QStringLiteral("1"), QStringLiteral("2")),
                         Sen(QStringLiteral("Two."), QStringLiteral("二"), QStringLiteral("3"), QStringLiteral("4"),
                             {{14, QStringLiteral("3")}}),
