@@ -126,6 +126,8 @@ QString DecodeBytes(const QByteArray& bytes, int codePage)
             decoder = QStringDecoder("GB18030", QStringConverter::Flag::Stateless);
         it = decoders.emplace(codePage, std::move(decoder)).first;
     }
+    if (EncodingName(codePage) == "GB18030")
+        return DecodeCodePage936(it->second, bytes);
     return DecodeWhole(it->second, bytes);
 }
 

@@ -65,7 +65,31 @@ QString DecodeText(const QByteArray& bytes)
     if (DecodeUtf8(bytes, utf8))
         return utf8;
     QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
-    return DecodeWhole(gb, bytes);
+    return DecodeCodePage936(gb, bytes);
+}
+
+QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes)
+{
+    if (!bytes.contains('\x80'))
+        return DecodeWhole(gb18030, bytes);
+    // 0x80 also trails two-byte characters, so only a 0x80 where a character starts is the euro.
+    QString text;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const uchar b = uchar(bytes[i]);
+        if (b == 0x80) {
+            text += DecodeWhole(gb18030, bytes.sliced(start, i - start));
+            text += QChar(0x20AC);
+            start = ++i;
+        } else if (b < 0x80 || b == 0xFF) {
+            ++i;
+        } else {
+            const bool fourBytes = i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9';
+            i += fourBytes ? 4 : 2;
+        }
+    }
+    return text + DecodeWhole(gb18030, bytes.sliced(start));
 }
 
 QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes)

@@ -30,6 +30,9 @@ FileText ReadTextFile(const QString& path);
 // Decodes bytes whole: a multi-byte sequence cut off at the end gives U+FFFD instead of
 // vanishing. The decoder must be stateless.
 QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes);
+// Code page 936 as the old files hold it: GB18030 (the decoder given), plus the single byte 0x80
+// for the euro sign, which GB18030 leaves undefined.
+QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes);
 
 // Writes through a temporary file renamed over the old one, so a crash never leaves half a file.
 // Bytes equal to the file's current bytes are not written again. False when the folder is

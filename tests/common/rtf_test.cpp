@@ -59,6 +59,7 @@ TEST(RtfToPlainText, CodePageFollowsTheFont)
     EXPECT_EQ(RtfToPlainText(rtf), u"你Äãあ你"_qs);
     EXPECT_EQ(RtfToPlainText("{\\rtf1\\ansi\\ansicpg1252 caf\\'e9}"), u"café"_qs);
     EXPECT_EQ(RtfToPlainText("{\\rtf1\\ansi caf\\'c4\\'e3}"), u"caf你"_qs);
+    EXPECT_EQ(RtfToPlainText("{\\rtf1\\ansi\\ansicpg936 5\\'80\\'c4\\'e3}"), u"5\u20AC你"_qs);
 }
 
 TEST(RtfToPlainText, BrokenInputStillGivesText)

@@ -62,6 +62,18 @@ TEST(DecodeText, CutSequencesStillGiveText)
     EXPECT_FALSE(DecodeText(QByteArray("\x81\x30\x81", 3)).isEmpty());
 }
 
+TEST(DecodeText, EuroSignOfTheOldCodePage)
+{
+    const struct { QByteArray bytes; QString text; } cases[] = {
+        {QByteArray("\x80 5"), u"\u20AC 5"_qs},
+        {QByteArray("\xC4\xE3\x80\xBA\xC3"), u"你\u20AC好"_qs},
+        {QByteArray("\x81\x80\x80"), DecodeText(QByteArray("\x81\x80")) + u"\u20AC"_qs},  // 0x80 trailing a character
+        {QByteArray("\x81\x30\x81\x30\x80"), u"\u0080\u20AC"_qs},                      // after a four-byte one
+        {QByteArray("\xC4"), u"\uFFFD"_qs}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeText(c.bytes), c.text) << c.bytes.toHex().constData();
+}
+
 TEST_F(TextFileTest, ReadTellsMissingEmptyAndFailed)
 {
     Put("empty.txt", QByteArray());
