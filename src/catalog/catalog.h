@@ -45,6 +45,9 @@ public:
     // The loader's way into the voice download of the open lesson: restarts the download window
     // for this lesson; a transfer still running for another lesson is stopped quietly first.
     void StartVoiceDownload();
+    // The offline voice pack: the information window with the document that tells where to get it.
+    void Label6_Click();
+    void DownLoadLesson_Click();
 
 private:
     bool ExamRunning() const;

@@ -5,3 +5,7 @@
 void Reference::connect()
 {
 }
+
+void Reference::ShowInformation(const QString&, const QString&)
+{
+}

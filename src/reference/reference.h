@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Grammar reference, phonetic chart, help and authoring tools.
@@ -11,6 +13,11 @@ public:
 
     // Shows the phonetic chart over the main window.
     void ShowPhoneticChart() {}
+
+    // Shows the information viewer Form11 over the main window with the given title and the
+    // rich-text document at path (a program-folder path such as "\SETTING\download.rtf").
+    void ShowInformation(const QString& title, const QString& path);
+
 private:
     [[maybe_unused]] Form1& w;
 };

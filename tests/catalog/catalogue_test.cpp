@@ -6,6 +6,7 @@
 
 #include "catalog/catalogue.h"
 #include "catalog/title_list.h"
+#include "lesson/formats.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
@@ -144,4 +145,22 @@ TEST(Catalogue, TheDefaultCourseIsTheFirstCourseOfPracticalSpeech)
             break;
         }
     EXPECT_EQ(DefaultCourse(), QStringLiteral("日常英语口语句库"));
+}
+
+// The video rules of the lesson loader and the players know the four video volumes of the
+// series only by the last characters of their names; no other course may end the same way.
+TEST(Catalogue, OnlyTheFourVideoVolumesEndLikeAVideoVolume)
+{
+    QStringList volumes;
+    for (const CatalogueEntry& e : BuiltInCatalogue())
+        if (e.kind == CatalogueEntry::Course && Right(e.text, 4) == QStringLiteral("册视频版")) {
+            volumes << e.text;
+            EXPECT_EQ(e.parentKey, QStringLiteral("视频教材子1")) << e.text.toStdString();
+        }
+    ASSERT_EQ(volumes.size(), 4);
+    const char* endings[] = {"第一册视频版", "第二册视频版", "第三册视频版", "第四册视频版"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(volumes[i].endsWith(QString::fromUtf8(endings[i]))) << volumes[i].toStdString();
+        EXPECT_TRUE(IsVideoLesson(volumes[i], 1, QString())) << volumes[i].toStdString();
+    }
 }
