@@ -5,6 +5,7 @@ Writes, under data/ (or the folder given as the first argument):
   Book/日常英语口语句库/<n>.dat           lesson files (RTF whose plain text is the lesson text)
   SETTING/booklist/日常英语口语句库.dat   lesson title list (RTF)
   SETTING/studylist/日常英语口语句库.dat  study list built from the title list (RTF)
+  SETTING/Results/日常英语口语句库.dat    results list, every lesson's dictation not yet done (RTF)
   Sound/日常英语口语句库/<n>.mp3          lesson recordings
 
 Each sentence is synthesised on its own with espeak-ng, trimmed of its leading
@@ -225,6 +226,12 @@ def main():
               "^" + "".join(t + "^" for t in titles))
     write_rtf(os.path.join(out, "SETTING", "studylist", COURSE + ".dat"),
               "*" + "".join(t + "###########①②③④⑤⑥⑦#########*" for t in titles))
+    write_results(out, titles)
+
+
+def write_results(out, titles):
+    write_rtf(os.path.join(out, "SETTING", "Results", COURSE + ".dat"),
+              "^" + "".join("☆" + t + "^" for t in titles))
 
 
 if __name__ == "__main__":

@@ -17,9 +17,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         root = QDir::cleanPath(dir.path());
         QDir(root).mkpath(u"SETTING/StudyList"_qs);
-        QDir(root).mkpath(u"Book/新概念英语"_qs);
+        QDir(root).mkpath(u"Book/日常英语口语句库"_qs);
         Touch(u"SETTING/SetFile.dat"_qs);
-        Touch(u"Book/新概念英语/1.dat"_qs);
+        Touch(u"Book/日常英语口语句库/1.dat"_qs);
         SetProgramFolder(root);
     }
     void TearDown() override { SetProgramFolder(QString()); }
@@ -39,8 +39,8 @@ TEST_F(ProgramFolderTest, MatchesExistingNamesWithoutRegardToCase)
     const struct { const char* old; const char* native; } cases[] = {
         {"\\SETTING\\SetFile.dat", "/SETTING/SetFile.dat"},
         {"\\setting\\setfile.DAT", "/SETTING/SetFile.dat"},
-        {"\\setting\\studylist\\新概念英语.dat", "/SETTING/StudyList/新概念英语.dat"},
-        {"\\book\\新概念英语\\1.dat", "/Book/新概念英语/1.dat"},
+        {"\\setting\\studylist\\日常英语口语句库.dat", "/SETTING/StudyList/日常英语口语句库.dat"},
+        {"\\book\\日常英语口语句库\\1.dat", "/Book/日常英语口语句库/1.dat"},
         {"/Setting/New/x.txt", "/SETTING/New/x.txt"},
         {"\\SETTING\\", "/SETTING/"},
         {"", ""}};
@@ -87,7 +87,7 @@ TEST_F(ProgramFolderTest, ContainmentResolvesLinks)
 TEST(SafeName, RefusedNamesCannotNameAnyFile)
 {
     const struct { const char* name; bool safe; } cases[] = {
-        {"新概念英语", true}, {"Lesson 1", true}, {"[自建]课本1", true}, {"a..b", true},
+        {"日常英语口语句库", true}, {"Lesson 1", true}, {"[自建]课本1", true}, {"a..b", true},
         {"", false}, {".", false}, {"..", false}, {"a/b", false}, {"a\\b", false},
         {"C:", false}, {"c:x", false}, {"tab\there", false}, {"nl\n", false}};
     for (const auto& c : cases) {
