@@ -10,6 +10,7 @@
 #include "records/count_tag.h"
 #include "records/study_pass_window.h"
 #include "scorewindows/daily_points.h"
+#include "scorewindows/wrong_words_window.h"
 #include "selfbooks/add_sentence_window.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -41,6 +42,7 @@ public:
     FormSlot<::Form6> Form6;                    // sentence editor
     FormSlot<::Form8> Form8;                    // add sentences to a self-built textbook
     FormSlot<::Form32> Form32;                  // study-count tag
+    FormSlot<::Form31> Form31;                  // wrong-word statistics
     FormSlot<::WordPictureForm> WordPictureForm;    // word card
     FormSlot<::AudioRecorder> AudioRecorder;    // hidden recorder
 };

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "catalog/catalogue.h"
-#include "platform/screen.h"
 
 Form1::Form1()
 {
@@ -62,24 +60,7 @@ void Form1::Connect()
 
 void Form1::Form_Load()
 {
-    const QRectF area = platform::Screen::WorkArea();
-    const double w = 12255, h = 9115;
-    Move(area.left() + std::max(0.0, (area.width() - w) / 2), area.top() + std::max(0.0, (area.height() - h) / 2), w, h);
-    OpenFirstLesson();
-}
-
-// Until start-up reopens the learner's last lesson, the catalogue is built and the first lesson
-// of the default course opens here; start-up takes this place over.
-void Form1::OpenFirstLesson()
-{
-    catalog.dmn();
-    CurrentBook = DefaultCourse();
-    LessonIndex = 1;
-    CurrentSenIndex = 1;
-    for (int i = 1; i <= TreeView1.Nodes.Count(); ++i)
-        if (TreeView1.Nodes(i).Text() == CurrentBook)
-            NodeIndex = i + 1;
-    lesson.LoadData();
+    startup.Run();
 }
 
 // A close by the window manager or the end of the session runs the exit sequence, which saves

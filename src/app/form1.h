@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/controls.h"
+#include "app/startup.h"
 #include "app/state.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -144,10 +145,18 @@ public:
     Editing editing{*this};
     SelfBooks selfbooks{*this};
     Reference reference{*this};
+    StartUp startup{*this};
+
+    // Names the start-up steps use for variables that other subsystems keep under their own
+    // names: program starts (field 47), the sentence the lesson opens at (field 2), the film
+    // courses, and the held Ctrl key.
+    int& StartCount = UseNum;
+    int& SavedSenIndex = CurrentSenIndex;
+    QString& VideoCourseTitles = FilmCourseList;
+    bool& CtrlKeyDown = CtrlHeld;
 
 private:
     void Design();
-    void OpenFirstLesson();
     void DesignAppControls();
     void DesignLayoutControls();
     void DesignPanelPlaces();

@@ -40,6 +40,11 @@ public:
     void SetShowEnglish();
     // Word dictation: shows every hidden word and the answer box over the current word.
     void WriteCueMode();
+    // The two prompt labels of reverse dictation, by how the word to type is chosen; they come
+    // with reverse dictation.
+    void BackCaption() {}
+    // Fixes the order of the five hint steps by CueOrderMode; it comes with the hint panel.
+    void WriteCueOrder() {}
     // Word dictation: fills the next word.
     void WritWordNext();
     // Free spelling: reveals the next letter.

@@ -60,4 +60,6 @@ struct DictationState
     int FillModeIndex = 0;
     // Words of the current sentence the learner writes; sizes the hint charges.
     int WriteWordNum = 0;
+    // Reverse dictation: the word to type was chosen by pointing, not by typing any heard word.
+    bool BackPointMode = false;
 };

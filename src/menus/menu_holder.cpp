@@ -68,6 +68,12 @@ void Form2::MarkDefinitionChecks()
         PlaySpeedSet(i).Checked = true;
         SenReadSet(i).Checked = true;
     }
+    AutoNextLesson.Checked = true;
+    nlf(3).Checked = true;
+    for (int i = 0; i <= 4; ++i)
+        WriteFraSet(i).Checked = true;
+    for (int i = 0; i <= 2; ++i)
+        RSW(i).Checked = true;
 }
 
 Form4::Form4()

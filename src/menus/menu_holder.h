@@ -167,10 +167,37 @@ public:
     platform::Menu mbn;
     platform::Menu RecordPlayRate{QStringLiteral("播放速度")};
     platform::Menu WordToolColor{QStringLiteral("单词标注色")};
+    // Option items that start-up restores from the settings file; the popup menus place them.
+    MenuArray ClickModeNum;          // sentence recall's sub-modes 0 to 2
+    MenuArray RightNum;              // ordering pass marks "正确率100%" to "正确率>50%"
+    MenuArray htm;                   // 1 the video menu's twin of "自动跳转下一课"
+    platform::Menu OpenAutoCue{QStringLiteral("开启自动提示")};
+    platform::Menu CueOption{QStringLiteral("自动提示选项")};
+    MenuArray PenStudySet;           // 0 practice, 1 test of the dictation menu
+    MenuArray WriteFraSet;           // pass marks "60分" to "100分" of dictation
+    MenuArray SetPass;               // the same pass marks of reverse dictation
+    MenuArray WordPoint;             // new-word list study views 0 to 3 of the full-text menu
+    MenuArray ClickListWord;         // the same views in the word list's own menu
+    platform::Menu CloseWordList{QStringLiteral("隐藏生词列表")};
+    platform::Menu WordStudyMode{QStringLiteral("生词列表设置")};
+    MenuArray BackColorSet;          // 0 "默认", 1 "护眼色（浅灰）", 2 "护眼色（标准）", 4 "自定义"
+    MenuArray WordDic;               // the online dictionaries 0 to 3
+    platform::Menu WriteSet0{QStringLiteral("设置过关分数")};
+    MenuArray WriteSetList;          // 0 "查看评分标准", 1 "查看听写成绩", 2 "错词统计"
+    platform::Menu ms7{QStringLiteral("-")};
+    platform::Menu rvt{QStringLiteral("-")};
+    MenuArray SetBackPass;           // 1 "设置过关分数", 2 "查看评分标准", 3 "查看听写成绩", 4 "错词统计"
+    MenuArray WordReadNumSet;        // word browse's word readings "1次" to "20次"
+    MenuArray WordIntTimeSet;        // word browse's word pauses "无间隔" to "60秒"
+    platform::Menu VideoSetEnglish{QStringLiteral("显示英文字幕")};
+    platform::Menu VideoSetChinese{QStringLiteral("显示中文字幕")};
+
     // Full-screen video layouts and the full-screen switch; they come with the video subsystem.
     void AllBar() {}
     void AllScr() {}
     void xxcc() {}
+    // Spreads the text-area colour to the panels, boxes and shapes; it comes with the colour themes.
+    void dml() {}
 
 private:
     platform::Menu& BuildMiniSet();

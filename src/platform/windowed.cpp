@@ -123,6 +123,8 @@ Windowed::~Windowed()
 void Windowed::Adopt(QWidget* w)
 {
     widget_ = w;
+    // Lets a walk over a window's widgets find the control behind each (start-up scaling).
+    w->setProperty("yvControl", QVariant::fromValue<void*>(static_cast<Control*>(this)));
     w->hide();
     ApplyGeometry();
     ApplyLook();

@@ -24,6 +24,9 @@ public:
     void mbl();
     // Writes the study data files and today's points.
     void SaveWordLib();
+    // Reads the study key sets and counts their keys into the study overview; it comes with the
+    // study counters.
+    void OpenData() {}
 
 private:
     [[maybe_unused]] Form1& w;

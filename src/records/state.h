@@ -5,6 +5,12 @@
 // Variables of this subsystem, kept on Form1 under their own names.
 struct RecordsState
 {
+    // The study key sets, each a "*"-framed list of keys: every sentence ever studied, today's
+    // sentences, the words studied with their counts, today's words.
+    QString SenStudyData = QStringLiteral("*");
+    QString SenStudyData2 = QStringLiteral("*");
+    QString WordStudyData = QStringLiteral("*");
+    QString WordStudyData2 = QStringLiteral("*");
     // The sentence key SenStudyAdd handled last, and the shown sentence's study count.
     QString LastStudySenKey;
     int SenStudyNum = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/windowed.h"
+#include "platform/windowless.h"
 
 // The video panel (VideoModePicture): the video area Picture8 with its inner picture Picture9,
 // the toolbar Picture4 with continuous play, pause and back; and the floating panel of the
@@ -19,4 +20,7 @@ struct VideoControls
     // The left pane's small video panel, and the inner picture of the backup engine's panel.
     platform::PictureBox Picture6;
     platform::PictureBox Picture12;
+    // The check pictures of the English and the Chinese subtitle line on the toolbar.
+    platform::Image Image12;
+    platform::Image Image13;
 };

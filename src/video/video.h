@@ -32,6 +32,9 @@ public:
     void CloseVideo();
     // Shows the video window of a video course again after the dictation results.
     void imk() {}
+    // The lesson player's automatic start and placement in the video window; it comes with the
+    // video window.
+    void tly() {}
 
 private:
     [[maybe_unused]] Form1& w;

@@ -26,6 +26,8 @@ public:
     void SetLevelPicture();
     // Looks CurrentDic up in the offline dictionary.
     void FindDic();
+    // Sizes the word card from the full-text English size; it comes with the word card's layout.
+    void stb() {}
 
 private:
     [[maybe_unused]] Form1& w;

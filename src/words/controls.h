@@ -18,6 +18,9 @@ struct WordsControls
     platform::PictureBox WordListPicture;
     platform::ControlArray<platform::Label> WordLineLabel;
     platform::ControlArray<platform::Label> WordEnglishLabel;
+    // Each row's phonetic and meaning.
+    platform::ControlArray<platform::Label> WordPronLabel;
+    platform::ControlArray<platform::Label> WordChineseLabel;
     platform::ControlArray<platform::Image> WordReadImage;
     // Word browse: the offline dictionary box and the meaning-choice panel; the word buttons of
     // the word screens (1 next word, 6 first word or next lesson).

@@ -82,6 +82,12 @@ App& AppTest::a()
     return *app_;
 }
 
+void AppTest::RestartApp()
+{
+    app_.reset();
+    app_ = std::make_unique<App>();
+}
+
 void AppTest::Advance(int ms)
 {
     platform::Clock::Advance(ms);

@@ -29,6 +29,8 @@ protected:
     QByteArray ReadProgramFile(const QString& relative) const;
 
     App& a();
+    // Ends the program and starts a fresh one on the same program folder, as a second run.
+    void RestartApp();
     void Advance(int ms);         // moves the test clock, firing due timers
     void ProcessEvents();
 

@@ -1,0 +1,321 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "common/strings.h"
+
+namespace {
+using platform::Control;
+
+void CopySize(Control& to, const Control& from, double factor = 1)
+{
+    to.SetFontSize(float(double(from.FontSize()) * factor));
+}
+
+void CopyName(Control& to, const Control& from)
+{
+    to.SetFontName(from.FontName());
+}
+
+// A saved size must be a number as a whole and one a font can take; anything else keeps the
+// control's size.
+bool ReadSize(const QString& text, float& size)
+{
+    double value = 0;
+    if (!CDbl(text, value) || !(value > 0) || value > 1638)
+        return false;
+    size = float(value);
+    return true;
+}
+
+// A saved colour is a whole number that fits the old 32-bit colour value.
+bool ReadColour(const QString& text, platform::VbColor& colour)
+{
+    double value = 0;
+    if (!CDbl(text, value) || value < -2147483648.0 || value > 2147483647.0)
+        return false;
+    colour = platform::VbColor(CLng(value));
+    return true;
+}
+}  // namespace
+
+// Fields 93 and 94: the English sentence font of sentence study, the source of the English family.
+void StartUp::SentenceFont()
+{
+    QString text;
+    float size = 0;
+    if (Field(93, text))
+        w.SenWordLabel(0).SetFontName(text);
+    if (Field(94, text) && ReadSize(text, size))
+        w.SenWordLabel(0).SetFontSize(size);
+    w.fwl = 390;
+}
+
+void StartUp::SavedFonts()
+{
+    QString text;
+    float size = 0;
+    if (Field(95, text) && ReadSize(text, size))
+        w.SenChineseLabel.SetFontSize(size);
+    if (Field(96, text))
+        w.SenChineseLabel.SetFontName(text);
+    SubtitleAndMiniFonts();
+    if (Field(105, text))
+        w.ToolColor = text;
+    FontCopyLabels();
+    CoverColours();
+    DictionaryAndGrammar();
+    FixedFontsAndEnglishFamily();
+    app().Form15().SetVisible(false);
+}
+
+void StartUp::SubtitleAndMiniFonts()
+{
+    struct SavedFont
+    {
+        int sizeField, nameField;
+        Control* target;
+    };
+    Form15& bar = app().Form15();
+    QString text;
+    float size = 0;
+    auto apply = [&](const SavedFont& f) {
+        if (Field(f.sizeField, text) && ReadSize(text, size))
+            f.target->SetFontSize(size);
+        if (Field(f.nameField, text))
+            f.target->SetFontName(text);
+    };
+    apply({97, 98, &bar.Label1(0)});
+    apply({99, 100, &bar.Label2});
+    WordRowAnchors();
+    const Control& chinese = w.SenChineseLabel;
+    w.CurrentWordTextLabel(1).SetFontName(QStringLiteral("Arial"));
+    CopySize(w.CurrentWordTextLabel(1), chinese);
+    CopySize(w.CurrentWordTextLabel(2), chinese);
+    for (int i : {3, 0}) {
+        CopyName(w.CurrentWordTextLabel(i), chinese);
+        CopySize(w.CurrentWordTextLabel(i), chinese);
+    }
+    apply({101, 102, &w.MiniEnglishTextLabel(0)});
+    apply({103, 104, &w.MiniChineseTextLabel});
+    CopySize(w.Label1(75), w.MiniEnglishTextLabel(0));
+    CopyName(w.Label1(75), w.MiniEnglishTextLabel(0));
+}
+
+// The first word of a sentence row ends at fwl; the other word templates share its left edge.
+void StartUp::WordRowAnchors()
+{
+    platform::Label& first = w.SenWordLabel(0);
+    first.SetLeft(w.fwl * w.DpiRatio - first.Width());
+    for (auto* words : {&w.BackLabel, &w.ShowClickLabel, &w.WriteWordLabel, &w.OrderLabel, &w.ClickWordLabel,
+                        &w.CurrentWordSenLabel})
+        (*words)(0).SetLeft(first.Left());
+}
+
+// Labels that only carry a font, so that other steps can measure text in it, and the Chinese
+// lines of the practice screens.
+void StartUp::FontCopyLabels()
+{
+    const Control& english = w.SenWordLabel(0);
+    const Control& chinese = w.SenChineseLabel;
+    const std::pair<Control*, const Control*> copies[] = {
+        {&w.Label1(55), &app().Form15().Label2}, {&w.Label1(53), &chinese}, {&w.Label1(57), &english},
+        {&w.Label1(59), &chinese}, {&w.Label1(60), &chinese}, {&w.Label1(76), &w.MiniChineseTextLabel}};
+    for (const auto& [to, from] : copies)
+        CopySize(*to, *from);
+    for (const auto& [to, from] : copies)
+        CopyName(*to, *from);
+    for (Control* line : {static_cast<Control*>(&w.WriteSenChineseLabel), static_cast<Control*>(&w.ClickWordChineseLabel)}) {
+        CopySize(*line, chinese);
+        CopyName(*line, chinese);
+    }
+    setfonts();
+    CopyName(w.VoiceChineseTextLabel, chinese);
+    CopySize(w.VoiceChineseTextLabel, chinese);
+    CopySize(w.WriteWordChineseLabel, chinese);
+    CopyName(w.WriteWordChineseLabel, chinese);
+}
+
+void StartUp::setfonts()
+{
+    static const int kChineseLines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
+    const Control& chinese = w.SenChineseLabel;
+    for (int k : kChineseLines)
+        CopySize(w.Label1(k), chinese);
+    for (int k : kChineseLines)
+        CopyName(w.Label1(k), chinese);
+    CopyName(w.Label1(144), chinese);
+    CopySize(w.Label1(144), chinese);
+}
+
+// Fields 107 and 108 into the two colour holders, and each cover colour to the views that draw
+// covers in it; field 108's covers keep their own text colour where they alternate with a line.
+void StartUp::CoverColours()
+{
+    QString text;
+    platform::VbColor colour = 0;
+    if (Field(107, text) && ReadColour(text, colour))
+        w.Label1(220).SetBackColor(colour);
+    w.EnglishTextLabel(0).SetBackColor(w.Label1(220).BackColor());
+    if (Field(108, text) && ReadColour(text, colour))
+        w.Label1(221).SetBackColor(colour);
+}
+
+void StartUp::DictionaryAndGrammar()
+{
+    QString text;
+    if (Field(109, text)) {
+        w.DicIndex = text;
+        double index = 0;
+        if (CDbl(text, index) && CInt(index) >= 0 && CInt(index) <= 3)
+            app().Form2().WordDic(CInt(index)).Checked = true;
+    }
+    if (Field(110, text))
+        w.GraLesson = text;
+}
+
+void StartUp::FixedFontsAndEnglishFamily()
+{
+    const platform::VbColor cover = w.Label1(221).BackColor();
+    w.ChinesePointLabel(0).SetBackColor(cover);
+    w.ChineseTextLabel(0).SetBackColor(cover);
+    for (int k : {114, 151, 115, 117, 119, 121, 122})
+        w.Label1(k).SetForeColor(cover);
+    const Control& english = w.SenWordLabel(0);
+    WordPictureForm& card = app().WordPictureForm();
+    card.WordPronTextLabel.SetFontName(QStringLiteral("pron"));
+    CopyName(w.Label1(152), english);
+    for (int k : {153, 158, 161})
+        card.Label1(k).SetFontName(QStringLiteral("Arial"));
+    CopyName(w.RecordWordLabel(0), english);
+    w.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
+    CopyName(w.Label1(142), english);
+    CopySize(w.Label1(142), w.Label1(142), 1.458);
+    CopySize(w.Label1(143), english, 0.55);
+    CopyName(w.CueWordTextLabel, english);
+    CopyName(w.Text2(0), w.AllWordTextLabel(0));
+    w.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
+    w.SenNumLabel(0).SetFontSize(float(11 * w.DpiRatio));
+    for (Control* c : {static_cast<Control*>(&w.CurrentWordTextLabel(0)), static_cast<Control*>(&w.CurrentWordTextLabel(3)),
+                       static_cast<Control*>(&w.ClickWordLabel(0)), static_cast<Control*>(&w.WriteWordLabel(0))})
+        CopyName(*c, english);
+    CopyName(w.WriteWordText, english);
+    CopySize(w.WriteWordText, english);
+    CopyName(w.Text1(2), w.WriteWordText);
+    CopyName(w.Text1(3), w.WriteWordText);
+    WordBlock();
+    CopySize(w.RecordWordLabel(0), english, 0.79);
+    w.RecordWordLabel(0).SetLeft(w.fwl * w.DpiRatio - w.RecordWordLabel(0).Width());
+    EnglishTypingBoxes();
+    w.SenNoteText.SetFontSize(w.SenChineseLabel.FontSize());
+}
+
+// Headword, phonetic, meaning and the meaning-choice panel of word browse, top to bottom.
+void StartUp::WordBlock()
+{
+    const double r = w.DpiRatio;
+    platform::Label& head = w.Label1(142);
+    platform::Label& pron = w.Label1(143);
+    platform::Label& meaning = w.Label1(144);
+    pron.SetTop(head.Top() + head.Height() + 90 * r);
+    meaning.SetTop(pron.Top() + pron.Height() + 150 * r);
+    w.SelectModePicture.SetTop(meaning.Top());
+    w.words.SetCnTop();
+}
+
+void StartUp::EnglishTypingBoxes()
+{
+    const Control& english = w.SenWordLabel(0);
+    CopyName(w.CurrentWordSenLabel(0), english);
+    CopyName(w.CurrentWordWriteText, english);
+    CopySize(w.CurrentWordWriteText, english);
+    for (Control* c : {static_cast<Control*>(&w.OrderLabel(0)), static_cast<Control*>(&w.ShowClickLabel(0)),
+                       static_cast<Control*>(&w.BackLabel(0)), static_cast<Control*>(&w.BackText),
+                       static_cast<Control*>(&w.WriteSenEnglishLabel), static_cast<Control*>(&w.RichTextBox2)})
+        CopyName(*c, english);
+    CopyName(w.WriteText, english);
+    CopySize(w.WriteText, english);
+    CopyName(w.Label1(67), english);
+    CopyName(w.Label1(57), english);
+    for (int k : {59, 60}) {
+        CopySize(w.Label1(k), w.WriteWordText);
+        CopyName(w.Label1(k), w.WriteWordText);
+    }
+}
+
+// Field 88: the text-area colour, recognised as one of the three fixed themes, which gives the
+// new-word list's bar its colour.
+void StartUp::ColourTheme()
+{
+    struct Theme
+    {
+        platform::VbColor text;
+        int item;
+        platform::VbColor bar;
+    };
+    static const Theme kThemes[] = {{platform::RGB(241, 245, 251), 1, platform::RGB(237, 237, 237)},
+                                    {platform::RGB(255, 255, 255), 0, platform::RGB(245, 245, 245)},
+                                    {platform::RGB(199, 237, 204), 2, platform::RGB(227, 227, 227)}};
+    double value = 0;
+    if (Number(88, value) && value >= -2147483648.0 && value <= 2147483647.0)
+        w.AllWordTextPicture.SetBackColor(platform::VbColor(CLng(value)));
+    const platform::VbColor colour = w.AllWordTextPicture.BackColor();
+    for (int k : {37, 35, 42, 61})
+        w.Picture7(k).SetBackColor(colour);
+    Form2& m = app().Form2();
+    bool known = false;
+    for (const Theme& t : kThemes) {
+        if (t.text != colour)
+            continue;
+        m.BackColorSet(t.item).Checked = true;
+        w.Label1(134).SetBackColor(t.bar);
+        known = true;
+        break;
+    }
+    w.Picture7(45).SetBackColor(w.Label1(134).BackColor());
+    if (!known)
+        for (int i : {1, 0, 2})
+            m.BackColorSet(i).Checked = false;
+    m.dml();
+    for (platform::Control* panel : {static_cast<Control*>(&w.AllWordMainPicture), static_cast<Control*>(&w.WordListPicture),
+                                     static_cast<Control*>(&w.TextPicture), static_cast<Control*>(&w.MainPicture)})
+        panel->SetBackColor(colour);
+}
+
+// Fields 89 to 92: the full-text fonts, and the labels that follow them.
+void StartUp::FullTextFonts()
+{
+    platform::Label& english = w.AllWordTextLabel(0);
+    platform::Label& chinese = w.AllChineseLabel(0);
+    QString text;
+    double value = 0;
+    if (Number(89, value) && value > 0 && value <= 1638)
+        english.SetFontSize(float(value));
+    w.wordcard.stb();
+    if (Field(90, text))
+        english.SetFontName(text);
+    float size = 0;
+    if (Field(91, text) && ReadSize(text, size))
+        chinese.SetFontSize(size);
+    if (Field(92, text))
+        chinese.SetFontName(text);
+    CopySize(w.EnglishTextLabel(0), english);
+    CopySize(w.Text2(0), english);
+    CopyName(w.EnglishTextLabel(0), english);
+    CopyName(w.Text2(0), english);
+    CopyName(w.WordEnglishLabel(0), english);
+    CopySize(w.WordEnglishLabel(0), english);
+    CopySize(w.WordPronLabel(0), english, 0.684);
+    CopySize(w.WordChineseLabel(0), english, 0.74);
+    CopyName(w.WordChineseLabel(0), chinese);
+    CopySize(w.ChineseTextLabel(0), chinese);
+    CopyName(w.ChineseTextLabel(0), chinese);
+    const Control& sentence = w.SenWordLabel(0);
+    CopyName(w.WriteSenEnglishLabel, sentence);
+    CopySize(w.WriteSenEnglishLabel, sentence);
+    CopyName(w.RichTextBox2, sentence);
+    CopySize(w.RichTextBox2, sentence);
+    platform::Label& line = w.ChineseTextLabel(0);
+    line.SetTop(line.Top() - (line.Height() - 210 * w.DpiRatio));
+}

@@ -1,0 +1,98 @@
+#include "startup_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "app/app.h"
+#include "catalog/catalogue.h"
+#include "common/dates.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+
+namespace {
+QString FixturesRoot()
+{
+    const QByteArray env = qgetenv("YV_FIXTURES");
+    return QString::fromLocal8Bit(env);
+}
+
+QString TitleList(int count, const QString& before, const QString& after)
+{
+    QString text = QStringLiteral("^");
+    for (int i = 1; i <= count; ++i)
+        text += before + QString::number(i) + after + u'^';
+    return text;
+}
+
+void WriteTitleList(const QString& course, const QString& text)
+{
+    SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + course + QStringLiteral(".dat")), text);
+}
+
+QString SettingsPath()
+{
+    return ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"));
+}
+}  // namespace
+
+void StartUpTest::SetUp()
+{
+    AppTest::SetUp();
+    SetTodayOverride(QDate(2026, 3, 2));
+    UseProgramFolder(QStringLiteral("catalog"));
+    const QString sound = ProgramFolder() + QStringLiteral("/Sound/日常英语口语句库/");
+    QDir().mkpath(sound);
+    for (const char* n : {"1", "2", "3"})
+        QFile::copy(FixturesRoot() + QStringLiteral("/media/tone3s.mp3"), sound + QLatin1String(n) + QStringLiteral(".mp3"));
+    for (const CatalogueEntry& e : BuiltInCatalogue()) {
+        if (e.kind == CatalogueEntry::Course)
+            WriteTitleList(e.text, TitleList(3, QStringLiteral("第"), QStringLiteral("课")));
+        else if (e.kind == CatalogueEntry::Notebook)
+            WriteTitleList(e.text, TitleList(20, QStringLiteral("第"), QStringLiteral("笔记本")));
+        else if (e.kind == CatalogueEntry::SelfBuilt)
+            WriteTitleList(DefaultSelfBuiltName(e.selfBuilt), TitleList(3, QStringLiteral("第"), QStringLiteral("课")));
+    }
+}
+
+void StartUpTest::TearDown()
+{
+    AppTest::TearDown();
+    SetTodayOverride(QDate());
+}
+
+Form1& StartUpTest::Start()
+{
+    return a().Form1();
+}
+
+Form1& StartUpTest::Restart()
+{
+    RestartApp();
+    return Start();
+}
+
+void StartUpTest::WriteSettings(const QString& line)
+{
+    ASSERT_TRUE(SaveRichTextFile(SettingsPath(), line));
+}
+
+QString StartUpTest::SettingsField(int k)
+{
+    const FileText read = LoadRichTextFile(SettingsPath());
+    return read.text.split(u'/').value(k - 1);
+}
+
+void StartUpTest::PatchSettings(const std::map<int, QString>& fields)
+{
+    QStringList values = LoadRichTextFile(SettingsPath()).text.split(u'/');
+    for (const auto& [k, value] : fields)
+        values[k - 1] = value;
+    WriteSettings(values.join(u'/'));
+}
+
+Form1& StartUpTest::StartWithSettings(const std::map<int, QString>& fields)
+{
+    Start().settings.SetDat();
+    PatchSettings(fields);
+    return Restart();
+}

@@ -1,0 +1,164 @@
+#include <QFile>
+
+#include "app/app.h"
+#include "catalog/catalogue.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "startup_fixture.h"
+
+namespace {
+void WriteResults(const QString& course, const QString& text)
+{
+    SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\Results\\") + course + QStringLiteral(".dat")), text);
+}
+}  // namespace
+
+TEST_F(StartUpTest, WithoutSettingsFileOpensTheDefaultCoursesFirstLesson)
+{
+    Form1& w = Start();
+    EXPECT_EQ(w.CurrentBook, DefaultCourse());
+    EXPECT_EQ(w.LessonIndex, 1);
+    EXPECT_EQ(w.TreeView1.Nodes(w.NodeIndex - 1).Text(), DefaultCourse());
+    EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
+    EXPECT_EQ(w.f, 1);
+    EXPECT_GT(w.AllSenCount, 0);
+    // The first day of use is today, so the study days count from it.
+    EXPECT_EQ(w.FristDay, QStringLiteral("2026/3/2"));
+    EXPECT_EQ(w.StudyDate, 1);
+    EXPECT_EQ(w.StartCount, 1);
+    EXPECT_EQ(w.TM99, QStringLiteral("1"));
+    EXPECT_TRUE(w.WinTimer.Enabled());
+    EXPECT_TRUE(w.SetFocusTimer.Enabled());
+    EXPECT_FALSE(QFile::exists(ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"))));
+}
+
+TEST_F(StartUpTest, SecondStartReopensLessonSentenceAndMode)
+{
+    WriteResults(DefaultCourse(), QStringLiteral("^☆第1课^☆第2课^☆第3课^"));
+    Form1& first = Start();
+    first.catalog.IntoNextLesson();
+    first.playback.SenNextCommand_Click();
+    first.playback.SenNextCommand_Click();
+    first.modes.TabImage_Click(SentenceStudyMode);
+    ASSERT_EQ(first.LessonIndex, 2);
+    ASSERT_EQ(first.f, 3);
+    const int node = first.NodeIndex;
+    first.settings.SetDat();
+
+    Form1& w = Restart();
+    EXPECT_EQ(w.CurrentBook, DefaultCourse());
+    EXPECT_EQ(w.LessonIndex, 2);
+    EXPECT_EQ(w.NodeIndex, node);
+    EXPECT_TRUE(w.TreeView1.Nodes(node).Selected());
+    EXPECT_EQ(w.f, 3);
+    EXPECT_EQ(w.ModeIndex, SentenceStudyMode);
+    EXPECT_TRUE(w.SenModePicture.Visible());
+    EXPECT_EQ(w.StartCount, 2);
+    EXPECT_EQ(w.BookLessonCountLabel.Caption(), QStringLiteral("3"));
+}
+
+TEST_F(StartUpTest, SavedLessonWhoseFileWasDeletedOpensTheDefaultCourse)
+{
+    Form1& first = Start();
+    first.catalog.IntoNextLesson();
+    first.settings.SetDat();
+    QFile::remove(ProgramPath(QStringLiteral("\\Book\\") + DefaultCourse() + QStringLiteral("\\2.dat")));
+
+    Form1& w = Restart();
+    EXPECT_EQ(w.LessonIndex, 1);
+    EXPECT_EQ(w.CurrentBook, DefaultCourse());
+    EXPECT_EQ(w.TreeView1.Nodes(w.NodeIndex - 1).Text(), DefaultCourse());
+    EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
+}
+
+// Saved nodes that name no lesson file: a course node itself, a category, nothing, past the tree.
+TEST_F(StartUpTest, SavedNodeWithoutLessonFileOpensTheDefaultCourse)
+{
+    for (const QString node : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("999999"), QStringLiteral("x")}) {
+        SCOPED_TRACE(node.toStdString());
+        Form1& w = StartWithSettings({{1, node}});
+        EXPECT_EQ(w.CurrentBook, DefaultCourse());
+        EXPECT_EQ(w.LessonIndex, 1);
+        EXPECT_EQ(w.TreeView1.Nodes(w.NodeIndex - 1).Text(), DefaultCourse());
+        RestartApp();
+    }
+}
+
+TEST_F(StartUpTest, EverySlotZeroGivesTheSlotDefaults)
+{
+    QString line;
+    for (int k = 1; k <= 208; ++k)
+        line += QStringLiteral("0/");
+    WriteSettings(line);
+    Form1& w = Start();
+    Form2& m = a().Form2();
+    EXPECT_EQ(w.PickIndex, 1);
+    EXPECT_EQ(w.PickBook, QStringLiteral("[自建]课本1"));
+    EXPECT_EQ(w.NewBook1, QStringLiteral("[自建]课本1"));
+    EXPECT_EQ(w.NewBook5, QStringLiteral("[自建]课本5"));
+    EXPECT_TRUE(m.ReadEnd(0).Checked);
+    EXPECT_EQ(m.bjk(2).Caption, QStringLiteral("开启中文朗读"));
+    EXPECT_FALSE(m.bjk(5).Checked);
+    EXPECT_FALSE(m.bjk(6).Enabled);
+    EXPECT_EQ(w.OrderRightRes, 0);
+    EXPECT_TRUE(m.ClickModeNum(0).Checked);
+    EXPECT_TRUE(m.nlf(3).Checked);
+    EXPECT_TRUE(m.nlf(4).Visible);
+    EXPECT_FALSE(m.CueWordPlay.Checked);
+    EXPECT_EQ(w.CurrentBook, DefaultCourse());
+    EXPECT_EQ(w.ModeIndex, FullTextMode);
+}
+
+// The day's counters come back on the same day and start from zero on another; the stored date
+// is compared as text, so another spelling of the same day counts as new.
+TEST_F(StartUpTest, NewDayEmptiesTodaysCounters)
+{
+    struct Case
+    {
+        QString storedDate;
+        bool sameDay;
+    };
+    for (const Case& c : {Case{QStringLiteral("2026-3-2"), true}, Case{QStringLiteral("2026-3-1"), false},
+                          Case{QStringLiteral("2026-03-02"), false}}) {
+        SCOPED_TRACE(c.storedDate.toStdString());
+        Form1& w = StartWithSettings({{80, c.storedDate}, {81, QStringLiteral("7")}, {85, QStringLiteral("120")},
+                                      {79, QStringLiteral("44")}, {153, QStringLiteral("5")}});
+        EXPECT_EQ(w.Label1(201).Caption(), c.sameDay ? QStringLiteral("7") : QStringLiteral("0"));
+        EXPECT_EQ(w.TodayStudyTime, c.sameDay ? 120 : 0);
+        EXPECT_EQ(w.TodayWordCount, c.sameDay ? 5 : 0);
+        EXPECT_EQ(w.Label1(172).Caption(), QStringLiteral("44"));
+        RestartApp();
+    }
+}
+
+TEST_F(StartUpTest, StudyDaysCountFromTheFirstDayOfUse)
+{
+    struct Case
+    {
+        QString stored;
+        int days;
+    };
+    for (const Case& c : {Case{QStringLiteral("2026-2-21"), 10}, Case{QStringLiteral("2026-3-3"), 0},
+                          Case{QStringLiteral("0"), 1}, Case{QString(), 1}}) {
+        SCOPED_TRACE(c.stored.toStdString());
+        Form1& w = StartWithSettings({{87, c.stored}});
+        EXPECT_EQ(w.StudyDate, c.days);
+        RestartApp();
+    }
+}
+
+TEST_F(StartUpTest, LessonCountComesFromTheMarkedEntriesOfTheResultsList)
+{
+    struct Case
+    {
+        QString results;
+        int count;
+    };
+    for (const Case& c : {Case{QStringLiteral("^☆a^★b^☆c^"), 3}, Case{QStringLiteral("^★a^^☆c^"), 2},
+                          Case{QStringLiteral("^a^☆b^"), 1}, Case{QStringLiteral("^☆a^☆b"), 1}, Case{QString(), 0}}) {
+        SCOPED_TRACE(c.results.toStdString());
+        WriteResults(DefaultCourse(), c.results);
+        EXPECT_EQ(Start().BookLessonCountLabel.Caption(), QString::number(c.count));
+        RestartApp();
+    }
+}
