@@ -42,6 +42,7 @@ void StartUpTest::SetUp()
     UseProgramFolder(QStringLiteral("catalog"));
     const QString sound = ProgramFolder() + QStringLiteral("/Sound/日常英语口语句库/");
     QDir().mkpath(sound);
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/Results"));
     for (const char* n : {"1", "2", "3"})
         QFile::copy(FixturesRoot() + QStringLiteral("/media/tone3s.mp3"), sound + QLatin1String(n) + QStringLiteral(".mp3"));
     for (const CatalogueEntry& e : BuiltInCatalogue()) {

@@ -86,7 +86,7 @@ TEST_F(StartUpTest, ColourThemeIsRecognisedByTheTextAreaColour)
         Form2& m = a().Form2();
         for (int i = 0; i <= 2; ++i)
             EXPECT_EQ(m.BackColorSet(i).Checked, i == c.item) << i;
-        EXPECT_EQ(w.Picture7(45).BackColor(), c.bar);
+        EXPECT_EQ(w.Label1(134).BackColor(), c.bar);
         EXPECT_EQ(w.TextPicture.BackColor(), c.colour);
         RestartApp();
     }
@@ -130,6 +130,6 @@ TEST_F(StartUpTest, ScreenScaleKeepsThePixelSize)
     platform::Screen::SetTestDpi(120);
     Form1& w = Start();
     EXPECT_NEAR(w.DpiRatio, 0.8, 1e-6);
-    EXPECT_NEAR(w.Width(), 9804, 0.01);
     EXPECT_NEAR(w.WordListPicture.Height(), 288, 0.01);
+    EXPECT_NEAR(w.SenWordLabel(0).Left() + w.SenWordLabel(0).Width(), 312, 0.01);
 }

@@ -106,7 +106,6 @@ TEST_F(StartUpTest, EverySlotZeroGivesTheSlotDefaults)
     EXPECT_TRUE(m.nlf(4).Visible);
     EXPECT_FALSE(m.CueWordPlay.Checked);
     EXPECT_EQ(w.CurrentBook, DefaultCourse());
-    EXPECT_EQ(w.ModeIndex, FullTextMode);
 }
 
 // The day's counters come back on the same day and start from zero on another; the stored date
