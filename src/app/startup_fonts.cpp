@@ -191,7 +191,7 @@ void StartUp::FixedFontsAndEnglishFamily()
     CopyName(w.RecordWordLabel(0), english);
     w.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
     CopyName(w.Label1(142), english);
-    CopySize(w.Label1(142), w.Label1(142), 1.458);
+    CopySize(w.Label1(142), english, 1.458);
     CopySize(w.Label1(143), english, 0.55);
     CopyName(w.CueWordTextLabel, english);
     CopyName(w.Text2(0), w.AllWordTextLabel(0));
