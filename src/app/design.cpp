@@ -2,8 +2,8 @@
 
 namespace {
 // Labels of the shared array that hold values start-up restores and the settings file stores:
-// the study overview's counters and the date of the previous run, the two cover colours, and the
-// labels that carry a view's font for measuring. Their panels place and show them.
+// the study overview's counters and the date of the previous run, the two cover colours and the
+// new-word list's bar. Their panels place and show them.
 void DesignValueLabels(platform::ControlArray<platform::Label>& Label1)
 {
     for (int k : {164, 172, 199, 200, 201, 202, 203, 204, 282, 286}) {
@@ -12,11 +12,8 @@ void DesignValueLabels(platform::ControlArray<platform::Label>& Label1)
     }
     Label1.Load(207);
     Label1(207).SetCaption(QStringLiteral("今天"));
-    for (int k : {53, 55, 56, 57, 59, 60, 67, 75, 76, 134, 142, 143, 144, 152, 220, 221})
+    for (int k : {134, 220, 221})
         Label1.Load(k);
-    for (int k = 114; k <= 122; ++k)
-        Label1.Load(k);
-    Label1.Load(151);
     Label1(134).SetBackColor(platform::RGB(245, 245, 245));
 }
 }  // namespace

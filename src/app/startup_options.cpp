@@ -43,19 +43,22 @@ void StartUp::SlotDefaults()
 void StartUp::TextbookSlotDefaults()
 {
     Default(w.TM1, QStringLiteral("1"));
-    w.PickIndex = CInt(Val(w.TM1));
+    if (!w.TM1.isEmpty())
+        w.PickIndex = CInt(Val(w.TM1));
     Default(w.TM4, QStringLiteral("[自建]课本1"));
-    w.PickBook = w.TM4;
     Default(w.TM6, QStringLiteral("[自建]课本1"));
     Default(w.TM7, QStringLiteral("[自建]课本2"));
     Default(w.TM8, QStringLiteral("[自建]课本3"));
     Default(w.TM38, QStringLiteral("[自建]课本4"));
     Default(w.TM39, QStringLiteral("[自建]课本5"));
-    w.NewBook1 = w.TM6;
-    w.NewBook2 = w.TM7;
-    w.NewBook3 = w.TM8;
-    w.NewBook4 = w.TM38;
-    w.NewBook5 = w.TM39;
+    // A slot the file did not fill (no settings file) keeps the built-in name: a textbook without
+    // a name would stop the course tree where its node belongs.
+    const std::pair<QString*, const QString*> names[] = {{&w.PickBook, &w.TM4}, {&w.NewBook1, &w.TM6},
+                                                         {&w.NewBook2, &w.TM7}, {&w.NewBook3, &w.TM8},
+                                                         {&w.NewBook4, &w.TM38}, {&w.NewBook5, &w.TM39}};
+    for (const auto& [name, slot] : names)
+        if (!slot->isEmpty())
+            *name = *slot;
 }
 
 // The end of continuous play, the Chinese reading, continuous play and key-sentence highlighting.

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <QSet>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -19,6 +21,14 @@ bool g_testMode = false;
 bool TestMode() { return g_testMode; }
 void SetTestMode(bool on) { g_testMode = on; }
 
+// The form windows that exist: an owned window goes with its owner's window, and its form must
+// not delete it a second time.
+QSet<const QWidget*>& LiveWindows()
+{
+    static QSet<const QWidget*> live;
+    return live;
+}
+
 // The top-level widget of a form.
 class FormWindow : public Surface
 {
@@ -26,7 +36,9 @@ public:
     explicit FormWindow(Form* f) : Surface(f, nullptr), form_(f)
     {
         setProperty("yvForm", QVariant::fromValue<void*>(f));
+        LiveWindows().insert(this);
     }
+    ~FormWindow() override { LiveWindows().remove(this); }
     QEventLoop* modalLoop = nullptr;
     bool syncing = false;
 
@@ -82,6 +94,8 @@ Form::Form()
 
 Form::~Form()
 {
+    if (window_ && !LiveWindows().contains(window_))
+        window_ = nullptr;
     if (window_) {
         window_->form_ = nullptr;
         window_->Detach();

@@ -116,10 +116,11 @@ void Settings::ApplyTestAndLevelOptions()
     w.TestNum = Val(w.TM53);
 }
 
-// An empty TM55 is not "0": the banner shows and the menus lock, as for a running exam.
+// Only a stored exam state locks the menus: an empty TM55 (no settings file, a first start) is
+// no running exam.
 void Settings::ApplyExamState()
 {
-    const bool running = w.TM55 != kZero;
+    const bool running = !w.TM55.isEmpty() && w.TM55 != kZero;
     w.Picture7(89).SetVisible(running);
     w.Image1.SetVisible(running);
     if (running)

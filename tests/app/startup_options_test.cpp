@@ -96,14 +96,13 @@ TEST_F(StartUpTest, SavedSentenceFontReachesItsFamily)
 {
     Form1& w = StartWithSettings({{93, QStringLiteral("Arial")}, {94, QStringLiteral("20")}, {95, QStringLiteral("12")}});
     EXPECT_EQ(w.SenWordLabel(0).FontName(), QStringLiteral("Arial"));
-    EXPECT_FLOAT_EQ(w.Label1(142).FontSize(), 29.16f);
-    EXPECT_FLOAT_EQ(w.Label1(143).FontSize(), 11.f);
     EXPECT_FLOAT_EQ(w.RecordWordLabel(0).FontSize(), 15.8f);
     EXPECT_FLOAT_EQ(w.WriteText.FontSize(), 20.f);
     EXPECT_EQ(w.WriteText.FontName(), QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(w.SenWordLabel(0).Left() + w.SenWordLabel(0).Width(), 390);
-    for (int k : {114, 115, 116, 117, 118, 119, 120, 121, 122, 151, 144})
-        EXPECT_FLOAT_EQ(w.Label1(k).FontSize(), 12.f) << k;
+    for (const platform::Control* line : {static_cast<const platform::Control*>(&w.WriteSenChineseLabel),
+                                          static_cast<const platform::Control*>(&w.WriteWordChineseLabel)})
+        EXPECT_FLOAT_EQ(line->FontSize(), 12.f);
 
     RestartApp();
     PatchSettings({{94, QStringLiteral("big")}});

@@ -43,6 +43,7 @@ TEST_F(LessonTest, EachSentenceSetShowsItsRecord)
 {
     WriteLesson(2, {Sen("Hi!", "嗨！", "1", "2", {{5, "  "}, {12, "Tom"}}),
                     Sen("Bye.", "再见。", "1", "2", {{5, " note "}, {6, "0"}}) + QStringLiteral("@#")});
+    a().Form2().ShowKeySen.Checked = false;
     Open(2);
     EXPECT_EQ(w().EnglishTextLabel(1).Caption(), QStringLiteral("Hi!"));
     EXPECT_EQ(w().Text2(1).Text(), QStringLiteral("Hi!"));
@@ -98,6 +99,7 @@ TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
         bool opaque;
         platform::VbColor colour;
     } cases[] = {{"1", 0, true, w().SenColor}, {"0", 0, true, w().AllWordTextPicture.BackColor()}, {"1", 1, false, 0}};
+    a().Form2().ShowKeySen.Checked = false;
     for (const auto& c : cases) {
         w().TM25 = QString::fromUtf8(c.tm25);
         w().ShowLessonMode = c.showLessonMode;

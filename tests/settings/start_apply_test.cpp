@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, StartApplySlots,
     testing::Values(SlotContent{"zero", QStringLiteral("0"), 10, 300, false, QStringLiteral("显示句子学习次数")},
                     SlotContent{"words", QStringLiteral("abc"), 0, 2000, true, QStringLiteral("隐藏句子学习次数")},
-                    SlotContent{"empty", QString(), 0, 2000, true, QStringLiteral("隐藏句子学习次数")}),
+                    SlotContent{"empty", QString(), 0, 2000, false, QStringLiteral("隐藏句子学习次数")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartApply, WordSoundPauseTicksItsItem)

@@ -94,6 +94,7 @@ TEST_F(TextLayout, NoteAndKeyIconsFollowTheLastWord)
     MadeSentence plain = Words({"Good", " ", "night"});
     MadeSentence key = Words({"Sleep", " ", "well "});
     key.tail = QStringLiteral("0#1#a note#@#");
+    a().Form2().ShowKeySen.Checked = false;
     MakeLesson({plain, key});
     w().NoteImage(2).SetVisible(true);
     Lay(true);
