@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -113,10 +114,16 @@ TEST(RealTimer, TicksWhileAModalBoxIsOpen)
     int ticks = 0;
     t.Timer_ = [&] { ++ticks; };
     t.SetInterval(10);
-    QTimer::singleShot(200, qApp, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
+    // The box closes once the timer has ticked enough, or after a generous limit on a busy machine.
+    QElapsedTimer open;
+    open.start();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, qApp, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && (ticks >= 5 || open.elapsed() > 5000))
             box->close();
     });
+    closer.start(50);
     MsgBox(QStringLiteral("等待"), 0, QStringLiteral("提示"));
     t.SetEnabled(false);
     EXPECT_GE(ticks, 5);
