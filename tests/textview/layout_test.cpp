@@ -179,3 +179,22 @@ TEST_F(TextLayout, TheLongestSentenceHasTheMostWordUnits)
     EXPECT_EQ(w().LongestSenIndex, 0);
     EXPECT_EQ(w().LongestSenSize, 0);
 }
+
+// The content is as tall as the text, so the scroll bar reaches the last line; the new-word list,
+// when shown, stands under it.
+TEST_F(TextLayout, TheContentHeightReachesTheLastLine)
+{
+    MakeLesson({Words({"One"}), Words({"Two"}), Words({"Three"})});
+    for (int closed : {1, 0}) {
+        w().CloseWord = closed;
+        Lay(true);
+        const platform::Label& last = w().AllChineseLabel(3);
+        const double bottom = last.Top() + last.Height();
+        EXPECT_EQ(w().AllWordMainPicture.Height(), bottom + 90 + (closed ? 0 : w().WordListPicture.Height()));
+        if (!closed)
+            EXPECT_EQ(w().WordListPicture.Top(), bottom + 135);
+        Lay(false);
+        const platform::Label& lastWord = w().AllWordTextLabel(w().AllWordCount);
+        EXPECT_GE(w().AllWordMainPicture.Height(), lastWord.Top()) << closed;
+    }
+}
