@@ -22,6 +22,8 @@ public:
         Label1(1).SetCaption(QStringLiteral("]"));
         Label1(1).SetVisible(true);
         Label2.Move(Label1(0).Width(), 0);
+        // One line high, so the tag parked just above the screen stays wholly out of sight.
+        SetHeight(Label2.Height());
     }
 
     platform::Label Label2;                             // the study count n
