@@ -49,6 +49,7 @@
 #include "dictation/state.h"
 #include "records/records.h"
 #include "records/state.h"
+#include "records/overview_state.h"
 #include "scorewindows/scorewindows.h"
 #include "scorewindows/state.h"
 #include "review/review.h"
@@ -101,6 +102,7 @@ class Form1 : public platform::Form,
               public DictationState,
               public DictationControls,
               public RecordsState,
+              public StudyOverviewState,
               public ScoreWindowsState,
               public ReviewState,
               public NotebookState,

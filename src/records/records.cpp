@@ -5,31 +5,3 @@
 void Records::connect()
 {
 }
-
-void Records::StudySave()
-{
-}
-
-void Records::StudyWin()
-{
-}
-
-void Records::SetNumForm()
-{
-}
-
-void Records::SenStudyAdd()
-{
-}
-
-void Records::mbw()
-{
-}
-
-void Records::mbl()
-{
-}
-
-void Records::SaveWordLib()
-{
-}

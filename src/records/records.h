@@ -1,33 +1,56 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
-// Points, stars and study counters.
+// Points, stars and study counters: the study key sets and the counting of sentence studies, the
+// study-count tag, the study passes, the study and reading time counters, the study overview with
+// its points and the star ratings.
 class Records
 {
 public:
     explicit Records(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // --- Study key sets and sentence study counting (key_sets.cpp) ---
+    // Reads the study key sets and counts their keys into the study overview.
+    void OpenData();
+    // Counts one study of the shown sentence.
+    void SenStudyAdd();
+    // Writes the study key sets and today's points at exit.
+    void SaveWordLib();
+
+    // --- Study-count tag (count_tag.cpp) ---
+    // Fills the tag from a sentence record, leaving its place and visibility alone.
+    void RefreshStudyCountTag(const QString& record);
+    // Places the study-count tag beside the current sentence, or hides it.
+    void SetNumForm();
+
+    // --- Study passes (study_passes.cpp) ---
     // Marks sentence f studied in the current study pass and saves the lesson.
     void StudySave();
     // Counts the lesson's studied sentences into the study-pass holder.
     void StudyWin();
-    // Places the study-count tag beside the current sentence, or hides it.
-    void SetNumForm();
-    // Counts one study of the shown sentence.
-    void SenStudyAdd();
 
+    // --- Study and reading time (time_counters.cpp) ---
     // One second more of study time, today and in all.
     void mbw();
     // One second more of reading time, today and in all.
     void mbl();
-    // Writes the study data files and today's points.
-    void SaveWordLib();
-    // Reads the study key sets and counts their keys into the study overview; it comes with the
-    // study counters.
-    void OpenData() {}
+
+    // --- Study overview and points (overview.cpp) ---
+    // Refreshes every figure of the study overview and its points.
+    void StudyFace();
+
+    // --- Star ratings (stars.cpp) ---
+    // Sets the fifteen star pictures from the three points figures.
+    void StudyStar();
 
 private:
     [[maybe_unused]] Form1& w;
+
+    // Helpers of the key sets, the tag and the study passes.
+
+    // Helpers of the time counters, the overview and the stars.
 };

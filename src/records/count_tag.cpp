@@ -1,0 +1,11 @@
+#include "records/records.h"
+
+#include "app/form1.h"
+
+void Records::RefreshStudyCountTag(const QString&)
+{
+}
+
+void Records::SetNumForm()
+{
+}

@@ -1,0 +1,7 @@
+#include "records/records.h"
+
+#include "app/form1.h"
+
+void Records::StudyStar()
+{
+}
