@@ -1,42 +1,21 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QString>
 #include <QTextDocument>
 
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "support/lesson_generator.h"
 
 namespace {
-// A 300-sentence lesson like the courses': word markup, a long Chinese line, timings, results.
-QString Sentence(int i)
-{
-    static const QString words[] = {u"Hello"_qs, u"how"_qs, u"are"_qs, u"you"_qs, u"today"_qs,
-                                    u"my"_qs, u"friend"_qs, u"English"_qs, u"study"_qs, u"well"_qs};
-    QString markup = u"^"_qs;
-    for (int w = 0; w < 10; ++w) {
-        const QString& word = words[(i + w) % 10];
-        markup += word + u'$' + word.toLower() + (w % 4 == 0 ? u"$◆$$$$^ ^"_qs : u"$$$$$$^ ^"_qs);
-    }
-    markup += u".^"_qs;
-    QString chinese;
-    static const QString hanzi = u"你好今天我的朋友学习英语很好（）■◆☆★①，。！？"_qs;
-    for (int c = 0; c < 220; ++c)
-        chinese += hanzi.at((i * 7 + c * 3) % hanzi.size());
-    return markup + u'#' + chinese + u'#' + QString::number(i * 3.5) + u'#'
-           + QString::number(i * 3.5 + 3.1) + u"#note#85#######Tom#90#"_qs + QString::number(i % 9)
-           + u"#■#（正确）#"_qs;
-}
+// The big lesson as the courses store it: new-word marks, a long Chinese line, the learner's
+// results in every record.
+const bench::LessonShape kShape{.newWordEvery = 4, .chineseChars = 220, .studied = true};
 
 const QString& Lesson()
 {
-    static const QString lesson = [] {
-        QString text = u"*"_qs;
-        for (int i = 1; i <= 300; ++i)
-            text += Sentence(i) + u'*';
-        return text;
-    }();
+    static const QString lesson = bench::LessonText(kShape);
     return lesson;
 }
 
@@ -98,7 +77,7 @@ BENCHMARK(ListRecordOfLesson);
 
 void FieldRead(benchmark::State& state)
 {
-    const QString record = Sentence(150);
+    const QString record = bench::SentenceRecord(150, kShape);
     for (auto _ : state)
         benchmark::DoNotOptimize(RecordField(record, 14));
 }
@@ -106,7 +85,7 @@ BENCHMARK(FieldRead);
 
 void FieldRewrite(benchmark::State& state)
 {
-    QString record = Sentence(150);
+    QString record = bench::SentenceRecord(150, kShape);
     const QString values[] = {u"12"_qs, u"13"_qs};
     int i = 0;
     for (auto _ : state) {
@@ -118,7 +97,7 @@ BENCHMARK(FieldRewrite);
 
 void TokenResultStore(benchmark::State& state)
 {
-    const QString record = Sentence(150);
+    const QString record = bench::SentenceRecord(150, kShape);
     for (auto _ : state) {
         QString r = record;
         StoreTokenResult(r, 5, 3, u"（拼写正确）"_qs);
@@ -127,13 +106,3 @@ void TokenResultStore(benchmark::State& state)
 }
 BENCHMARK(TokenResultStore);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +12,9 @@
 #include "platform/clock.h"
 #include "platform/media_player.h"
 #include "platform/timer.h"
+#include "support/bench_main.h"
+#include "support/figures.h"
+#include "support/lesson_folder.h"
 
 // The reading loop's stop on the real GStreamer backend: play a sentence from its start, poll the
 // position every 10 ms with the platform Timer, pause at the first poll past the end. Reported in
@@ -20,11 +22,7 @@
 // the pause settled, median and maximum over 50 sentences; the time from a seek plus play until
 // the position is seen moving; and how far from its target a paused seek settles.
 namespace {
-QString LessonFile()
-{
-    const QString here = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
-    return here + QStringLiteral("/../data/Sound/日常英语口语句库/1.mp3");
-}
+[[maybe_unused]] const bool kRealMedia = bench::UseSetup(bench::Setup::RealMedia);
 
 struct Sentence
 {
@@ -41,12 +39,6 @@ std::vector<Sentence> Sentences(double length, int count)
         s.push_back({a, a + span(draw)});
     }
     return s;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool WaitUntil(platform::MediaPlayer& p, int state, int ms)
@@ -127,7 +119,7 @@ void BM_ReadingLoopStop(benchmark::State& state)
 {
     platform::MediaPlayer p;
     p.settings.SetAutoStart(false);
-    p.SetURL(LessonFile());
+    p.SetURL(bench::SampleRecording());
     p.controls.play();
     if (!WaitUntil(p, platform::MediaPlayer::wmppsPlaying, 5000) || !WaitForDuration(p)) {
         state.SkipWithError("the lesson file does not play");
@@ -145,26 +137,13 @@ void BM_ReadingLoopStop(benchmark::State& state)
             landing.push_back(SeekLanding(p, s.start));
         }
     }
-    state.counters["overshoot_median_ms"] = Median(polled);
+    state.counters["overshoot_median_ms"] = bench::Median(polled);
     state.counters["overshoot_max_ms"] = *std::max_element(polled.begin(), polled.end());
-    state.counters["settled_median_ms"] = Median(settled);
+    state.counters["settled_median_ms"] = bench::Median(settled);
     state.counters["settled_max_ms"] = *std::max_element(settled.begin(), settled.end());
-    state.counters["seek_play_median_ms"] = Median(latency);
+    state.counters["seek_play_median_ms"] = bench::Median(latency);
     state.counters["seek_play_max_ms"] = *std::max_element(latency.begin(), latency.end());
     state.counters["seek_landing_max_ms"] = *std::max_element(landing.begin(), landing.end());
 }
 BENCHMARK(BM_ReadingLoopStop)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QPixmap>
 #include <QPainter>
 
@@ -33,56 +32,48 @@ void LayOutLabels(platform::PictureBox& box, platform::ControlArray<platform::La
     }
 }
 
-void BM_CreateAndLayOut6000Labels(benchmark::State& state)
+// A picture box of 12,000 × 9,000 twips with the hidden template of an array of auto-size labels
+// on it, and the first laidOut labels created and laid out.
+struct LabelBox
 {
-    for (auto _ : state) {
-        platform::PictureBox box;
+    explicit LabelBox(int laidOut = 0)
+    {
         box.Move(0, 0, 12000, 9000);
-        platform::ControlArray<platform::Label> labels;
         labels(0).SetContainer(&box);
         labels(0).SetAutoSize(true);
         labels(0).SetVisible(false);
-        LayOutLabels(box, labels, 6000);
-        benchmark::DoNotOptimize(labels(6000).Top());
+        LayOutLabels(box, labels, laidOut);
+    }
+    platform::PictureBox box;
+    platform::ControlArray<platform::Label> labels;
+};
+
+void BM_CreateAndLayOut6000Labels(benchmark::State& state)
+{
+    for (auto _ : state) {
+        LabelBox b;
+        LayOutLabels(b.box, b.labels, 6000);
+        benchmark::DoNotOptimize(b.labels(6000).Top());
     }
 }
 BENCHMARK(BM_CreateAndLayOut6000Labels)->Unit(benchmark::kMillisecond);
 
 void BM_Relayout6000Labels(benchmark::State& state)
 {
-    platform::PictureBox box;
-    box.Move(0, 0, 12000, 9000);
-    platform::ControlArray<platform::Label> labels;
-    labels(0).SetContainer(&box);
-    labels(0).SetAutoSize(true);
-    LayOutLabels(box, labels, 6000);
+    LabelBox b(6000);
     for (auto _ : state) {
-        LayOutLabels(box, labels, 6000);
-        benchmark::DoNotOptimize(labels(6000).Top());
+        LayOutLabels(b.box, b.labels, 6000);
+        benchmark::DoNotOptimize(b.labels(6000).Top());
     }
 }
 BENCHMARK(BM_Relayout6000Labels)->Unit(benchmark::kMillisecond);
 
 void BM_Paint6000Labels(benchmark::State& state)
 {
-    platform::PictureBox box;
-    box.Move(0, 0, 12000, 9000);
-    platform::ControlArray<platform::Label> labels;
-    labels(0).SetContainer(&box);
-    labels(0).SetAutoSize(true);
-    LayOutLabels(box, labels, 6000);
-    QPixmap target(box.Widget()->size());
+    LabelBox b(6000);
+    QPixmap target(b.box.Widget()->size());
     for (auto _ : state)
-        box.Widget()->render(&target);
+        b.box.Widget()->render(&target);
 }
 BENCHMARK(BM_Paint6000Labels)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

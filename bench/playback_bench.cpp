@@ -1,9 +1,5 @@
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -13,60 +9,41 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/paths.h"
-#include "common/rtf.h"
 #include "common/strings.h"
-#include "platform/form.h"
-#include "platform/media_backend.h"
+#include "support/bench_main.h"
+#include "support/figures.h"
+#include "support/lesson_folder.h"
 
 // The reading loop's stop on the real GStreamer backend, through the program's own loop: a lesson
 // of 50 short sentences cut from the sample course's recording is read in sentence study, which
 // moves on by itself. Reported in milliseconds: how far past each sentence's end the 10 ms poll
 // found the player when it paused it, median and maximum.
 namespace {
-const QString kCourse = QStringLiteral("基准课程");
+[[maybe_unused]] const bool kRealMedia = bench::UseSetup(bench::Setup::RealMedia);
 
+// Sentence n: one word, its Chinese line and its place in the recording.
 QString Sentence(int n, double start, double end)
 {
     return QStringLiteral("^w%1$w%1$$$$$^#句%1#").arg(n) + QString::number(start, 'f', 2) + u'#' +
            QString::number(end, 'f', 2) + QString(13, u'#');
 }
 
-class LoopFolder
+// 50 sentences of half a second to a second, drawn from the first 33 seconds of the recording.
+QString LoopLessonText()
 {
-public:
-    LoopFolder()
-    {
-        for (const QString& folder : {QStringLiteral("Book/") + kCourse, QStringLiteral("Sound/") + kCourse,
-                                      QStringLiteral("SETTING/studylist"), QStringLiteral("SETTING/booklist"),
-                                      QStringLiteral("SETTING/Results")})
-            QDir().mkpath(dir.filePath(folder));
-        const QString here = QFileInfo(QStringLiteral(__FILE__)).absolutePath();
-        QFile::copy(here + QStringLiteral("/../data/Sound/日常英语口语句库/1.mp3"),
-                    dir.filePath(QStringLiteral("Sound/%1/1.mp3").arg(kCourse)));
-        std::mt19937 draw(11);
-        std::uniform_real_distribution<double> start(0.3, 32.0), span(0.5, 1.0);
-        QStringList records;
-        for (int n = 1; n <= 50; ++n) {
-            const double a = start(draw);
-            records << Sentence(n, a, a + span(draw));
-        }
-        SaveRichTextFile(dir.filePath(QStringLiteral("Book/%1/1.dat").arg(kCourse)), u'*' + records.join(u'*') + u'*');
-        SaveRichTextFile(dir.filePath(QStringLiteral("SETTING/booklist/%1.dat").arg(kCourse)), QStringLiteral("^第一课^"));
-        SetProgramFolder(dir.path());
+    std::mt19937 draw(11);
+    std::uniform_real_distribution<double> start(0.3, 32.0), span(0.5, 1.0);
+    QStringList records;
+    for (int n = 1; n <= 50; ++n) {
+        const double a = start(draw);
+        records << Sentence(n, a, a + span(draw));
     }
-    QTemporaryDir dir;
-};
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return u'*' + records.join(u'*') + u'*';
 }
 
 void BM_ReadingLoopStopOvershoot(benchmark::State& state)
 {
-    LoopFolder folder;
+    const bench::LessonFolder folder(QStringLiteral("基准课程"), LoopLessonText(), bench::SampleRecording());
     App program;
     Form1& w = program.Form1();
     w.TM14 = QStringLiteral("0");
@@ -84,10 +61,7 @@ void BM_ReadingLoopStopOvershoot(benchmark::State& state)
     for (auto _ : state) {
         overshoot.clear();
         w.ModeIndex = SentenceStudyMode;
-        w.CurrentBook = kCourse;
-        w.LessonIndex = 1;
-        w.CurrentSenIndex = 1;
-        w.lesson.LoadData();
+        folder.Open(w);
         QElapsedTimer t;
         t.start();
         while (overshoot.size() < 50 && t.elapsed() < 120000)
@@ -100,22 +74,8 @@ void BM_ReadingLoopStopOvershoot(benchmark::State& state)
         return;
     }
     state.counters["sentences"] = double(overshoot.size());
-    state.counters["overshoot_median_ms"] = Median(overshoot);
+    state.counters["overshoot_median_ms"] = bench::Median(overshoot);
     state.counters["overshoot_max_ms"] = *std::max_element(overshoot.begin(), overshoot.end());
 }
 BENCHMARK(BM_ReadingLoopStopOvershoot)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetTestMode(true);
-    platform::SetMediaChoice(platform::MediaChoice::Real);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

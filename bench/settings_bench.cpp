@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -7,9 +6,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
-#include "platform/clock.h"
-#include "platform/form.h"
-#include "platform/screen.h"
+#include "support/bench_main.h"
 
 // The settings file: read (load, separators, slots), the start-up application of the slots, and
 // the write of all 208 values. Each write changes one counter, so every write reaches the disk.
@@ -30,15 +27,9 @@ struct SettingsProgram
     App program;
 };
 
-SettingsProgram& Program()
-{
-    static SettingsProgram* p = new SettingsProgram;
-    return *p;
-}
-
 void BM_SettingsRead(benchmark::State& state)
 {
-    Form1& w = Program().program.Form1();
+    Form1& w = bench::Kept<SettingsProgram>().program.Form1();
     for (auto _ : state)
         w.settings.LoadSetFile();
 }
@@ -46,7 +37,7 @@ BENCHMARK(BM_SettingsRead)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsApply(benchmark::State& state)
 {
-    Form1& w = Program().program.Form1();
+    Form1& w = bench::Kept<SettingsProgram>().program.Form1();
     for (auto _ : state)
         w.settings.GetTime();
 }
@@ -55,7 +46,7 @@ BENCHMARK(BM_SettingsApply)->Unit(benchmark::kMicrosecond);
 // The line alone, without the file.
 void BM_SettingsLine(benchmark::State& state)
 {
-    Form1& w = Program().program.Form1();
+    Form1& w = bench::Kept<SettingsProgram>().program.Form1();
     for (auto _ : state)
         benchmark::DoNotOptimize(w.settings.SettingsLine());
 }
@@ -63,7 +54,7 @@ BENCHMARK(BM_SettingsLine)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsWrite(benchmark::State& state)
 {
-    Form1& w = Program().program.Form1();
+    Form1& w = bench::Kept<SettingsProgram>().program.Form1();
     for (auto _ : state) {
         w.StudyTime = w.StudyTime + 1;
         w.settings.SetDat();
@@ -73,7 +64,7 @@ BENCHMARK(BM_SettingsWrite)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsReadApplyWrite(benchmark::State& state)
 {
-    Form1& w = Program().program.Form1();
+    Form1& w = bench::Kept<SettingsProgram>().program.Form1();
     for (auto _ : state) {
         w.settings.LoadSetFile();
         w.settings.GetTime();
@@ -83,15 +74,3 @@ void BM_SettingsReadApplyWrite(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsReadApplyWrite)->Unit(benchmark::kMicrosecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetTestMode(true);
-    platform::Clock::UseTestClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
-    platform::Screen::SetTestScreen(QRectF(0, 0, 1920, 1080), QRectF(0, 0, 1920, 1040));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

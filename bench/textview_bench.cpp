@@ -1,17 +1,14 @@
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "app/app.h"
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
-#include "platform/clock.h"
-#include "platform/form.h"
+#include "support/lesson_folder.h"
+#include "support/lesson_generator.h"
 
 namespace {
 // A program folder whose 119 title lists (every course, the notebook and the five self-built
@@ -51,52 +48,18 @@ void BM_BuildCatalogueTree(benchmark::State& state)
 }
 BENCHMARK(BM_BuildCatalogueTree)->Unit(benchmark::kMillisecond);
 
-const QString kLessonCourse = QStringLiteral("版面基准");
-
-// A lesson of 300 sentences of twelve words each, every word a token and every gap between two
-// words a token of its own, with Chinese lines long enough to wrap now and then.
-QString LayoutLessonText()
-{
-    QStringList records;
-    for (int n = 1; n <= 300; ++n) {
-        QString markup = QStringLiteral("^");
-        for (int k = 1; k <= 12; ++k) {
-            const QString word = QStringLiteral("word%1").arg((n * 11 + k * 5) % 997);
-            markup += word + u'$' + word + QStringLiteral("$$^") + (k < 12 ? QStringLiteral(" ^") : QStringLiteral("?^"));
-        }
-        const QString chinese = QStringLiteral("这是第%1句的中文译文").arg(n).repeated(1 + n % 4);
-        records << markup + u'#' + chinese + u'#' + QString::number(n * 2) + u'#' + QString::number(n * 2 + 1)
-                       + QString(12, u'#') + (n % 7 == 0 ? QStringLiteral("@#") : QString());
-    }
-    return u'*' + records.join(u'*') + u'*';
-}
-
-class LayoutLessonFolder
-{
-public:
-    LayoutLessonFolder()
-    {
-        for (const QString& folder : {QStringLiteral("Book/") + kLessonCourse, QStringLiteral("SETTING/studylist"),
-                                      QStringLiteral("SETTING/booklist"), QStringLiteral("SETTING/Results")})
-            QDir().mkpath(dir.filePath(folder));
-        SaveRichTextFile(dir.filePath(QStringLiteral("Book/%1/1.dat").arg(kLessonCourse)), LayoutLessonText());
-        SaveRichTextFile(dir.filePath(QStringLiteral("SETTING/booklist/%1.dat").arg(kLessonCourse)), QStringLiteral("^第一课^"));
-        SetProgramFolder(dir.path());
-    }
-    QTemporaryDir dir;
-};
+// The big lesson with twelve words a sentence, key sentences, and Chinese lines long enough to
+// wrap now and then.
+const bench::LessonShape kLayoutLesson{.wordsPerSentence = 12, .keyEvery = 7, .chineseSpread = 4};
 
 // One pass of the full-text layout over a loaded 300-sentence lesson; the loader has created
 // every label already, so the pass only moves, sizes, shows and hides.
 void LayOutLesson(benchmark::State& state, bool withChinese)
 {
-    LayoutLessonFolder folder;
+    const bench::LessonFolder folder(QStringLiteral("版面基准"), bench::LessonText(kLayoutLesson));
     App program;
     Form1& w = program.Form1();
-    w.CurrentBook = kLessonCourse;
-    w.LessonIndex = 1;
-    w.CurrentSenIndex = 1;
-    w.lesson.LoadData();
+    folder.Open(w);
     for (auto _ : state) {
         if (withChinese)
             w.textview.ShowEnglishChinese();
@@ -120,14 +83,3 @@ void BM_LayOutLessonEnglishOnly(benchmark::State& state)
 }
 BENCHMARK(BM_LayOutLessonEnglishOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::SetTestMode(true);
-    platform::Clock::UseTestClock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
