@@ -4,8 +4,8 @@
 
 namespace bench {
 namespace {
-// Hanzi, full-width punctuation and a few symbols outside the common code page range, so that
-// the RTF codec meets every kind of character a course holds; no record or token mark.
+// Hanzi, full-width brackets and punctuation and a few symbols, so that the RTF codec meets the
+// kinds of character a course holds; never a record or token mark.
 QString ChineseLine(int n, int length)
 {
     static const QString characters = QStringLiteral("你好今天我的朋友学习英语很好（）☆★①，。！？这是第句中文译较长一些");
