@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "records/overview_panel.h"
+
 
 Form1::Form1()
 {
@@ -28,6 +30,7 @@ void Form1::Design()
     DesignSentenceControls();
     DesignSentencePanels();
     DesignPlaybackControls();
+    DesignStudyOverview(*this);
 }
 
 void Form1::Connect()

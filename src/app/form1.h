@@ -50,6 +50,7 @@
 #include "records/records.h"
 #include "records/state.h"
 #include "records/overview_state.h"
+#include "records/controls.h"
 #include "scorewindows/scorewindows.h"
 #include "scorewindows/state.h"
 #include "review/review.h"
@@ -103,6 +104,7 @@ class Form1 : public platform::Form,
               public DictationControls,
               public RecordsState,
               public StudyOverviewState,
+              public RecordsControls,
               public ScoreWindowsState,
               public ReviewState,
               public NotebookState,

@@ -46,6 +46,17 @@ Form2::Form2()
 {
     SetBorderStyle(0);
     MarkDefinitionChecks();
+    BuildStudyStatistics();
+}
+
+// The two progress windows are not there yet, so their items stay hidden.
+void Form2::BuildStudyStatistics()
+{
+    const char* const captions[] = {"课文学习进度", "生词学习进度", "学习概况", "每日积分"};
+    for (int i = 0; i < 4; ++i)
+        OpenWin(i).Caption = QString::fromUtf8(captions[i]);
+    OpenWin(0).Visible = false;
+    OpenWin(1).Visible = false;
 }
 
 // The check marks the menu definitions carry; start-up clears the per-mode ones before it

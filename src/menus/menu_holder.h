@@ -64,6 +64,8 @@ public:
     // The full-text settings menu and the text page's cover-mode menu, with the items the text
     // views switch.
     platform::Menu AllModeSet{QStringLiteral("全文模式设置")};
+    // "学习统计" of the full-text settings: 0 "课文学习进度", 1 "生词学习进度", 2 "学习概况", 3 "每日积分".
+    MenuArray OpenWin{&AllModeSet.Add(QStringLiteral("学习统计"), QStringLiteral("LessonFace"))};
     platform::Menu Yl{QStringLiteral("英汉互译设置")};
     MenuArray RSW;                   // 0 "看中文点出英文", 1 "看英文点出中文", 2 "听读音点出中英文"
     platform::Menu ShowNumForm{QStringLiteral("显示句子学习次数")};
@@ -201,6 +203,7 @@ public:
 
 private:
     platform::Menu& BuildMiniSet();
+    void BuildStudyStatistics();
     void MarkDefinitionChecks();
 };
 

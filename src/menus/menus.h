@@ -11,6 +11,8 @@ public:
 
     // Applies the speed of SpeedChoice (0 normal, 1 slow) the way every speed menu does.
     void SetRateMenu() {}
+    // The items of "学习统计": the study overview and the daily points window.
+    void OpenWin_Click(int Index);
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -191,12 +191,19 @@ void Form::WindowMovedOrResized()
     }
 }
 
+// The window itself gaining or losing the focus is its activation: GotFocus and LostFocus follow
+// Form_Activate and Form_Deactivate.
 void Form::WindowActivation(bool active)
 {
-    if (active)
+    if (active) {
         Form_Activate();
-    else
+        if (GotFocus)
+            GotFocus();
+    } else {
         Form_Deactivate();
+        if (LostFocus)
+            LostFocus();
+    }
 }
 
 void Form::Show(int modal, Form* owner)

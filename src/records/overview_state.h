@@ -4,4 +4,9 @@
 // their own names.
 struct StudyOverviewState
 {
+    // The three point figures of the overview's rating frame, as its last refresh computed them:
+    // all days, today, and all days over the study days.
+    double TotalPoints = 0;
+    double TodayPoints = 0;
+    double DailyAveragePoints = 0;
 };

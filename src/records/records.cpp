@@ -4,4 +4,5 @@
 
 void Records::connect()
 {
+    WireOverview();
 }

@@ -53,4 +53,19 @@ private:
     // Helpers of the key sets, the tag and the study passes.
 
     // Helpers of the time counters, the overview and the stars.
+    // Gives the main window's focus events, the rating frame and the overview's figures their
+    // handlers.
+    void WireOverview();
+    // The main window itself gaining and losing the focus: the study time runs while it has it,
+    // and in mini mode also without it.
+    void Form_GotFocus();
+    void Form_LostFocus();
+    // The pointer on the rating frame's own surface, off its stars, hides the star tip.
+    void Frame1_MouseMove(int Index);
+    // Seconds as hh:mm:ss, the hours never wrapped.
+    static QString TimeText(double seconds);
+    // Steps of the overview refresh: the panel's place, today's per-item figures, the first day.
+    void PlaceOverview();
+    void TodayRatios();
+    void FirstDayCopies();
 };
