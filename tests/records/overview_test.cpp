@@ -1,7 +1,5 @@
 #include "records/overview_fixture.h"
 
-#include "platform/screen.h"
-
 namespace {
 // The inputs of the points: the figures they read, the times before the refresh's own tick, the
 // keyboard counts and the study day.
@@ -240,8 +238,10 @@ TEST_F(OverviewTest, OpeningTheOverviewStopsBothTimesAndClosingItStartsThem)
     w().playback.VoicePlay();
     w().StudyTime = 100;
     w().SpokenTime = 50;
+    a().Form32().Show(platform::vbModeless, &w());
     w().menus.OpenWin_Click(2);
     EXPECT_TRUE(w().Picture7(46).Visible());
+    EXPECT_FALSE(a().Form32().Visible()) << "the study-count tag would stand over the panel";
     EXPECT_EQ(w().StudyTime, 101);
     EXPECT_EQ(w().SpokenTime, 51);
     EXPECT_FALSE(w().Timer25(20).Enabled());
