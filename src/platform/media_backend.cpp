@@ -37,6 +37,18 @@ bool UseFakeMedia()
     return g_choice == MediaChoice::Fake || (g_choice == MediaChoice::Auto && Clock::IsTest());
 }
 
+void PreferPlatforms()
+{
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // GStreamer would otherwise decode MP3 with its libav plugin, whose first use loads about a
+    // hundred libraries; its own MP3 decoder opens a lesson voice far sooner.
+    if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
+        qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 std::unique_ptr<MediaBackend> MakeMediaBackend()
 {
     if (UseFakeMedia())

@@ -60,6 +60,18 @@ MediaChoice CurrentMediaChoice();
 bool UseFakeMedia();
 std::unique_ptr<MediaBackend> MakeMediaBackend();
 
+// The media backend, the MP3 decoder and the window system the program is built for, unless the
+// user chose otherwise in the environment; called before the application object is made.
+void PreferPlatforms();
+
+// Start-up opens the first sentence's voice before the main window is on the screen; loading the
+// media libraries then would hold up the first paint. While held, real players take the files
+// they are asked to open (their state is Loading, as for a slow file) and open them when the
+// hold ends: at the first paint of the given window, or at the latest after maxWaitMs.
+void HoldMediaOpening();
+void OpenHeldMediaAfterFirstPaint(QWidget* window, int maxWaitMs = 1000);
+void OpenHeldMedia();           // ends the hold now
+
 // Keeps a media choice for the life of a scope (integration tests ask for the real backend).
 class ScopedMediaChoice
 {

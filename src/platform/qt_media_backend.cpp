@@ -1,6 +1,9 @@
 #include "platform/qt_media_backend.h"
 
 #include <QAudioOutput>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -16,23 +20,90 @@ namespace {
 // still count as having arrived; before it, the old position could still be reported.
 constexpr std::int64_t kArriveSlackMs = 40;
 constexpr std::int64_t kSeekGiveUpMs = 2000;
+
+// Opening held until the main window's first paint, and the players waiting for it.
+bool g_holdOpening = false;
+std::vector<QPointer<QtMediaBackend>>& Waiting()
+{
+    static std::vector<QPointer<QtMediaBackend>> waiting;
+    return waiting;
+}
+
+// Ends the hold at the first paint of the watched window.
+class FirstPaintWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint has finished.
+            QTimer::singleShot(0, [] { OpenHeldMedia(); });
+            deleteLater();
+        }
+        return false;
+    }
+};
 }  // namespace
 
-QtMediaBackend::QtMediaBackend() : player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this))
+void HoldMediaOpening()
 {
+    g_holdOpening = true;
+}
+
+void OpenHeldMediaAfterFirstPaint(QWidget* window, int maxWaitMs)
+{
+    if (!g_holdOpening)
+        return;
+    if (window)
+        window->installEventFilter(new FirstPaintWatch(window));
+    QTimer::singleShot(maxWaitMs, [] { OpenHeldMedia(); });
+}
+
+void OpenHeldMedia()
+{
+    QtMediaBackend::OpenHeldFiles();
+}
+
+void QtMediaBackend::OpenHeldFiles()
+{
+    if (!g_holdOpening)
+        return;
+    g_holdOpening = false;
+    auto waiting = std::move(Waiting());
+    Waiting().clear();
+    for (const QPointer<QtMediaBackend>& backend : waiting)
+        if (backend && backend->state_ == State::Loading)
+            backend->StartOpening(backend->path_);
+}
+
+QtMediaBackend::QtMediaBackend() = default;
+
+QtMediaBackend::~QtMediaBackend()
+{
+    if (player_)
+        player_->setVideoOutput(nullptr);
+    delete video_.data();
+}
+
+QMediaPlayer* QtMediaBackend::Player()
+{
+    if (player_)
+        return player_;
+    player_ = new QMediaPlayer(this);
+    audio_ = new QAudioOutput(this);
     player_->setAudioOutput(audio_);
+    SetVolume(volume_);
+    audio_->setMuted(muted_);
+    player_->setPlaybackRate(rate_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
         wantPlay_ = false;
         SetState(State::Failed);
     });
-}
-
-QtMediaBackend::~QtMediaBackend()
-{
-    player_->setVideoOutput(nullptr);
-    delete video_.data();
+    return player_;
 }
 
 void QtMediaBackend::Open(const QString& path)
@@ -41,13 +112,35 @@ void QtMediaBackend::Open(const QString& path)
     wantPlay_ = false;
     seekTarget_ = -1;
     stopAsked_ = true;
-    player_->stop();
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    SetState(path.isEmpty() ? State::Closed : State::Loading);
+    if (path.isEmpty()) {
+        if (player_) {
+            player_->stop();
+            player_->setSource(QUrl());
+        }
+        SetState(State::Closed);
+        return;
+    }
+    if (g_holdOpening) {
+        if (player_)
+            player_->stop();
+        Waiting().emplace_back(this);
+        SetState(State::Loading);
+        return;
+    }
+    StartOpening(path);
+}
+
+void QtMediaBackend::StartOpening(const QString& path)
+{
+    Player()->stop();
+    player_->setSource(QUrl::fromLocalFile(path));
+    SetState(State::Loading);
 }
 
 bool QtMediaBackend::Loaded() const
 {
+    if (!player_)
+        return false;
     const auto s = player_->mediaStatus();
     return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::BufferingMedia
            || s == QMediaPlayer::StalledMedia || s == QMediaPlayer::EndOfMedia;
@@ -91,7 +184,7 @@ void QtMediaBackend::Play()
         wantPlay_ = true;
         return;
     }
-    if (state_ == State::Closed || state_ == State::Failed)
+    if (state_ == State::Closed || state_ == State::Failed || !player_)
         return;
     stopAsked_ = false;
     player_->play();
@@ -100,7 +193,7 @@ void QtMediaBackend::Play()
 void QtMediaBackend::Pause()
 {
     wantPlay_ = false;
-    if (state_ == State::Playing || state_ == State::Stopped)
+    if (player_ && (state_ == State::Playing || state_ == State::Stopped))
         player_->pause();
 }
 
@@ -109,20 +202,23 @@ void QtMediaBackend::Stop()
     wantPlay_ = false;
     seekTarget_ = -1;
     stopAsked_ = true;
-    player_->stop();
+    if (player_)
+        player_->stop();
     if (state_ == State::Playing || state_ == State::Paused)
         SetState(State::Stopped);
 }
 
 bool QtMediaBackend::Arrived(std::int64_t pos) const
 {
-    const double moved = sinceSeek_.elapsed() * std::max(1.0, player_->playbackRate());
+    const double moved = sinceSeek_.elapsed() * std::max(1.0, rate_);
     return (pos >= seekTarget_ - 2 && pos <= seekTarget_ + std::int64_t(moved) + kArriveSlackMs)
            || sinceSeek_.elapsed() > kSeekGiveUpMs;
 }
 
 std::int64_t QtMediaBackend::PositionMs() const
 {
+    if (!player_)
+        return seekTarget_ < 0 ? 0 : seekTarget_;
     if (seekTarget_ < 0)
         return player_->position();
     if (!Loaded())
@@ -144,28 +240,40 @@ void QtMediaBackend::SetPositionMs(std::int64_t ms)
         player_->setPosition(seekTarget_);
 }
 
-std::int64_t QtMediaBackend::DurationMs() const { return player_->duration(); }
-bool QtMediaBackend::HasVideo() const { return player_->hasVideo(); }
+std::int64_t QtMediaBackend::DurationMs() const { return player_ ? player_->duration() : 0; }
+bool QtMediaBackend::HasVideo() const { return player_ && player_->hasVideo(); }
 
 void QtMediaBackend::SetVolume(int percent)
 {
+    volume_ = percent;
+    if (!audio_)
+        return;
     const float linear = QAudio::convertVolume(std::clamp(percent, 0, 100) / 100.0f,
                                                QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
     audio_->setVolume(linear);
 }
 
-void QtMediaBackend::SetMuted(bool muted) { audio_->setMuted(muted); }
+void QtMediaBackend::SetMuted(bool muted)
+{
+    muted_ = muted;
+    if (audio_)
+        audio_->setMuted(muted);
+}
 
 void QtMediaBackend::SetRate(double rate)
 {
-    if (rate > 0)
+    if (rate <= 0)
+        return;
+    rate_ = rate;
+    if (player_)
         player_->setPlaybackRate(rate);
 }
 
 void QtMediaBackend::SetVideoHost(QWidget* host, bool stretch)
 {
     if (!host) {
-        player_->setVideoOutput(nullptr);
+        if (player_)
+            player_->setVideoOutput(nullptr);
         delete video_.data();
         return;
     }
@@ -179,7 +287,7 @@ void QtMediaBackend::SetVideoHost(QWidget* host, bool stretch)
             layout->setContentsMargins(0, 0, 0, 0);
         }
         host->layout()->addWidget(video_);
-        player_->setVideoOutput(video_.data());
+        Player()->setVideoOutput(video_.data());
         video_->show();
     }
     video_->setAspectRatioMode(stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);

@@ -36,14 +36,24 @@ public:
     void SetVideoHost(QWidget* host, bool stretch) override;
     void SetFullScreen(bool on) override;
 
+    // Opens the files asked for while opening was held.
+    static void OpenHeldFiles();
+
 private:
+    // The player and its sound output are made on first real use, so that a device that is
+    // never opened loads no media library.
+    QMediaPlayer* Player();
+    void StartOpening(const QString& path);
     void StatusChanged();
     void StateChanged();
     bool Loaded() const;
     bool Arrived(std::int64_t pos) const;
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    int volume_ = 100;
+    bool muted_ = false;
+    double rate_ = 1.0;
     QPointer<QVideoWidget> video_;
     bool wantPlay_ = false;             // play was asked before the file was loaded
     bool stopAsked_ = true;             // the program stopped it, not the end of the file

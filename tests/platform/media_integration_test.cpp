@@ -21,6 +21,7 @@ protected:
         platform::SetTestMode(true);
         platform::Clock::UseRealClock();
     }
+    void TearDown() override { platform::OpenHeldMedia(); }
     platform::ScopedMediaChoice real{platform::MediaChoice::Real};
     QTemporaryDir dir;
 };
@@ -45,6 +46,33 @@ TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
     EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.2);
     WaitFor([] { return false; }, 100);
     EXPECT_NEAR(player.controls.currentPosition(), 0.2, 0.01);
+}
+
+// Start-up asks for the first voice before the window is painted; the file opens after the paint
+// (or after the longest wait) and then plays from where it was asked to.
+TEST_F(MediaIntegrationTest, AFileAskedForWhileOpeningIsHeldPlaysOnceTheHoldEnds)
+{
+    for (const bool painted : {true, false}) {
+        SCOPED_TRACE(painted ? "first paint" : "longest wait");
+        platform::HoldMediaOpening();
+        MediaPlayer player;
+        player.settings.SetAutoStart(false);
+        player.settings.SetVolume(30);
+        player.SetURL(MediaFixture("tone3s.mp3"));
+        player.controls.SetCurrentPosition(1.0);
+        player.controls.play();
+        WaitFor([] { return false; }, 150);
+        EXPECT_EQ(player.Backend().state(), platform::MediaBackend::State::Loading);
+        EXPECT_EQ(player.currentMedia.duration(), 0);
+        QWidget window;
+        platform::OpenHeldMediaAfterFirstPaint(&window, painted ? 60000 : 100);
+        if (painted)
+            window.show();
+        ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
+        EXPECT_GE(player.controls.currentPosition(), 0.99);
+        EXPECT_EQ(player.settings.volume(), 30);
+        player.controls.stop();
+    }
 }
 
 TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
