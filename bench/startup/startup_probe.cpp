@@ -64,8 +64,8 @@ int main(int argc, char** argv)
     App program;
     FirstPaint filter;
     Form1& w = program.Form1();
-    w.Show();
     w.Window()->installEventFilter(&filter);
+    w.Show();
     platform::OpenHeldMediaAfterFirstPaint(w.Window());
 
     QTimer poll;
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         std::printf("\n");
         std::fflush(stdout);
         poll.stop();
-        QApplication::quit();
+        QCoreApplication::exit(0);
     });
     poll.start(1);
     QTimer::singleShot(20000, &QApplication::quit);
