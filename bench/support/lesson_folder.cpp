@@ -28,7 +28,7 @@ void LessonFolder::Open(Form1& w, int sentence) const
 {
     w.CurrentBook = course;
     w.LessonIndex = 1;
-    w.CurrentSenIndex = sentence;
+    w.ShownSentenceNumber = sentence;
     w.lesson.LoadData();
 }
 

@@ -6,7 +6,7 @@ namespace {
 // new-word list's bar. Their panels place and show them.
 void DesignValueLabels(platform::ControlArray<platform::Label>& Label1)
 {
-    for (int k : {164, 172, 199, 200, 201, 202, 203, 204, 282, 286}) {
+    for (int k : {164, 167, 171, 172, 199, 200, 201, 202, 203, 204, 279, 282, 283, 286}) {
         Label1.Load(k);
         Label1(k).SetCaption(QStringLiteral("0"));
     }

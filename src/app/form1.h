@@ -155,7 +155,7 @@ public:
     // names: program starts (field 47), the sentence the lesson opens at (field 2), the film
     // courses, and the held Ctrl key.
     int& StartCount = UseNum;
-    int& SavedSenIndex = CurrentSenIndex;
+    int& SavedSenIndex = ShownSentenceNumber;
     QString& VideoCourseTitles = FilmCourseList;
     bool& CtrlKeyDown = CtrlHeld;
 

@@ -52,7 +52,7 @@ void Catalog::OpenSelectedLesson()
 {
     if (w.CurrentBook == NotebookCourse())
         ShowWholeTextForNotebook();
-    w.CurrentSenIndex = 1;
+    w.ShownSentenceNumber = 1;
     w.lesson.LoadData();
     w.SetFocusTimer.SetEnabled(true);
     if (w.ModeIndex == WordFillInMode)
@@ -100,7 +100,7 @@ void Catalog::msr()
         w.NodeIndex = w.NodeIndex - w.LessonIndex + 2;
     SelectNode(w.NodeIndex);
     TreeToNum();
-    w.CurrentSenIndex = 1;
+    w.ShownSentenceNumber = 1;
     if (w.ModeIndex == WordFillInMode)
         w.Picture7(14).SetVisible(true);
     w.lesson.LoadData();
@@ -129,7 +129,7 @@ void Catalog::IntoBackLesson()
     w.NodeIndex = w.NodeIndex - 1;
     SelectNode(w.NodeIndex);
     TreeToNum();
-    w.CurrentSenIndex = 1;
+    w.ShownSentenceNumber = 1;
     const bool cover = w.ModeIndex == WordFillInMode;
     if (cover)
         w.Picture7(14).SetVisible(true);

@@ -108,7 +108,7 @@ void Dispatch::OpenNotebook()
     w.catalog.LoadNoteNode();
     w.NodeIndex = w.NoteNodeIndex + w.NoteBookIndex;
     w.catalog.TreeToNum();
-    w.CurrentSenIndex = 1;
+    w.ShownSentenceNumber = 1;
     w.ModeIndex = FullTextMode;
     if (w.TreeView1.Nodes.Exists(w.NodeIndex))
         w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);

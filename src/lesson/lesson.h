@@ -20,7 +20,7 @@ public:
     explicit Lesson(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
-    // Opens lesson LessonIndex of CurrentBook (node NodeIndex) at sentence CurrentSenIndex,
+    // Opens lesson LessonIndex of CurrentBook (node NodeIndex) at sentence ShownSentenceNumber,
     // bringing the course's study list up to date around the loader.
     void LoadData();
     // The lesson loader: builds every view of the lesson and shows its current sentence; a

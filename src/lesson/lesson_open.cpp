@@ -26,7 +26,7 @@ QString PassCaption(int pass)
 void Lesson::LoadData()
 {
     LoadStudyList();
-    w.LastStudySenKey.clear();
+    w.LastCountedSentenceKey.clear();
     msx();
     if (w.ShowLessonMode == 1)
         w.textview.ShowKeySen();

@@ -145,7 +145,7 @@ void Lesson::LoadingSteps(const QString& fileText)
     ResetWordLabels();
     BuildSentences();
     w.textview.SetVScroll();
-    w.f = w.CurrentSenIndex;
+    w.f = w.ShownSentenceNumber;
     InitialNavigation();
     w.textview.GetLonggestSen();
     GrowPanelWordArrays();

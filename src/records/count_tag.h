@@ -4,8 +4,9 @@
 #include "platform/form.h"
 #include "platform/windowless.h"
 
-// The study-count tag beside the current sentence: "[" n "]". Its placement comes with the study
-// counters.
+// The study-count tag beside the current sentence: "[" n "]", n the sentence's study count. A
+// borderless window that stays above the main window, moved to the sentence's place on the screen;
+// its width follows the count, its height stays one line. It is not scaled for the screen density.
 class Form32 : public platform::Form
 {
 public:
@@ -13,19 +14,32 @@ public:
     {
         SetBorderStyle(0);
         SetToolWindow(true, true);
-        for (platform::Label* c : {&Label1(0), &Label2}) {
-            c->SetContainer(this);
-            c->SetAutoSize(true);
-        }
-        Label1(0).SetCaption(QStringLiteral("["));
+        ShowInTaskbar = false;
+        SetBackColor(platform::vbWhite);
+        platform::Label& open = Label1(0);
+        DesignLabel(open);
+        open.SetForeColor(platform::RGB(26, 26, 26));
+        open.SetCaption(QStringLiteral("["));
+        open.Move(0, 30);
+        DesignLabel(Label2);
+        Label2.SetCaption(QStringLiteral("0"));
+        Label2.Move(120, 30);
         Label1.Load(1);
         Label1(1).SetCaption(QStringLiteral("]"));
+        Label1(1).Move(Label2.Left() + Label2.Width() + 30, 30);
         Label1(1).SetVisible(true);
-        Label2.Move(Label1(0).Width(), 0);
-        // One line high, so the tag parked just above the screen stays wholly out of sight.
-        SetHeight(Label2.Height());
+        Move(Left(), Top(), 1320, 240);
     }
 
     platform::Label Label2;                             // the study count n
     platform::ControlArray<platform::Label> Label1;     // 0 "[" at the left edge, 1 "]" after the count
+
+private:
+    void DesignLabel(platform::Label& label)
+    {
+        label.SetContainer(this);
+        label.SetFont({QStringLiteral("新宋体"), 9});
+        label.SetBackStyle(platform::vbTransparent);
+        label.SetAutoSize(true);
+    }
 };

@@ -1,15 +1,144 @@
 #include "records/records.h"
 
+#include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
+#include "common/records.h"
+#include "common/strings.h"
+#include "common/text_file.h"
 
+namespace {
+// The four key-set files in the order they are read and written, each with its set and the flag
+// that keeps an unreadable file from being written over.
+struct KeySetFile
+{
+    const char16_t* path;
+    QString RecordsState::*set;
+    bool RecordsState::*unread;
+};
+constexpr KeySetFile kKeySetFiles[] = {
+    {u"\\SETTING\\StudyData.dat", &RecordsState::SenStudyData, &RecordsState::SenStudyDataUnread},
+    {u"\\SETTING\\StudyData2.dat", &RecordsState::SenStudyData2, &RecordsState::SenStudyData2Unread},
+    {u"\\SETTING\\WordData.dat", &RecordsState::WordStudyData, &RecordsState::WordStudyDataUnread},
+    {u"\\SETTING\\WordData2.dat", &RecordsState::WordStudyData2, &RecordsState::WordStudyData2Unread},
+};
+
+// The overview figures the sentence studies raise (labels of Label1).
+constexpr int kNewSentencesTotal = 167, kNewSentencesToday = 201;
+constexpr int kSentencesToday = 282, kSentencesTotal = 279;
+constexpr int kStudiesTotal = 164, kStudiesToday = 202;
+constexpr int kNewWordsTotal = 171, kWordsToday = 286;
+// The word-sentence tip of the new-word list.
+constexpr int kWordSentenceTip = 49;
+
+// A stored set keeps its "*" frame even when the file lost its first or last "*", so that adding
+// a key never runs it into the key before it.
+QString Framed(QString text)
+{
+    if (!text.startsWith(u'*'))
+        text.prepend(u'*');
+    if (!text.endsWith(u'*'))
+        text += u'*';
+    return text;
+}
+
+bool InKeySet(const QString& set, const QString& key)
+{
+    return set.contains(u'*' + key + u'*');
+}
+
+void AddKey(QString& set, const QString& key)
+{
+    set += key + u'*';
+}
+
+QString KeyCountText(const QString& set)
+{
+    return CStr(ListRecordCount(set));
+}
+}  // namespace
+
+// Each file is read on its own: a missing or unreadable one leaves its set empty and touches no
+// other set.
 void Records::OpenData()
 {
+    for (const KeySetFile& file : kKeySetFiles) {
+        const FileText read = ReadTextFile(ProgramPath(QString::fromUtf16(file.path)));
+        w.*file.unread = read.status == ReadStatus::Failed;
+        w.*file.set = read.status == ReadStatus::Ok ? Framed(read.text) : QStringLiteral("*");
+    }
+    w.Label1(kNewSentencesTotal).SetCaption(KeyCountText(w.SenStudyData));
+    w.Label1(kSentencesToday).SetCaption(KeyCountText(w.SenStudyData2));
+    w.Label1(kNewWordsTotal).SetCaption(KeyCountText(w.WordStudyData));
+    w.Label1(kWordsToday).SetCaption(KeyCountText(w.WordStudyData2));
 }
 
+// A showing is counted once: the same key again, with no other sentence shown in between, counts
+// nothing. While the learner works in the new-word list under the full text, a sentence shown by
+// it counts only when its tip is open.
 void Records::SenStudyAdd()
 {
+    const bool sameShowing = w.ShownSentenceKey == w.LastCountedSentenceKey;
+    const bool inWordList = w.ModeIndex == FullTextMode && w.SeeMode == 2 && !w.Picture7(kWordSentenceTip).Visible();
+    if (!sameShowing && !inWordList)
+        CountSentenceStudy();
+    w.LastCountedSentenceKey = w.ShownSentenceKey;
 }
 
+void Records::CountSentenceStudy()
+{
+    const QString key = CStr(w.NodeIndex) + CStr(w.ShownSentenceNumber);
+    if (!InKeySet(w.SenStudyData, key)) {
+        AddKey(w.SenStudyData, key);
+        RaiseFigure(kNewSentencesTotal);
+        RaiseFigure(kNewSentencesToday);
+    }
+    if (!InKeySet(w.SenStudyData2, key)) {
+        AddKey(w.SenStudyData2, key);
+        RaiseFigure(kSentencesToday);
+        RaiseFigure(kSentencesTotal);
+    }
+    w.SpokenNum += 1;
+    w.Label1(kStudiesTotal).SetCaption(CStr(w.SpokenNum));
+    RaiseFigure(kStudiesToday);
+    RaiseSentenceCount();
+}
+
+// Field 14 of sentence f's record goes up by one and the lesson is saved. In a filtered view the
+// save carries the record to its own place in the whole lesson through the view's index map, so
+// untimed sentences, which all read 0 and 0, never take each other's count.
+void Records::RaiseSentenceCount()
+{
+    if (w.f < 1 || w.f > w.AllSenCount)
+        return;
+    QString record = w.BasicLabel(w.f).Caption();
+    const double n = Val(RecordField(record, 14)) + 1;
+    if (!SetRecordField(record, 14, u'#', CStr(n)))
+        return;
+    w.SenStudyNum = n;
+    w.BasicLabel(w.f).SetCaption(record);
+    w.lesson.SaveData();
+    RefreshStudyCountTag(record);
+}
+
+void Records::RaiseFigure(int k)
+{
+    w.Label1(k).SetCaption(CStr(Val(w.Label1(k).Caption()) + 1));
+}
+
+// The sets go back to their files in a fixed order; a set whose file could not be read at
+// start-up is left out, so its stored keys survive. A failed write ends the saving. Today's
+// points are then recorded by the daily points window, loaded without showing its list.
 void Records::SaveWordLib()
 {
+    for (const KeySetFile& file : kKeySetFiles) {
+        if (w.*file.unread)
+            continue;
+        if (!WriteTextFile(ProgramPath(QString::fromUtf16(file.path)), w.*file.set))
+            return;
+    }
+    w.nhm = true;
+    App& a = app();
+    a.Form23();
+    a.Form23.Unload();
 }

@@ -51,6 +51,12 @@ private:
     [[maybe_unused]] Form1& w;
 
     // Helpers of the key sets, the tag and the study passes.
+    void CountSentenceStudy();
+    void RaiseSentenceCount();
+    // Overview figure Label1(k) read as a number, plus 1, written back as text.
+    void RaiseFigure(int k);
+    void ClosePass(const QString& title);
+    int FullLessonElement() const;
 
     // Helpers of the time counters, the overview and the stars.
     // Gives the main window's focus events, the rating frame and the overview's figures their

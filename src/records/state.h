@@ -11,9 +11,16 @@ struct RecordsState
     QString SenStudyData2 = QStringLiteral("*");
     QString WordStudyData = QStringLiteral("*");
     QString WordStudyData2 = QStringLiteral("*");
-    // The sentence key SenStudyAdd handled last, and the shown sentence's study count.
-    QString LastStudySenKey;
-    int SenStudyNum = 0;
+    // A key-set file that exists but could not be read at start-up: its set starts empty and is
+    // not written back at exit, so the stored keys are kept.
+    bool SenStudyDataUnread = false;
+    bool SenStudyData2Unread = false;
+    bool WordStudyDataUnread = false;
+    bool WordStudyData2Unread = false;
+    // The value ShownSentenceKey had when SenStudyAdd last ran, and the study count it has just
+    // written into the shown sentence's record (0 from the start of every showing).
+    QString LastCountedSentenceKey;
+    double SenStudyNum = 0;
     // Study and reading time in seconds, all days and today; sentence studies of all days; words
     // spelled and sentences typed today and of all days.
     double StudyTime = 0;

@@ -90,7 +90,7 @@ void Sentence::ResetExerciseState()
 // The sentence is marked studied at once and counted by a job after the showing.
 void Sentence::HandToStudyCounters()
 {
-    w.StudySenKey = CStr(w.NodeIndex) + CStr(w.CurrentSenIndex);
+    w.ShownSentenceKey = CStr(w.NodeIndex) + CStr(w.ShownSentenceNumber);
     w.Timer25(46).SetEnabled(true);
     w.records.StudySave();
     w.records.StudyWin();

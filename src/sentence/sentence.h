@@ -43,7 +43,6 @@ private:
     void PaintTimeline();
     void ShowNotebookSource();
     void ShowListenTranslateResult(const QString& record);
-    void ShowStudyCountTag(const QString& record);
     void TakeSentenceFields(const QString& record);
     void ResetDictationHints();
     void ShowDoneMarks();

@@ -30,7 +30,7 @@ void Sentence::ShowCurrentSen()
 
     const QString record = CurrentRecord();
     ShowListenTranslateResult(record);
-    ShowStudyCountTag(record);
+    w.records.RefreshStudyCountTag(record);
     TakeSentenceFields(record);
     SetSentenceTexts();
     LoadSenWords();
@@ -123,18 +123,6 @@ void Sentence::ShowListenTranslateResult(const QString& record)
     tip.SetTop(retest.Visible() ? retest.Top() + retest.Height() + 90 * w.DpiRatio : retest.Top());
 }
 
-// The study-count tag: the count between its brackets, the window ending after the "]".
-void Sentence::ShowStudyCountTag(const QString& record)
-{
-    const double r = w.DpiRatio;
-    Form32& tag = app().Form32();
-    const QString count = RecordField(record, 14);
-    tag.Label2.SetCaption(count.isEmpty() ? QStringLiteral("0") : count);
-    platform::Label& close = tag.Label1(1);
-    close.SetLeft(tag.Label2.Left() + tag.Label2.Width() + 30 * r);
-    tag.SetWidth(close.Left() + close.Width() + 30 * r);
-}
-
 // S1 and S2 in the engine's unit; a time that is not a number leaves them as they were with the
 // backup engine, which needs numbers.
 void Sentence::TakeSentenceFields(const QString& record)
@@ -164,7 +152,7 @@ void Sentence::ResetDictationHints()
     w.WordCuePicture.SetVisible(false);
     w.CueStep = 0;
     w.dictation.SetCueStart();
-    w.CurrentSenIndex = w.f;
+    w.ShownSentenceNumber = w.f;
 }
 
 // In test mode the done marks follow the stored dictation score; in practice mode they stay.

@@ -9,8 +9,8 @@ struct SentenceState
     int f = 1;
     // The sentence last made current; the loader makes it current when a lesson opens. The
     // settings file stores it as field 2, where it is called SenIndex.
-    int CurrentSenIndex = 1;
-    int& SenIndex = CurrentSenIndex;
+    int ShownSentenceNumber = 1;
+    int& SenIndex = ShownSentenceNumber;
 
     // Start and end of the current sentence in the recording: the record's texts (seconds) with
     // the default engine, the numbers times 1000 (milliseconds) with the backup engine.
@@ -31,8 +31,8 @@ struct SentenceState
     // The records that merging the current sentence with its next or its previous one writes.
     QString NextSaveSen;
     QString LastSaveSen;
-    // The shown sentence's study key: NodeIndex followed by CurrentSenIndex, no separator.
-    QString StudySenKey;
+    // The shown sentence's study key: NodeIndex followed by ShownSentenceNumber, no separator.
+    QString ShownSentenceKey;
 
     // The source of the notebook entry shown last, and the source whose recording is open
     // (course followed by lesson number).

@@ -59,12 +59,12 @@ protected:
 
 TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
 {
-    w().CurrentSenIndex = 3;
+    w().ShownSentenceNumber = 3;
     w().NoteReadSen = false;
     w().SetFocusTimer.SetEnabled(false);
     Click(kCourse + 3);
     ExpectLesson(kCourse + 3, 3);
-    EXPECT_EQ(w().CurrentSenIndex, 1);
+    EXPECT_EQ(w().ShownSentenceNumber, 1);
     EXPECT_TRUE(w().NoteReadSen);
     EXPECT_TRUE(w().SetFocusTimer.Enabled());
     EXPECT_TRUE(Prompts().isEmpty());
@@ -143,10 +143,10 @@ TEST_F(Navigation, NextLessonStepsThroughTheCourseAndWrapsToItsFirstLesson)
     const int expected[] = {2, 3, 1, 2};
     for (int lesson : expected) {
         w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
-        w().CurrentSenIndex = 2;
+        w().ShownSentenceNumber = 2;
         w().catalog.IntoNextLesson();
         ExpectLesson(kCourse + lesson, lesson);
-        EXPECT_EQ(w().CurrentSenIndex, 1);
+        EXPECT_EQ(w().ShownSentenceNumber, 1);
     }
     EXPECT_TRUE(Prompts().isEmpty());
 }

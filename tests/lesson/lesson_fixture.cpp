@@ -95,7 +95,7 @@ void LessonTest::Open(int n, int sentence, const QString& course)
     form.CurrentBook = course;
     form.LessonIndex = n;
     form.NodeIndex = n + 1;
-    form.CurrentSenIndex = sentence;
+    form.ShownSentenceNumber = sentence;
     form.lesson.LoadData();
 }
 

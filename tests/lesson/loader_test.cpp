@@ -83,7 +83,8 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), truncated);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/4.dat")), junk);
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
-    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), Sen("First.", "第一。"));
+    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1),
+              WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
 }
 
 // Bad lesson files open without a crash or a hang; saving twice gives the same file, so records
@@ -141,7 +142,9 @@ TEST_F(LessonTest, ShortRecordsAreCompletedToSixteenFields)
         WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"),
                          PlainTextToRtf(u'*' + QString::fromUtf8(c.record) + u'*'));
         Open(2);
-        EXPECT_EQ(w().BasicLabel(1).Caption(), QString::fromUtf8(c.loaded)) << c.record;
+        // The shown sentence is marked studied in field 15.
+        EXPECT_EQ(w().BasicLabel(1).Caption(), WithRecordField(QString::fromUtf8(c.loaded), 15, u'#', QStringLiteral("■")))
+            << c.record;
     }
 }
 

@@ -90,18 +90,19 @@ TEST_F(LessonTest, PassCountersFollowTheScoreHistories)
     }
 }
 
+// The showing marks sentence 1; with sentence 2 marked before, the pass is complete and its
+// tally has grown by one.
 TEST_F(LessonTest, TheStudyPassShowsItsPictureWhenEverySentenceIsMarked)
 {
     const struct {
-        int progress;
+        const char* mark;
         const char* caption;
         bool picture;
-    } cases[] = {{100, "[第3遍]", true}, {40, "[第4遍]", false}};
-    WriteLesson(2, {Sen("Hello.", "你好。")});
-    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
-                     PlainTextToRtf(StudyListWith(QString(), QStringLiteral("□□□"), QStringLiteral("4"))));
+    } cases[] = {{"■", "[第4遍]", true}, {"", "[第4遍]", false}};
     for (const auto& c : cases) {
-        app().Form27().ProgressBar1.SetValue(c.progress);
+        WriteLesson(2, {Sen("Hello.", "你好。"), Sen("Bye.", "再见。", "2", "3", {{15, c.mark}})});
+        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+                         PlainTextToRtf(StudyListWith(QString(), QStringLiteral("□□□"), QStringLiteral("4"))));
         Open(2);
         EXPECT_EQ(app().Form27().Label1.Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(app().Form27().Image1.Visible(), c.picture);

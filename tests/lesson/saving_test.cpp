@@ -99,7 +99,8 @@ TEST_F(LessonTest, AFilteredViewSavesTheWholeLessonThroughItsIndexMap)
     const QString saved = ProgramText(QStringLiteral("Book/课程甲/2.dat"));
     EXPECT_EQ(ListRecordCount(saved), 10);
     EXPECT_EQ(RecordField(ListRecord(saved, 5), 5), QStringLiteral("注五"));
-    EXPECT_EQ(ListRecord(saved, 2), records[1]);
+    // The shown sentence carries its studied mark.
+    EXPECT_EQ(ListRecord(saved, 2), WithRecordField(records[1], 15, u'#', QStringLiteral("■")));
     EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第二课")), 1), QStringLiteral("66.6666666666667"));
 }
 
@@ -113,5 +114,6 @@ TEST_F(LessonTest, AFullLoadAfterAFilteredViewSavesTheLessonAsLoaded)
     Open(2);
     EXPECT_FALSE(w().FilteredView);
     w().lesson.SaveData();
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), LessonOf(records));
+    const QStringList saved = {WithRecordField(records[0], 15, u'#', QStringLiteral("■")), records[1]};
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), LessonOf(saved));
 }

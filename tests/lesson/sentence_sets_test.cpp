@@ -72,11 +72,12 @@ TEST_F(LessonTest, FullTextTokensFollowTheMarkup)
     } cases[] = {{true, w().WordColor}, {false, platform::RGB(2, 2, 2)}};
     for (const auto& c : cases) {
         app().Form2().nlf(3).Checked = c.highlight;
+        // The end token holds the record as loaded, before the showing marks it studied.
+        const QString record = ListRecord(ProgramText(QStringLiteral("Book/课程甲/2.dat")), 1);
         Open(2);
         const QStringList captions = {"Big", " ", "dog", "."};
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(w().AllWordTextLabel(k).Caption(), captions[k - 1]);
-        const QString record = w().BasicLabel(1).Caption();
         EXPECT_EQ(w().AllWordTextLabel(5).Caption(), record.mid(record.indexOf(u'#')));
         EXPECT_EQ(w().AllWordTextLabel(3).ForeColor(), c.colour);
         EXPECT_EQ(w().AllWordTextLabel(1).ForeColor(), w().AllWordTextLabel(0).ForeColor());

@@ -67,7 +67,7 @@ void PlaybackTest::Open(int n, int sentence, int mode)
     form.CurrentBook = QStringLiteral("日常英语口语句库");
     form.LessonIndex = n;
     form.NodeIndex = n + 1;
-    form.CurrentSenIndex = sentence;
+    form.ShownSentenceNumber = sentence;
     form.lesson.LoadData();
     platform::FakeMedia::Log().clear();
 }

@@ -1,1 +1,164 @@
 #include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "records/counting_fixture.h"
+
+namespace {
+const QString kOn = QStringLiteral("隐藏句子学习次数");
+const QString kOff = QStringLiteral("显示句子学习次数");
+}  // namespace
+
+// The tag over a two-sentence lesson, its option on; the window stands somewhere on the screen.
+class CountTagTest : public CountingTest
+{
+protected:
+    void SetUp() override
+    {
+        CountingTest::SetUp();
+        WriteLesson(2, {Sen("Good morning.", "早上好。", "1", "2", {{14, "3"}}), Sen("Thank you.", "谢谢。")});
+        Open(2);
+        w().Move(1500, 900, w().Width(), w().Height());
+        menus().ShowNumForm.Caption = kOn;
+        menus().ShowNumForm.Enabled = true;
+    }
+    Form2& menus() { return a().Form2(); }
+    Form32& tag() { return a().Form32(); }
+    void Place(int mode)
+    {
+        w().ModeIndex = mode;
+        w().records.SetNumForm();
+    }
+    void Park()
+    {
+        tag().Move(-5000, -2999);
+        tag().SetVisible(false);
+    }
+};
+
+// The count sits between the brackets, "0" for a sentence never counted, and the window widens
+// with the number's digits.
+TEST_F(CountTagTest, TheTagShowsTheCountAndWidensWithItsDigits)
+{
+    const struct {
+        const char* field;
+        const char* shown;
+    } cases[] = {{"", "0"}, {"7", "7"}, {"1234", "1234"}};
+    double last = 0;
+    for (const auto& c : cases) {
+        w().records.RefreshStudyCountTag(Sen("Hi.", "嗨。", "1", "2", {{14, c.field}}));
+        EXPECT_EQ(tag().Label2.Caption(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(tag().Label1(1).Left(), tag().Label2.Left() + tag().Label2.Width() + 30);
+        EXPECT_EQ(tag().Width(), tag().Label1(1).Left() + tag().Label1(1).Width() + 30);
+        EXPECT_GE(tag().Width(), last);
+        last = tag().Width();
+    }
+    EXPECT_GT(last, tag().Label1(1).Width() * 3);
+    EXPECT_EQ(tag().Height(), 240);
+}
+
+TEST_F(CountTagTest, OptionOffHidesTheTagInEveryModeAndOnPlacesItAtOnce)
+{
+    menus().ShowNumForm.Caption = kOff;
+    for (int mode = 1; mode <= 12; ++mode) {
+        tag().SetVisible(true);
+        Place(mode);
+        EXPECT_FALSE(tag().Visible()) << "mode " << mode;
+    }
+    menus().ShowNumForm.Caption = kOn;
+    Place(SentenceStudyMode);
+    EXPECT_TRUE(tag().Visible());
+}
+
+// The sentence-study panel's modes put the tag after the sentence's last word, at its middle; a
+// last word that ends with a blank has the tag start 60 twips left of its right edge.
+TEST_F(CountTagTest, SentencePanelModesPlaceTheTagAfterTheLastWord)
+{
+    for (int mode : {SentenceStudyMode, WordDictationMode, SentenceRecallMode, WordFillInMode, OrderingMode,
+                     ReverseDictationMode}) {
+        for (bool blank : {false, true}) {
+            Park();
+            platform::Label& A = w().SenWordLabel(w().SenWordCount);
+            A.SetCaption(blank ? QStringLiteral("morning ") : QStringLiteral("morning"));
+            Place(mode);
+            const double right = w().Left() + w().SenModePicture.Left() + A.Left() + A.Width();
+            EXPECT_EQ(tag().Left(), right + (blank ? -60 : 90)) << "mode " << mode;
+            EXPECT_EQ(tag().Top(), w().Top() + w().SenModePicture.Top() + A.Top() + A.Height() / 2 - 120 - 15)
+                << "mode " << mode;
+            EXPECT_TRUE(tag().Visible()) << "mode " << mode;
+        }
+    }
+}
+
+TEST_F(CountTagTest, SentenceTypingPlacesTheTagAtTheTypingBoxCorner)
+{
+    Park();
+    Place(SentenceTypingMode);
+    const platform::RichTextBox& B = w().RichTextBox2;
+    EXPECT_EQ(tag().Left(), w().Left() + w().SenModePicture.Left() + B.Left() + B.Width() - 15);
+    EXPECT_EQ(tag().Top(), w().Top() + w().SenModePicture.Top() + B.Top() + 60);
+    EXPECT_TRUE(tag().Visible());
+}
+
+// Video, word browse, the mini window and the full text's prose layout hide the tag where it
+// stands.
+TEST_F(CountTagTest, ModesWithoutASentenceAnchorHideTheTagWhereItStands)
+{
+    const struct {
+        int mode;
+        bool proseLayout;
+    } cases[] = {{VideoMode, false}, {WordBrowseMode, false}, {MiniMode, false}, {FullTextMode, true}};
+    for (const auto& c : cases) {
+        Park();
+        tag().SetVisible(true);
+        menus().ShowNumForm.Enabled = !c.proseLayout;
+        Place(c.mode);
+        EXPECT_FALSE(tag().Visible()) << "mode " << c.mode;
+        EXPECT_EQ(tag().Left(), -5000) << "mode " << c.mode;
+        EXPECT_EQ(tag().Top(), -2999) << "mode " << c.mode;
+    }
+}
+
+// The full text places the tag after the note icon (further right when the icon shows) and shows
+// it only while it lies wholly inside the visible text; a scroll that moves the row out, even by
+// part of the tag's height, hides it, and one that brings it back shows it again.
+TEST_F(CountTagTest, TheFullTextTagFollowsTheNoteIconInsideTheVisibleText)
+{
+    platform::Image& C = w().NoteImage(w().f);
+    for (bool icon : {false, true}) {
+        C.SetVisible(icon);
+        Place(FullTextMode);
+        EXPECT_EQ(tag().Left(), w().Left() + w().AllWordModePicture.Left() + C.Left() + (icon ? 210 : 105));
+    }
+    const double viewTop = w().Top() + w().AllWordModePicture.Top() + w().AllWordTextPicture.Top();
+    const double rowTop = C.Top() + w().AllWordTextLabel(1).Height() / 2 - 120 - 15;
+    const struct {
+        double pageTop;     // where the scrolled page stands in its frame
+        bool shown;
+    } cases[] = {{-rowTop, true},      {-rowTop + 1, true},  {-rowTop - 1, false},
+                 {-rowTop - 5000, false}, {0, rowTop >= 0}};
+    for (const auto& c : cases) {
+        w().AllWordMainPicture.SetTop(c.pageTop);
+        Place(FullTextMode);
+        EXPECT_EQ(tag().Top(), viewTop + c.pageTop + rowTop) << c.pageTop;
+        EXPECT_EQ(tag().Visible(), c.shown) << c.pageTop;
+    }
+    w().AllWordMainPicture.SetTop(-rowTop + w().AllWordTextPicture.Height() - 240);
+    Place(FullTextMode);
+    EXPECT_TRUE(tag().Visible()) << "bottom edge";
+    w().AllWordMainPicture.SetTop(w().AllWordMainPicture.Top() + 1);
+    Place(FullTextMode);
+    EXPECT_FALSE(tag().Visible()) << "past the bottom edge";
+}
+
+TEST_F(CountTagTest, TheRecallPageTagFollowsTheSentenceBoxInsideTheVisiblePage)
+{
+    const platform::TextBox& D = w().Text2(w().f);
+    const double viewTop = w().Top() + w().AllWordModePicture.Top() + w().TextPicture.Top();
+    for (const auto& [pageTop, shown] : {std::pair{-D.Top() - 30, true}, std::pair{-D.Top() - 31, false}}) {
+        w().MainPicture.SetTop(pageTop);
+        Place(TextRecallMode);
+        EXPECT_EQ(tag().Left(), w().Left() + w().AllWordModePicture.Left() + D.Left() + D.Width() + 60);
+        EXPECT_EQ(tag().Top(), viewTop + pageTop + D.Top() + 30);
+        EXPECT_EQ(tag().Visible(), shown) << pageTop;
+    }
+}

@@ -1,1 +1,70 @@
 #pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+#include "app/form1.h"
+#include "common/records.h"
+#include "lesson/lesson_fixture.h"
+
+// The course "课程甲" of the lesson fixture, lesson n at node n + 1, with helpers that show a
+// sentence and let its 10 ms counting job run, and that read back what was stored.
+class CountingTest : public LessonTest
+{
+protected:
+    // Whatever start-up counted, every set and figure starts empty.
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        Form1& form = w();
+        for (QString* set : {&form.SenStudyData, &form.SenStudyData2, &form.WordStudyData, &form.WordStudyData2})
+            *set = QStringLiteral("*");
+        for (int k : {kNewToday, kNewTotal, kStudiedToday, kStudiedTotal, kStudiesToday, kStudiesTotal})
+            form.Label1(k).SetCaption(QStringLiteral("0"));
+        form.SpokenNum = 0;
+        form.LastCountedSentenceKey.clear();
+        form.Timer25(46).SetEnabled(false);
+    }
+
+    // Shows sentence f and lets the counting job run.
+    void Study(int f)
+    {
+        Show(f);
+        Advance(10);
+    }
+    void OpenAndCount(int n, int sentence = 1)
+    {
+        Open(n, sentence);
+        Advance(10);
+    }
+    // Ten sentences without recording times (0 and 0), the ones named marked as key sentences.
+    static QStringList UntimedWithKeys(std::initializer_list<int> keys)
+    {
+        QStringList records;
+        for (int i = 1; i <= 10; ++i)
+            records << Sen(QStringLiteral("Line."), QStringLiteral("第%1句").arg(i), QStringLiteral("0"),
+                           QStringLiteral("0"));
+        for (int k : keys)
+            records[k - 1] += QStringLiteral("@#");
+        return records;
+    }
+    QString Figure(int k) { return w().Label1(k).Caption(); }
+    // Record k of lesson n as the lesson file holds it.
+    QString StoredRecord(int n, int k)
+    {
+        return ListRecord(ProgramText(QStringLiteral("Book/课程甲/%1.dat").arg(n)), k);
+    }
+    int StoredRecordCount(int n) { return ListRecordCount(ProgramText(QStringLiteral("Book/课程甲/%1.dat").arg(n))); }
+    void WriteSetting(const QString& name, const QByteArray& bytes)
+    {
+        WriteProgramFile(QStringLiteral("SETTING/") + name, bytes);
+    }
+    QByteArray Setting(const QString& name) const { return ReadProgramFile(QStringLiteral("SETTING/") + name); }
+
+    // The overview figures of the sentence studies (Label1 elements).
+    static constexpr int kNewToday = 201, kNewTotal = 167, kStudiedToday = 282, kStudiedTotal = 279;
+    static constexpr int kStudiesToday = 202, kStudiesTotal = 164;
+};

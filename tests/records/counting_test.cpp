@@ -1,1 +1,226 @@
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "common/records.h"
+#include "common/text_file.h"
+#include "records/counting_fixture.h"
+
+namespace {
+QString Sets(const Form1& w)
+{
+    return w.SenStudyData + u' ' + w.SenStudyData2;
+}
+}  // namespace
+
+// The key count of a set is its "*" less one; a file that is missing or empty reads as the empty
+// set, and a file that lost its frame gets it back, so adding a key keeps the keys apart.
+TEST_F(CountingTest, OpenDataReadsEachSetAndCountsItsKeys)
+{
+    const struct {
+        const char* stored;     // nullptr: no file
+        const char* set;
+        const char* count;
+    } cases[] = {{nullptr, "*", "0"}, {"", "*", "0"},          {"*", "*", "0"},
+                 {"*712*", "*712*", "1"}, {"*712*35*", "*712*35*", "2"}, {"712*35", "*712*35*", "2"}};
+    const QString names[] = {QStringLiteral("StudyData.dat"), QStringLiteral("StudyData2.dat"),
+                             QStringLiteral("WordData.dat"), QStringLiteral("WordData2.dat")};
+    for (const auto& c : cases) {
+        for (const QString& name : names) {
+            QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/") + name);
+            if (c.stored)
+                WriteSetting(name, c.stored);
+        }
+        w().records.OpenData();
+        const QString set = QString::fromUtf8(c.set), count = QString::fromUtf8(c.count);
+        for (const QString* read : {&w().SenStudyData, &w().SenStudyData2, &w().WordStudyData, &w().WordStudyData2})
+            EXPECT_EQ(*read, set) << (c.stored ? c.stored : "(missing)");
+        for (int k : {kNewTotal, kStudiedToday, 171, 286})
+            EXPECT_EQ(Figure(k), count) << "Label1(" << k << ") " << (c.stored ? c.stored : "(missing)");
+    }
+}
+
+// The files are in the code page of the plain-text files: "◆" is the two bytes A1 F4 there.
+TEST_F(CountingTest, KeySetsAreReadAndWrittenInTheCodePageWithoutByteOrderMark)
+{
+    const QByteArray word = QByteArray("*apple$2$") + "\xA1\xF4" + "$$$$$*";
+    WriteSetting(QStringLiteral("WordData.dat"), word);
+    w().records.OpenData();
+    EXPECT_EQ(w().WordStudyData, QStringLiteral("*apple$2$◆$$$$$*"));
+    EXPECT_EQ(Figure(171), QStringLiteral("1"));
+    w().WordStudyData += QStringLiteral("pear$1$◆$$$$$*");
+    w().records.SaveWordLib();
+    EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), word + "pear$1$\xA1\xF4$$$$$*");
+}
+
+// A file that exists but cannot be read (a folder in its place) leaves its own set empty, the
+// other sets as read; at exit it is left alone while the others are written.
+TEST_F(CountingTest, AnUnreadableKeySetIsNotWrittenBackAndSparesTheOthers)
+{
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat"));
+    WriteSetting(QStringLiteral("StudyData2.dat"), "*31*");
+    WriteSetting(QStringLiteral("WordData.dat"), "*go$1$$$$$$*");
+    WriteSetting(QStringLiteral("WordData2.dat"), "*go*");
+    w().records.OpenData();
+    EXPECT_EQ(w().SenStudyData, QStringLiteral("*"));
+    EXPECT_EQ(w().SenStudyData2, QStringLiteral("*31*"));
+    EXPECT_EQ(w().WordStudyData, QStringLiteral("*go$1$$$$$$*"));
+    EXPECT_EQ(w().WordStudyData2, QStringLiteral("*go*"));
+
+    w().SenStudyData += QStringLiteral("32*");
+    w().SenStudyData2 += QStringLiteral("32*");
+    w().records.SaveWordLib();
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat")).isDir());
+    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*31*32*"));
+    EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*go*"));
+    EXPECT_TRUE(w().nhm);
+}
+
+// The exit button writes the four sets whole; a missing file is created.
+TEST_F(CountingTest, TheExitButtonWritesTheFourSets)
+{
+    w().SenStudyData = QStringLiteral("*31*712*");
+    w().SenStudyData2 = QStringLiteral("*712*");
+    w().WordStudyData = QStringLiteral("*go$3$$$$$$*");
+    w().WordStudyData2 = QStringLiteral("*");
+    w().layout.ExitCommand_Click();
+    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31*712*"));
+    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*712*"));
+    EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), QByteArray("*go$3$$$$$$*"));
+    EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*"));
+}
+
+// Start-up reads the sets before the settings file; a new day then empties today's set and figure
+// although the file still holds yesterday's keys.
+TEST_F(CountingTest, ANewDayStartsWithTodaysSetEmpty)
+{
+    WriteSetting(QStringLiteral("StudyData.dat"), "*31*32*");
+    WriteSetting(QStringLiteral("StudyData2.dat"), "*31*");
+    RestartApp();
+    EXPECT_EQ(w().SenStudyData, QStringLiteral("*31*32*"));
+    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("2"));
+    EXPECT_EQ(w().SenStudyData2, QStringLiteral("*"));
+    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("0"));
+}
+
+// The key is the node followed by the sentence number: lesson 2 sits at node 3.
+TEST_F(CountingTest, TheFirstStudyOfASentenceRaisesEveryFigureAndItsCount)
+{
+    WriteLesson(2, Numbered(3));
+    OpenAndCount(2);
+    EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
+    for (int k : {kNewToday, kNewTotal, kStudiedToday, kStudiedTotal, kStudiesToday, kStudiesTotal})
+        EXPECT_EQ(Figure(k), QStringLiteral("1")) << "Label1(" << k << ")";
+    EXPECT_EQ(w().SpokenNum, 1);
+    EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
+    EXPECT_EQ(RecordField(StoredRecord(2, 2), 14), QString());
+    EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(w().SenStudyNum, 1);
+}
+
+TEST_F(CountingTest, AFirstStudyOnALaterDayIsNotNew)
+{
+    WriteLesson(2, Numbered(3));
+    w().SenStudyData = QStringLiteral("*31*");
+    OpenAndCount(2);
+    EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
+    EXPECT_EQ(Figure(kNewToday), QStringLiteral("0"));
+    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("0"));
+    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("1"));
+    EXPECT_EQ(Figure(kStudiedTotal), QStringLiteral("1"));
+    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("1"));
+}
+
+// Replaying, re-showing or switching the mode shows the same key again: nothing is counted.
+TEST_F(CountingTest, ShowingTheSameSentenceAgainCountsNothing)
+{
+    WriteLesson(2, Numbered(3));
+    OpenAndCount(2);
+    Study(1);
+    w().Timer25(46).SetEnabled(true);
+    Advance(10);
+    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("1"));
+    EXPECT_EQ(w().SpokenNum, 1);
+    EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
+}
+
+// Sentences 3, 4, 3: sentence 3 counts twice, the sets gain two keys each.
+TEST_F(CountingTest, ComingBackAfterAnotherSentenceCountsAgain)
+{
+    WriteLesson(2, Numbered(5));
+    OpenAndCount(2, 3);
+    Study(4);
+    Study(3);
+    EXPECT_EQ(RecordField(StoredRecord(2, 3), 14), QStringLiteral("2"));
+    EXPECT_EQ(RecordField(StoredRecord(2, 4), 14), QStringLiteral("1"));
+    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("3"));
+    EXPECT_EQ(Figure(kStudiesTotal), QStringLiteral("3"));
+    EXPECT_EQ(Sets(w()), QStringLiteral("*33*34* *33*34*"));
+    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("2"));
+    EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("2"));
+}
+
+// Node 71 sentence 2 and node 7 sentence 12 share the key 712: with another sentence shown in
+// between, the second only raises the study counts.
+TEST_F(CountingTest, SentencesSharingAKeyCountAsOne)
+{
+    WriteLesson(2, Numbered(12));
+    Open(2);
+    w().NodeIndex = 71;
+    Study(2);
+    w().NodeIndex = 7;
+    Study(3);
+    Study(12);
+    EXPECT_EQ(Sets(w()), QStringLiteral("*712*73* *712*73*"));
+    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("2"));
+    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("2"));
+    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("3"));
+    EXPECT_EQ(RecordField(StoredRecord(2, 12), 14), QStringLiteral("1"));
+    EXPECT_EQ(RecordField(StoredRecord(2, 2), 14), QStringLiteral("1"));
+}
+
+// In the full text, a sentence shown while the learner works in the new-word list counts only
+// when the word-sentence tip is open; the uncounted showing is not counted later either.
+TEST_F(CountingTest, TheNewWordListCountsOnlyThroughItsSentenceTip)
+{
+    const struct {
+        bool tip;
+        const char* studies;
+    } cases[] = {{false, "0"}, {true, "1"}};
+    for (const auto& c : cases) {
+        WriteLesson(2, Numbered(3));
+        Open(2);
+        w().Timer25(46).SetEnabled(false);
+        w().LastCountedSentenceKey.clear();
+        w().Label1(kStudiesToday).SetCaption(QStringLiteral("0"));
+        w().ModeIndex = FullTextMode;
+        w().SeeMode = 2;
+        w().Picture7.Load(49);
+        w().Picture7(49).SetVisible(c.tip);
+        Study(2);
+        EXPECT_EQ(Figure(kStudiesToday), QString::fromUtf8(c.studies)) << c.tip;
+        w().SeeMode = 1;
+        Study(2);
+        EXPECT_EQ(Figure(kStudiesToday), QString::fromUtf8(c.studies)) << c.tip;
+    }
+}
+
+// Untimed sentences all read 0 and 0: the count reaches the shown key sentence's own record of
+// the whole lesson, and the file keeps all ten records.
+TEST_F(CountingTest, TheKeySentenceViewCountsIntoTheSentencesOwnRecord)
+{
+    WriteLesson(2, UntimedWithKeys({4, 7}));
+    Open(2);
+    w().textview.ShowKeySen();
+    ASSERT_EQ(w().AllSenCount, 2);
+    Advance(10);
+    Study(2);
+    ASSERT_EQ(StoredRecordCount(2), 10);
+    for (int k = 1; k <= 10; ++k) {
+        const QString expected = k == 4 || k == 7 ? QStringLiteral("1") : QString();
+        EXPECT_EQ(RecordField(StoredRecord(2, k), 14), expected) << "record " << k;
+    }
+    EXPECT_TRUE(IsKeySentence(StoredRecord(2, 7)));
+    EXPECT_EQ(RecordField(w().BasicLabel(2).Caption(), 14), QStringLiteral("1"));
+}

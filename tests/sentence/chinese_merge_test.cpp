@@ -92,7 +92,7 @@ TEST_F(LessonTest, ShowingASentenceKeysItsStudyAndEditor)
     w().NodeIndex = 12;
     w().Timer25(46).SetEnabled(false);
     Show(3);
-    EXPECT_EQ(w().StudySenKey, QStringLiteral("123"));
+    EXPECT_EQ(w().ShownSentenceKey, QStringLiteral("123"));
     EXPECT_TRUE(w().Timer25(46).Enabled());
     EXPECT_EQ(app().Form6().Text2.Text(), QStringLiteral("Three."));
     EXPECT_EQ(app().Form6().Text3.Text(), QStringLiteral("三。"));

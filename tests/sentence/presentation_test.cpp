@@ -22,7 +22,7 @@ TEST_F(LessonTest, TheTimelineShowsThePositionAndOutsideSentencesShowTheFirst)
     for (int outside : {0, 11}) {
         Show(outside);
         EXPECT_EQ(w().f, 1);
-        EXPECT_EQ(w().CurrentSenIndex, 1);
+        EXPECT_EQ(w().ShownSentenceNumber, 1);
         EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第1句"));
         for (int i = 1; i <= 10; ++i)
             EXPECT_EQ(w().Label3(i).BackColor(), kDone) << outside << " " << i;
@@ -113,7 +113,7 @@ TEST_F(LessonTest, ShowingASentenceResetsThePerSentenceState)
     EXPECT_TRUE(w().LastWord.isEmpty());
     EXPECT_TRUE(w().WordPictureHeadword.isEmpty());
     EXPECT_FALSE(w().Command7(2).Enabled());
-    EXPECT_EQ(w().CurrentSenIndex, 2);
+    EXPECT_EQ(w().ShownSentenceNumber, 2);
     EXPECT_TRUE(w().SenLine(2).Visible());
     EXPECT_FALSE(w().SenLine(1).Visible());
     w().CurrentWordWriteText.SetText(QStringLiteral("ab"));
