@@ -58,6 +58,19 @@ void RaiseInOrder(const std::vector<Windowless*>& items);
 // Mouse event kinds routed from the surface.
 enum MouseKind { kMouseDown, kMouseMove, kMouseUp, kClick, kDblClick };
 
+// Hands a surface mouse event to the matching handler of a form or picture box, when it has one.
+template <class Target>
+void RaiseSurfaceMouse(Target& t, int kind, int button, int shift, double x, double y)
+{
+    switch (kind) {
+    case kMouseDown: if (t.MouseDown) t.MouseDown(button, shift, x, y); break;
+    case kMouseMove: if (t.MouseMove) t.MouseMove(button, shift, x, y); break;
+    case kMouseUp: if (t.MouseUp) t.MouseUp(button, shift, x, y); break;
+    case kClick: if (t.Click) t.Click(); break;
+    case kDblClick: if (t.DblClick) t.DblClick(); break;
+    }
+}
+
 // The widget behind a container.
 class Surface : public QWidget
 {

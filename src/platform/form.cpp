@@ -333,13 +333,7 @@ void Form::CloseRequested()
 
 void Form::SurfaceMouse(int kind, int button, int shift, double x, double y)
 {
-    switch (kind) {
-    case kMouseDown: if (MouseDown) MouseDown(button, shift, x, y); break;
-    case kMouseMove: if (MouseMove) MouseMove(button, shift, x, y); break;
-    case kMouseUp: if (MouseUp) MouseUp(button, shift, x, y); break;
-    case kClick: if (Click) Click(); break;
-    case kDblClick: if (DblClick) DblClick(); break;
-    }
+    RaiseSurfaceMouse(*this, kind, button, shift, x, y);
 }
 
 }  // namespace platform
