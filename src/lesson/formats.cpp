@@ -64,6 +64,11 @@ QString StudyField(const QString& record, int k)
     return k < 1 ? QString() : OpenField(record, k + 1, u'#');
 }
 
+bool SetStudyField(QString& record, int k, const QString& value)
+{
+    return k >= 1 && SetRecordField(record, k + 1, u'#', value);
+}
+
 QString WithCompletion(const QString& record, const QString& f1, const QString& f2)
 {
     const int third = NthSeparator(record, u'#', 3);

@@ -12,6 +12,8 @@ QString DefaultStudyRecord(const QString& title);
 QString BuildStudyList(const QString& titleList);
 // Field fk (1 to 20) of a study-list record "title#f1#...#f20".
 QString StudyField(const QString& record, int k);
+// Sets field fk of a study-list record; false, with the record unchanged, when it has no such field.
+bool SetStudyField(QString& record, int k, const QString& value);
 // The record with f1 and f2 replaced, every other character kept.
 QString WithCompletion(const QString& record, const QString& f1, const QString& f2);
 // Completed passes in a score history "$085$090$": the "$" in all but its last character.

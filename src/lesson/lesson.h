@@ -39,6 +39,7 @@ public:
     bool IsFilmCourse(const QString& title) const;
     bool IsVideoLesson(const QString& title, int n) const;
 
+    QString LessonTitle() const;
 private:
     // Opening (study list, first-study date, pass counters, exam panel).
     void LoadStudyList();
@@ -93,7 +94,6 @@ private:
     void FillListenChoiceList();
 
     QString LessonPath(const QString& course, int n, const QString& extension) const;
-    QString LessonTitle() const;
     bool BackupEngine() const;
 
     Form1& w;

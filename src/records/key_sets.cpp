@@ -6,6 +6,7 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "records/overview_panel.h"
 
 namespace {
 // The four key-set files in the order they are read and written, each with its set and the flag
@@ -23,11 +24,9 @@ constexpr KeySetFile kKeySetFiles[] = {
     {u"\\SETTING\\WordData2.dat", &RecordsState::WordStudyData2, &RecordsState::WordStudyData2Unread},
 };
 
-// The overview figures the sentence studies raise (labels of Label1).
-constexpr int kNewSentencesTotal = 167, kNewSentencesToday = 201;
-constexpr int kSentencesToday = 282, kSentencesTotal = 279;
-constexpr int kStudiesTotal = 164, kStudiesToday = 202;
-constexpr int kNewWordsTotal = 171, kWordsToday = 286;
+// The overview figures that the key sets fill and the sentence studies raise.
+using overview::kNewSentences, overview::kSentences, overview::kSentenceStudies, overview::kNewWords,
+    overview::kWords;
 // The word-sentence tip of the new-word list.
 constexpr int kWordSentenceTip = 49;
 
@@ -67,10 +66,10 @@ void Records::OpenData()
         w.*file.unread = read.status == ReadStatus::Failed;
         w.*file.set = read.status == ReadStatus::Ok ? Framed(read.text) : QStringLiteral("*");
     }
-    w.Label1(kNewSentencesTotal).SetCaption(KeyCountText(w.SenStudyData));
-    w.Label1(kSentencesToday).SetCaption(KeyCountText(w.SenStudyData2));
-    w.Label1(kNewWordsTotal).SetCaption(KeyCountText(w.WordStudyData));
-    w.Label1(kWordsToday).SetCaption(KeyCountText(w.WordStudyData2));
+    w.Label1(kNewSentences.total).SetCaption(KeyCountText(w.SenStudyData));
+    w.Label1(kSentences.today).SetCaption(KeyCountText(w.SenStudyData2));
+    w.Label1(kNewWords.total).SetCaption(KeyCountText(w.WordStudyData));
+    w.Label1(kWords.today).SetCaption(KeyCountText(w.WordStudyData2));
 }
 
 // A showing is counted once: the same key again, with no other sentence shown in between, counts
@@ -90,17 +89,17 @@ void Records::CountSentenceStudy()
     const QString key = CStr(w.NodeIndex) + CStr(w.ShownSentenceNumber);
     if (!InKeySet(w.SenStudyData, key)) {
         AddKey(w.SenStudyData, key);
-        RaiseFigure(kNewSentencesTotal);
-        RaiseFigure(kNewSentencesToday);
+        RaiseFigure(kNewSentences.total);
+        RaiseFigure(kNewSentences.today);
     }
     if (!InKeySet(w.SenStudyData2, key)) {
         AddKey(w.SenStudyData2, key);
-        RaiseFigure(kSentencesToday);
-        RaiseFigure(kSentencesTotal);
+        RaiseFigure(kSentences.today);
+        RaiseFigure(kSentences.total);
     }
     w.SpokenNum += 1;
-    w.Label1(kStudiesTotal).SetCaption(CStr(w.SpokenNum));
-    RaiseFigure(kStudiesToday);
+    w.Label1(kSentenceStudies.total).SetCaption(CStr(w.SpokenNum));
+    RaiseFigure(kSentenceStudies.today);
     RaiseSentenceCount();
 }
 

@@ -14,11 +14,6 @@ const QString kPassComplete = QStringLiteral("▲");
 // (the record's fields 9 and 10) hold the pass tally and the pass mark.
 constexpr int kStudiedField = 15;
 constexpr int kTallyField = 8, kMarkField = 9;
-
-bool SetStudyField(QString& record, int k, const QString& value)
-{
-    return SetRecordField(record, k + 1, u'#', value);
-}
 }  // namespace
 
 // Sentence f is marked studied and the lesson saved. In a filtered view the record reaches its own
@@ -55,7 +50,7 @@ void Records::StudyWin()
     holder.Label3.SetCaption(CStr(n));
     holder.SetVisible(false);
 
-    const QString title = w.Label1(13).Caption();
+    const QString title = w.lesson.LessonTitle();
     const QString record = TitledRecord(w.StudyListData, title);
     if (record.isEmpty())
         return;
@@ -67,23 +62,24 @@ void Records::StudyWin()
         ClosePass(title);
 }
 
-// The tally grows only while the mark is not yet set; the mark is written again on every call.
+// The tally grows only while the mark is not yet set; the mark then reads "▲" whatever it held.
+// The study list is written only when the record changed.
 void Records::ClosePass(const QString& title)
 {
     Form27& holder = app().Form27();
-    QString record = TitledRecord(w.StudyListData, title);
-    if (StudyField(record, kMarkField) != kPassComplete) {
-        const QString tally = StudyField(record, kTallyField) + kPassTally;
-        if (SetStudyField(record, kTallyField, tally) && ReplaceTitledRecord(w.StudyListData, title, record)) {
+    const QString before = TitledRecord(w.StudyListData, title);
+    QString record = before;
+    if (StudyField(record, kMarkField) != kPassComplete)
+        SetStudyField(record, kTallyField, StudyField(record, kTallyField) + kPassTally);
+    SetStudyField(record, kMarkField, kPassComplete);
+    if (record != before) {
+        if (ReplaceTitledRecord(w.StudyListData, title, record))
             w.lesson.SaveStudyList();
-            holder.Label4.SetCaption(tally);
-        }
+        else
+            record = before;
     }
-    record = TitledRecord(w.StudyListData, title);
-    if (SetStudyField(record, kMarkField, kPassComplete) && ReplaceTitledRecord(w.StudyListData, title, record)) {
-        w.lesson.SaveStudyList();
-        holder.Label5.SetCaption(kPassComplete);
-    }
+    holder.Label4.SetCaption(StudyField(record, kTallyField));
+    holder.Label5.SetCaption(StudyField(record, kMarkField));
 }
 
 // Sentence f's element of the whole lesson's copy while a filtered view is shown, 0 when it has
