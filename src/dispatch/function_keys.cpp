@@ -44,8 +44,7 @@ void Dispatch::WKey()
     w.modes.SetFoc();
     w.dictation.WriteResults();
     w.WordCuePicture.SetVisible(false);
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    w.wordcard.HideCard();
     w.WriteWordText.SetText(QString());
     w.WriteLetterCount = 0;
     w.WriteCommand(5).SetEnabled(true);

@@ -76,8 +76,7 @@ void Dispatch::HoldRevealLettersJob(int index)
     w.HoldRepeated = true;
     w.NoteReadSen = false;
     w.FillActionCode = 6;
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    w.wordcard.HideCard();
     platform::TextBox& box = w.CurrentWordWriteText;
     if (!w.Picture7(0).Visible()) {
         w.Command9.SetEnabled(true);

@@ -67,8 +67,7 @@ void Dispatch::IconImage_MouseUp(int index, int Button, int Shift, double X, dou
         w.BackLetterCount = 0;
         w.Picture7(24).SetVisible(false);
         w.dictation.SetBackNo();
-        if (app().WordPictureForm.Loaded())
-            app().WordPictureForm().Hide();
+        w.wordcard.HideCard();
         break;
     case 23:
         w.WriteWordText.SetText(QString());

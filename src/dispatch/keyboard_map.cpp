@@ -90,8 +90,7 @@ void Dispatch::KeyTail(int code)
         (code < platform::vbKeyF9 || code > platform::vbKeyF11))
         w.dictation.ReturnWrite();
     if (mode == WordDictationMode || (mode == ReverseDictationMode && code != platform::vbKeyControl))
-        if (app().WordPictureForm.Loaded())
-            app().WordPictureForm().Hide();
+        w.wordcard.HideCard();
 }
 
 void Dispatch::MoveOn()

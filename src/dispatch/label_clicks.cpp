@@ -44,8 +44,7 @@ void Dispatch::Label1_Click(int index)
         w.ModeShape(29).SetVisible(false);
         break;
     case 227: case 134:
-        if (app().WordPictureForm.Loaded())
-            app().WordPictureForm().Hide();
+        w.wordcard.HideCard();
         if (index == 134)
             w.Picture7(49).SetVisible(false);
         break;

@@ -5,17 +5,6 @@
 #include "platform/msgbox.h"
 
 namespace {
-bool CardHidden()
-{
-    return !app().WordPictureForm.Loaded() || !app().WordPictureForm().Visible();
-}
-
-void HideCard()
-{
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
-}
-
 bool Movable(int index)
 {
     return index == 20 || index == 22 || index == 23 || index == 46 || index == 49 || index == 53 || index == 84;
@@ -50,10 +39,10 @@ void Dispatch::PanelClickActions(int index)
     case 83:
         w.Picture7(26).SetVisible(false);
         w.Picture7(43).SetVisible(false);
-        if (CardHidden() && !w.WordCuePicture.Visible() && w.Label1(344).Caption() != QStringLiteral("（未测试）"))
+        if (!w.wordcard.CardShown() && !w.WordCuePicture.Visible() && w.Label1(344).Caption() != QStringLiteral("（未测试）"))
             NextSentence();
         w.WordCuePicture.SetVisible(false);
-        HideCard();
+        w.wordcard.HideCard();
         w.WordEditMode = false;
         break;
     case 78:
@@ -66,9 +55,9 @@ void Dispatch::PanelClickActions(int index)
         w.WordCuePicture.SetVisible(false);
         w.Picture7(26).SetVisible(false);
         w.Picture7(43).SetVisible(false);
-        if (CardHidden() && w.Picture7(2).Visible())
+        if (!w.wordcard.CardShown() && w.Picture7(2).Visible())
             NextSentence();
-        HideCard();
+        w.wordcard.HideCard();
         w.modes.SetFoc();
         break;
     case 11:
@@ -81,16 +70,16 @@ void Dispatch::PanelClickActions(int index)
         platform::MsgBox(QStringLiteral("该句已拼写完成"), platform::vbInformation, QStringLiteral("提示"));
         w.scorewindows.ShowResults();
         break;
-    case 49: HideCard(); break;
+    case 49: w.wordcard.HideCard(); break;
     case 55:
         w.WordEditMode = false;
-        if (CardHidden() && w.Picture7(1).Visible()) {
+        if (!w.wordcard.CardShown() && w.Picture7(1).Visible()) {
             if (w.OrderSenRes <= w.OrderRightRes)
                 w.exercises.RestOrder();
             else
                 NextSentence();
         }
-        HideCard();
+        w.wordcard.HideCard();
         break;
     case 62: w.words.GoAll(); break;
     case 27:
@@ -99,14 +88,14 @@ void Dispatch::PanelClickActions(int index)
             w.Picture7(43).SetVisible(false);
             w.WordEditMode = false;
         } else if (w.ModeIndex == WordDictationMode) {
-            if (CardHidden() && w.Picture7(5).Visible())
+            if (!w.wordcard.CardShown() && w.Picture7(5).Visible())
                 NextSentence();
             w.WordCuePicture.SetVisible(false);
             w.Picture7(26).SetVisible(false);
             w.Picture7(43).SetVisible(false);
             if (w.WriteWordText.Visible())
                 w.modes.SetFoc();
-            HideCard();
+            w.wordcard.HideCard();
             w.WordEditMode = false;
         }
         break;
@@ -154,7 +143,7 @@ void Dispatch::Picture7_MouseDown(int index, int Button, int Shift, double X, do
             w.Picture7(63).SetVisible(false);
             w.PopupMenu(menus.RecordSet);
         }
-        HideCard();
+        w.wordcard.HideCard();
         w.modes.SetFoc();
         w.WordEditMode = false;
         break;
@@ -169,7 +158,7 @@ void Dispatch::Picture7_MouseDown(int index, int Button, int Shift, double X, do
             w.PopupMenu(menus.CurrentWordModeSet);
         }
         w.modes.SetFoc();
-        HideCard();
+        w.wordcard.HideCard();
         break;
     case 27:
         if (w.ModeIndex == ReverseDictationMode) {

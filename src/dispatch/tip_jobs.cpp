@@ -105,8 +105,8 @@ void Dispatch::SpeakerIconResetJob()
 void Dispatch::HideWordPopupJob()
 {
     w.Timer25(26).SetEnabled(false);
-    if (!w.WordEditMode && app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    if (!w.WordEditMode)
+        w.wordcard.HideCard();
 }
 
 void Dispatch::ReplaySentenceJob()

@@ -150,8 +150,7 @@ void Layout::LayMiniChinese(double limit)
 // geometry and is no longer top-most.
 void Layout::MiniClose()
 {
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    w.wordcard.HideCard();
     w.records.SetNumForm();
     w.ModeIndex = w.ModeBeforeMini;
     w.MiniModePicture.SetVisible(false);
@@ -161,8 +160,7 @@ void Layout::MiniClose()
     ApplyWindowModeGeometry();
     w.video.SetVideoWindow();
     w.video.SetNoteVideo();
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    w.wordcard.HideCard();
     if (w.CurrentBook != QStringLiteral("我的笔记本"))
         w.video.SetBookTreeView();
     else

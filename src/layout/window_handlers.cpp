@@ -117,8 +117,8 @@ void Layout::Picture4_MouseMove()
     for (int k : {15, 18, 36})
         if (w.Picture7(k).Visible())
             w.Picture7(k).SetVisible(false);
-    if (!w.WordEditMode && app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    if (!w.WordEditMode)
+        w.wordcard.HideCard();
 }
 
 void Layout::RegLabel_MouseDown()

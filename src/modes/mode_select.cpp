@@ -32,8 +32,7 @@ void Modes::ModeSelect()
         if (!w.Option3.Value())
             w.layout.ShowVideoForm(w.ModeIndex == VideoMode);
     }
-    if (app().WordPictureForm.Loaded())
-        app().WordPictureForm().Hide();
+    w.wordcard.HideCard();
     w.WordCuePicture.SetVisible(false);
     PointBackupEngineDisplay(video);
     ModeSelectGuarded();

@@ -204,8 +204,7 @@ void Playback::AllNextSen()
             w.words.GetWord();
             if (w.AllReadCount > 0)
                 StartReading();
-            if (WordPictureForm* card = app().WordPictureForm.IfLoaded())
-                card->Hide();
+            w.wordcard.HideCard();
         } else {
             w.f = count;
             Form2& menus = app().Form2();

@@ -96,8 +96,7 @@ void Sentence::StopLongPress()
 // The Chinese line hides until the next sentence; the option itself is not changed.
 void Sentence::SenChineseLabel_Click()
 {
-    if (auto* card = app().WordPictureForm.IfLoaded())
-        card->Hide();
+    w.wordcard.HideCard();
     w.SenChineseLabel.SetVisible(false);
     w.Label1(114).SetVisible(true);
     w.NoneNotePicture.SetVisible(false);

@@ -114,8 +114,7 @@ void Sentence::ShowProgressAndCounters()
     for (platform::Label* counter : {&w.WrongCountLabel, &w.NextCueCountLabel, &w.WordCueCountLabel})
         counter->SetCaption(QStringLiteral("0"));
     w.SenFractionLabel.SetCaption(QStringLiteral("100"));
-    if (auto* card = app().WordPictureForm.IfLoaded())
-        card->Hide();
+    w.wordcard.HideCard();
     const platform::Label& chinese = w.SenChineseLabel;
     w.WriteWordChineseLabel.SetCaption(chinese.Caption());
     w.WriteWordChineseLabel.Move(w.WriteWordChineseLabel.Left(), chinese.Top() + 30 * w.DpiRatio, chinese.Width(),

@@ -130,7 +130,7 @@ void TextView::AllChineseLabel_MouseDown(int, int Button, int, double, double)
 
 void TextView::AllWordMainPicture_Click()
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     for (int panel : {8, 41, 30, 16, 49})
         w.Picture7(panel).SetVisible(false);
     w.MenuWordSen = false;
@@ -142,7 +142,7 @@ void TextView::AllWordMainPicture_Click()
 
 void TextView::AllWordTextPicture_Click()
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     for (int panel : {41, 30, 16, 49})
         w.Picture7(panel).SetVisible(false);
     w.MenuWordSen = false;
@@ -154,7 +154,7 @@ void TextView::AllWordTextPicture_Click()
 
 void TextView::AllWordModePicture_Click()
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     w.Picture7(49).SetVisible(false);
     w.modes.SetFoc();
     w.WordEditMode = false;
@@ -162,7 +162,7 @@ void TextView::AllWordModePicture_Click()
 
 void TextView::AllChineseLabel_Click(int)
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     w.Picture7(49).SetVisible(false);
     w.Timer25(kHideWordPopupJob).SetEnabled(false);
     w.WordEditMode = false;

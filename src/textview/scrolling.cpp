@@ -164,7 +164,7 @@ void TextView::AllWordDownCommand_Click()
 {
     ScrollFullText(1);
     w.modes.SetFoc();
-    HideWordCard();
+    w.wordcard.HideCard();
     w.records.SetNumForm();
 }
 
@@ -172,7 +172,7 @@ void TextView::AllWordUpCommand_Click()
 {
     ScrollFullText(-1);
     w.modes.SetFoc();
-    HideWordCard();
+    w.wordcard.HideCard();
     w.records.SetNumForm();
 }
 
@@ -206,7 +206,7 @@ void TextView::AllWordMoveImage_MouseMove(int Button, int, double, double Y)
 {
     if (Button == platform::vbLeftButton)
         Drag(FullTextPage(w), w.MoveStartY, Y, w.DpiRatio);
-    HideWordCard();
+    w.wordcard.HideCard();
     w.records.SetNumForm();
 }
 
@@ -224,7 +224,7 @@ void TextView::ArrowKey(bool fullText, int key)
     const Page p = fullText ? FullTextPage(w) : TextPage(w);
     if (p.thumb.Visible()) {
         if (key == platform::vbKeyUp || key == platform::vbKeyDown) {
-            HideWordCard();
+            w.wordcard.HideCard();
             w.Picture7(16).SetVisible(false);
             const double direction = key == platform::vbKeyDown ? 1 : -1;
             fullText ? ScrollFullText(direction) : ScrollTextPage(direction);

@@ -118,7 +118,7 @@ void TextView::SenShowChineseLabel_Click()
 
 void TextView::SenModePicture_Click()
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     w.WordEditMode = false;
 }
 

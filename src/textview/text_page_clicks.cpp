@@ -130,7 +130,7 @@ void TextView::ChineseLine_MouseDown(int, int)
 // A click on a Chinese line uncovers or covers it while the Chinese is what the mode covers.
 void TextView::ChineseLine_MouseUp(int Index, bool cover)
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     if (w.ClickMode == 1 || w.ClickMode == 3) {
         PlaySound("MouUp.wav");
         MakeCurrent(Index);
@@ -189,7 +189,7 @@ void TextView::HornImage_DblClick(int)
 
 void TextView::MainPicture_Click()
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     w.modes.SetFoc();
     w.WordEditMode = false;
 }
@@ -217,7 +217,7 @@ void TextView::TextModePicture_MouseMove(int, int, double, double)
 
 void TextView::TextModePicture_MouseUp(int, int, double, double)
 {
-    HideWordCard();
+    w.wordcard.HideCard();
     w.WordEditMode = false;
 }
 

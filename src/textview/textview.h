@@ -195,7 +195,6 @@ private:
     void RunLoaderOnFilteredText();
     void CopyWholeLesson();
     // Shared.
-    void HideWordCard();
     bool IsProseCourse() const;
     void PlaySound(const char* name);
 

@@ -22,12 +22,6 @@ bool BeginsWithLetter(const QString& caption)
 }
 }  // namespace
 
-void TextView::HideWordCard()
-{
-    if (WordPictureForm* card = app().WordPictureForm.IfLoaded())
-        card->Hide();
-}
-
 // The clicked word's sentence: its labels underlined from the word forward to the sentence's
 // closing label and back to the previous closing label (the anchor, 0 before sentence 1), the
 // sentence made current.
@@ -124,7 +118,7 @@ void TextView::SentencePath(int Index)
         w.playback.VoicePlay();
     w.ReadTimer.SetEnabled(true);
     w.playback.CloseTimer();
-    HideWordCard();
+    w.wordcard.HideCard();
     w.notebook.SetAllKeySen();
     if (!w.ShiftHeld)
         return;

@@ -1,5 +1,6 @@
 #include "wordcard/wordcard.h"
 
+#include "app/app.h"
 #include "app/form1.h"
 
 void WordCard::connect()
@@ -16,6 +17,18 @@ void WordCard::WordPictureSet()
 
 void WordCard::ShowWordPicture()
 {
+}
+
+void WordCard::HideCard()
+{
+    if (WordPictureForm* card = app().WordPictureForm.IfLoaded())
+        card->Hide();
+}
+
+bool WordCard::CardShown() const
+{
+    const WordPictureForm* card = app().WordPictureForm.IfLoaded();
+    return card && card->Visible();
 }
 
 void WordCard::SetWordLevel()

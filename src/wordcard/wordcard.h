@@ -15,6 +15,10 @@ public:
     void WordPictureSet();
     // Shows the word card.
     void ShowWordPicture();
+    // Hides the word card; a card never loaded stays unloaded.
+    void HideCard();
+    // The word card is loaded and on screen.
+    bool CardShown() const;
 
     // Frequency stars and exam level of WordTokenBase on every word screen.
     void SetWordLevel();
