@@ -11,8 +11,6 @@
 #include "common/strings.h"
 
 namespace {
-const QString kNotebook = QStringLiteral("我的笔记本");
-
 bool LessonFileExists(const QString& course, int lesson)
 {
     if (!IsSafeName(course))
@@ -120,7 +118,7 @@ void StartUp::ChooseLesson()
 // The steps that measure or adjust the screens the loader has built, then the closing steps.
 void StartUp::AfterLesson()
 {
-    if (w.ModeIndex != FullTextMode && w.CurrentBook == kNotebook)
+    if (w.ModeIndex != FullTextMode && w.CurrentBook == NotebookCourse())
         w.ViewMode = 1;
     double top = 0;
     if (Number(4, top))

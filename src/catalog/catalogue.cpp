@@ -236,7 +236,7 @@ const std::vector<CatalogueEntry>& BuiltInCatalogue()
 bool IsExpandedAtStart(const QString& nodeText)
 {
     static const QStringList texts = {
-        QStringLiteral("我的笔记本"), QStringLiteral("自建课本"), QStringLiteral("美文演讲"),
+        NotebookCourse(), QStringLiteral("自建课本"), QStringLiteral("美文演讲"),
         QStringLiteral("电影原声"), QStringLiteral("英语考试"), QStringLiteral("出国口语"),
         QStringLiteral("职场口语"), QStringLiteral("实用口语"), QStringLiteral("视频教材"),
         QStringLiteral("品牌教材")};
@@ -283,7 +283,13 @@ bool IsProseBook(const QString& course)
 
 QString NotebookCourse()
 {
-    return QStringLiteral("我的笔记本");
+    static const QString name = [] {
+        for (const Row& r : kCatalogue)
+            if (r.kind == 'N')
+                return QString::fromUtf8(r.text);
+        return QString();
+    }();
+    return name;
 }
 
 QString DefaultCourse()

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/numbers.h"
 
 namespace {
@@ -79,7 +80,7 @@ void Layout::LayFullTextAndClosingSteps()
         w.VideoLayoutMark = VideoMode;
         app().Form15().SetVisible(true);
     }
-    if (w.CurrentBook == QStringLiteral("我的笔记本"))
+    if (w.CurrentBook == NotebookCourse())
         w.video.SetNoteTreeView();
     w.IconImage(65).SetTop(w.IconImage(1).Top());
     w.Label1(266).SetTop(w.Label1(38).Top());

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "platform/screen.h"
@@ -161,7 +162,7 @@ void Layout::MiniClose()
     w.video.SetVideoWindow();
     w.video.SetNoteVideo();
     w.wordcard.HideCard();
-    if (w.CurrentBook != QStringLiteral("我的笔记本"))
+    if (w.CurrentBook != NotebookCourse())
         w.video.SetBookTreeView();
     else
         w.video.SetNoteTreeView();

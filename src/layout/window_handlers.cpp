@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "platform/msgbox.h"
 #include "platform/window_support.h"
@@ -157,7 +158,7 @@ void Layout::WinTimer_Timer()
     }
     if (w.ModeIndex == VideoMode)
         w.video.SetMovieSize();
-    if (w.CurrentBook == QStringLiteral("我的笔记本")) {
+    if (w.CurrentBook == NotebookCourse()) {
         w.video.SetNoteVideo();
         w.video.SetNoteTreeView();
     }

@@ -2,12 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/records.h"
 #include "common/strings.h"
-
-namespace {
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
-}  // namespace
 
 // Run after the loading steps and after a missing lesson alike: the view of every mode is put
 // back for the lesson that is now open.
@@ -110,7 +107,7 @@ void Lesson::SetNumbersOrIcons()
 void Lesson::SetCourseMenus()
 {
     Form2& menus = app().Form2();
-    const bool notebook = w.CurrentBook == kNotebookCourse;
+    const bool notebook = w.CurrentBook == NotebookCourse();
     const QString caption = notebook ? QStringLiteral("将当前句从笔记本中删除") : QStringLiteral("将当前句导入笔记本");
     menus.ToNote.Caption = caption;
     menus.WordSetNote.Caption = caption;
@@ -134,7 +131,7 @@ void Lesson::PlaceFirstRow()
 
 void Lesson::RestoreWindowAndVideo()
 {
-    const bool notebook = w.CurrentBook == kNotebookCourse;
+    const bool notebook = w.CurrentBook == NotebookCourse();
     w.VideoSizeIndex = IsVideoLesson(w.CurrentBook, w.LessonIndex) ? w.CurrentVideoSize : 1;
     auto resize = [this] {
         if (w.WindowsMode == QStringLiteral("1"))

@@ -1,5 +1,6 @@
 #include "lesson/formats.h"
 
+#include "catalog/catalogue.h"
 #include "catalog/title_list.h"
 
 #include "common/numbers.h"
@@ -11,7 +12,6 @@ namespace {
 const QString kReviewMarks = QStringLiteral("①②③④⑤⑥⑦");
 const QString kFriendsPrefix = QStringLiteral("老友记");
 const QString kDailyCourse = QStringLiteral("365天口语大全");
-const QString kNotebook = QStringLiteral("我的笔记本");
 const QString kFilmMark = QStringLiteral("[电影]");
 
 bool IsNamedVideoCourse(const QString& title)
@@ -159,7 +159,7 @@ LessonMedia SourceMediaPath(const QString& title, int n, const QString& filmList
 
 LessonMedia LessonMediaPath(const QString& title, int n, const QString& filmList)
 {
-    return title == kNotebook ? LessonMedia{} : SourceMediaPath(title, n, filmList);
+    return title == NotebookCourse() ? LessonMedia{} : SourceMediaPath(title, n, filmList);
 }
 
 bool IsFilmCourse(const QString& title, const QString& filmList)

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
@@ -42,8 +43,8 @@ void Lesson::OpenWrongWordFile()
 // The notebook lesson that "将当前句导入笔记本" writes into; "*" while it has no file.
 void Lesson::LoadNotebookHolder()
 {
-    const QString path = ProgramPath(QStringLiteral("\\Book\\我的笔记本\\") + CStr(w.NoteBookIndex) +
-                                     QStringLiteral(".dat"));
+    const QString path = ProgramPath(QStringLiteral("\\Book\\") + NotebookCourse() + QStringLiteral("\\") +
+                                     CStr(w.NoteBookIndex) + QStringLiteral(".dat"));
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         w.NotebookData = QStringLiteral("*");
         return;

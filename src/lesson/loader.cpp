@@ -4,13 +4,13 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/msgbox.h"
 
 namespace {
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
 const QString kSelfBuilt = QStringLiteral("自建");
 
 // A document cut short leaves a group open: such a file cannot be decoded.
@@ -109,7 +109,7 @@ void Lesson::MissingLesson(FileState state)
 
 void Lesson::ShowMissingNotebookOrBook()
 {
-    if (w.CurrentBook == kNotebookCourse) {
+    if (w.CurrentBook == NotebookCourse()) {
         platform::MsgBox(QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中"
                                         "点击文本图标并选择“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。"),
                          platform::vbInformation, QStringLiteral("提示"));

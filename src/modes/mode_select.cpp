@@ -4,11 +4,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/strings.h"
-
-namespace {
-const QString kNotebook = QStringLiteral("我的笔记本");
-}  // namespace
 
 // The video-course test is the lesson loader's, one rule for the whole program.
 bool Modes::IsVideoCourse() const
@@ -46,7 +43,7 @@ void Modes::ModeSelectGuarded()
     ResetModeHints();
     w.layout.PlaceFirstSentenceIcons();
     ShowScorePanel();
-    if (w.CurrentBook != kNotebook)
+    if (w.CurrentBook != NotebookCourse())
         w.video.SetBookTreeView();
     else if (w.ViewMode == 1)
         w.video.SetNoteTreeView();

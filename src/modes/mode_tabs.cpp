@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 
 void Modes::MoveTabMarker(int mode)
 {
@@ -78,7 +79,7 @@ void Modes::sck()
         w.layout.WinMax();
         w.VideoLayoutMark = 0;
     }
-    if (w.CurrentBook == QStringLiteral("我的笔记本")) {
+    if (w.CurrentBook == NotebookCourse()) {
         w.video.SetNoteVideo();
         w.video.SetNoteTreeView();
     }

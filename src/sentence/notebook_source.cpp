@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
@@ -33,7 +34,7 @@ bool ReadNotebookSource(QString record, QString& course, QString& lesson)
 // changes; a missing voice file is told once per change of source.
 void Sentence::ShowNotebookSource()
 {
-    if (w.CurrentBook != QStringLiteral("我的笔记本") || w.f < 1 || w.f > SentenceCount())
+    if (w.CurrentBook != NotebookCourse() || w.f < 1 || w.f > SentenceCount())
         return;
     QString course, lesson;
     if (!ReadNotebookSource(w.BasicLabel(w.f).Caption(), course, lesson))

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "sentence/word_layout.h"
 
 void Sentence::connect()
@@ -53,7 +54,7 @@ void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X
             w.words.SetSenKeyWord();
         } else {
             w.notebook.SetAllKeySen();
-            if (w.CurrentBook != QStringLiteral("我的笔记本") && w.ShiftHeld)
+            if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
                 w.notebook.SetNote();
         }
         w.ChosenWordIndex = Index;
