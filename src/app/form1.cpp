@@ -23,6 +23,9 @@ void Form1::Design()
     DesignLayoutControls();
     DesignModesControls();
     DesignDispatchControls();
+    DesignEditingControls();
+    DesignNotebookControls();
+    DesignExercisesControls();
     DesignCatalogControls();
     DesignTextViewControls();
     DesignLessonControls();

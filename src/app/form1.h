@@ -170,6 +170,9 @@ private:
     void DesignMiniStrip();
     void DesignModesControls();
     void DesignDispatchControls();
+    void DesignEditingControls();
+    void DesignNotebookControls();
+    void DesignExercisesControls();
     void DesignCatalogControls();
     void DesignTextViewControls();
     void DesignTextViewTemplates();

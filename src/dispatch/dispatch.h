@@ -101,7 +101,6 @@ private:
     void ShowRatingTip(int index);
     void ShowFrequencyTip(int index);
     void LookUpBrowseWord();
-    void TakeTimingPoint(int index);
     void EdgeResize(int index, int Button, double X, double Y);
     void EndEdgeResize();
     void ShowLevelTip(int index);
@@ -171,13 +170,6 @@ private:
     void OpenNotebook();
     void CloseSentenceNote();
     void CloseStudyOverview();
-    // Sentence-timing editor.
-    void StepTimingBox(int box, double delta);
-    bool WriteTimingIntoRecord();
-    bool StoreBoxTimes(int n);
-    void PlayEditedTiming();
-    void SaveEditedTiming();
-    void ShiftLaterTimings();
     // Exam start and leaving, notebook rename, label links.
     void StartExam();
     QString ExamMenuState() const;

@@ -48,7 +48,7 @@ void Dispatch::Label1_Click(int index)
         if (index == 134)
             w.Picture7(49).SetVisible(false);
         break;
-    case 234: w.Picture7(20).SetHeight(2300 * w.DpiRatio); break;
+    case 234: w.editing.ShowBatchRow(); break;
     default: break;
     }
 }

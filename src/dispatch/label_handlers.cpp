@@ -9,7 +9,7 @@ void Dispatch::Label1_MouseDown(int index, int Button, int Shift, double X, doub
 {
     switch (index) {
     case 142: LookUpBrowseWord(); break;
-    case 123: case 124: TakeTimingPoint(index); break;
+    case 123: case 124: w.editing.TakeTimingPoint(index); break;
     case 227:
         w.DragOriginX = X;
         w.DragOriginY = Y;
@@ -64,18 +64,6 @@ void Dispatch::LookUpBrowseWord()
     w.wordcard.WordPictureSet();
     w.wordcard.ShowWordPicture();
     w.words.SetWordCommand();
-}
-
-// "开始点：" (124) and "结束点：" (123) take the player's position as the sentence's new start or
-// end, and both boxes are written into fields 3 and 4 of the sentence record.
-void Dispatch::TakeTimingPoint(int index)
-{
-    const double seconds = w.Option3.Value() ? double(w.MMControl2.Position()) / 1000.0
-                                             : app().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
-    w.Text1(index == 124 ? 0 : 1).SetText(CStr(seconds));
-    if (WriteTimingIntoRecord())
-        w.lesson.SaveData();
-    w.modes.SetFoc();
 }
 
 // The thin strips along the right (237) and bottom (238) edges resize the window while a button

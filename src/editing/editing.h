@@ -2,13 +2,33 @@
 
 class Form1;
 
-// Lesson editing: sentences, word markup, splits and merges.
+// Lesson editing: sentences, word markup, splits and merges, and the sentence-timing editor.
 class Editing
 {
 public:
     explicit Editing(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
+    // The sentence-timing editor "语音调整" (Picture7(20)): the start box Text1(0), the end box
+    // Text1(1), the batch amount Text1(7).
+    // The start (0) or end (1) box moved by delta seconds; nothing else changes.
+    void StepTimingBox(int box, double delta);
+    // "开始点：" (Label1 124) and "结束点：" (123): the player's position into the box, both
+    // boxes into the record, the lesson saved.
+    void TakeTimingPoint(int index);
+    // "朗读": the sentence plays with the edited times, which are then stored.
+    void PlayEditedTiming();
+    // "保存": both boxes into the record and the lesson saved.
+    void SaveEditedTiming();
+    // "修改": every sentence from the current one to the last shifted by the batch amount.
+    void ShiftLaterTimings();
+    // "批量调节>>" uncovers the batch row; "×" closes the editor.
+    void ShowBatchRow();
+    void CloseTimingEditor();
+
 private:
-    [[maybe_unused]] Form1& w;
+    bool WriteTimingIntoRecord();
+    bool StoreBoxTimes(int n);
+
+    Form1& w;
 };

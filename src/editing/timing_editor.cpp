@@ -1,5 +1,6 @@
-#include "dispatch/dispatch.h"
+#include "editing/editing.h"
 
+#include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
@@ -19,8 +20,7 @@ void RefuseTimes()
 }
 }  // namespace
 
-// The start (0) or end (1) box moved by a tenth of a second; nothing else changes.
-void Dispatch::StepTimingBox(int box, double delta)
+void Editing::StepTimingBox(int box, double delta)
 {
     platform::TextBox& text = w.Text1(box);
     text.SetText(CStr(Val(text.Text()) + delta));
@@ -28,7 +28,7 @@ void Dispatch::StepTimingBox(int box, double delta)
 
 // Both boxes go into fields 3 and 4 of the current sentence's record as they stand, every other
 // character kept; a box that is not a number leaves the record as it was.
-bool Dispatch::WriteTimingIntoRecord()
+bool Editing::WriteTimingIntoRecord()
 {
     const QString start = w.Text1(0).Text(), end = w.Text1(1).Text();
     if (!IsTimeText(start) || !IsTimeText(end)) {
@@ -38,7 +38,7 @@ bool Dispatch::WriteTimingIntoRecord()
     return StoreBoxTimes(w.f);
 }
 
-bool Dispatch::StoreBoxTimes(int n)
+bool Editing::StoreBoxTimes(int n)
 {
     QString record = w.BasicLabel(n).Caption();
     if (!SetRecordFields(record, 3, u'#', w.Text1(0).Text(), w.Text1(1).Text()))
@@ -47,8 +47,19 @@ bool Dispatch::StoreBoxTimes(int n)
     return true;
 }
 
-// "朗读": the sentence plays with the edited times, which are then stored.
-void Dispatch::PlayEditedTiming()
+// The player's position in seconds: the backup engine's whole milliseconds, or the media player's
+// position.
+void Editing::TakeTimingPoint(int index)
+{
+    const double seconds = w.Option3.Value() ? double(w.MMControl2.Position()) / 1000.0
+                                             : app().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
+    w.Text1(index == 124 ? 0 : 1).SetText(CStr(seconds));
+    if (WriteTimingIntoRecord())
+        w.lesson.SaveData();
+    w.modes.SetFoc();
+}
+
+void Editing::PlayEditedTiming()
 {
     if (!IsTimeText(w.Text1(0).Text()) || !IsTimeText(w.Text1(1).Text())) {
         RefuseTimes();
@@ -64,7 +75,7 @@ void Dispatch::PlayEditedTiming()
     w.modes.SetFoc();
 }
 
-void Dispatch::SaveEditedTiming()
+void Editing::SaveEditedTiming()
 {
     if (WriteTimingIntoRecord())
         w.lesson.SaveData();
@@ -73,7 +84,7 @@ void Dispatch::SaveEditedTiming()
 
 // "修改": every sentence from the current one to the last is shifted by the batch amount, added to
 // the times its record holds. The last sentence stays current, as the views show it.
-void Dispatch::ShiftLaterTimings()
+void Editing::ShiftLaterTimings()
 {
     const QString amountText = w.Text1(7).Text();
     if (!IsTimeText(amountText)) {
@@ -95,4 +106,14 @@ void Dispatch::ShiftLaterTimings()
     w.modes.SetFoc();
     if (saved)
         platform::MsgBox(QStringLiteral("修改完成"), platform::vbInformation, QStringLiteral("提示"));
+}
+
+void Editing::ShowBatchRow()
+{
+    w.Picture7(20).SetHeight(2300 * w.DpiRatio);
+}
+
+void Editing::CloseTimingEditor()
+{
+    w.Picture7(20).SetVisible(false);
 }
