@@ -169,16 +169,7 @@ void Lesson::ResetTextPages()
 // next buttons. The presentation sets all of them again.
 void Lesson::InitialNavigation()
 {
-    platform::CommandButton* next[] = {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2),
-                                       &w.WriteSenNextCommand};
-    platform::CommandButton* back[] = {&w.SenBackCommand, &w.WriteSenBackCommand, &w.WordBackCommand,
-                                       &w.WriteCommand(1)};
-    for (auto* b : next)
-        b->SetEnabled(true);
+    w.sentence.EnableStepButtons(Sentence::Step::Next, w.f != int(Val(w.SenCountLabel.Caption())));
     if (w.f == 1)
-        for (auto* b : back)
-            b->SetEnabled(false);
-    if (w.f == int(Val(w.SenCountLabel.Caption())))
-        for (auto* b : next)
-            b->SetEnabled(false);
+        w.sentence.EnableStepButtons(Sentence::Step::Back, false);
 }

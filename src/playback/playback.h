@@ -121,7 +121,6 @@ private:
     void AfterLastReading(int mode);
     int ModeReadCount(int mode) const;
     bool ModeReadsShownSentence() const;
-    void SetNavigationButtons(bool back, bool next);
     void ArmCountStudied();
     void ReturnToVideoWindow();
     void NextLessonOfMiniStrip();
@@ -133,7 +132,6 @@ private:
     void PlaceMediaPlayerWindow();
     void RebuildSubtitleBar();
     void ShowABTip(const QString& text);
-    void ReadSentenceTimes();
     void PlayWordFile(const QString& path);
     void SpeakWord();
     QString WordSoundPath(const QString& word) const;

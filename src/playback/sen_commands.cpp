@@ -2,34 +2,16 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/records.h"
 #include "common/strings.h"
 
 namespace {
 const QString kABSet = QStringLiteral("A-B复读");
 }  // namespace
 
-// S1 and S2 from the current sentence's record, in the engine's unit.
-void Playback::ReadSentenceTimes()
-{
-    const QString record = w.BasicLabel(w.f).Caption();
-    const QString start = RecordField(record, 3), end = RecordField(record, 4);
-    if (!BackupEngine()) {
-        w.S1 = start;
-        w.S2 = end;
-        return;
-    }
-    double v = 0;
-    if (CDbl(start, v))
-        w.S1 = CStr(v * 1000);
-    if (CDbl(end, v))
-        w.S2 = CStr(v * 1000);
-}
-
 void Playback::SenPlayCommand_Click()
 {
     if (w.ABReadCommand.Caption() == kABSet) {
-        ReadSentenceTimes();
+        w.sentence.TakeSentenceTimes();
         w.Picture7(39).SetVisible(false);
         w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
         w.ABPressCount = 0;
@@ -56,14 +38,6 @@ void Playback::SenPlaySound()
     CloseTimer();
 }
 
-void Playback::SetNavigationButtons(bool back, bool next)
-{
-    for (platform::CommandButton* b : {&w.SenBackCommand, &w.WordBackCommand, &w.WriteCommand(1), &w.WriteSenBackCommand})
-        b->SetEnabled(back);
-    for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
-        b->SetEnabled(next);
-}
-
 void Playback::ArmCountStudied()
 {
     w.Timer25(46).SetEnabled(true);
@@ -76,8 +50,7 @@ void Playback::SenNextCommand_Click()
     if (w.f > count)
         w.f = count;
     if (w.f == count)
-        for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
-            b->SetEnabled(false);
+        w.sentence.EnableStepButtons(Sentence::Step::Next, false);
     w.sentence.ShowCurrentSen();
     w.words.GetWord();
     SenPlaySound();
@@ -90,13 +63,11 @@ void Playback::SenBackCommand_Click()
     if (w.f < 1)
         w.f = 1;
     if (w.f == 1)
-        for (platform::CommandButton* b : {&w.SenBackCommand, &w.WordBackCommand, &w.WriteCommand(1), &w.WriteSenBackCommand})
-            b->SetEnabled(false);
+        w.sentence.EnableStepButtons(Sentence::Step::Back, false);
     w.sentence.ShowCurrentSen();
     w.words.GetWord();
     SenPlaySound();
-    for (platform::CommandButton* b : {&w.SenNextCommand, &w.WordNextCommand, &w.WriteCommand(2), &w.WriteSenNextCommand})
-        b->SetEnabled(true);
+    w.sentence.EnableStepButtons(Sentence::Step::Next, true);
     ArmCountStudied();
 }
 
@@ -121,7 +92,8 @@ void Playback::SenFrist()
 {
     ReturnToVideoWindow();
     w.f = 1;
-    SetNavigationButtons(false, true);
+    w.sentence.EnableStepButtons(Sentence::Step::Back, false);
+    w.sentence.EnableStepButtons(Sentence::Step::Next, true);
     w.sentence.ShowCurrentSen();
     w.words.GetWord();
     w.Timer25(27).SetEnabled(true);

@@ -1,5 +1,7 @@
 #include "sentence/sentence.h"
 
+#include <array>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
@@ -28,25 +30,27 @@ void Sentence::FocusAndScroll()
         w.textview.AllSen();
 }
 
+void Sentence::EnableStepButtons(Step step, bool enabled)
+{
+    const std::array<platform::CommandButton*, 4> buttons =
+        step == Step::Back
+            ? std::array{&w.SenBackCommand, &w.WriteSenBackCommand, &w.WordBackCommand, &w.WriteCommand(1)}
+            : std::array{&w.SenNextCommand, &w.WriteSenNextCommand, &w.WordNextCommand, &w.WriteCommand(2)};
+    for (platform::CommandButton* b : buttons)
+        b->SetEnabled(enabled);
+}
+
 // SenBackCommand and SenNextCommand carry the lesson's navigation state; the other bars copy it.
 void Sentence::SetNavigation()
 {
-    platform::CommandButton* back[] = {&w.SenBackCommand, &w.WriteSenBackCommand, &w.WordBackCommand,
-                                       &w.WriteCommand(1)};
-    platform::CommandButton* next[] = {&w.SenNextCommand, &w.WriteSenNextCommand, &w.WordNextCommand,
-                                       &w.WriteCommand(2)};
-    for (auto* b : back)
-        b->SetEnabled(w.f > 1);
-    for (auto* b : next)
-        b->SetEnabled(true);
-    if (w.f == 1)
-        for (auto* b : back)
-            b->SetEnabled(false);
-    if (w.f == SentenceCount())
-        for (auto* b : next)
-            b->SetEnabled(false);
+    EnableStepButtons(Step::Back, w.f > 1);
+    EnableStepButtons(Step::Next, w.f != SentenceCount());
     w.UserVoiceCommand.SetEnabled(false);
+    CopyNavigationToOtherBars();
+}
 
+void Sentence::CopyNavigationToOtherBars()
+{
     Form2& menus = app().Form2();
     const bool canBack = w.SenBackCommand.Enabled(), canNext = w.SenNextCommand.Enabled();
     for (auto* b : {&w.VideoBackCommand, &w.OrderModeCommand(1), &w.BackModeCommand(1)})

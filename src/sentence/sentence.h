@@ -21,12 +21,22 @@ public:
     // Makes sentence f the current sentence on every screen; an f outside the lesson shows
     // sentence 1. It does not play the sentence.
     void ShowCurrentSen();
+    // Which way a navigation button moves through the lesson.
+    enum class Step { Back, Next };
+    // The back or the next buttons of the sentence-study, sentence-typing, word and dictation bars,
+    // which change together; SetNavigation copies their state to the other bars.
+    void EnableStepButtons(Step step, bool enabled);
     // The current sentence's word labels in every practice panel and in the subtitle bar.
     void LoadSenWords();
     // The word rows laid out again for new panel widths, texts and colours untouched.
     void SetSenWordPos();
     // The plain and masked Chinese lines of the practice panels placed by their reference lines.
     void SetChineseLabel();
+    // S1 and S2 from the current sentence's record in the engine's unit: seconds as stored for the
+    // default engine, milliseconds for the backup engine. A time that is not a number leaves its
+    // value as it was with the backup engine, which needs numbers; a lesson without sentences
+    // gives the default engine empty times.
+    void TakeSentenceTimes();
 
     // The sentence-study panel.
     void SenBegainCommand_MouseMove(int Button, int Shift, double X, double Y);
@@ -63,6 +73,7 @@ private:
     void PlaceWordLevelPopup();
     void FocusAndScroll();
     void SetNavigation();
+    void CopyNavigationToOtherBars();
     void PlaceVideoWindow();
     void RestartModes();
     void RestartOrderingAndDictation();

@@ -123,21 +123,25 @@ void Sentence::ShowListenTranslateResult(const QString& record)
     tip.SetTop(retest.Visible() ? retest.Top() + retest.Height() + 90 * w.DpiRatio : retest.Top());
 }
 
-// S1 and S2 in the engine's unit; a time that is not a number leaves them as they were with the
-// backup engine, which needs numbers.
-void Sentence::TakeSentenceFields(const QString& record)
+void Sentence::TakeSentenceTimes()
 {
+    const QString record = CurrentRecord();
     const QString start = RecordField(record, 3), end = RecordField(record, 4);
     if (!BackupEngine()) {
         w.S1 = start;
         w.S2 = end;
-    } else {
-        double v = 0;
-        if (CDbl(start, v))
-            w.S1 = CStr(v * 1000);
-        if (CDbl(end, v))
-            w.S2 = CStr(v * 1000);
+        return;
     }
+    double v = 0;
+    if (CDbl(start, v))
+        w.S1 = CStr(v * 1000);
+    if (CDbl(end, v))
+        w.S2 = CStr(v * 1000);
+}
+
+void Sentence::TakeSentenceFields(const QString& record)
+{
+    TakeSentenceTimes();
     w.S3 = RecordField(record, 5);
     w.S4 = RecordField(record, 6);
     double score = 0;

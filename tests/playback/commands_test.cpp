@@ -146,6 +146,25 @@ TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
     EXPECT_EQ(w().S2, QStringLiteral("2.0"));
 }
 
+// Play drops an A-B section for the times of the sentence shown. A lesson without sentences shows
+// none, although the hidden sentence sets still hold the lesson opened before it.
+TEST_F(SentenceCommands, PlayAfterABInALessonWithoutSentencesTakesNoEarlierLessonsTimes)
+{
+    WriteLessonText(2, QStringLiteral("*"));
+    Open(1, 1, SentenceStudyMode);
+    Open(2, 1, SentenceStudyMode);
+    ASSERT_EQ(w().AllSenCount, 0);
+    w().SenPlayCommand.Click();
+    for (int press = 0; press < 2; ++press)
+        w().ABReadCommand.MouseDown(1, 0, 0, 0);
+    ASSERT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
+    platform::FakeMedia::Log().clear();
+    w().SenPlayCommand.Click();
+    EXPECT_EQ(w().S1, QString());
+    EXPECT_EQ(w().S2, QString());
+    EXPECT_EQ(Seeks(500), 0) << "the first sentence of the lesson before is not read";
+}
+
 TEST_F(SentenceCommands, ThirdABPressRestartsTheSectionWithANewEnd)
 {
     w().SenReadCount = 3;

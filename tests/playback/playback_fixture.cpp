@@ -53,11 +53,16 @@ Form1& PlaybackTest::w()
 
 void PlaybackTest::WriteLesson(int n, const QStringList& records, const QString& course)
 {
+    WriteLessonText(n, u'*' + records.join(u'*') + u'*', course);
+}
+
+void PlaybackTest::WriteLessonText(int n, const QString& text, const QString& course)
+{
     const QString path = ProgramFolder() + QStringLiteral("/Book/%1/%2.dat").arg(course).arg(n);
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(PlainTextToRtf(u'*' + records.join(u'*') + u'*'));
+    file.write(PlainTextToRtf(text));
 }
 
 void PlaybackTest::Open(int n, int sentence, int mode)

@@ -22,6 +22,8 @@ protected:
 
     // Writes lesson n of the course as the old control saved it.
     void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
+    // Writes lesson n of the course with the given plain text.
+    void WriteLessonText(int n, const QString& text, const QString& course = QStringLiteral("日常英语口语句库"));
     // Opens lesson n at a sentence in a study mode, as the course tree does.
     void Open(int n = 1, int sentence = 1, int mode = 1);
     // The sentence player's position, seconds, on the engine in use.
