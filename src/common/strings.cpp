@@ -246,6 +246,22 @@ QString Space(int count)
     return count > 0 ? QString(count, u' ') : QString();
 }
 
+bool IsWordLetter(QChar c)
+{
+    const QChar low = c.toLower();
+    return low >= u'a' && low <= u'z';
+}
+
+bool BeginsWithLetter(const QString& text)
+{
+    return !text.isEmpty() && IsWordLetter(text.front());
+}
+
+bool EndsWithLetter(const QString& text)
+{
+    return !text.isEmpty() && IsWordLetter(text.back());
+}
+
 QStringList Split(const QString& text, const QString& delimiter)
 {
     if (text.isEmpty())

@@ -40,6 +40,13 @@ QString UCase(const QString& text);
 QString LCase(const QString& text);
 QString Space(int count);
 
+// A letter a to z in either case, as the character reads lower-cased: the letters that make a word
+// of the lesson text.
+bool IsWordLetter(QChar c);
+// A text that begins (ends) with such a letter; an empty text does neither.
+bool BeginsWithLetter(const QString& text);
+bool EndsWithLetter(const QString& text);
+
 // An empty text gives an empty list; an empty delimiter gives the whole text as one item.
 QStringList Split(const QString& text, const QString& delimiter);
 

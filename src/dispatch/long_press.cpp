@@ -2,17 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/strings.h"
 
 namespace {
-// A token counts as a word when its first character, lower-cased, is a letter a to z.
-bool BeginsWithLetter(const QString& caption)
-{
-    if (caption.isEmpty())
-        return false;
-    const QChar c = caption.at(0).toLower();
-    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
-}
-
 bool ClosesSentence(const QString& caption)
 {
     return caption.startsWith(QLatin1Char('#'));

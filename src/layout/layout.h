@@ -1,6 +1,9 @@
 #pragma once
 
 class Form1;
+namespace platform {
+class Label;
+}
 
 // Main window layout, window chrome and the mini window.
 class Layout
@@ -108,6 +111,9 @@ private:
     void Picture4_MouseMove();
     void RegLabel_MouseDown();
     void RegLabel_MouseUp();
+    // A label that serves as a button sinks by 15r while pressed (step 1) and rises on release
+    // (step -1).
+    void PressLabel(platform::Label& label, int step);
     void CentreTimingEditor();
     void UnloadForExit();
 

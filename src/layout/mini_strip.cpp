@@ -9,35 +9,14 @@
 #include "common/strings.h"
 #include "platform/screen.h"
 
-namespace {
-// A strip token counts as a word when its last character, lower-cased, is a letter a to z.
-bool EndsWithLetter(const QString& caption)
-{
-    if (caption.isEmpty())
-        return false;
-    const QChar c = caption.back().toLower();
-    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
-}
-
-bool BeginsWithLetter(const QString& caption)
-{
-    if (caption.isEmpty())
-        return false;
-    const QChar c = caption.front().toLower();
-    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
-}
-}  // namespace
-
 void Layout::MiniLabel_MouseDown()
 {
-    const double r = w.DpiRatio;
-    w.MiniLabel.Move(w.MiniLabel.Left() + 15 * r, w.MiniLabel.Top() + 15 * r);
+    PressLabel(w.MiniLabel, 1);
 }
 
 void Layout::MiniLabel_MouseUp()
 {
-    const double r = w.DpiRatio;
-    w.MiniLabel.Move(w.MiniLabel.Left() - 15 * r, w.MiniLabel.Top() - 15 * r);
+    PressLabel(w.MiniLabel, -1);
     EnterMiniStrip(true);
 }
 

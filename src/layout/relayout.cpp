@@ -5,6 +5,21 @@
 namespace {
 // No run of tiles grows past this many; a tile of no size must not loop for ever.
 constexpr int kMostTiles = 2000;
+
+// A row of tiles from element 0 rightwards, each overlapping the one before by 60r, up to the first
+// tile that starts past `right`; the row only grows.
+void LayTileRow(platform::ControlArray<platform::Image>& tiles, double right, double r)
+{
+    for (int i = 1; i <= kMostTiles; ++i) {
+        tiles.Load(i);
+        platform::Image& tile = tiles(i);
+        tile.SetLeft(tiles(i - 1).Left() + tile.Width() - 60 * r);
+        tile.SetVisible(true);
+        tile.ZOrder();
+        if (tile.Left() > right)
+            break;
+    }
+}
 }  // namespace
 
 // Lays the whole window out for its current size, in a fixed order: later steps read what earlier
@@ -46,19 +61,10 @@ void Layout::LayFrame()
     w.MiniCommand.SetLeft(w.MaxCommand.Left() - w.MiniCommand.Width());
 }
 
-// Title tiles overlap by 60r and run until one starts past the right edge; they only grow.
+// Title tiles run until one starts past the right edge.
 void Layout::LayTitleTiles()
 {
-    const double W = w.Width(), r = w.DpiRatio;
-    for (int i = 1; i <= kMostTiles; ++i) {
-        w.FaceImage.Load(i);
-        platform::Image& tile = w.FaceImage(i);
-        tile.SetLeft(w.FaceImage(i - 1).Left() + tile.Width() - 60 * r);
-        tile.SetVisible(true);
-        tile.ZOrder();
-        if (tile.Left() > W)
-            break;
-    }
+    LayTileRow(w.FaceImage, w.Width(), w.DpiRatio);
 }
 
 // The divider beside the left pane is rebuilt on every run and ends exactly 400r above the bottom.
@@ -107,16 +113,8 @@ void Layout::LaySideBorders()
 
 void Layout::LayBottomBorder()
 {
-    const double W = w.Width(), H = w.Height(), r = w.DpiRatio;
-    for (int i = 1; i <= kMostTiles; ++i) {
-        w.Image5.Load(i);
-        platform::Image& tile = w.Image5(i);
-        tile.SetLeft(w.Image5(i - 1).Left() + tile.Width() - 60 * r);
-        tile.SetVisible(true);
-        tile.ZOrder();
-        if (tile.Left() > W)
-            break;
-    }
+    LayTileRow(w.Image5, w.Width(), w.DpiRatio);
+    const double H = w.Height();
     w.Label1(238).ZOrder();
     for (int k = 1; k <= w.Image5.UBound(); ++k)
         w.Image5(k).SetTop(H - w.Image5(0).Height());

@@ -122,16 +122,20 @@ void Layout::Picture4_MouseMove()
         w.wordcard.HideCard();
 }
 
+void Layout::PressLabel(platform::Label& label, int step)
+{
+    const double by = step * 15 * w.DpiRatio;
+    label.Move(label.Left() + by, label.Top() + by);
+}
+
 void Layout::RegLabel_MouseDown()
 {
-    const double r = w.DpiRatio;
-    w.RegLabel.Move(w.RegLabel.Left() + 15 * r, w.RegLabel.Top() + 15 * r);
+    PressLabel(w.RegLabel, 1);
 }
 
 void Layout::RegLabel_MouseUp()
 {
-    const double r = w.DpiRatio;
-    w.RegLabel.Move(w.RegLabel.Left() - 15 * r, w.RegLabel.Top() - 15 * r);
+    PressLabel(w.RegLabel, -1);
     if (w.RegLabel.Caption() == QStringLiteral("更多"))
         w.PopupMenu(app().Form4().MoreSoftware);
     else if (w.RegLabel.Caption() == QStringLiteral("语音"))

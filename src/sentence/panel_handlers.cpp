@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "common/strings.h"
 #include "sentence/word_layout.h"
 
 void Sentence::connect()
@@ -77,7 +78,7 @@ void Sentence::SenWordLabel_MouseMove(int Index, int Button, int Shift, double X
 {
     if (w.Picture7(17).Visible() && !w.Timer25(7).Enabled())
         w.Picture7(17).SetVisible(false);
-    if (!w.WordEditMode && Index != w.LastHoverWordIndex && IsWordCaption(w.SenWordLabel(Index).Caption()))
+    if (!w.WordEditMode && Index != w.LastHoverWordIndex && BeginsWithLetter(w.SenWordLabel(Index).Caption()))
         w.Timer25(26).SetEnabled(true);
     w.LastHoverWordIndex = Index;
 }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/strings.h"
 #include "sentence/word_layout.h"
 
 namespace {
@@ -51,7 +52,7 @@ void Sentence::ReflowPool()
         platform::Label& label = w.ShowClickLabel(k);
         label.Move(prev.Left() + prev.Width() + 180 * r, prev.Top());
         raised.push_back(&label);
-        if (label.Left() + label.Width() > w.OrderModePicture.Width() - 300 * r && EndsWithWrapLetter(label.Caption()))
+        if (label.Left() + label.Width() > w.OrderModePicture.Width() - 300 * r && EndsWithLetter(label.Caption()))
             label.Move(w.ShowClickLabel(1).Left(), prev.Top() + prev.Height() + 60 * r);
     }
     platform::RaiseInOrder(raised);

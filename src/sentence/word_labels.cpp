@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "common/strings.h"
 #include "lesson/formats.h"
 #include "sentence/word_layout.h"
 
@@ -29,7 +30,7 @@ void Sentence::LoadSenWords()
         w.SenWordLabel(n).SetVisible(true);
         raised.push_back(&w.SenWordLabel(n));
         FillPanelWords(n, bar, raised);
-        if (IsWordCaption(w.SenWordLabel(n).Caption()))
+        if (BeginsWithLetter(w.SenWordLabel(n).Caption()))
             w.ShowClickLabel(++pool).SetCaption(w.OrderLabel(n).Caption());
     }
     platform::RaiseInOrder(raised);
@@ -112,7 +113,7 @@ void Sentence::FillPanelLines(int n, std::vector<platform::Windowless*>& raised)
 // stay plain and never take the word pointer.
 void Sentence::MarkWordOrSeparator(int n)
 {
-    const bool word = IsWordCaption(w.SenWordLabel(n).Caption());
+    const bool word = BeginsWithLetter(w.SenWordLabel(n).Caption());
     const platform::VbColor mask = w.Label1(220).BackColor(), page = w.AllWordTextPicture.BackColor();
     const int arrow = platform::vbArrow;
     w.SenWordLabel(n).SetMousePointer(word ? w.SenWordLabel(0).MousePointer() : arrow);

@@ -1,29 +1,13 @@
 #include "sentence/word_layout.h"
 
-namespace {
-bool IsLetter(QChar c)
-{
-    const QChar low = c.toLower();
-    return low >= u'a' && low <= u'z';
-}
-}  // namespace
-
-bool IsWordCaption(const QString& caption)
-{
-    return !caption.isEmpty() && IsLetter(caption.front());
-}
-
-bool EndsWithWrapLetter(const QString& caption)
-{
-    return !caption.isEmpty() && IsLetter(caption.back());
-}
+#include "common/strings.h"
 
 void PlaceAfter(platform::ControlArray<platform::Label>& labels, int n, double limit, double gap)
 {
     platform::Label& prev = labels(n - 1);
     platform::Label& label = labels(n);
     label.Move(prev.Left() + prev.Width(), prev.Top());
-    if (label.Left() + label.Width() > limit && EndsWithWrapLetter(label.Caption()))
+    if (label.Left() + label.Width() > limit && EndsWithLetter(label.Caption()))
         label.Move(labels(1).Left(), prev.Top() + prev.Height() + gap);
 }
 

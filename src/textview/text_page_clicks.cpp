@@ -10,26 +10,20 @@ namespace {
 constexpr int kHideWordPopupJob = 26;
 constexpr int kStudyCountBoxJob = 47;
 
-bool IsLetter(QChar c)
-{
-    const QChar l = c.toLower();
-    return l >= u'a' && l <= u'z';
-}
-
 // The run of letters around 1-based position p of a text, after p has stepped back to a letter;
 // empty when the text holds no letter at or before p.
 QString LetterRunAt(const QString& text, int p)
 {
     const int length = Len(text);
     p = std::clamp(p, 1, std::max(1, length));
-    while (p > 1 && !IsLetter(text.at(p - 1)))
+    while (p > 1 && !IsWordLetter(text.at(p - 1)))
         --p;
-    if (length == 0 || !IsLetter(text.at(p - 1)))
+    if (length == 0 || !IsWordLetter(text.at(p - 1)))
         return QString();
     int e = p, s = p;
-    while (e <= length && IsLetter(text.at(e - 1)))
+    while (e <= length && IsWordLetter(text.at(e - 1)))
         ++e;
-    while (s >= 1 && IsLetter(text.at(s - 1)))
+    while (s >= 1 && IsWordLetter(text.at(s - 1)))
         --s;
     return Mid(text, s + 1, e - s - 1);
 }
@@ -246,7 +240,7 @@ void TextView::PickWord(int Index, double X, double Y)
     if (k == 0)
         return;
     w.SenCurrentWord = k;
-    if (!textrules::StartsWithLetter(w.SenWordLabel(k).Caption()) || w.SenWordLabel(k).Caption().isEmpty())
+    if (!BeginsWithLetter(w.SenWordLabel(k).Caption()))
         return;
     w.ChosenWordIndex = k;
     w.words.GetWord();

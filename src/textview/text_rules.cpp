@@ -30,7 +30,7 @@ bool IsClosingLabel(const platform::Label& label)
 
 bool StartsWithLetter(const QString& caption)
 {
-    return caption.isEmpty() || IsSmallLetter(caption.at(0).toLower());
+    return caption.isEmpty() || BeginsWithLetter(caption);
 }
 
 bool EndsWithSmallLetter(const QString& caption)

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "common/strings.h"
 #include "platform/msgbox.h"
 #include "textview/text_rules.h"
 
@@ -14,12 +15,6 @@ constexpr int kHideWordPopupJob = 26;
 constexpr int kLongPressFillInJob = 34;
 constexpr int kLongPressBrowseJob = 39;
 constexpr int kCountStudiedSentenceJob = 46;
-
-// The look-up test: a caption that begins with a letter a to z in either case.
-bool BeginsWithLetter(const QString& caption)
-{
-    return !caption.isEmpty() && StartsWithLetter(caption);
-}
 }  // namespace
 
 // The clicked word's sentence: its labels underlined from the word forward to the sentence's

@@ -83,6 +83,20 @@ TEST(Trim, OnlyBlanks)
     EXPECT_EQ(Trim(u"    "_qs), u""_qs);
 }
 
+TEST(WordLetters, OnlyATozInEitherCaseAtTheEdges)
+{
+    const struct { const char* text; bool begins, ends; } cases[] = {
+        {"hello", true, true}, {"Hello,", true, false}, {"'tis", false, true}, {"Z", true, true},
+        {"", false, false},    {"3rd", false, true},   {"中文a", false, true}, {"é", false, false},
+        {" a ", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(BeginsWithLetter(text), c.begins) << c.text;
+        EXPECT_EQ(EndsWithLetter(text), c.ends) << c.text;
+    }
+}
+
 TEST(Split, EmptyTextGivesNoItem)
 {
     EXPECT_TRUE(Split(u""_qs, u"#"_qs).isEmpty());
