@@ -122,11 +122,7 @@ void Modes::SetUpAfterPanels()
         w.ResetCommand.SetVisible(!full);
         break;
     }
-    case SentenceStudyMode:
-        w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
-        w.ABPressCount = 0;
-        w.Picture7(39).SetVisible(false);
-        break;
+    case SentenceStudyMode: w.playback.ClearABSection(); break;
     default:
         break;
     }

@@ -3,6 +3,15 @@
 #include "app/form1.h"
 #include "common/strings.h"
 
+namespace {
+const QString kABSet = QStringLiteral("A-B复读");
+}  // namespace
+
+bool Playback::ABSectionSet() const
+{
+    return w.ABReadCommand.Caption() == kABSet;
+}
+
 // The tip beside the A-B button says what the next press does; it fits its text.
 void Playback::ShowABTip(const QString& text)
 {
@@ -24,7 +33,7 @@ void Playback::hms()
         tip = QStringLiteral("点击选取朗读结束点");
     }
     if (w.ABPressCount >= 2) {
-        w.ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
+        w.ABReadCommand.SetCaption(kABSet);
         VoiceGetPosition();
         w.S2 = CStr(w.GetCurrentPosition);
         tip = QStringLiteral("点击可进行A-B复读");
@@ -35,6 +44,13 @@ void Playback::hms()
         StartReading();
     }
     ShowABTip(tip);
+}
+
+void Playback::ClearABSection()
+{
+    w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
+    w.ABPressCount = 0;
+    w.Picture7(39).SetVisible(false);
 }
 
 void Playback::ABReadCommand_MouseDown(int, int, double, double)

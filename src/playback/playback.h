@@ -83,6 +83,9 @@ public:
     void hms();
     void ABReadCommand_MouseDown(int Button, int Shift, double X, double Y);
     void ABReadCommand_MouseMove(int Button, int Shift, double X, double Y);
+    // Forgets the A-B points: the button offers a new start point and its tip hides. S1 and S2
+    // stay as they are.
+    void ClearABSection();
 
     // Word sounds.
     // What follows the end of a word, played or spoken, tested rule by rule in the given order:
@@ -132,6 +135,8 @@ private:
     void PlaceMediaPlayerWindow();
     void RebuildSubtitleBar();
     void ShowABTip(const QString& text);
+    // Both points of an A-B section are taken: the button offers to read the section again.
+    bool ABSectionSet() const;
     void PlayWordFile(const QString& path);
     void SpeakWord();
     QString WordSoundPath(const QString& word) const;

@@ -9,8 +9,6 @@
 namespace {
 bool g_mediaPlayerBroken = false;
 
-const QString kABSet = QStringLiteral("A-B复读");
-
 // An untimed sentence of a self-built textbook holds "#0#0#" for its times; it is spoken, not
 // played. The notebook's source counts too, as long as it names a self-built textbook.
 bool IsUntimedSelfBuilt(const QString& record, const QString& book, const QString& noteBook)
@@ -144,6 +142,6 @@ void Playback::VoicePause()
         video->WindowsMediaPlayer1.controls.pause();
     CloseTimer();
     w.Timer25(21).SetEnabled(false);
-    if (w.ABReadCommand.Caption() != kABSet)
+    if (!ABSectionSet())
         w.ABReadCommand.SetEnabled(false);
 }

@@ -4,17 +4,11 @@
 #include "app/form1.h"
 #include "common/strings.h"
 
-namespace {
-const QString kABSet = QStringLiteral("A-B复读");
-}  // namespace
-
 void Playback::SenPlayCommand_Click()
 {
-    if (w.ABReadCommand.Caption() == kABSet) {
+    if (ABSectionSet()) {
         w.sentence.TakeSentenceTimes();
-        w.Picture7(39).SetVisible(false);
-        w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
-        w.ABPressCount = 0;
+        ClearABSection();
     }
     w.CurrentReadCount = 0;
     StartReading();

@@ -149,22 +149,26 @@ void Form17::Option2_MouseUp(int, int, double, double)
     SetPlayerVolume(false, Slider2.Value());
 }
 
-void Form17::Slider1_Scroll()
+// A slider moved by hand: its player takes the volume, and the settings keep it as a volume chosen
+// by hand.
+void Form17::TakeSliderVolume(bool sentence)
 {
-    SetPlayerVolume(true, Slider1.Value());
+    const platform::Slider& slider = sentence ? Slider1 : Slider2;
+    SetPlayerVolume(sentence, slider.Value());
     Option2.SetValue(true);
     Form1& w = app().Form1();
     w.TM15 = QStringLiteral("1");
-    w.TM16 = CStr(Slider1.Value());
+    (sentence ? w.TM16 : w.TM17) = CStr(slider.Value());
+}
+
+void Form17::Slider1_Scroll()
+{
+    TakeSliderVolume(true);
 }
 
 void Form17::Slider2_Scroll()
 {
-    SetPlayerVolume(false, Slider2.Value());
-    Option2.SetValue(true);
-    Form1& w = app().Form1();
-    w.TM15 = QStringLiteral("1");
-    w.TM17 = CStr(Slider2.Value());
+    TakeSliderVolume(false);
 }
 
 void Form17::ExitCommand_Click()

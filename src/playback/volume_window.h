@@ -36,5 +36,6 @@ private:
     void ShowPlayerVolumes();
     void ShowStoredVolumes();
     void SetPlayerVolume(bool sentence, int volume);
+    void TakeSliderVolume(bool sentence);
     WindowDrag drag_;
 };

@@ -85,9 +85,7 @@ void Sentence::RestartModes()
     RestartOrderingAndDictation();
     w.layout.SetMiniMode();
     app().Form2().MiniPause.Caption = QStringLiteral("暂停");
-    w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
-    w.ABPressCount = 0;
-    w.Picture7(39).SetVisible(false);
+    w.playback.ClearABSection();
     if (w.ModeIndex == WordFillInMode || w.ModeIndex == WordBrowseMode)
         w.Timer19.SetEnabled(true);
     if (w.ModeIndex == WordDictationMode && w.AutoCueMode == 0)
