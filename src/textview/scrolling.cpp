@@ -81,6 +81,15 @@ void StepUp(const Page& p, double r)
     PlaceThumbOf(p, r);
 }
 
+// One step of the arrows or the wheel: down for a positive direction, else up.
+void Step(const Page& p, double direction, double r)
+{
+    if (direction > 0)
+        StepDown(p, r);
+    else
+        StepUp(p, r);
+}
+
 // The thumb follows the pointer within its track; the content moves in steps of 1 % of its range.
 void Drag(const Page& p, double pressY, double y, double r)
 {
@@ -144,20 +153,12 @@ void TextView::SetVScroll()
 
 void TextView::ScrollFullText(double direction)
 {
-    const Page p = FullTextPage(w);
-    if (direction > 0)
-        StepDown(p, w.DpiRatio);
-    else
-        StepUp(p, w.DpiRatio);
+    Step(FullTextPage(w), direction, w.DpiRatio);
 }
 
 void TextView::ScrollTextPage(double direction)
 {
-    const Page p = TextPage(w);
-    if (direction > 0)
-        StepDown(p, w.DpiRatio);
-    else
-        StepUp(p, w.DpiRatio);
+    Step(TextPage(w), direction, w.DpiRatio);
 }
 
 void TextView::AllWordDownCommand_Click()
