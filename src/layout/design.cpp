@@ -82,7 +82,7 @@ void DesignButton(platform::CommandButton& b, platform::Container* c, double l, 
     b.SetBackColor(platform::FromQColor(kBand));
     b.SetForeColor(platform::vbWhite);
     b.SetFont(platform::FontSpec{QStringLiteral("Arial"), 10, true});
-    b.TabStop = false;
+    b.SetTabStop(false);
 }
 
 void DesignLabel(platform::Label& l, platform::Container* c, double left, double top, const QString& caption,

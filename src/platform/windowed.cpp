@@ -125,6 +125,7 @@ void Windowed::Adopt(QWidget* w)
     widget_ = w;
     // Lets a walk over a window's widgets find the control behind each (start-up scaling).
     w->setProperty("yvControl", QVariant::fromValue<void*>(static_cast<Control*>(this)));
+    focusable_ = w->focusPolicy() != Qt::NoFocus;
     w->hide();
     ApplyGeometry();
     ApplyLook();
@@ -159,6 +160,26 @@ void Windowed::SetFocus()
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
+void Windowed::SetTabStop(bool on)
+{
+    if (inert_ || !widget_)
+        return;
+    tabStop_ = on;
+    if (focusable_)
+        widget_->setFocusPolicy(on ? Qt::StrongFocus : OutOfTabOrderFocus());
+}
+
+// Qt passes the focus of a control that hides or is disabled on to the next control of the
+// window, whatever it is (a button that a Space would then press); the window takes it instead,
+// and the mode's own input takes it back when the program gives it.
+void Windowed::HandFocusToWindow()
+{
+    QWidget* window = widget_->window();
+    QWidget* focus = window->focusWidget();
+    if (window != widget_ && focus && (focus == widget_ || widget_->isAncestorOf(focus)))
+        window->setFocus(Qt::OtherFocusReason);
+}
+
 bool Windowed::HasFocus() const
 {
     return widget_ && widget_->hasFocus();
@@ -182,6 +203,8 @@ void Windowed::Changed(bool geometry)
 {
     if (!widget_)
         return;
+    if (!visible_ || !enabled_)
+        HandFocusToWindow();
     if (geometry) {
         ApplyGeometry();
         widget_->setVisible(visible_ && widget_->parentWidget());

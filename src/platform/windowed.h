@@ -23,7 +23,10 @@ public:
     bool HasFocus() const;
     void Refresh() override;
     int TabIndex = 0;
-    bool TabStop = true;
+    // Whether Tab reaches the control. Out of the tab order a control takes the focus only when
+    // clicked, and never as the focus passed on from another control.
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool on);
 
 protected:
     // Derived classes create their widget in their constructor and hand it over here.
@@ -32,8 +35,16 @@ protected:
     // Applies colours, font and state to the widget; derived controls extend it.
     virtual void ApplyLook();
     void ApplyGeometry();
+    // How the widget takes the focus while the control is out of the tab order.
+    virtual Qt::FocusPolicy OutOfTabOrderFocus() const { return Qt::ClickFocus; }
 
     QPointer<QWidget> widget_;
+
+private:
+    void HandFocusToWindow();
+
+    bool tabStop_ = true;
+    bool focusable_ = false;
 };
 
 // A picture box: a windowed container of windowless controls with an optional picture.
@@ -89,6 +100,9 @@ public:
 
 protected:
     void ApplyLook() override;
+    // A button out of the tab order is pressed with the mouse only: it never takes the focus, so
+    // the keys stay with the control that had them.
+    Qt::FocusPolicy OutOfTabOrderFocus() const override { return Qt::NoFocus; }
 
 private:
     QString picturePath_;

@@ -1,5 +1,8 @@
 #include "layout/window_fixture.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include "app/app.h"
 #include "platform/screen.h"
 
@@ -38,4 +41,20 @@ void WindowTest::ShowSentenceTokens(const QStringList& tokens)
 double WindowTest::r()
 {
     return w().DpiRatio;
+}
+
+void WindowTest::ClickWindow(double x, double y)
+{
+    QWidget* window = w().Window();
+    const QPointF at(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+QPointF WindowTest::CentreOf(const platform::Control& c)
+{
+    return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -21,4 +22,7 @@ protected:
     // The current sentence's tokens as the sentence panel's word labels.
     void ShowSentenceTokens(const QStringList& tokens);
     double r();
+    // A left click in the main window at a point given in twips: press and release.
+    void ClickWindow(double x, double y);
+    static QPointF CentreOf(const platform::Control& c);
 };

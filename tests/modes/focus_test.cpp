@@ -1,5 +1,83 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "app/app.h"
 #include "layout/window_fixture.h"
+#include "platform/keyboard.h"
+
+namespace {
+// The main window shown and active, with the key preview of the running program.
+void ActivateWindow(Form1& f)
+{
+    platform::InstallKeyPreview();
+    f.Show();
+    QApplication::setActiveWindow(f.Window());
+}
+
+// A key typed where the keyboard focus is.
+void TypeKey(int key, const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void ClickButton(platform::CommandButton& b)
+{
+    const QPointF at(b.Widget()->width() / 2.0, b.Widget()->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, b.Widget()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(b.Widget(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, b.Widget()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(b.Widget(), &release);
+}
+}  // namespace
+
+// Sentence study holds the keys on its panel. Word dictation, word fill-in and reverse dictation
+// give them to a typing box of their panel; while those panels are not built the keys stay with
+// the main window, and a Space typed there never presses a button of the window's frame.
+TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
+{
+    ActivateWindow(w());
+    for (int mode : {WordDictationMode, WordFillInMode, ReverseDictationMode}) {
+        const QPointF study = CentreOf(w().TabImage(SentenceStudyMode));
+        ClickWindow(study.x(), study.y());
+        ASSERT_TRUE(w().SenModePicture.HasFocus());
+        if (w().TabImage(mode).Visible()) {
+            const QPointF at = CentreOf(w().TabImage(mode));
+            ClickWindow(at.x(), at.y());
+        } else {
+            w().modes.TabImage_Click(mode);     // its tab is shown by the choice of dictation
+        }
+        ASSERT_EQ(w().ModeIndex, mode);
+        EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
+        TypeKey(Qt::Key_Space, QStringLiteral(" "));
+        ASSERT_TRUE(a().Form1.Loaded()) << mode;
+    }
+}
+
+// The buttons of the window's frame are pressed with the mouse only: a click leaves the keys with
+// the mode's control, and Tab never lands on them.
+TEST_F(WindowTest, TheWindowFrameButtonsNeverTakeTheKeys)
+{
+    ActivateWindow(w());
+    w().modes.TabImage_Click(SentenceStudyMode);
+    for (platform::CommandButton* b : {&w().MaxCommand, &w().NormalCommand}) {
+        ClickButton(*b);
+        EXPECT_TRUE(w().SenModePicture.HasFocus()) << b->Caption().toStdString();
+    }
+    std::vector<platform::CommandButton*> frame = {&w().ExitCommand, &w().MaxCommand, &w().NormalCommand,
+                                                   &w().MiniCommand, &w().Command12(2), &w().Command12(3)};
+    for (int k = 0; k < 200; ++k) {
+        TypeKey(Qt::Key_Tab, QStringLiteral("\t"));
+        for (platform::CommandButton* b : frame)
+            ASSERT_FALSE(b->HasFocus()) << b->Caption().toStdString() << " after " << k + 1 << " tabs";
+    }
+}
 
 // The word-level tip is framed light grey in sentence recall and reverse dictation, and takes the
 // page colour elsewhere; it is recoloured even while it is hidden or the window is minimised.

@@ -1,35 +1,12 @@
-#include <QCoreApplication>
-#include <QMouseEvent>
-
 #include "app/app.h"
 #include "layout/window_fixture.h"
 #include "platform/msgbox.h"
-#include "platform/screen.h"
-
-namespace {
-// A left click in the main window at a point given in twips: press and release.
-void ClickWindow(Form1& f, double x, double y)
-{
-    QWidget* window = f.Window();
-    const QPointF at(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
-    const QPointF global = window->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
-}
-
-QPointF CentreOf(const platform::Control& c)
-{
-    return {c.Left() + c.Width() / 2, c.Top() + c.Height() / 2};
-}
-}  // namespace
 
 TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
 {
     for (int mode : {SentenceStudyMode, TextRecallMode, WordBrowseMode, SentenceRecallMode, FullTextMode}) {
         const QPointF at = CentreOf(w().TabImage(mode));
-        ClickWindow(w(), at.x(), at.y());
+        ClickWindow(at.x(), at.y());
         EXPECT_EQ(w().ModeIndex, mode);
         EXPECT_EQ(w().ReturnMode, mode);
         EXPECT_TRUE(w().ModePicture(mode).Visible()) << mode;
@@ -47,7 +24,7 @@ TEST_F(WindowTest, VideoTabReachesTheVideoMode)
     ASSERT_TRUE(w().TabImage(VideoMode).Visible());
     ASSERT_TRUE(w().Label1(44).Visible());
     const QPointF at = CentreOf(w().Label1(44));
-    ClickWindow(w(), at.x(), at.y());
+    ClickWindow(at.x(), at.y());
     EXPECT_EQ(w().ModeIndex, VideoMode);
     EXPECT_TRUE(w().VideoModePicture.Visible());
     EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(VideoMode).Left());
@@ -61,7 +38,7 @@ TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
     w().Image1.ZOrder();
     w().modes.TabImage_Click(FullTextMode);
     const QPointF at = CentreOf(w().TabImage(SentenceStudyMode));
-    ClickWindow(w(), at.x(), at.y());
+    ClickWindow(at.x(), at.y());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
 }

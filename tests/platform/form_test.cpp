@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/windowed.h"
 #include "platform/msgbox.h"
+#include "platform/text_controls.h"
 #include "platform/vb.h"
 #include "support/app_test.h"
 
@@ -130,4 +131,29 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyBeforeTheControl)
     SendKey(button.Widget(), QEvent::KeyRelease, Qt::Key_Right);
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("form 65"), QStringLiteral("button 65"), QStringLiteral("form 113"),
                                          QStringLiteral("form up 39")}));
+}
+
+// Qt would hand the keys of a control that hides or is disabled to the next control of the window,
+// whichever it is; they go to the window itself, and Tab still reaches the controls in the tab order.
+TEST_F(FormTest, AControlThatHidesOrIsDisabledGivesTheKeysToItsWindow)
+{
+    LoggingForm& f = slot();
+    f.Show();
+    QApplication::setActiveWindow(f.Window());
+    TextBox box, next;
+    CommandButton outOfOrder;
+    outOfOrder.SetTabStop(false);
+    for (Windowed* c : std::initializer_list<Windowed*>{&outOfOrder, &box, &next})
+        c->SetContainer(&f);
+    for (bool hide : {true, false}) {
+        box.SetVisible(true);
+        box.SetEnabled(true);
+        box.SetFocus();
+        ASSERT_TRUE(box.HasFocus());
+        hide ? box.SetVisible(false) : box.SetEnabled(false);
+        EXPECT_EQ(QApplication::focusWidget(), f.Window()) << (hide ? "hidden" : "disabled");
+    }
+    next.SetFocus();
+    SendKey(next.Widget(), QEvent::KeyPress, Qt::Key_Tab);
+    EXPECT_FALSE(outOfOrder.HasFocus());
 }
