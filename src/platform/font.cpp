@@ -73,13 +73,17 @@ void InstallFontSubstitutions()
     const QStringList chinese = Families(kChineseFamilies, std::size(kChineseFamilies));
     const QStringList sans = Families(kSansFamilies, std::size(kSansFamilies));
     const QStringList serif = Families(kSerifFamilies, std::size(kSerifFamilies));
-    const QStringList chineseNames = {QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("仿宋"),
-                                      QStringLiteral("仿宋_GB2312"), QStringLiteral("黑体"), QStringLiteral("楷体"),
-                                      QStringLiteral("楷体_GB2312"), QStringLiteral("微软雅黑"), QStringLiteral("隶书"),
-                                      QStringLiteral("幼圆"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                                      QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei")};
+    const QStringList chineseNames = {QStringLiteral("宋体"), QStringLiteral("仿宋"), QStringLiteral("仿宋_GB2312"),
+                                      QStringLiteral("黑体"), QStringLiteral("楷体"), QStringLiteral("楷体_GB2312"),
+                                      QStringLiteral("微软雅黑"), QStringLiteral("隶书"), QStringLiteral("幼圆"),
+                                      QStringLiteral("SimSun"), QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei")};
     for (const QString& n : chineseNames)
         QFont::insertSubstitutions(n, chinese);
+    // The fixed-pitch Song face sets every Latin letter and blank half as wide as a Chinese
+    // character; captions count on it where a run of blanks leaves room for a link.
+    const QStringList fixedPitch = QStringList{QStringLiteral("WenQuanYi Micro Hei Mono")} + chinese;
+    for (const QString& n : {QStringLiteral("新宋体"), QStringLiteral("NSimSun")})
+        QFont::insertSubstitutions(n, fixedPitch);
     const QStringList sansNames = {QStringLiteral("Arial"), QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
                                    QStringLiteral("MS Sans Serif"), QStringLiteral("Arial Black"),
                                    QStringLiteral("Lucida Sans Unicode"), QStringLiteral("pron"),

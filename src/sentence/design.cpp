@@ -1,5 +1,7 @@
+#include "app/floating_panels.h"
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
+#include "playback/tool_window.h"
 
 namespace {
 void LabelLook(platform::Label& label, const QString& font, float size)
@@ -23,6 +25,25 @@ void Template(T& templ, platform::Container& panel)
 {
     templ.SetContainer(&panel);
     templ.SetVisible(false);
+}
+
+// The end-of-lesson tip: a panel of the window itself, so that it shows over whichever mode's
+// first/next buttons are on screen, at the place the sentence-study panel's buttons give it.
+// "点击    或按Home键返回首句" in the fixed-pitch face, whose four blanks leave the room of two
+// characters after "点击" for the link "这里".
+void DesignEndTip(Form1& f)
+{
+    platform::PictureBox& tip = FloatingPanel(f, 17, 0, 0);
+    f.Label1.Load(127);
+    f.Label1.Load(128);
+    platform::Label& text = f.Label1(127);
+    platform::Label& link = f.Label1(128);
+    PlaceLabel(text, tip, QStringLiteral("点击    或按Home键返回首句"), 90, 60);
+    PlaceLabel(link, tip, QStringLiteral("这里"), 0, 60);
+    link.SetLeft(text.Left() + link.Width());
+    link.SetForeColor(platform::RGB(0, 0, 255));
+    link.SetMousePointer(platform::vbCustom);
+    tip.Move(f.SenModePicture.Left(), 2085, text.Left() + text.Width() + 90, 330);
 }
 }  // namespace
 
@@ -125,7 +146,8 @@ void Form1::DesignSentencePanels()
         Label1(i).SetMousePointer(platform::vbCustom);
     }
 
-    LoadOnPanel(Picture7, {17, 29, 39}, SenModePicture, false);
+    DesignEndTip(*this);
+    LoadOnPanel(Picture7, {29, 39}, SenModePicture, false);
     LoadOnPanel(Picture7, {1, 55}, OrderModePicture, false);
     LoadOnPanel(Picture7, {2, 6, 42, 3}, BackModePicture, false);
     LoadOnPanel(Picture7, {5, 33, 34}, WriteWordModePicture, false);

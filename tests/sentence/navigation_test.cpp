@@ -1,7 +1,12 @@
 #include "lesson/lesson_fixture.h"
 
+#include <QAbstractButton>
+#include <QFontMetricsF>
+
 #include "app/app.h"
+#include "platform/font.h"
 #include "platform/mci_device.h"
+#include "platform/screen.h"
 
 // Every bar follows f: the look-alike over the back button at the first sentence, the
 // last-sentence button over the disabled next button at the last.
@@ -66,6 +71,40 @@ TEST_F(LessonTest, TheLastSentenceTipShowsInModesThatHaveOne)
         EXPECT_EQ(w().Picture7(15).Visible(), c.videoTip) << c.mode;
         EXPECT_TRUE(w().Timer25(7).Enabled() || !(c.senTip || c.videoTip));
     }
+}
+
+// The next-sentence button reaching the last sentence with "自动跳转下一课" ticked: the tip stands
+// on the window under the sentence panel's buttons and shows its text with the link "这里" in the
+// gap after "点击".
+TEST_F(LessonTest, TheEndOfLessonTipShowsItsTextUnderTheButtons)
+{
+    WriteLesson(2, Numbered(2));
+    w().ModeIndex = SentenceStudyMode;
+    Open(2, 1);
+    ASSERT_TRUE(app().Form2().AutoNextLesson.Checked);
+    static_cast<QAbstractButton*>(w().SenNextCommand.Widget())->click();
+    ASSERT_EQ(w().f, 2);
+    const platform::PictureBox& tip = w().Picture7(17);
+    const platform::PictureBox& panel = w().SenModePicture;
+    ASSERT_TRUE(tip.Visible());
+    EXPECT_EQ(tip.Parent(), static_cast<platform::Container*>(&w()));
+    EXPECT_DOUBLE_EQ(tip.Left(), panel.Left());
+    EXPECT_GE(tip.Top(), panel.Top() + w().SenNextCommand.Top() + w().SenNextCommand.Height());
+    EXPECT_LE(tip.Top() + tip.Height(), panel.Top() + panel.Height());
+    const platform::Label& text = w().Label1(127);
+    const platform::Label& link = w().Label1(128);
+    EXPECT_EQ(text.Caption(), QStringLiteral("点击    或按Home键返回首句"));
+    EXPECT_EQ(link.Caption(), QStringLiteral("这里"));
+    for (const platform::Label* label : {&text, &link}) {
+        EXPECT_TRUE(label->Visible());
+        EXPECT_EQ(label->Parent(), static_cast<const platform::Container*>(&tip));
+        EXPECT_LE(label->Left() + label->Width(), tip.Width());
+        EXPECT_LE(label->Top() + label->Height(), tip.Height());
+    }
+    const QFontMetricsF& metrics = platform::CachedMetrics(text.Font());
+    const auto twips = [&](const QString& s) { return platform::Screen::ToTwipsX(metrics.horizontalAdvance(s)); };
+    EXPECT_GE(link.Left(), text.Left() + twips(QStringLiteral("点击")));
+    EXPECT_LE(link.Left() + link.Width(), text.Left() + twips(QStringLiteral("点击    ")));
 }
 
 TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
