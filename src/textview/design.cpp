@@ -51,8 +51,9 @@ void DesignTip(platform::PictureBox& tip, platform::Label& text, const QString& 
 }
 }  // namespace
 
-// The two text pages: a frame on the mode's panel, the page inside it (placed at its top-left by
-// the loader and scrolled by the text views), the scroll bar, the switches under the pages.
+// The two text pages: a frame on the mode's panel under the band of its settings icon and tip, the
+// page inside it (placed at its top-left by the loader and scrolled by the text views), the scroll
+// bar, the switches under the pages.
 void Form1::DesignTextViewControls()
 {
     struct Page
@@ -71,7 +72,7 @@ void Form1::DesignTextViewControls()
         p.frame.SetContainer(&p.panel);
         p.frame.SetBorderStyle(0);
         p.frame.SetBackColor(platform::vbWhite);
-        p.frame.Move(0, 0, p.panel.Width(), p.panel.Height());
+        p.frame.Move(60, 360, 8865, 6210);
         p.page.SetContainer(&p.frame);
         p.page.SetBorderStyle(0);
         p.page.SetBackColor(platform::vbWhite);

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 
 #include "layout/window_fixture.h"
 #include "platform/screen.h"
@@ -192,4 +193,19 @@ TEST_F(WindowTest, SentenceLinesWrapAtTheSentenceWidth)
     w().layout.WinMax();
     EXPECT_TRUE(line.AutoSize());
     EXPECT_LT(line.Width(), w().SenLineWidth);
+}
+
+// Both text viewports stand 60 twips in and 360 down inside their panels, leaving the band above
+// them for the settings icon and the tip, and end 560 twips above the panels' bottom.
+TEST_F(WindowTest, TextViewportsLeaveTheBandAtTheTopOfTheirPanels)
+{
+    for (const QSize size : {QSize(1000, 700), QSize(1200, 760)}) {
+        SizeWindowPixels(size.width(), size.height());
+        w().layout.WinMax();
+        for (const platform::PictureBox* v : {&w().TextPicture, &w().AllWordTextPicture}) {
+            EXPECT_DOUBLE_EQ(v->Left(), 60) << size.width();
+            EXPECT_DOUBLE_EQ(v->Top(), 360) << size.width();
+            EXPECT_DOUBLE_EQ(v->Top() + v->Height(), w().TextModePicture.Height() - 560) << size.width();
+        }
+    }
 }
