@@ -2,11 +2,15 @@
 
 #include <QSet>
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -42,7 +46,24 @@ public:
     QEventLoop* modalLoop = nullptr;
     bool syncing = false;
 
+    // Pixels of the key colour are cut out of the window's shape: they show what lies behind and
+    // let the pointer through, with or without a compositing manager.
+    void SetKeyColour(QRgb key)
+    {
+        keyed_ = true;
+        key_ = key;
+        update();
+    }
+
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Surface::paintEvent(e);
+        if (keyed_ && !shaping_ && !shapePending_) {
+            shapePending_ = true;
+            QTimer::singleShot(0, this, [this] { ShapeToPicture(); });
+        }
+    }
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
@@ -76,6 +97,27 @@ protected:
 
 public:
     Form* form_;
+
+private:
+    // The shape is what the window draws in other colours; a window drawn all in the key colour
+    // keeps a shape outside itself, as an empty mask would show it whole.
+    void ShapeToPicture()
+    {
+        shapePending_ = false;
+        QImage picture(size(), QImage::Format_RGB32);
+        shaping_ = true;
+        render(&picture, QPoint(), QRegion(), DrawWindowBackground | DrawChildren | IgnoreMask);
+        shaping_ = false;
+        // The key pixels become the white, cleared pixels of the bitmap, which the region leaves out.
+        QRegion shape(QBitmap::fromImage(picture.createMaskFromColor(key_, Qt::MaskInColor)));
+        if (shape.isEmpty())
+            shape = QRegion(-1, -1, 1, 1);
+        if (shape != mask())
+            setMask(shape);
+    }
+
+    bool keyed_ = false, shaping_ = false, shapePending_ = false;
+    QRgb key_ = 0;
 };
 
 Form::Form()
@@ -128,7 +170,6 @@ void Form::ApplyFlags()
     QWidget* parent = ownerWindow_.data();
     window_->setParent(parent, fl);
     window_->setAttribute(Qt::WA_ShowWithoutActivating, noActivate_);
-    window_->setAttribute(Qt::WA_TranslucentBackground, transparent_);
     window_->setWindowTitle(caption_);
     ApplyGeometry();
     if (wasVisible)
@@ -286,6 +327,7 @@ void Form::SetTransparentColor(VbColor key)
     transparent_ = true;
     transparentKey_ = key;
     ApplyFlags();
+    window_->SetKeyColour(ToQColor(key).rgb());
 }
 
 void Form::LoadPicture(const QString& path)

@@ -10,6 +10,7 @@
 #include "platform/windowed.h"
 #include "platform/msgbox.h"
 #include "platform/text_controls.h"
+#include "platform/windowless.h"
 #include "platform/vb.h"
 #include "support/app_test.h"
 
@@ -156,4 +157,35 @@ TEST_F(FormTest, AControlThatHidesOrIsDisabledGivesTheKeysToItsWindow)
     next.SetFocus();
     SendKey(next.Widget(), QEvent::KeyPress, Qt::Key_Tab);
     EXPECT_FALSE(outOfOrder.HasFocus());
+}
+
+// A colour-keyed window is cut to what it draws in other colours, so it looks the same with and
+// without a compositing manager: the key colour shows what lies behind, the text stays.
+TEST_F(FormTest, AColourKeyedFormIsCutToWhatItDrawsInOtherColours)
+{
+    LoggingForm& f = slot();
+    f.SetBorderStyle(0);
+    f.SetBackColor(RGB(0, 0, 255));
+    f.SetTransparentColor(RGB(0, 0, 255));
+    f.Move(0, 0, 3000, 900);
+    Label text;
+    text.SetContainer(&f);
+    text.SetFont({QStringLiteral("Arial"), 20, true});
+    text.SetForeColor(vbWhite);
+    text.SetBackStyle(vbTransparent);
+    text.SetAutoSize(true);
+    text.SetCaption(QStringLiteral("WWW"));
+    text.Move(300, 150);
+    f.Show();
+    for (int k = 0; k < 3; ++k)
+        ProcessEvents();
+    const QRegion shape = f.Window()->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    EXPECT_FALSE(shape.contains(QPoint(2, 2)));
+    EXPECT_TRUE(text.PixelRect().contains(shape.boundingRect()));
+    EXPECT_FALSE(f.Window()->testAttribute(Qt::WA_TranslucentBackground));
+    text.SetVisible(false);
+    for (int k = 0; k < 3; ++k)
+        ProcessEvents();
+    EXPECT_TRUE(f.Window()->mask().intersected(f.Window()->rect()).isEmpty());
 }
