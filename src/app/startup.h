@@ -4,15 +4,8 @@
 
 class Form1;
 namespace platform {
-class Form;
 class Image;
 }
-
-// Measures the screen and, on any resolution but 96 dpi, multiplies the place, size and font of
-// a window and of every control on it by 96 / dpi, so that the layout keeps its size in pixels.
-// Gives the measured dpi (0 when the screen reports none) and the ratio (left unchanged when no
-// ratio could be computed); true when it scaled anything, the window then made visible.
-bool ScaleWindowForScreen(platform::Form& form, int& dpi, double& ratio);
 
 // The main window's load: brings up the hidden tool windows, scales the layout, applies the
 // settings file step by step, builds the course tree, reopens the last lesson in the last study

@@ -9,6 +9,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "platform/window_scale.h"
 
 // The order of the steps is fixed: the screen scale before any position or font, the settings
 // file before any field, the menu window before any tick, every option before the lesson opens
@@ -158,7 +159,9 @@ void StartUp::LoadInterfacePictures()
 
 void StartUp::ScaleMainWindow()
 {
-    ScaleWindowForScreen(w, w.DPI, w.DpiRatio);
+    // A scaled main window shows at once, in the middle of start-up, before the settings are read.
+    if (platform::ScaleWindowForScreen(w, w.DPI, w.DpiRatio))
+        w.SetVisible(true);
     w.WordListPicture.SetHeight(360 * w.DpiRatio);
 }
 

@@ -1,15 +1,17 @@
-#include "app/startup.h"
+#include "platform/window_scale.h"
 
 #include <QVariant>
 #include <QWidget>
+
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "platform/windowless.h"
 
-namespace {
-using platform::Control;
+namespace platform {
 
+namespace {
 void ScaleFont(Control& c, double ratio)
 {
     c.SetFontSize(float(double(c.FontSize()) * ratio));
@@ -19,7 +21,7 @@ void ScaleControl(Control& c, double ratio)
 {
     c.Move(c.Left() * ratio, c.Top() * ratio, c.Width() * ratio, c.Height() * ratio);
     ScaleFont(c, ratio);
-    if (auto* line = dynamic_cast<platform::Line*>(&c)) {
+    if (auto* line = dynamic_cast<Line*>(&c)) {
         line->SetX1(line->X1() * ratio);
         line->SetX2(line->X2() * ratio);
         line->SetY1(line->Y1() * ratio);
@@ -27,7 +29,7 @@ void ScaleControl(Control& c, double ratio)
         line->ZOrder();
     }
     // A picture that does not stretch takes its picture's own size again.
-    if (auto* image = dynamic_cast<platform::Image*>(&c); image && !image->Stretch()) {
+    if (auto* image = dynamic_cast<Image*>(&c); image && !image->Stretch()) {
         image->SetStretch(true);
         image->SetStretch(false);
     }
@@ -35,10 +37,10 @@ void ScaleControl(Control& c, double ratio)
 
 // Every control of a container: its windowless items, then the windowed controls on it, each
 // container among them with its own controls.
-void ScaleContainer(platform::Container& container, double ratio)
+void ScaleContainer(Container& container, double ratio)
 {
-    const std::vector<platform::Windowless*> items = container.Items();
-    for (platform::Windowless* item : items)
+    const std::vector<Windowless*> items = container.Items();
+    for (Windowless* item : items)
         ScaleControl(*item, ratio);
     QWidget* surface = container.SurfaceWidget();
     if (!surface)
@@ -48,17 +50,15 @@ void ScaleContainer(platform::Container& container, double ratio)
         if (!control)
             continue;
         ScaleControl(*control, ratio);
-        if (auto* inner = dynamic_cast<platform::Container*>(control))
+        if (auto* inner = dynamic_cast<Container*>(control))
             ScaleContainer(*inner, ratio);
     }
 }
 }  // namespace
 
-// The layout is drawn in twips for 96 dpi; on another resolution every length and font is
-// multiplied by 96 / dpi, so a control keeps its size in pixels.
-bool ScaleWindowForScreen(platform::Form& form, int& dpi, double& ratio)
+bool ScaleWindowForScreen(Form& form, int& dpi, double& ratio)
 {
-    dpi = platform::Screen::LogicalDpi();
+    dpi = Screen::LogicalDpi();
     if (dpi == 0)
         return false;
     ratio = double(float(1440.0 / dpi / 15));
@@ -67,6 +67,7 @@ bool ScaleWindowForScreen(platform::Form& form, int& dpi, double& ratio)
     form.Move(form.Left() * ratio, form.Top() * ratio, form.Width() * ratio, form.Height() * ratio);
     ScaleFont(form, ratio);
     ScaleContainer(form, ratio);
-    form.SetVisible(true);
     return true;
 }
+
+}  // namespace platform
