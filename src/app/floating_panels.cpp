@@ -2,7 +2,7 @@
 
 #include "app/form1.h"
 #include "platform/color.h"
-#include "playback/tool_window.h"
+#include "platform/place_controls.h"
 
 platform::PictureBox& FloatingPanel(Form1& f, int index, double width, double height)
 {

@@ -2,48 +2,21 @@
 
 #include <QTextEdit>
 
-#include <initializer_list>
-
 #include "app/app.h"
 #include "common/paths.h"
 #include "common/rtf.h"
-#include "platform/screen.h"
 #include "platform/vb.h"
-
-namespace {
-// Away from 96 pixels per inch a tool window keeps its size in pixels: its place, size and font
-// and every control's place, size and font are multiplied by 1440 / dpi / 15.
-double DisplayRatio()
-{
-    const int dpi = platform::Screen::LogicalDpi();
-    return dpi > 0 ? 1440.0 / dpi / 15.0 : 1.0;
-}
-
-void ScaleControl(platform::Control& c, double ratio)
-{
-    c.Move(c.Left() * ratio, c.Top() * ratio, c.Width() * ratio, c.Height() * ratio);
-    c.SetFontSize(float(c.FontSize() * ratio));
-}
-}  // namespace
 
 Form30::Form30()
 {
     Design();
     RichTextBox1.LostFocus = [this] { RichTextBox1_LostFocus(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };
-    MouseDown = [this](int, int, double x, double y) { pressX_ = x, pressY_ = y; };
-    MouseMove = [this](int button, int, double x, double y) {
-        if (button == platform::vbLeftButton)
-            Move(Left() - pressX_ + x, Top() - pressY_ + y);
-    };
 }
 
 void Form30::Design()
 {
-    SetBorderStyle(0);
-    ShowInTaskbar = false;
     SetCaption(QStringLiteral("教材简介"));
-    SetToolWindow(true);
     Move(0, 0, 5670, 7200);
     IconImage(0).SetContainer(this);
     IconImage(0).SetVisible(false);
@@ -69,29 +42,18 @@ void Form30::Design()
 
 void Form30::Form_Load()
 {
-    LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\face07.jpg")));
     IconImage(24).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
-    ratio_ = DisplayRatio();
-    if (platform::Screen::LogicalDpi() != 96)
-        ScaleForDisplay();
-    const QRectF screen(0, 0, platform::Screen::Width(), platform::Screen::Height());
-    Move((screen.width() - Width()) / 2, (screen.height() - Height()) / 2);
-    FrameEditor(ratio_);
+    LoadFrame(QStringLiteral("face07.jpg"));
+    CentreOnScreen();
+    FrameEditor();
 }
 
-void Form30::ScaleForDisplay()
+// The editor's outline lies 15 twips (scaled) outside it on every side.
+void Form30::FrameEditor()
 {
-    Move(Left() * ratio_, Top() * ratio_, Width() * ratio_, Height() * ratio_);
-    SetFontSize(float(FontSize() * ratio_));
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &IconImage(24), &Label1, &ExitCommand, &RichTextBox1, &Shape1})
-        ScaleControl(*c, ratio_);
-}
-
-void Form30::FrameEditor(double ratio)
-{
-    Shape1.Move(RichTextBox1.Left() - 15 * ratio, RichTextBox1.Top() - 15 * ratio,
-                RichTextBox1.Width() + 30 * ratio, RichTextBox1.Height() + 30 * ratio);
+    const double r = Ratio();
+    Shape1.Move(RichTextBox1.Left() - 15 * r, RichTextBox1.Top() - 15 * r, RichTextBox1.Width() + 30 * r,
+                RichTextBox1.Height() + 30 * r);
 }
 
 QString Form30::IntroductionPath() const

@@ -3,14 +3,14 @@
 #include <QString>
 
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/text_controls.h"
+#include "platform/tool_window.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
 // The course introduction window "教材简介": a small frameless window with an editor that shows
 // and keeps the introduction of one course, \Book\<course>\Book.rtf.
-class Form30 : public platform::Form
+class Form30 : public platform::ToolWindow
 {
 public:
     Form30();
@@ -34,14 +34,11 @@ public:
 
 private:
     void Design();
-    void ScaleForDisplay();
-    void FrameEditor(double ratio);
+    void FrameEditor();
     void SaveIntroduction();
     QString IntroductionPath() const;
 
     QString course_;
     // False when the course's file exists but could not be read: it is never written over.
     bool writable_ = false;
-    double ratio_ = 1;
-    double pressX_ = 0, pressY_ = 0;
 };

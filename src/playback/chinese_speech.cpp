@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "platform/place_controls.h"
 
 Form16::Form16()
 {
@@ -54,8 +55,7 @@ QString& Form16::RateSlot()
 // The Chinese voice, rate, readings and reveal option come back from TM11, TM12, TM13, TM23.
 void Form16::Form_Load()
 {
-    LoadVoice({&IconImage(24), &Label1(111), &Label2(0), &Label2(1), &Label2(2), &Label2(3), &Label3, &Text1,
-               &VoiceCB, &RateSldr, &Check1, &Combo1, &Command3, &Command4, &ExitCommand});
+    LoadVoice();
     for (int n = 1; n <= 5; ++n)
         Combo1.AddItem(CStr(n));
     Form1& w = app().Form1();

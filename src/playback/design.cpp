@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "playback/tool_window.h"
+#include "platform/place_controls.h"
 
 namespace {
 const QString kTipFont = QStringLiteral("宋体");

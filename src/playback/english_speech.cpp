@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/place_controls.h"
 
 Form7::Form7()
 {
@@ -43,8 +44,7 @@ QString& Form7::RateSlot()
 
 void Form7::Form_Load()
 {
-    LoadVoice({&IconImage(24), &Label1(111), &Label2(0), &Label2(1), &Label2(2), &Text1, &VoiceCB, &RateSldr,
-               &Label3, &Command3, &Command4, &ExitCommand});
+    LoadVoice();
 }
 
 void Form7::Form_Unload(int&)

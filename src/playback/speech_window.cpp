@@ -1,16 +1,11 @@
 #include "playback/speech_window.h"
 
-#include "common/numbers.h"
-#include "common/paths.h"
-#include "common/strings.h"
-#include "platform/shell.h"
+#include <QUrl>
 
-SpeechWindow::SpeechWindow()
-{
-    SetBorderStyle(0);
-    ShowInTaskbar = false;
-    SetToolWindow(true);
-}
+#include "common/numbers.h"
+#include "common/strings.h"
+#include "platform/place_controls.h"
+#include "platform/shell.h"
 
 SpeechWindow::~SpeechWindow() = default;
 
@@ -46,16 +41,13 @@ void SpeechWindow::ConnectCommon()
     Command4.Click = [this] { Command4_Click(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };
     Label3.Click = [this] { Label3_Click(); };
-    MouseDown = [this](int, int, double x, double y) { drag_.Press(x, y); };
-    MouseMove = [this](int button, int, double x, double y) { drag_.Move(*this, button, x, y); };
 }
 
 // A stored voice index outside the list leaves the list without a choice and the engine's own
 // voice speaking; a rate outside -10 to 10 is refused and the voice keeps its own.
-void SpeechWindow::LoadVoice(std::initializer_list<platform::Control*> more)
+void SpeechWindow::LoadVoice()
 {
-    LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\face03.jpg")));
-    ScaleToolWindow(*this, more);
+    LoadFrame(QStringLiteral("face03.jpg"));
     Voice = std::make_unique<platform::SpVoice>();
     Voice->SetVolume(100);
     for (const platform::SpeechVoiceInfo& v : platform::SpVoice::GetVoices())
@@ -118,7 +110,8 @@ void SpeechWindow::ExitCommand_Click()
     Hide();
 }
 
+// The program's page with further speech voices.
 void SpeechWindow::Label3_Click()
 {
-    platform::ShellOpenWebPage(SpeechEngineDownloadPage());
+    platform::ShellOpenWebPage(QUrl(QStringLiteral("https://yarvenly.org/help/speech-voices")));
 }

@@ -10,17 +10,17 @@
 #include "platform/option_controls.h"
 #include "platform/speech.h"
 #include "platform/text_controls.h"
+#include "platform/tool_window.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
-#include "playback/tool_window.h"
 
 // What the English and the Chinese speech windows share: a voice of their own with the voice
-// list, the rate slider, a test text with its speak button, the link to more voices, hiding,
-// dragging. Each load makes a new voice with the voice and rate of the window's two slots.
-class SpeechWindow : public platform::Form
+// list, the rate slider, a test text with its speak button, the link to more voices and hiding,
+// in the program's tool-window frame. Each load makes a new voice with the voice and rate of the
+// window's two slots.
+class SpeechWindow : public platform::ToolWindow
 {
 public:
-    SpeechWindow();
     ~SpeechWindow() override;
 
     void TsPause();
@@ -50,12 +50,9 @@ protected:
     // The title, link and test text shared in look, at the window's own places.
     void DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft, double linkTop);
     void ConnectCommon();
-    // Background, scaling, a new voice with the stored voice and rate.
-    void LoadVoice(std::initializer_list<platform::Control*> more);
+    // The frame, then a new voice with the stored voice and rate.
+    void LoadVoice();
     void ReleaseVoice();
     int RunningState();
     void Speak(const QString& text);
-
-private:
-    WindowDrag drag_;
 };

@@ -4,10 +4,9 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
-#include "common/paths.h"
 #include "common/strings.h"
 #include "platform/msgbox.h"
-#include "platform/screen.h"
+#include "platform/place_controls.h"
 
 namespace {
 void SliderAt(platform::Slider& s, platform::Container& in, double left, double top, double width)
@@ -37,9 +36,6 @@ bool DefaultEngine()
 
 Form17::Form17()
 {
-    SetBorderStyle(0);
-    ShowInTaskbar = false;
-    SetToolWindow(true);
     Design();
     Connect();
 }
@@ -78,17 +74,13 @@ void Form17::Connect()
     Slider1.Scroll = [this] { Slider1_Scroll(); };
     Slider2.Scroll = [this] { Slider2_Scroll(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };
-    MouseDown = [this](int, int, double x, double y) { drag_.Press(x, y); };
-    MouseMove = [this](int button, int, double x, double y) { drag_.Move(*this, button, x, y); };
 }
 
 void Form17::Form_Load()
 {
     Move(0, 0, 5670, 2250);
-    ScaleToolWindow(*this, {&IconImage(24), &Label1(111), &ExitCommand, &Option1, &Option2, &Label1(0), &Slider1,
-                            &Label1(1), &Slider2});
-    Move((platform::Screen::Width() - Width()) / 2, (platform::Screen::Height() - Height()) / 2);
-    LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\face06.jpg")));
+    LoadFrame(QStringLiteral("face06.jpg"));
+    CentreOnScreen();
     Form1& w = app().Form1();
     if (w.TM15 == QStringLiteral("0")) {
         Option1.SetValue(true);

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "platform/control_array.h"
-#include "platform/form.h"
 #include "platform/option_controls.h"
+#include "platform/tool_window.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
-#include "playback/tool_window.h"
 
 // The volume window "音量调节": automatic volumes from the course table, or the learner's own
 // sentence and word volumes (TM15 to TM17) on the default engine's two players. It keeps no
 // state of its own and is loaded afresh at every opening.
-class Form17 : public platform::Form
+class Form17 : public platform::ToolWindow
 {
 public:
     Form17();
@@ -37,5 +36,4 @@ private:
     void ShowStoredVolumes();
     void SetPlayerVolume(bool sentence, int volume);
     void TakeSliderVolume(bool sentence);
-    WindowDrag drag_;
 };

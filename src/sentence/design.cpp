@@ -1,7 +1,7 @@
 #include "app/floating_panels.h"
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
-#include "playback/tool_window.h"
+#include "platform/place_controls.h"
 
 namespace {
 void LabelLook(platform::Label& label, const QString& font, float size)

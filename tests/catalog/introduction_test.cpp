@@ -89,9 +89,10 @@ TEST_F(Introduction, DragsWithTheLeftButtonOnly)
     EXPECT_EQ(window().Left(), left + 600);
 }
 
+// The ratio is the main window's DpiRatio, kept in single precision.
 TEST_F(Introduction, KeepsItsPixelSizeOnAFinerDisplay)
 {
-    const struct { int dpi; double ratio; } cases[] = {{96, 1.0}, {120, 0.8}};
+    const struct { int dpi; double ratio; } cases[] = {{96, 1.0}, {120, 0.8f}};
     for (const auto& c : cases) {
         platform::Screen::SetTestDpi(c.dpi);
         a().Form30.Unload();

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "playback/playback_fixture.h"
 
 namespace {
@@ -56,6 +57,17 @@ TEST_F(VolumeWindow, ChineseReadingBringsTheVolumeTip)
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(platform::MsgBox::script().shown[0].prompt,
               QStringLiteral("提示：如果您需要提高中文朗读音量，请提高系统音量并调低句子和单词音量以获取最佳匹配效果。"));
+}
+
+// The window scales by the single-precision ratio of the main window's DpiRatio: centred on a
+// screen an odd number of pixels wide it lands on pixel 450 (an exact 0.8 would give 451).
+TEST_F(VolumeWindow, CentresWithTheSingleRatioOnAFinerDisplay)
+{
+    platform::Screen::SetTestDpi(120);
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1279, 800), QRectF(0, 0, 1279, 760));
+    Form17& window = a().Form17();
+    EXPECT_EQ(platform::Screen::ToPixelsX(window.Width()), 378);
+    EXPECT_EQ(platform::Screen::ToPixelsX(window.Left()), 450);
 }
 
 TEST_F(VolumeWindow, CloseButtonUnloadsIt)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+class CommandButton;
+class Container;
+class Label;
+
+// A caption at its place: transparent and sized to its text, in 新宋体 9 unless told.
+void PlaceLabel(Label& label, Container& in, const QString& caption, double left, double top,
+                const QString& font = QStringLiteral("新宋体"));
+// A button in 宋体 9.
+void PlaceButton(CommandButton& button, Container& in, const QString& caption, double left, double top,
+                 double width, double height);
+
+}  // namespace platform
