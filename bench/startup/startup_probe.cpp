@@ -1,13 +1,22 @@
 // The program's own start-up, run as the program runs it on a program folder, ended at a chosen
 // point so that the whole process can be timed from outside:
-//   startup_probe FOLDER paint   ends right after the main window's first paint;
-//   startup_probe FOLDER ready   ends when the first sentence is shown and its voice is loaded.
-// It prints the milliseconds from the start of main() to the first paint and to ready.
+//   startup_probe FOLDER paint   ends at the main window's first paint, from inside its paint
+//                                watch, before anything queued behind the paint runs (the last
+//                                lesson, the held voice);
+//   startup_probe FOLDER ready   ends when the first sentence is playable: shown, with its voice
+//                                loaded.
+// It prints the milliseconds from the process's start (as the kernel counts it, to its clock
+// tick) to the first paint and to ready, and when main() began.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 
 #include "app/app.h"
@@ -20,18 +29,42 @@
 
 namespace {
 QElapsedTimer sinceMain;
-qint64 paintedAt = -1;
+// Milliseconds from the process's start to the start of main().
+double mainAt = 0;
 
-class FirstPaint : public QObject
+// The process's age now, from its start time in /proc (field 22, clock ticks since boot) and the
+// boot clock; -1 when it cannot be read.
+double ProcessAgeMs()
 {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && paintedAt < 0)
-            paintedAt = sinceMain.elapsed();
-        return QObject::eventFilter(o, e);
-    }
-};
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The command name in brackets may hold blanks; the fields count from after it.
+    const int close = text.lastIndexOf(')');
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    if (fields.size() < 20)
+        return -1;
+    const double startTicks = fields[19].toDouble();
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double ticksPerMs = double(sysconf(_SC_CLK_TCK)) / 1000.0;
+    return (double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6) - startTicks / ticksPerMs;
+}
+
+double SinceStart()
+{
+    return mainAt + double(sinceMain.nsecsElapsed()) / 1e6;
+}
+
+void Report(double paintedAt, double readyAt)
+{
+    std::printf("painted %.0f ms", paintedAt);
+    if (readyAt >= 0)
+        std::printf(", ready %.0f ms", readyAt);
+    std::printf(" (from process start; main() at %.0f ms)\n", mainAt);
+    std::fflush(stdout);
+}
 
 // The sentence is on the screen and its voice file is loaded: stopped, playing or paused.
 bool VoiceReady(App& program)
@@ -43,11 +76,34 @@ bool VoiceReady(App& program)
     const State s = video->WindowsMediaPlayer1.Backend().state();
     return s == State::Stopped || s == State::Playing || s == State::Paused;
 }
+
+// Notes the first paint of the main window. Installed after the program's own watches, it sees
+// the paint first; in the "paint" run it ends the event loop there, so that what the paint queues
+// for later never runs.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(bool quit) : quit_(quit) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && paintedAt < 0) {
+            paintedAt = SinceStart();
+            if (quit_)
+                QCoreApplication::exit(0);
+        }
+        return QObject::eventFilter(o, e);
+    }
+    double paintedAt = -1;
+
+private:
+    bool quit_;
+};
 }  // namespace
 
 int main(int argc, char** argv)
 {
     sinceMain.start();
+    mainAt = std::max(0.0, ProcessAgeMs());
     if (argc < 3) {
         std::fprintf(stderr, "usage: startup_probe FOLDER paint|ready\n");
         return 2;
@@ -62,25 +118,31 @@ int main(int argc, char** argv)
 
     platform::HoldMediaOpening();
     App program;
-    FirstPaint filter;
     Form1& w = program.Form1();
-    w.Window()->installEventFilter(&filter);
     w.Show();
     platform::OpenHeldMediaAfterFirstPaint(w.Window());
+    FirstPaint filter(!toReady);
+    w.Window()->installEventFilter(&filter);
 
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (paintedAt < 0 || (toReady && !VoiceReady(program)) || !poll.isActive())
-            return;
-        std::printf("painted %lld ms", static_cast<long long>(paintedAt));
-        if (toReady)
-            std::printf(", ready %lld ms", static_cast<long long>(sinceMain.elapsed()));
-        std::printf("\n");
-        std::fflush(stdout);
-        poll.stop();
-        QCoreApplication::exit(0);
-    });
-    poll.start(1);
+    if (toReady) {
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (filter.paintedAt < 0 || !VoiceReady(program) || !poll.isActive())
+                return;
+            Report(filter.paintedAt, SinceStart());
+            poll.stop();
+            QCoreApplication::exit(0);
+        });
+        poll.start(1);
+    }
     QTimer::singleShot(20000, &QApplication::quit);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    if (!toReady) {
+        Report(filter.paintedAt, -1);
+        // The run ends at the paint: nothing the paint let go may have run.
+        if (program.VideoForm.IfLoaded() && program.VideoForm.IfLoaded()->WindowsMediaPlayer1.Backend().state() !=
+                                                platform::MediaBackend::State::Loading)
+            std::fprintf(stderr, "the held voice opened before the run ended\n");
+    }
+    return code;
 }
