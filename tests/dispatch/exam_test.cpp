@@ -2,7 +2,7 @@
 #include "common/records.h"
 #include "dispatch/panel_controls.h"
 #include "lesson/formats.h"
-#include "lesson/lesson_fixture.h"
+#include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "common/records.h"
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 
 TEST_F(WindowTest, PressedIconsMoveFifteenTwipsAtEveryDensity)
 {

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "dispatch/panel_controls.h"
-#include "lesson/lesson_fixture.h"
+#include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "common/rtf.h"
 #include "dispatch/panel_controls.h"
-#include "lesson/lesson_fixture.h"
+#include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 
 using platform::MsgBox;

@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 
 class TimerArrayTest : public WindowTest
 {

@@ -1,7 +1,7 @@
 #include <QRectF>
 
 #include "app/app.h"
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "common/strings.h"

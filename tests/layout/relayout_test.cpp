@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 #include "platform/screen.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QKeyEvent>
 
 #include "app/app.h"
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 #include "platform/keyboard.h"
 
 namespace {

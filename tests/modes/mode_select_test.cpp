@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 const StudyMode kPanelModes[] = {FullTextMode,       SentenceStudyMode,  TextRecallMode, WordDictationMode,

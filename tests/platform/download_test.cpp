@@ -7,7 +7,7 @@
 
 #include "platform/download.h"
 #include "platform/settings_store.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::FileDownload;
 

@@ -4,7 +4,7 @@
 
 #include "platform/mci_device.h"
 #include "platform/wave_recorder.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::FakeMedia;
 using platform::MciDevice;

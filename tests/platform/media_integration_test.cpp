@@ -6,7 +6,7 @@
 #include "platform/speech.h"
 #include "platform/wave_recorder.h"
 #include "platform/windowed.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::MediaPlayer;
 

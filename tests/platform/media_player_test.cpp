@@ -7,7 +7,7 @@
 #include "platform/media_player.h"
 #include "platform/vb.h"
 #include "platform/windowed.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::FakeMedia;
 using platform::MediaPlayer;

@@ -7,7 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::CommonDialog;
 

@@ -1,5 +1,5 @@
 #include "platform/speech.h"
-#include "services_fixture.h"
+#include "support/services_fixture.h"
 
 using platform::SpVoice;
 

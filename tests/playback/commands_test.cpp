@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "platform/fake_media_backend.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 using SentenceCommands = PlaybackTest;

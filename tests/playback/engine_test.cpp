@@ -2,7 +2,7 @@
 #include "common/rtf.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 class EngineSwitch : public PlaybackTest

@@ -5,8 +5,8 @@
 #include "platform/clock.h"
 #include "platform/media_backend.h"
 #include "platform/timer.h"
-#include "playback/playback_fixture.h"
-#include "platform/services_fixture.h"
+#include "support/playback_fixture.h"
+#include "support/services_fixture.h"
 
 namespace {
 // The reading loop on the real GStreamer player and the real clock: lesson 3's voice is a real

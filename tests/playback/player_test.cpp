@@ -2,7 +2,7 @@
 #include "catalog/catalogue.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 using SentencePlayer = PlaybackTest;

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 using ReadingLoop = PlaybackTest;

@@ -3,7 +3,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_support.h"
 #include "playback/capture.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 QString CaptureMode()

@@ -1,6 +1,6 @@
 #include "app/app.h"
 #include "platform/speech.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 using SpeechWindows = PlaybackTest;

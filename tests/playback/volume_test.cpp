@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 using VolumeWindow = PlaybackTest;

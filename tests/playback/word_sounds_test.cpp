@@ -5,7 +5,7 @@
 #include "platform/fake_media_backend.h"
 #include "platform/shell.h"
 #include "platform/speech.h"
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 namespace {
 class WordSounds : public PlaybackTest

@@ -8,7 +8,7 @@
 
 #include "app/form1.h"
 #include "common/records.h"
-#include "lesson/lesson_fixture.h"
+#include "support/lesson_fixture.h"
 
 // The course "课程甲" of the lesson fixture, lesson n at node n + 1, with helpers that show a
 // sentence and let its 10 ms counting job run, and that read back what was stored.

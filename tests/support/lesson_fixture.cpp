@@ -1,4 +1,4 @@
-#include "lesson/lesson_fixture.h"
+#include "support/lesson_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "playback/playback_fixture.h"
+#include "support/playback_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "layout/window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
