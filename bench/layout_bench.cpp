@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "support/bench_main.h"
 #include "support/lesson_folder.h"
 #include "support/lesson_generator.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "support/bench_main.h"

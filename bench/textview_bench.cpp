@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"

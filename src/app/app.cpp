@@ -4,6 +4,44 @@
 
 #include <vector>
 
+#include "app/form1.h"
+#include "app/form_slot_impl.h"
+#include "catalog/download_window.h"
+#include "catalog/introduction_window.h"
+#include "editing/sentence_editor.h"
+#include "menus/menu_holder.h"
+#include "playback/speech_windows.h"
+#include "records/count_tag.h"
+#include "records/study_pass_window.h"
+#include "scorewindows/daily_points.h"
+#include "scorewindows/wrong_words_window.h"
+#include "selfbooks/add_sentence_window.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
+
+// The slots' members, made once here for every window of App.
+template class FormSlot<::Form1>;
+template class FormSlot<::Form30>;
+template class FormSlot<::DownLoadForm>;
+template class FormSlot<::VideoForm>;
+template class FormSlot<::Form2>;
+template class FormSlot<::Form4>;
+template class FormSlot<::Form15>;
+template class FormSlot<::Form16>;
+template class FormSlot<::Form7>;
+template class FormSlot<::Form17>;
+template class FormSlot<::Form23>;
+template class FormSlot<::Form26>;
+template class FormSlot<::Form27>;
+template class FormSlot<::Form6>;
+template class FormSlot<::Form8>;
+template class FormSlot<::Form32>;
+template class FormSlot<::Form31>;
+template class FormSlot<::WordPictureForm>;
+template class FormSlot<::AudioRecorder>;
+
 namespace {
 App* g_app = nullptr;
 std::vector<std::unique_ptr<platform::Form>>& Deferred()

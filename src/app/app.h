@@ -1,21 +1,28 @@
 #pragma once
 
-#include "app/form1.h"
 #include "app/form_slot.h"
-#include "catalog/download_window.h"
-#include "editing/sentence_editor.h"
-#include "catalog/introduction_window.h"
-#include "menus/menu_holder.h"
-#include "playback/speech_windows.h"
-#include "records/count_tag.h"
-#include "records/study_pass_window.h"
-#include "scorewindows/daily_points.h"
-#include "scorewindows/wrong_words_window.h"
-#include "selfbooks/add_sentence_window.h"
-#include "video/subtitle_bar.h"
-#include "video/video_form.h"
-#include "wordcard/level_tip.h"
-#include "wordcard/word_card.h"
+
+// The windows are named only: a file that uses one includes its header, so a change to a window's
+// header rebuilds the files that use that window.
+class AudioRecorder;
+class DownLoadForm;
+class Form1;
+class Form15;
+class Form16;
+class Form17;
+class Form2;
+class Form23;
+class Form26;
+class Form27;
+class Form30;
+class Form31;
+class Form32;
+class Form4;
+class Form6;
+class Form7;
+class Form8;
+class VideoForm;
+class WordPictureForm;
 
 // The program's windows, each a lazily loaded slot.
 class App

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "platform/form.h"
-#include "platform/vb.h"
+namespace platform {
+class Form;
+}
 
 // Keeps unloaded forms alive until the event loop is back, so a form may unload itself from
 // inside its own handler and the handler still finishes on a live object.
@@ -12,6 +13,8 @@ void FlushDeferredForms();
 
 // A lazily loaded form, as the old windows were: using the slot loads the form and runs its
 // Form_Load; Unload destroys it, and the next use loads a fresh one.
+// The members are defined in app/form_slot_impl.h and instantiated once per window in app.cpp,
+// so a slot's holder needs only the form's name, not its header.
 template <class T>
 class FormSlot
 {
@@ -19,44 +22,18 @@ public:
     FormSlot() = default;
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
-    ~FormSlot()
-    {
-        if (form_)
-            form_->Release = nullptr;
-    }
+    ~FormSlot();
 
-    T& operator()()
-    {
-        if (!form_) {
-            form_ = std::make_unique<T>();
-            form_->Release = [this] { Release(); };
-        }
-        form_->Load();
-        return *form_;
-    }
+    T& operator()();
     T* operator->() { return &(*this)(); }
-    bool Loaded() const { return form_ && form_->Loaded(); }
+    bool Loaded() const;
     // The form if it is loaded, without loading it.
     T* IfLoaded() const { return Loaded() ? form_.get() : nullptr; }
 
     // Runs QueryUnload and Form_Unload; false when the form cancelled.
-    bool Unload()
-    {
-        if (!form_)
-            return true;
-        if (!form_->QueryAndUnload(platform::vbFormCode))
-            return false;
-        Release();
-        return true;
-    }
+    bool Unload();
 
 private:
-    void Release()
-    {
-        if (!form_)
-            return;
-        form_->Release = nullptr;
-        DeferDelete(std::move(form_));
-    }
+    void Release();
     std::unique_ptr<T> form_;
 };

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/paths.h"
 #include "platform/font.h"
 #include "platform/keyboard.h"

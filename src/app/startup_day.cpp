@@ -5,6 +5,7 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 
 namespace {
 const QString kZero = QStringLiteral("0");

@@ -4,6 +4,9 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
+#include "wordcard/word_card.h"
 
 namespace {
 using platform::Control;

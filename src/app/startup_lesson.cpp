@@ -9,6 +9,10 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "editing/sentence_editor.h"
+#include "menus/menu_holder.h"
+#include "playback/recorder_window.h"
+#include "wordcard/word_card.h"
 
 namespace {
 bool LessonFileExists(const QString& course, int lesson)

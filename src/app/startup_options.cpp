@@ -5,6 +5,8 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 const QString kZero = QStringLiteral("0");

@@ -10,6 +10,8 @@
 #include "common/paths.h"
 #include "common/strings.h"
 #include "platform/window_scale.h"
+#include "records/count_tag.h"
+#include "scorewindows/wrong_words_window.h"
 
 // The order of the steps is fixed: the screen scale before any position or font, the settings
 // file before any field, the menu window before any tick, every option before the lesson opens

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 
 namespace {
 const QString kNextLesson = QStringLiteral("下一课");

@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/download_window.h"
+#include "menus/menu_holder.h"
 
 void Catalog::connect()
 {

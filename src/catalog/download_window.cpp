@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/strings.h"

@@ -3,8 +3,12 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "scorewindows/daily_points.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
 
 namespace {
 const char kScoringRules[] =

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 

@@ -3,9 +3,12 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/color.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
 
 namespace {
 // The Chinese line of a mode and the placeholder shown in its place while it is hidden.

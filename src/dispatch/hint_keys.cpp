@@ -4,10 +4,12 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/color.h"
 #include "platform/msgbox.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
+#include "wordcard/word_card.h"
 
 namespace {
 // A score label lowered by a charge: written back as plain decimal text, "0" below 0.

@@ -3,7 +3,11 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "playback/volume_window.h"
+#include "scorewindows/daily_points.h"
+#include "video/video_form.h"
 
 namespace {
 void Tell(const QString& text)

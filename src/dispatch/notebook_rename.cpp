@@ -6,6 +6,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 

@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "wordcard/word_card.h"
 
 namespace {
 bool Movable(int index)

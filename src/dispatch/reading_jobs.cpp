@@ -2,6 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "playback/chinese_speech.h"
+#include "wordcard/word_card.h"
 
 void Dispatch::PlayWordSoundJob()
 {

@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "menus/menu_holder.h"
+#include "video/video_form.h"
 
 // Sentence recall: a double click (sub-mode "1") or a held press (sub-mode "0") shows the whole
 // sentence, or masks it again once everything is shown.

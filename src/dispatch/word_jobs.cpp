@@ -4,6 +4,9 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "platform/msgbox.h"
+#include "records/count_tag.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 namespace {
 bool IsPhrase(const QString& headword)

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "video/video_form.h"
 
 namespace {
 // Times are typed by the learner: a box that does not hold a number is refused.

@@ -9,6 +9,9 @@
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "platform/screen.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
 
 namespace {
 bool IsZero(const QString& slot)

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 double HalfWhole(double a)

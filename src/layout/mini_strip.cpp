@@ -7,7 +7,12 @@
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/screen.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 void Layout::MiniLabel_MouseDown()
 {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
+#include "menus/menu_holder.h"
 
 namespace {
 // "a \ 2": a taken to whole twips (halves to even), halved, the fraction dropped.

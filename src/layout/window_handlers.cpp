@@ -4,8 +4,18 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/window_support.h"
+#include "playback/chinese_speech.h"
+#include "playback/recorder_window.h"
+#include "playback/volume_window.h"
+#include "records/count_tag.h"
+#include "scorewindows/daily_points.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 // The close button: the settings and the study records are saved first, then every window is
 // unloaded and the program ends. Every way out of the program comes here.

@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 
 // Run after the loading steps and after a missing lesson alike: the view of every mode is put
 // back for the lesson that is now open.

@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "records/study_pass_window.h"
 
 namespace {
 // The five test panels' pass labels: the score field of the study list, the label, the icon.

@@ -8,7 +8,9 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "selfbooks/add_sentence_window.h"
 
 namespace {
 const QString kSelfBuilt = QStringLiteral("自建");

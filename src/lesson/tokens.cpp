@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 // New words are marked by colour alone; with highlighting off they take a near-black that is

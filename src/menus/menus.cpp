@@ -2,6 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "records/count_tag.h"
+#include "scorewindows/daily_points.h"
 
 void Menus::connect()
 {

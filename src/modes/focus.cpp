@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "wordcard/level_tip.h"
 
 void Modes::SetFoc()
 {

@@ -6,6 +6,8 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "wordcard/level_tip.h"
 
 // The video-course test is the lesson loader's, one rule for the whole program.
 bool Modes::IsVideoCourse() const

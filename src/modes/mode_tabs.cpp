@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "menus/menu_holder.h"
 
 void Modes::MoveTabMarker(int mode)
 {

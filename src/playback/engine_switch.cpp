@@ -6,8 +6,11 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
 
 namespace {
 // The program's help page on repairing the media player.

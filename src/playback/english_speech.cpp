@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "platform/place_controls.h"
+#include "wordcard/word_card.h"
 
 Form7::Form7()
 {

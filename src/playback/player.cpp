@@ -4,7 +4,11 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/clock.h"
+#include "playback/chinese_speech.h"
+#include "playback/english_speech.h"
+#include "video/video_form.h"
 
 namespace {
 bool g_mediaPlayerBroken = false;

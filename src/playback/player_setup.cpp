@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "video/video_form.h"
 
 namespace {
 constexpr int kWordVolume = 70;

@@ -9,7 +9,10 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/clock.h"
+#include "playback/chinese_speech.h"
+#include "video/video_form.h"
 
 namespace {
 constexpr int kReadPollMs = 10;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "playback/recorder_window.h"
 
 namespace {
 // Engine 1's wave device opened on \Recorder.wav, ready for its next command.

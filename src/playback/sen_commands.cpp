@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 
 void Playback::SenPlayCommand_Click()
 {

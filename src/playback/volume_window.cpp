@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "platform/msgbox.h"
 #include "platform/place_controls.h"
+#include "video/video_form.h"
 
 namespace {
 void SliderAt(platform::Slider& s, platform::Container& in, double left, double top, double width)

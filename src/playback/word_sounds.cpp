@@ -6,8 +6,12 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/media_player.h"
 #include "platform/shell.h"
+#include "playback/english_speech.h"
+#include "video/video_form.h"
+#include "wordcard/word_card.h"
 
 namespace {
 // The headword of the word card, exactly as it shows it.

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "records/count_tag.h"
 
 namespace {
 const QString kTagOn = QStringLiteral("隐藏句子学习次数");

@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "records/overview_panel.h"
+#include "scorewindows/daily_points.h"
 
 namespace {
 // The four key-set files in the order they are read and written, each with its set and the flag

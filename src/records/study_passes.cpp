@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
+#include "records/study_pass_window.h"
 
 namespace {
 const QString kStudied = QStringLiteral("■");

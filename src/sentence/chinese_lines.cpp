@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "lesson/formats.h"
+#include "menus/menu_holder.h"
 
 namespace {
 const QString kShow = QStringLiteral("显示中文");

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "editing/sentence_editor.h"
+#include "menus/menu_holder.h"
 
 namespace {
 // Both sentences' markup, the two Chinese lines joined by a blank, the earlier start and the

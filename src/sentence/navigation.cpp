@@ -5,6 +5,9 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
 
 // The word-level popup beside the dictation box, which is taken as lying in a panel placed where
 // the sentence-study panel stands.

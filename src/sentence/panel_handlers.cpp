@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "sentence/word_layout.h"
 
 void Sentence::connect()

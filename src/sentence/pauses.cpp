@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 
 namespace {
 // The fourteen pause codes in menu order; items 9 to 13 scale the sentence's length.

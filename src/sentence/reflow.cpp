@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "sentence/word_layout.h"
+#include "wordcard/level_tip.h"
 
 namespace {
 void TakeBox(platform::Control& to, const platform::Control& from, double top)

@@ -4,6 +4,9 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/video_form.h"
+#include "wordcard/level_tip.h"
 
 namespace {
 // The timeline's colour for the sentences up to the current one.

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 const QString kTimes = QStringLiteral("Times New Roman");

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "lesson/formats.h"
 #include "sentence/word_layout.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 void CopyBox(platform::Label& to, const platform::Label& from)

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 
 // The menu definitions tick several items of the per-mode groups; afterwards exactly the saved
 // choices are ticked, and every speed group stands at "常速" (the speed is not saved).

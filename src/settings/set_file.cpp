@@ -8,6 +8,8 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 const QChar kSeparator = u'/';

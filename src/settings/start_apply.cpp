@@ -6,6 +6,9 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 namespace {
 const QString kZero = QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/clipboard.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 
 namespace {
 const QString kHintChinese = QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面");

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/sounds.h"
 
 namespace {

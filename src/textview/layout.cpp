@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
 #include "textview/text_rules.h"
 
 using namespace textrules;

@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "menus/menu_holder.h"
 #include "textview/text_rules.h"
 
 using namespace textrules;

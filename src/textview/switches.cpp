@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "textview/text_rules.h"
 
 using namespace textrules;

@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "common/strings.h"
 #include "platform/msgbox.h"
+#include "records/count_tag.h"
 #include "textview/text_rules.h"
 
 using namespace textrules;

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "wordcard/word_card.h"
 
 void WordCard::connect()
 {

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/dates.h"
 #include "common/paths.h"

@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/screen.h"
 #include "startup_fixture.h"
 

@@ -1,9 +1,11 @@
 #include <QFile>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
+#include "menus/menu_holder.h"
 #include "startup_fixture.h"
 
 namespace {

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "catalog/download_window.h"
 #include "catalog_fixture.h"
 #include "platform/download.h"
 #include "platform/msgbox.h"

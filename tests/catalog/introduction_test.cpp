@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "catalog/introduction_window.h"
 #include "catalog_fixture.h"
 #include "common/rtf.h"
 #include "platform/screen.h"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "catalog/introduction_window.h"
 #include "catalog_fixture.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/tree_view.h"
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "catalog_fixture.h"
 #include "common/paths.h"

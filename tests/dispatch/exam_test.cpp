@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "menus/menu_holder.h"
 #include "common/records.h"
 #include "dispatch/panel_controls.h"
 #include "lesson/formats.h"

@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "menus/menu_holder.h"
+#include "video/video_form.h"
 #include "dispatch/panel_controls.h"
 #include "support/lesson_fixture.h"
 #include "platform/msgbox.h"

@@ -1,6 +1,8 @@
 #include <QDir>
 
 #include "app/app.h"
+#include "menus/menu_holder.h"
+#include "wordcard/word_card.h"
 #include "common/rtf.h"
 #include "dispatch/panel_controls.h"
 #include "support/lesson_fixture.h"

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/fake_media_backend.h"
 #include "support/playback_fixture.h"
 

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "support/window_fixture.h"
+#include "wordcard/word_card.h"
 
 class TimerArrayTest : public WindowTest
 {

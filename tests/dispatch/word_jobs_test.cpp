@@ -1,4 +1,7 @@
 #include "app/app.h"
+#include "records/count_tag.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
 

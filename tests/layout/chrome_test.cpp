@@ -1,6 +1,8 @@
 #include <QRectF>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "wordcard/level_tip.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"

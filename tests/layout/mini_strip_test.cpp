@@ -1,6 +1,7 @@
 #include <QRectF>
 
 #include "app/app.h"
+#include "menus/menu_holder.h"
 #include "support/window_fixture.h"
 #include "platform/screen.h"
 

@@ -1,6 +1,7 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/rtf.h"
 
 namespace {

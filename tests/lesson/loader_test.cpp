@@ -4,9 +4,11 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "platform/msgbox.h"
+#include "selfbooks/add_sentence_window.h"
 
 using platform::MsgBox;
 

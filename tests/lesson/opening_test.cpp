@@ -4,9 +4,11 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/dates.h"
 #include "common/records.h"
 #include "common/rtf.h"
+#include "records/study_pass_window.h"
 
 namespace {
 const QString kTail = QStringLiteral("###########①②③④⑤⑥⑦#########");

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
 

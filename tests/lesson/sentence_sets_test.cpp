@@ -1,7 +1,10 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 namespace {
 QStringList Sentences(int count)

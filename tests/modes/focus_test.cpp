@@ -2,6 +2,8 @@
 #include <QKeyEvent>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "wordcard/level_tip.h"
 #include "support/window_fixture.h"
 #include "platform/keyboard.h"
 

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
 

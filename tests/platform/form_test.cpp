@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/form_slot.h"
+#include "app/form_slot_impl.h"
 #include "platform/form.h"
 #include "platform/keyboard.h"
 #include "platform/windowed.h"

@@ -1,8 +1,11 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/rtf.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "support/playback_fixture.h"
+#include "video/video_form.h"
 
 namespace {
 class EngineSwitch : public PlaybackTest

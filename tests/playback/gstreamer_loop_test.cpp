@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/strings.h"
 #include "platform/clock.h"
 #include "platform/media_backend.h"

@@ -1,8 +1,12 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
+#include "playback/english_speech.h"
 #include "support/playback_fixture.h"
+#include "video/video_form.h"
 
 namespace {
 using SentencePlayer = PlaybackTest;

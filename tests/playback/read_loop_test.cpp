@@ -1,6 +1,8 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
 #include "support/playback_fixture.h"

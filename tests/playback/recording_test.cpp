@@ -1,8 +1,10 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/mci_device.h"
 #include "platform/settings_store.h"
 #include "platform/window_support.h"
 #include "playback/capture.h"
+#include "playback/recorder_window.h"
 #include "support/playback_fixture.h"
 
 namespace {

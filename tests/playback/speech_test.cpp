@@ -1,5 +1,8 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/speech.h"
+#include "playback/chinese_speech.h"
+#include "playback/english_speech.h"
 #include "support/playback_fixture.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "playback/volume_window.h"
 #include "support/playback_fixture.h"
+#include "video/video_form.h"
 
 namespace {
 using VolumeWindow = PlaybackTest;

@@ -2,10 +2,15 @@
 #include <QUrl>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
 #include "platform/shell.h"
 #include "platform/speech.h"
+#include "playback/english_speech.h"
 #include "support/playback_fixture.h"
+#include "video/video_form.h"
+#include "wordcard/word_card.h"
 
 namespace {
 class WordSounds : public PlaybackTest

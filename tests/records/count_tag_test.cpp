@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "menus/menu_holder.h"
+#include "records/count_tag.h"
 #include "records/counting_fixture.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
 #include "common/text_file.h"
+#include "records/count_tag.h"
 #include "records/counting_fixture.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "records/overview_fixture.h"
 
+#include "records/count_tag.h"
+
 namespace {
 // The inputs of the points: the figures they read, the times before the refresh's own tick, the
 // keyboard counts and the study day.

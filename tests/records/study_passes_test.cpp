@@ -4,6 +4,7 @@
 #include "common/rtf.h"
 #include "lesson/formats.h"
 #include "records/counting_fixture.h"
+#include "records/study_pass_window.h"
 
 namespace {
 const QString kMark = QStringLiteral("■");

@@ -1,7 +1,10 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
+#include "editing/sentence_editor.h"
+#include "menus/menu_holder.h"
 
 // Each panel shows its Chinese line or the masked copy by its own flag, whatever mode is active;
 // the menu item offers the opposite.

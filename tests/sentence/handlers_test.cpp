@@ -1,6 +1,8 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/menu.h"
 
 using platform::vbLeftButton;

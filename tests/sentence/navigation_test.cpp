@@ -4,9 +4,12 @@
 #include <QFontMetricsF>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/font.h"
 #include "platform/mci_device.h"
 #include "platform/screen.h"
+#include "wordcard/level_tip.h"
 
 // Every bar follows f: the look-alike over the back button at the first sentence, the
 // last-sentence button over the disabled next button at the last.

@@ -1,6 +1,8 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 
 namespace {
 // The nine members of the pause table: their code variable, menu group and repeat timer.

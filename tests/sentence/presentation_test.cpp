@@ -1,7 +1,10 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/msgbox.h"
+#include "records/count_tag.h"
+#include "video/video_form.h"
 
 using platform::MsgBox;
 

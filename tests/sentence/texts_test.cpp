@@ -1,6 +1,9 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "video/subtitle_bar.h"
 
 
 TEST_F(LessonTest, EverySixProgressLabelsShowThePosition)

@@ -1,6 +1,9 @@
 #include "support/lesson_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "video/subtitle_bar.h"
+#include "wordcard/level_tip.h"
 
 // Token n of the sentence gets label n on every panel; words and separators are told apart by
 // their first letter, new words by colour.

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "menus/menu_holder.h"
 #include "support/app_test.h"
 
 namespace {

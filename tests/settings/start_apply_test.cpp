@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/rtf.h"
+#include "menus/menu_holder.h"
 #include "support/app_test.h"
 
 namespace {

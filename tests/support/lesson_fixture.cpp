@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/rtf.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
+#include "video/video_form.h"
 
 QString PlaybackTest::Sen(const QString& english, const QString& chinese, const QString& start, const QString& end)
 {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "platform/screen.h"
 
 void WindowTest::SetUp()

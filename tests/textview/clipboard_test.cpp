@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/clipboard.h"
 #include "text_fixture.h"
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "text_fixture.h"
 
 // The text page's covers: blocks of the mask colours over the English or Chinese lines, read back

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "text_fixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "text_fixture.h"
 
 // A full text 1000 taller than its 3000-high view; the bar's track runs from 255 to 2400 for a

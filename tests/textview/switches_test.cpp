@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "menus/menu_holder.h"
 #include "text_fixture.h"
 
 class Switches : public TextViewTest

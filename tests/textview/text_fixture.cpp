@@ -1,7 +1,9 @@
 #include "text_fixture.h"
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 
 void TextViewTest::SetUp()
 {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "platform/msgbox.h"
+#include "records/count_tag.h"
 #include "text_fixture.h"
 
 using platform::MsgBox;
