@@ -53,10 +53,10 @@ void Dispatch::Command12_Click(int index)
     case 28:
         platform::MsgBox(QString::fromUtf8(kScoringRules), platform::vbInformation, QStringLiteral("计分标准"));
         break;
-    case 34: RenameNotebook(); break;
+    case 34: w.notebook.RenameNotebook(); break;
     case 35: case 36: w.Picture7(53).SetVisible(false); break;
     case 37: w.Picture7(84).SetVisible(false); break;
-    case 38: StartExam(); break;
+    case 38: w.exercises.StartExam(); break;
     case 39: w.scorewindows.ShowExamScores(); break;
     default: break;
     }

@@ -170,13 +170,7 @@ private:
     void OpenNotebook();
     void CloseSentenceNote();
     void CloseStudyOverview();
-    // Exam start and leaving, notebook rename, label links.
-    void StartExam();
-    QString ExamMenuState() const;
-    void MoveTabMarkerTo(int tab, double offset);
-    void LeaveExam();
-    void SaveExamState();
-    void RenameNotebook();
+    // Label links.
     void RevealChineseLine(int index);
     void ToggleMeaning();
     void ChooseBackupEngine();

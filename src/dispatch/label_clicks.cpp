@@ -12,9 +12,9 @@
 void Dispatch::Label1_Click(int index)
 {
     switch (index) {
-    case 386: LeaveExam(); break;
+    case 386: w.exercises.LeaveExam(); break;
     case 384: w.scorewindows.ShowExamScores(); break;
-    case 381: SaveExamState(); break;
+    case 381: w.exercises.SaveExamState(); break;
     case 372: w.exercises.SaveTestLesson(); break;
     case 348: case 322: case 303: case 296: case 294: w.scorewindows.ShowResults(); break;
     case 356: w.exercises.ChineseReturn(); break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Fill-in, ordering, listening exercises and the exam.
@@ -45,6 +47,15 @@ public:
     void MenuReturn() {}
     // The exam score TestNum joins the lesson's exam history.
     void SaveTestLesson() {}
+
+    // The exam centre: "开始考试", leaving the exam and saving its state in the study list.
+    void StartExam();
+    void LeaveExam();
+    void SaveExamState();
+
 private:
-    [[maybe_unused]] Form1& w;
+    QString ExamMenuState() const;
+    void MoveTabMarkerTo(int tab, double offset);
+
+    Form1& w;
 };

@@ -21,6 +21,10 @@ public:
     // Opens the lesson-note window and the book-introduction window of the open lesson.
     void wsv() {}
     void wsf() {}
+
+    // "确定" of the rename panel: the open notebook takes the typed name.
+    void RenameNotebook();
+
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };

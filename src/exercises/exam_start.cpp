@@ -1,4 +1,4 @@
-#include "dispatch/dispatch.h"
+#include "exercises/exercises.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -10,7 +10,7 @@
 
 // The options an exam overrides, each followed by "^": sentence-recall sub-mode, word-browse
 // view, fill-in practice or test, dictation practice or test.
-QString Dispatch::ExamMenuState() const
+QString Exercises::ExamMenuState() const
 {
     const QString mark = QStringLiteral("^");
     return CStr(Val(w.TM27)) + mark + CStr(Val(w.ViewIndex)) + mark + CStr(Val(w.TM48)) + mark + CStr(w.WriteTestMode) +
@@ -18,7 +18,7 @@ QString Dispatch::ExamMenuState() const
 }
 
 // The tab marker under the tab of a mode.
-void Dispatch::MoveTabMarkerTo(int tab, double offset)
+void Exercises::MoveTabMarkerTo(int tab, double offset)
 {
     w.ModeShape(18).SetLeft(w.TabImage(tab).Left() - 30 * w.DpiRatio);
     w.ModeShape(27).SetLeft(w.ModeShape(18).Left() + offset);
@@ -26,7 +26,7 @@ void Dispatch::MoveTabMarkerTo(int tab, double offset)
 
 // "开始考试": keeps the options the exam will change, locks the menus and tabs, restarts every
 // test pass of the lesson and opens meaning choice on its first new word.
-void Dispatch::StartExam()
+void Exercises::StartExam()
 {
     if (w.WordEnglishLabel.UBound() < 1) {
         if (w.ShowLessonMode == 0) {
@@ -41,14 +41,14 @@ void Dispatch::StartExam()
     }
     w.Label1(387).SetCaption(ExamMenuState());
     w.settings.SetDat();
-    w.exercises.MenuTest();
+    MenuTest();
     w.Image1.SetVisible(true);
     w.Picture7(89).SetVisible(true);
-    w.exercises.ChineseReturn();
-    w.exercises.SelectReturn();
-    w.exercises.WordReturn();
-    w.exercises.WriteReturn();
-    w.exercises.OrderToReturn();
+    ChineseReturn();
+    SelectReturn();
+    WordReturn();
+    WriteReturn();
+    OrderToReturn();
     w.TestNum = 0;
     w.ModeIndex = WordBrowseMode;
     w.modes.ModeSelect();
@@ -74,7 +74,7 @@ void Dispatch::StartExam()
 
 // "×" of the exam banner: after a Yes the exam ends unsaved and the options kept at its start
 // come back.
-void Dispatch::LeaveExam()
+void Exercises::LeaveExam()
 {
     const int answer = platform::MsgBox(QStringLiteral("退出考试后，当前的成绩和进度将不被保存，确定要退出吗？"),
                                         platform::vbYesNo, QStringLiteral("提示"));
@@ -88,12 +88,12 @@ void Dispatch::LeaveExam()
     w.Label1(387).SetCaption(w.TM56);
     if (w.Label1(387).Caption() == QStringLiteral("0"))
         w.Label1(387).SetCaption(ExamMenuState());
-    w.exercises.MenuReturn();
+    MenuReturn();
 }
 
 // "保存" of the exam centre: the lesson's exam completion and score go into its own study-list
 // record, found by its whole title.
-void Dispatch::SaveExamState()
+void Exercises::SaveExamState()
 {
     const QString title = w.Label1(13).Caption();
     QString record = TitledRecord(w.StudyListData, title);

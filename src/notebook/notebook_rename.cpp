@@ -1,4 +1,4 @@
-#include "dispatch/dispatch.h"
+#include "notebook/notebook.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -41,7 +41,7 @@ QString ListPath(const QString& folder, const QString& course)
 // "确定": the open notebook takes the typed name in its title list, its results list, the course
 // tree, the title and the notebook menu. An empty name is refused; separator characters of the
 // lists are stored as their full-width forms so the lists keep their entries.
-void Dispatch::RenameNotebook()
+void Notebook::RenameNotebook()
 {
     const QString newName = ToRecordText(w.Text1(9).Text());
     if (Trim(newName).isEmpty()) {
