@@ -76,8 +76,6 @@ public:
     void Command12_Click(int index);
     void Label1_Click(int index);
     void Image10_Click(int index);
-    // The move-on step: the next sentence while there is one, else the end-of-lesson step.
-    void MoveOn();
 
 private:
     bool RunReadingJob(int index);
@@ -105,7 +103,6 @@ private:
     void EndEdgeResize();
     void ShowLevelTip(int index);
     void ShowNewWordTip(int index);
-    void NextSentence();
     void NextWord();
     bool MeaningRevealed();
     void PanelClickActions(int index);

@@ -75,14 +75,14 @@ void Dispatch::F6Key()
     if (w.ModeIndex == WordDictationMode) {
         if (w.Picture7(5).Visible()) {
             if (w.WriteTestMode == 0)
-                MoveOn();
+                w.playback.NextSentenceOrEnd();
         } else {
             w.CueWordIndex = w.WriteWordIndex;
             w.dictation.SetClickLabel();
         }
     } else if (w.ModeIndex == ReverseDictationMode) {
         if (w.Picture7(2).Visible()) {
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
         } else {
             w.CueWordIndex = w.BackWordIndex;
             w.dictation.SetBackLabel();
@@ -123,7 +123,7 @@ void Dispatch::F8Key()
         if (w.WriteCommand(5).Enabled())
             StepWordDictation(true);
         else if (w.KeyReleased == 1)
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
     }
     w.KeyReleased = 0;
     if (w.ModeIndex == ReverseDictationMode)

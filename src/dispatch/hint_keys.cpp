@@ -237,7 +237,7 @@ void Dispatch::F5Key()
         }
     }
     if (w.Picture7(5).Visible() && w.ModeIndex == WordDictationMode && w.WriteTestMode == 0)
-        MoveOn();
+        w.playback.NextSentenceOrEnd();
     if (w.CueWordTextLabel.Caption() != CardText(0))
         F5WholeWord();
     else
@@ -248,7 +248,7 @@ void Dispatch::F5WholeWord()
 {
     if (w.ModeIndex == ReverseDictationMode) {
         if (w.Picture7(2).Visible()) {
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
             return;
         }
         w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
@@ -263,12 +263,12 @@ void Dispatch::F5SecondPress()
     const bool practice = w.WriteTestMode == 0;
     if (w.ModeIndex == WordDictationMode && practice) {
         if (w.Picture7(5).Visible())
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
         else
             w.dictation.WritWordNext();
     } else if (w.ModeIndex == ReverseDictationMode && practice) {
         if (w.Picture7(2).Visible()) {
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
             return;
         }
         const platform::VbColor page = w.AllWordTextPicture.BackColor();

@@ -71,7 +71,7 @@ void Dispatch::KeyAction(int code)
         break;
     case kKeyBackslash:
         if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible())
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
         else if (w.ModeIndex == SentenceTypingMode)
             w.dictation.WriteNextText();
         break;
@@ -91,14 +91,6 @@ void Dispatch::KeyTail(int code)
         w.dictation.ReturnWrite();
     if (mode == WordDictationMode || (mode == ReverseDictationMode && code != platform::vbKeyControl))
         w.wordcard.HideCard();
-}
-
-void Dispatch::MoveOn()
-{
-    if (w.SenNextCommand.Enabled())
-        w.playback.SenNextCommand_Click();
-    else
-        w.playback.SenBegainCommand_Click();
 }
 
 // Ctrl arms Ctrl-click and Ctrl+F9, and takes the retest where a finished round offers it.

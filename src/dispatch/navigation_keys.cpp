@@ -28,7 +28,7 @@ void Dispatch::SpaceKey()
         if (test && !w.Picture7(35).Visible() && belowPass)
             w.dictation.BackToRest();
         else
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
         w.BackText.SetText(QString());
         w.BackLetterCount = 0;
         w.Picture7(24).SetVisible(false);
@@ -38,7 +38,7 @@ void Dispatch::SpaceKey()
             w.dictation.WriteToRest();
             return;
         }
-        MoveOn();
+        w.playback.NextSentenceOrEnd();
         w.Timer18.SetEnabled(true);
     }
 }
@@ -121,7 +121,7 @@ void Dispatch::RightKey()
         if (w.WriteCommand(5).Enabled())
             StepWordDictation(true);
         else if (w.KeyReleased == 1)
-            MoveOn();
+            w.playback.NextSentenceOrEnd();
     } else if (w.ModeIndex == ReverseDictationMode) {
         w.dictation.OrderPointNext();
     } else if (w.ModeIndex == WordFillInMode) {
@@ -133,7 +133,7 @@ void Dispatch::RightKey()
 void Dispatch::DownKey()
 {
     if (IsDictation(w.ModeIndex)) {
-        MoveOn();
+        w.playback.NextSentenceOrEnd();
         if (w.ModeIndex == SentenceTypingMode)
             TypingFocusBack();
     } else if (IsWordScreen(w.ModeIndex)) {

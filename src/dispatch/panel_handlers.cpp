@@ -42,7 +42,7 @@ void Dispatch::PanelClickActions(int index)
         w.Picture7(26).SetVisible(false);
         w.Picture7(43).SetVisible(false);
         if (!w.wordcard.CardShown() && !w.WordCuePicture.Visible() && w.Label1(344).Caption() != QStringLiteral("（未测试）"))
-            NextSentence();
+            w.playback.NextSentenceOrEnd();
         w.WordCuePicture.SetVisible(false);
         w.wordcard.HideCard();
         w.WordEditMode = false;
@@ -58,7 +58,7 @@ void Dispatch::PanelClickActions(int index)
         w.Picture7(26).SetVisible(false);
         w.Picture7(43).SetVisible(false);
         if (!w.wordcard.CardShown() && w.Picture7(2).Visible())
-            NextSentence();
+            w.playback.NextSentenceOrEnd();
         w.wordcard.HideCard();
         w.modes.SetFoc();
         break;
@@ -79,7 +79,7 @@ void Dispatch::PanelClickActions(int index)
             if (w.OrderSenRes <= w.OrderRightRes)
                 w.exercises.RestOrder();
             else
-                NextSentence();
+                w.playback.NextSentenceOrEnd();
         }
         w.wordcard.HideCard();
         break;
@@ -91,7 +91,7 @@ void Dispatch::PanelClickActions(int index)
             w.WordEditMode = false;
         } else if (w.ModeIndex == WordDictationMode) {
             if (!w.wordcard.CardShown() && w.Picture7(5).Visible())
-                NextSentence();
+                w.playback.NextSentenceOrEnd();
             w.WordCuePicture.SetVisible(false);
             w.Picture7(26).SetVisible(false);
             w.Picture7(43).SetVisible(false);

@@ -76,7 +76,7 @@ void Dispatch::NextSentenceJob()
 {
     w.Timer25(8).SetEnabled(false);
     w.WriteCommand(4).SetVisible(false);
-    NextSentence();
+    w.playback.NextSentenceOrEnd();
 }
 
 void Dispatch::DictationWordPickJob()
@@ -140,14 +140,4 @@ void Dispatch::StudyTimeTickJob()
 void Dispatch::SpeakTimeTickJob()
 {
     w.records.mbl();
-}
-
-// The next sentence, or at the last one the first sentence (or the next lesson when that option
-// is ticked).
-void Dispatch::NextSentence()
-{
-    if (w.SenNextCommand.Enabled())
-        w.playback.SenNextCommand_Click();
-    else
-        w.playback.SenBegainCommand_Click();
 }

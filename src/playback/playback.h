@@ -74,6 +74,8 @@ public:
     void SenBackCommand_Click();
     void SenBegainCommand_Click();
     void SenFrist();
+    // The next sentence while there is one, else the end-of-lesson step.
+    void NextSentenceOrEnd();
     void AllReadCom();
     void CloseTimer();
     void Timer11_Timer();

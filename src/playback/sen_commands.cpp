@@ -52,6 +52,16 @@ void Playback::SenNextCommand_Click()
     ArmCountStudied();
 }
 
+// The move-on step of the study screens: the next sentence while the next button is enabled,
+// else the end-of-lesson step.
+void Playback::NextSentenceOrEnd()
+{
+    if (w.SenNextCommand.Enabled())
+        SenNextCommand_Click();
+    else
+        SenBegainCommand_Click();
+}
+
 void Playback::SenBackCommand_Click()
 {
     w.f = w.f - 1;
