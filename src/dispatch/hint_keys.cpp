@@ -25,8 +25,7 @@ void Dispatch::ReadHintWord()
 {
     w.WordTokenIndex = w.CueWordIndex;
     w.words.GetWordToken();
-    w.CurrentWord = w.WordTokenBase;
-    w.wordcard.FindCurrentWord();
+    w.wordcard.FindWord(w.WordTokenBase);
 }
 
 // The word the hint keys serve in each mode.
@@ -48,8 +47,7 @@ void Dispatch::TakeHintWord()
         w.NoteReadSen = false;
         w.WordTokenIndex = w.AllCurrentWord - w.AllWordScan;
         w.words.GetWordToken();
-        w.CurrentWord = w.WordTokenBase;
-        w.wordcard.FindCurrentWord();
+        w.wordcard.FindWord(w.WordTokenBase);
         break;
     default: break;
     }

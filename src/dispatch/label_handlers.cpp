@@ -58,12 +58,7 @@ void Dispatch::LookUpBrowseWord()
 {
     w.Timer25(26).SetEnabled(false);
     w.WordEditMode = false;
-    w.CurrentWord = w.WordTokenBase;
-    w.wordcard.FindCurrentWord();
-    w.words.ReadWord();
-    w.wordcard.WordPictureSet();
-    w.wordcard.ShowWordPicture();
-    w.words.SetWordCommand();
+    w.wordcard.LookUpWord(w.WordTokenBase);
 }
 
 // The thin strips along the right (237) and bottom (238) edges resize the window while a button

@@ -304,12 +304,8 @@ void Layout::ShowMiniWordCard(int index)
     w.ChosenWordIndex = index;
     w.words.GetWord();
     w.WordTokenIndex = index;
-    w.modes.TakeCurrentWordToken();
-    w.wordcard.FindCurrentWord();
-    w.words.ReadWord();
-    w.wordcard.WordPictureSet();
-    app().WordPictureForm().Show(platform::vbModeless, &w);
-    w.words.SetWordCommand();
+    w.words.GetWordToken();
+    w.wordcard.LookUpWord(w.WordTokenBase, WordCard::CardOver::MainWindow);
 }
 
 void Layout::WireMiniStrip()

@@ -63,12 +63,7 @@ void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X
         w.words.GetWord();
         w.WordTokenIndex = Index;
         w.words.GetWordToken();
-        w.CurrentWord = w.WordTokenBase;
-        w.wordcard.FindCurrentWord();
-        w.words.ReadWord();
-        w.wordcard.WordPictureSet();
-        w.wordcard.ShowWordPicture();
-        w.words.SetWordCommand();
+        w.wordcard.LookUpWord(w.WordTokenBase);
     }
     w.Timer25(26).SetEnabled(false);
     w.WordEditMode = false;

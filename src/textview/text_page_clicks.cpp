@@ -249,9 +249,5 @@ void TextView::PickWord(int Index, double X, double Y)
     w.words.GetWordToken();
     w.CurrentWord = w.WordTokenBase;
     w.words.SetSenKeyWord();
-    w.wordcard.FindCurrentWord();
-    w.words.ReadWord();
-    w.wordcard.WordPictureSet();
-    w.wordcard.ShowWordPicture();
-    w.words.SetWordCommand();
+    w.wordcard.LookUpWord(w.CurrentWord);
 }

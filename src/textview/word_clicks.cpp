@@ -145,12 +145,7 @@ void TextView::LookUpPath(int& Index)
     w.ReadTimer.SetEnabled(false);
     w.WordTokenIndex = Index - anchor;
     w.words.GetWordToken();
-    w.CurrentWord = w.WordTokenBase;
-    w.wordcard.FindCurrentWord();
-    w.wordcard.WordPictureSet();
-    w.wordcard.ShowWordPicture();
-    w.words.ReadWord();
-    w.words.SetWordCommand();
+    w.wordcard.LookUpWord(w.WordTokenBase);
     const bool untimed = w.CurrentBook.contains(QStringLiteral("自建"))
                          && w.BasicLabel(w.f).Caption().contains(QStringLiteral("#0#0#"));
     if (untimed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // The floating word card, the word library and the dictionaries.
@@ -11,6 +13,15 @@ public:
 
     // Looks CurrentWord up in the word library.
     void FindCurrentWord();
+    // Makes word the current word and looks it up, filling the word card without showing it.
+    void FindWord(const QString& word);
+
+    // Where a looked-up word's card appears: over the window of the study mode, or over the main
+    // window without taking the keyboard focus (the mini strip).
+    enum class CardOver { StudyMode, MainWindow };
+    // The look-up of a clicked word: the word found in the library, read aloud, the card filled,
+    // placed at the pointer and shown, and the word buttons refreshed.
+    void LookUpWord(const QString& word, CardOver over = CardOver::StudyMode);
     // Fills the word card for the current word.
     void WordPictureSet();
     // Shows the word card.
@@ -34,5 +45,5 @@ public:
     void stb() {}
 
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };
