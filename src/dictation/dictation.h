@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Dictation, spelling and the hint panel.
@@ -36,7 +38,7 @@ public:
     void SetOrderWidth();
     // Lays out the button bars of the dictation panels.
     void SetModeCommand();
-    // One whole-sentence hint penalty.
+    // One whole-sentence hint penalty (through ChargeScore).
     void SetShowEnglish();
     // Word dictation: shows every hidden word and the answer box over the current word.
     void WriteCueMode();
@@ -72,7 +74,8 @@ public:
     void CueChineseCommand_Click() {}
     // Word dictation: fills the whole current word, or moves on from the sentence-done banner.
     void WordFill() {}
-    // The hint panel: its place under the word, the five slots, its width, the small-hint charge.
+    // The hint panel: its place under the word, the five slots, its width, the small-hint charge
+    // (through ChargeScore).
     void SetCueXY() {}
     void SetCueChineseLabel() {}
     void SetCueFristLabel() {}
@@ -81,6 +84,37 @@ public:
     void SetCueWordTextLabel() {}
     void SetCueWidth() {}
     void SetCueFraction() {}
+
+    // A hint or a correction costs points of the sentence score SenFractionLabel, never below 0;
+    // every charge goes through here.
+    void ChargeScore(double points);
+
+    // The hint keys outside the full text, for the word in hand of the mode: the meaning (F1),
+    // one more first letter (F2), the sound (F3), the phonetic (F4) and the whole word (F5),
+    // which pressed again on the same word accepts it in practice.
+    void MeaningHint();
+    void LetterHint();
+    void SoundHint();
+    void PhoneticHint();
+    void WholeWordHint();
+    // W: a finished word-dictation sentence hides its wrongly typed words again for retyping.
+    void RetypeWrongWords();
+
 private:
-    [[maybe_unused]] Form1& w;
+    void ReadHintWord(int token);
+    void TakeHintWord();
+    void PanelHint(void (Dictation::*slot)(), int key);
+    bool IsHintPanelMode() const;
+    // The word card's word (0), meaning (1) or phonetic (2).
+    QString CardText(int row) const;
+    void PlaceReverseHintPanel();
+    void KeepHintPanelInside();
+    void NextHintLetter();
+    void WholeWordCharge();
+    void ShowWholeWord();
+    void AcceptShownWord();
+    void AcceptReverseWord();
+    void PlaceWordLevelPopup();
+
+    Form1& w;
 };

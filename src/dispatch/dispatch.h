@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-class Dictation;
 class Form1;
 
 // Shared handlers of the large control arrays and the deferred-action timers.
@@ -130,8 +129,12 @@ private:
     void TypingFocusBack();
     void ClearFillInBox();
     void FillInWordOrRefuse();
-    // Dictation and function keys.
-    void WKey();
+    // Function keys.
+    void F1Key();
+    void F2Key();
+    void F3Key();
+    void F4Key();
+    void F5Key();
     void F6Key();
     void F7Key();
     void F8Key();
@@ -140,26 +143,6 @@ private:
     void F11Key();
     void F12Key();
     void ToggleSpeed();
-    void PlaceWordLevelPopup();
-    // Hint keys F1 to F5.
-    void F1Key();
-    void F2Key();
-    void F3Key();
-    void F4Key();
-    void F5Key();
-    void F5WholeWord();
-    void F5SecondPress();
-    void TakeHintWord();
-    void PanelHint(void (Dictation::*slot)(), int key);
-    bool IsHintPanelMode() const;
-    // The word card's word (0), meaning (1) or phonetic (2).
-    QString CardText(int row) const;
-    void ReadHintWord();
-    void PlaceReverseHintPanel();
-    void KeepHintPanelInside();
-    void NextHintLetter();
-    void WholeWordCharge();
-    void RevealMeaning();
     // Command buttons.
     void LeaveMiniStrip();
     void MinimiseFromMiniStrip();

@@ -8,7 +8,6 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "video/video_form.h"
-#include "wordcard/level_tip.h"
 
 namespace {
 // The Chinese line of a mode and the placeholder shown in its place while it is hidden.
@@ -20,51 +19,47 @@ struct ChineseLine
 };
 }  // namespace
 
-// W retypes the wrongly typed words of a finished word-dictation sentence: those words are
-// hidden again, the others stand in black, and the box goes to the first of them.
-void Dispatch::WKey()
+// F1 to F5: in the full text the word and sentence tools, elsewhere the hints of the word in hand.
+void Dispatch::F1Key()
 {
-    if (w.ModeIndex != WordDictationMode || !w.Picture7(5).Visible())
-        return;
-    const QString wrong = w.Label1(89).Caption();
-    if (wrong == QStringLiteral("*")) {
-        platform::MsgBox(QStringLiteral("本次拼写没有错词"), platform::vbInformation, QStringLiteral("提示"));
-        return;
-    }
-    for (int i = 1; i <= w.SenWordCount; ++i) {
-        platform::Label& word = w.WriteWordLabel(i);
-        if (word.MousePointer() != platform::vbCustom)
-            continue;                // not a typing slot
-        const bool again = InStr(wrong, u'*' + CStr(i) + u'*') > 0;
-        word.SetForeColor(again ? w.AllWordTextPicture.BackColor() : platform::vbBlack);
-        w.WriteWordLine(i).SetVisible(again);
-    }
-    w.CueStep = 0;
-    w.WriteWordIndex = 0;
-    w.LastWord.clear();
-    w.WriteWordText.SetVisible(true);
-    PlaceWordLevelPopup();
-    w.modes.SetFoc();
-    w.dictation.WriteResults();
-    w.WordCuePicture.SetVisible(false);
-    w.wordcard.HideCard();
-    w.WriteWordText.SetText(QString());
-    w.WriteLetterCount = 0;
-    w.WriteCommand(5).SetEnabled(true);
-    w.WriteCommand(6).SetEnabled(false);
-    w.WriteCommand(4).SetVisible(false);
-    w.Text1(2).SetVisible(false);
+    if (w.ModeIndex == FullTextMode)
+        w.wordwindows.ShowWordSelector();
+    else
+        w.dictation.MeaningHint();
 }
 
-// The word-level popup beside the dictation box, shown while "提示单词级别" is ticked.
-void Dispatch::PlaceWordLevelPopup()
+void Dispatch::F2Key()
 {
-    Form26& popup = app().Form26();
-    const platform::TextBox& box = w.WriteWordText;
-    popup.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio);
-    popup.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - popup.Height() / 2);
-    if (w.TM50 == QStringLiteral("1"))
-        popup.Show(0, &w);
+    if (w.ModeIndex != FullTextMode)
+        w.dictation.LetterHint();
+    else if (w.ShowLessonMode == 0)
+        w.notebook.ShowKeySenSelector();
+    else
+        platform::MsgBox(QStringLiteral("请在显示全文模式下使用重点句管理器"), platform::vbInformation,
+                         QStringLiteral("提示"));
+}
+
+void Dispatch::F3Key()
+{
+    if (w.ModeIndex == FullTextMode)
+        w.textview.SetAnnoShow();
+    else
+        w.dictation.SoundHint();
+}
+
+void Dispatch::F4Key()
+{
+    if (w.ModeIndex == FullTextMode)
+        w.notebook.wsv();
+    else
+        w.dictation.PhoneticHint();
+}
+
+void Dispatch::F5Key()
+{
+    if (w.ModeIndex == FullTextMode)
+        w.review.ShowLessonStatistics();
+    w.dictation.WholeWordHint();
 }
 
 void Dispatch::F6Key()

@@ -16,13 +16,6 @@ bool IsWordStepKey(int code)
     return code == platform::vbKeyLeft || code == platform::vbKeyRight || code == platform::vbKeyF7 ||
            code == platform::vbKeyF8;
 }
-
-// A score or counter label lowered by one, never below 0.
-void LowerScoreLabel(platform::Label& label)
-{
-    const double score = Val(label.Caption()) - 1;
-    label.SetCaption(score < 0 ? QStringLiteral("0") : CStr(score));
-}
 }  // namespace
 
 // Every key pressed while the main window is active; the key code is never changed, so the
@@ -52,7 +45,7 @@ void Dispatch::KeyAction(int code)
     case platform::vbKeyUp: UpKey(); break;
     case platform::vbKeyRight: RightKey(); break;
     case platform::vbKeyDown: DownKey(); break;
-    case kKeyW: WKey(); break;
+    case kKeyW: w.dictation.RetypeWrongWords(); break;
     case platform::vbKeyF1: F1Key(); break;
     case platform::vbKeyF2: F2Key(); break;
     case platform::vbKeyF3: F3Key(); break;
@@ -152,7 +145,7 @@ void Dispatch::BackspaceReverseDictation()
         w.dictation.SetBackNo();
         return;
     }
-    LowerScoreLabel(w.SenFractionLabel);
+    w.dictation.ChargeScore(1);
     w.Label1(153).SetCaption(w.Label1(153).Caption() + CStr(w.BackWordIndex) + u'*');
     if (Len(w.BackText.Text()) >= Len(w.BackLabel(w.BackWordIndex).Caption()))
         w.dictation.WrongWordList();

@@ -87,7 +87,7 @@ void Dispatch::ToggleMeaning()
 {
     platform::Label& meaning = w.Label1(144);
     if (meaning.ForeColor() == w.Label1(221).BackColor()) {
-        RevealMeaning();
+        w.words.RevealMeaning();
         return;
     }
     meaning.SetForeColor(w.Label1(221).BackColor());

@@ -1,7 +1,10 @@
 #include "words/words.h"
 
+#include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
+#include "platform/color.h"
+#include "wordcard/word_card.h"
 
 void Words::connect()
 {
@@ -106,4 +109,12 @@ void Words::SetCue()
 
 void Words::SetAllKeyWord()
 {
+}
+
+void Words::RevealMeaning()
+{
+    w.Label1(144).SetForeColor(platform::RGB(0, 0, 0));
+    w.Label1(144).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
+    w.RichTextBox5.SetVisible(true);
+    w.Picture7(62).SetVisible(true);
 }

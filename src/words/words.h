@@ -61,6 +61,8 @@ public:
     void WordChineseSet() {}
     // Explains the exam level of CurrentWordLevel.
     void msl() {}
+    // Word browse: the masked meaning line shows the card's meaning, with its dictionary entry.
+    void RevealMeaning();
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };

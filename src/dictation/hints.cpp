@@ -1,4 +1,4 @@
-#include "dispatch/dispatch.h"
+#include "dictation/dictation.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -6,61 +6,57 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/color.h"
-#include "platform/msgbox.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
 
-namespace {
-// A score label lowered by a charge: written back as plain decimal text, "0" below 0.
-void Charge(platform::Label& score, double amount)
+// A hint or a correction costs points of the sentence score, written back as plain decimal
+// text and never below 0.
+void Dictation::ChargeScore(double points)
 {
-    const double left = Val(score.Caption()) - amount;
-    score.SetCaption(left < 0 ? QStringLiteral("0") : CStr(left));
+    const double left = Val(w.SenFractionLabel.Caption()) - points;
+    w.SenFractionLabel.SetCaption(left < 0 ? QStringLiteral("0") : CStr(left));
 }
-}  // namespace
 
-// Reads token CueWordIndex of the sentence into the word card.
-void Dispatch::ReadHintWord()
+// Reads a token of the sentence and fills the word card with its word.
+void Dictation::ReadHintWord(int token)
 {
-    w.WordTokenIndex = w.CueWordIndex;
+    w.WordTokenIndex = token;
     w.words.GetWordToken();
     w.wordcard.FindWord(w.WordTokenBase);
 }
 
 // The word the hint keys serve in each mode.
-void Dispatch::TakeHintWord()
+void Dictation::TakeHintWord()
 {
     switch (w.ModeIndex) {
     case WordDictationMode:
         w.CueWordIndex = w.WriteWordIndex;
-        ReadHintWord();
+        ReadHintWord(w.CueWordIndex);
         break;
-    case SentenceRecallMode: ReadHintWord(); break;
+    case SentenceRecallMode: ReadHintWord(w.CueWordIndex); break;
     case ReverseDictationMode:
         w.Picture7(24).SetVisible(true);
-        w.dictation.SetBackLevel();
+        SetBackLevel();
         w.CueWordIndex = w.BackWordIndex;
-        ReadHintWord();
+        ReadHintWord(w.CueWordIndex);
         break;
     case WordFillInMode:
         w.NoteReadSen = false;
-        w.WordTokenIndex = w.AllCurrentWord - w.AllWordScan;
-        w.words.GetWordToken();
-        w.wordcard.FindWord(w.WordTokenBase);
+        ReadHintWord(w.AllCurrentWord - w.AllWordScan);
         break;
     default: break;
     }
 }
 
 // Reverse dictation's hint panel stands under its typing box.
-void Dispatch::PlaceReverseHintPanel()
+void Dictation::PlaceReverseHintPanel()
 {
     w.WordCuePicture.SetLeft(w.BackText.Left() + w.Picture7(3).Left() + w.BackModePicture.Left() - 15);
     w.WordCuePicture.SetTop(w.Picture7(3).Top() + 2160 * w.DpiRatio);
 }
 
-void Dispatch::KeepHintPanelInside()
+void Dictation::KeepHintPanelInside()
 {
     platform::PictureBox& panel = w.WordCuePicture;
     const double margin = 180 * w.DpiRatio;
@@ -69,7 +65,7 @@ void Dispatch::KeepHintPanelInside()
 }
 
 // One more first letter per press, back to one after the whole word.
-void Dispatch::NextHintLetter()
+void Dictation::NextHintLetter()
 {
     const int length = Len(CardText(0));
     w.wnt = w.wnt + 1;
@@ -78,43 +74,33 @@ void Dispatch::NextHintLetter()
 }
 
 // The whole-word hint costs more the fewer words the sentence has to write.
-void Dispatch::WholeWordCharge()
+void Dictation::WholeWordCharge()
 {
     w.WordCueCountLabel.SetCaption(CStr(Val(w.WordCueCountLabel.Caption()) + 1));
-    const double amount = w.WriteWordNum <= 5 ? 15 : w.WriteWordNum <= 10 ? 10 : 5;
-    Charge(w.SenFractionLabel, amount);
-}
-
-// The meaning of word browse revealed, with its dictionary entry.
-void Dispatch::RevealMeaning()
-{
-    w.Label1(144).SetForeColor(platform::RGB(0, 0, 0));
-    w.Label1(144).SetCaption(CardText(1));
-    w.RichTextBox5.SetVisible(true);
-    w.Picture7(62).SetVisible(true);
+    ChargeScore(w.WriteWordNum <= 5 ? 15 : w.WriteWordNum <= 10 ? 10 : 5);
 }
 
 // A hint of the panel for the word in hand in word dictation (4), sentence recall (8) and reverse
 // dictation (11): the slot filled, the panel sized and kept inside the window; every hint but
 // sentence recall's costs points, the whole word (F5) most. F2 shows one more first letter.
-void Dispatch::PanelHint(void (Dictation::*slot)(), int key)
+void Dictation::PanelHint(void (Dictation::*slot)(), int key)
 {
     const int mode = w.ModeIndex;
     TakeHintWord();
     if (mode == WordDictationMode)
-        w.dictation.SetCueXY();
+        SetCueXY();
     if ((mode == WordDictationMode && key != 4) || (mode == SentenceRecallMode && key != 1))
         w.WordCuePicture.SetVisible(true);
     if (mode == SentenceRecallMode && key == 4)
         w.WordCuePicture.SetFocus();
     if (key == 2)
         NextHintLetter();
-    (w.dictation.*slot)();
+    (this->*slot)();
     if (mode != SentenceRecallMode && key == 5)
         WholeWordCharge();
     else if (mode != SentenceRecallMode)
-        w.dictation.SetCueFraction();
-    w.dictation.SetCueWidth();
+        SetCueFraction();
+    SetCueWidth();
     if (mode == ReverseDictationMode)
         PlaceReverseHintPanel();
     KeepHintPanelInside();
@@ -122,43 +108,37 @@ void Dispatch::PanelHint(void (Dictation::*slot)(), int key)
         w.WordCuePicture.SetVisible(true);
 }
 
-bool Dispatch::IsHintPanelMode() const
+bool Dictation::IsHintPanelMode() const
 {
     return w.ModeIndex == WordDictationMode || w.ModeIndex == SentenceRecallMode ||
            w.ModeIndex == ReverseDictationMode;
 }
 
-QString Dispatch::CardText(int row) const
+QString Dictation::CardText(int row) const
 {
     WordPictureForm& card = app().WordPictureForm();
     return row == 0 ? card.WordEnglishTextLabel.Caption()
                     : row == 1 ? card.WordChineseTextLabel.Caption() : card.WordPronTextLabel.Caption();
 }
 
-void Dispatch::F1Key()
+void Dictation::MeaningHint()
 {
-    if (w.ModeIndex == FullTextMode) {
-        w.wordwindows.ShowWordSelector();
-    } else if (w.ModeIndex == WordFillInMode) {
+    if (w.ModeIndex == WordFillInMode) {
         TakeHintWord();
         w.CurrentWordTextLabel(1).SetCaption(CardText(1) + QStringLiteral("  "));
         w.words.SetCue();
     } else if (w.ModeIndex == WordBrowseMode) {
-        RevealMeaning();
+        w.words.RevealMeaning();
     } else if (IsHintPanelMode()) {
         PanelHint(&Dictation::SetCueChineseLabel, 1);
     }
 }
 
-void Dispatch::F2Key()
+// Word fill-in shows one more first letter per press, starting past the letter its option
+// already shows.
+void Dictation::LetterHint()
 {
-    if (w.ModeIndex == FullTextMode) {
-        if (w.ShowLessonMode == 0)
-            w.notebook.ShowKeySenSelector();
-        else
-            platform::MsgBox(QStringLiteral("请在显示全文模式下使用重点句管理器"), platform::vbInformation,
-                             QStringLiteral("提示"));
-    } else if (w.ModeIndex == WordFillInMode) {
+    if (w.ModeIndex == WordFillInMode) {
         TakeHintWord();
         const QString word = CardText(0);
         if (w.wnp == 0 && app().Form2().CurrentWordFrist.Checked)
@@ -174,13 +154,11 @@ void Dispatch::F2Key()
     }
 }
 
-// F3 reads the word aloud; its slot text is short, so the panel is not resized.
-void Dispatch::F3Key()
+// The word read aloud; the panel's reading slot is short, so the panel is not resized.
+void Dictation::SoundHint()
 {
     const int mode = w.ModeIndex;
-    if (mode == FullTextMode) {
-        w.textview.SetAnnoShow();
-    } else if (mode == WordFillInMode) {
+    if (mode == WordFillInMode) {
         TakeHintWord();
         w.words.ReadWord();
         w.CurrentWordTextLabel(4).SetCaption(QStringLiteral("复读"));
@@ -190,24 +168,22 @@ void Dispatch::F3Key()
     } else if (IsHintPanelMode()) {
         TakeHintWord();
         if (mode == WordDictationMode)
-            w.dictation.SetCueXY();
+            SetCueXY();
         if (mode == SentenceRecallMode)
             w.WordCuePicture.SetVisible(true);
-        w.dictation.SetWordReadLabel();
+        SetWordReadLabel();
         w.words.ReadWord();
         if (mode == ReverseDictationMode)
             PlaceReverseHintPanel();
         w.WordCuePicture.SetVisible(true);
         if (mode != SentenceRecallMode)
-            w.dictation.SetCueFraction();
+            SetCueFraction();
     }
 }
 
-void Dispatch::F4Key()
+void Dictation::PhoneticHint()
 {
-    if (w.ModeIndex == FullTextMode) {
-        w.notebook.wsv();
-    } else if (w.ModeIndex == WordFillInMode) {
+    if (w.ModeIndex == WordFillInMode) {
         TakeHintWord();
         w.CurrentWordTextLabel(2).SetCaption(CardText(2) + QStringLiteral("   "));
         w.words.SetCue();
@@ -216,11 +192,9 @@ void Dispatch::F4Key()
     }
 }
 
-// F5 shows the whole word; pressed again on the same word it accepts the word in practice.
-void Dispatch::F5Key()
+// The whole word; pressed again on the same word it accepts the word in practice.
+void Dictation::WholeWordHint()
 {
-    if (w.ModeIndex == FullTextMode)
-        w.review.ShowLessonStatistics();
     w.FillActionCode = 8;
     if (w.ModeIndex == WordFillInMode) {
         w.NoteReadSen = false;
@@ -237,12 +211,12 @@ void Dispatch::F5Key()
     if (w.Picture7(5).Visible() && w.ModeIndex == WordDictationMode && w.WriteTestMode == 0)
         w.playback.NextSentenceOrEnd();
     if (w.CueWordTextLabel.Caption() != CardText(0))
-        F5WholeWord();
+        ShowWholeWord();
     else
-        F5SecondPress();
+        AcceptShownWord();
 }
 
-void Dispatch::F5WholeWord()
+void Dictation::ShowWholeWord()
 {
     if (w.ModeIndex == ReverseDictationMode) {
         if (w.Picture7(2).Visible()) {
@@ -256,32 +230,20 @@ void Dispatch::F5WholeWord()
         PanelHint(&Dictation::SetCueWordTextLabel, 5);
 }
 
-void Dispatch::F5SecondPress()
+// The whole word pressed again: practice takes the word as written, sentence recall uncovers it.
+void Dictation::AcceptShownWord()
 {
     const bool practice = w.WriteTestMode == 0;
     if (w.ModeIndex == WordDictationMode && practice) {
         if (w.Picture7(5).Visible())
             w.playback.NextSentenceOrEnd();
         else
-            w.dictation.WritWordNext();
+            WritWordNext();
     } else if (w.ModeIndex == ReverseDictationMode && practice) {
-        if (w.Picture7(2).Visible()) {
+        if (w.Picture7(2).Visible())
             w.playback.NextSentenceOrEnd();
-            return;
-        }
-        const platform::VbColor page = w.AllWordTextPicture.BackColor();
-        const platform::VbColor mask = w.Label1(220).BackColor();
-        w.BackLabel(w.BackWordIndex).SetBackColor(page);
-        w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
-        w.BackText.SetText(QString());
-        w.BackLetterCount = 0;
-        w.dictation.FindNextBack();
-        w.Picture7(24).SetVisible(false);
-        w.dictation.SetBackNo();
-        platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\WordRight.wav")));
-        for (int i = 1; i <= w.SenWordCount; ++i)
-            if (w.BackLabel(i).BackColor() == mask)
-                w.BackLabel(i).SetForeColor(mask);
+        else
+            AcceptReverseWord();
     } else if (w.ModeIndex == SentenceRecallMode) {
         platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\MouUp.wav")));
         w.WordCuePicture.SetVisible(false);
@@ -289,4 +251,22 @@ void Dispatch::F5SecondPress()
         w.ClickWordLabel(w.CueWordIndex).SetBackColor(w.AllWordTextPicture.BackColor());
         w.ClickWordLine(w.CueWordIndex).SetVisible(false);
     }
+}
+
+// Reverse dictation: the hidden word stands uncovered and the pointer goes to the next one.
+void Dictation::AcceptReverseWord()
+{
+    const platform::VbColor page = w.AllWordTextPicture.BackColor();
+    const platform::VbColor mask = w.Label1(220).BackColor();
+    w.BackLabel(w.BackWordIndex).SetBackColor(page);
+    w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
+    w.BackText.SetText(QString());
+    w.BackLetterCount = 0;
+    FindNextBack();
+    w.Picture7(24).SetVisible(false);
+    SetBackNo();
+    platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\WordRight.wav")));
+    for (int i = 1; i <= w.SenWordCount; ++i)
+        if (w.BackLabel(i).BackColor() == mask)
+            w.BackLabel(i).SetForeColor(mask);
 }
