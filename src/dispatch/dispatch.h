@@ -41,18 +41,6 @@ public:
     void RestoreKeySenMenuJob();
     void StudyTimeTickJob();
     void SpeakTimeTickJob();
-    // Word card and look-up.
-    void BuildWordPopupJob();
-    void LookupWordJob();
-    // Listen-and-pick.
-    void ListenChoiceJob();
-    // Word-test banners, level tips and counting.
-    void WordTestDoneJob(int index);
-    void CountStudiedSentenceJob();
-    void StudyCountBoxJob();
-    void WordLevelTipJob(int index);
-    // Long press on a word.
-    void LongPressWordJob(int index);
 
     // Pointer handlers of the icon, label and floating-panel arrays.
     void IconImage_MouseDown(int index, int Button, int Shift, double X, double Y);
@@ -81,17 +69,8 @@ private:
     bool RunHoldJob(int index);
     bool RunTipJob(int index);
     bool RunWordJob(int index);
-    bool RunLongPressJob(int index);
 
     void ShowWholeRecallSentence();
-    void FitBuiltPopup(double need);
-    void AddNewWordBar();
-    QStringList ListenChoiceEntries();
-    void OpenWordScreen(int index, int mode);
-    bool SettleFullTextWord();
-    void UnderlineWordSentence();
-    void SelectFullTextWord();
-    void ShowReturnTip(int mode);
 
     void PressLook(int index, double offset);
     void DragMainWindow(double X, double Y);

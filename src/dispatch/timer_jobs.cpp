@@ -4,9 +4,9 @@
 
 void Dispatch::Timer25_Timer(int index)
 {
-    if (RunReadingJob(index) || RunHoldJob(index) || RunTipJob(index) || RunWordJob(index))
+    if (RunReadingJob(index) || RunHoldJob(index) || RunTipJob(index))
         return;
-    RunLongPressJob(index);
+    RunWordJob(index);
 }
 
 bool Dispatch::RunReadingJob(int index)
@@ -57,21 +57,14 @@ bool Dispatch::RunTipJob(int index)
 bool Dispatch::RunWordJob(int index)
 {
     switch (index) {
-    case 33: BuildWordPopupJob(); return true;
-    case 38: LookupWordJob(); return true;
-    case 52: ListenChoiceJob(); return true;
-    case 45: case 51: WordTestDoneJob(index); return true;
-    case 46: CountStudiedSentenceJob(); return true;
-    case 47: StudyCountBoxJob(); return true;
-    case 48: case 49: case 50: case 53: WordLevelTipJob(index); return true;
-    default: return false;
-    }
-}
-
-bool Dispatch::RunLongPressJob(int index)
-{
-    switch (index) {
-    case 34: case 36: case 37: case 39: case 40: case 41: case 42: LongPressWordJob(index); return true;
+    case 33: w.wordcard.BuildWordPopupJob(); return true;
+    case 38: w.wordcard.LookupWordJob(); return true;
+    case 48: case 49: case 50: case 53: w.wordcard.WordLevelTipJob(index); return true;
+    case 52: w.exercises.ListenChoiceJob(); return true;
+    case 45: case 51: w.exercises.WordTestDoneJob(index); return true;
+    case 46: w.records.CountStudiedSentenceJob(); return true;
+    case 47: w.records.StudyCountBoxJob(); return true;
+    case 34: case 36: case 37: case 39: case 40: case 41: case 42: w.words.LongPressWordJob(index); return true;
     default: return false;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Form1;
 
@@ -53,8 +54,14 @@ public:
     void LeaveExam();
     void SaveExamState();
 
+    // Listen-and-pick: the three wrong translations (Timer25 job 52).
+    void ListenChoiceJob();
+    // The end banner of the word fill-in test (45) and of the meaning-choice test (51).
+    void WordTestDoneJob(int index);
+
 private:
     QString ExamMenuState() const;
+    QStringList ListenChoiceEntries();
     void MoveTabMarkerTo(int tab, double offset);
 
     Form1& w;

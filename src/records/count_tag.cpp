@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "platform/msgbox.h"
 #include "records/count_tag.h"
 
 namespace {
@@ -115,4 +116,11 @@ void Records::SetNumForm()
         tag.Move(place.left, place.top);
     tag.SetVisible(place.shown);
     w.modes.SetFoc();
+}
+
+// A double click on a speaker icon of the full text shows the tag's study count in a message box.
+void Records::StudyCountBoxJob()
+{
+    w.Timer25(47).SetEnabled(false);
+    platform::MsgBox(app().Form32().Label2.Caption(), platform::vbOKOnly);
 }

@@ -85,6 +85,13 @@ void Records::SenStudyAdd()
     w.LastCountedSentenceKey = w.ShownSentenceKey;
 }
 
+// The job armed by every sentence step: the shown sentence counts as studied.
+void Records::CountStudiedSentenceJob()
+{
+    w.Timer25(46).SetEnabled(false);
+    SenStudyAdd();
+}
+
 void Records::CountSentenceStudy()
 {
     const QString key = CStr(w.NodeIndex) + CStr(w.ShownSentenceNumber);

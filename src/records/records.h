@@ -18,6 +18,8 @@ public:
     void OpenData();
     // Counts one study of the shown sentence.
     void SenStudyAdd();
+    // The deferred count of a sentence step (Timer25 job 46).
+    void CountStudiedSentenceJob();
     // Writes the study key sets and today's points at exit.
     void SaveWordLib();
 
@@ -26,6 +28,8 @@ public:
     void RefreshStudyCountTag(const QString& record);
     // Places the study-count tag beside the current sentence, or hides it.
     void SetNumForm();
+    // The tag's study count in a message box, after a double click on a speaker icon.
+    void StudyCountBoxJob();
 
     // --- Study passes (study_passes.cpp) ---
     // Marks sentence f studied in the current study pass and saves the lesson.
@@ -48,7 +52,7 @@ public:
     void StudyStar();
 
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 
     // Helpers of the key sets, the tag and the study passes.
     void CountSentenceStudy();

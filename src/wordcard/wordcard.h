@@ -44,6 +44,16 @@ public:
     // Sizes the word card from the full-text English size; it comes with the word card's layout.
     void stb() {}
 
+    // Deferred jobs of the card: its last layout pass once the level icon and exam tag are
+    // known (Timer25 job 33), the dictionary look-up of the current word (38), and the word-level
+    // tip beside the word being typed (48 word dictation, 49 reverse dictation, 50 and 53 hide).
+    void BuildWordPopupJob();
+    void LookupWordJob();
+    void WordLevelTipJob(int index);
+
 private:
+    void FitBuiltPopup(double need);
+    void AddNewWordBar();
+
     Form1& w;
 };

@@ -63,6 +63,15 @@ public:
     void msl() {}
     // Word browse: the masked meaning line shows the card's meaning, with its dictionary entry.
     void RevealMeaning();
+    // A word held down opens word fill-in or word browse for it (Timer25 jobs 34, 36, 37, 39 to 42).
+    void LongPressWordJob(int index);
+
 private:
+    bool SettleFullTextWord();
+    void UnderlineWordSentence();
+    void SelectFullTextWord();
+    void OpenWordScreen(int index, int mode);
+    void ShowReturnTip(int mode);
+
     Form1& w;
 };

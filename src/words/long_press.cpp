@@ -1,4 +1,4 @@
-#include "dispatch/dispatch.h"
+#include "words/words.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -24,7 +24,7 @@ bool FromFullText(int index)
 
 // A word held down for 300 ms opens word fill-in (34, 36, 37) or word browse (39, 40, 41, 42) for
 // it, with the return tip that leads back to where the learner came from.
-void Dispatch::LongPressWordJob(int index)
+void Words::LongPressWordJob(int index)
 {
     w.Timer25(index).SetEnabled(false);
     if (index != 36 && index != 40 && index != 41 && w.ModeIndex == VideoMode &&
@@ -38,13 +38,13 @@ void Dispatch::LongPressWordJob(int index)
     if (index == 39)
         w.Timer25(38).SetEnabled(true);
     if ((OpensFillIn(index) && index != 37) ? hintRead : index != 42)
-        w.words.ReadWord();
+        ReadWord();
     OpenWordScreen(index, OpensFillIn(index) ? WordFillInMode : WordBrowseMode);
 }
 
 // Moves a pressed full-text token that is not a word onto its neighbour, underlines the word's
 // sentence and makes sentence and word current. False when the position holds no word to read.
-bool Dispatch::SettleFullTextWord()
+bool Words::SettleFullTextWord()
 {
     if (w.nzc < 1 || w.nzc > w.AllWordCount)
         return false;
@@ -66,7 +66,7 @@ bool Dispatch::SettleFullTextWord()
 
 // Underlines exactly the word's sentence, with the two sentence-end tokens around it, and finds
 // its number (f) and the token in front of it (AllWordScan).
-void Dispatch::UnderlineWordSentence()
+void Words::UnderlineWordSentence()
 {
     for (int k = 1; k <= w.AllWordCount; ++k)
         w.AllWordLine(k).SetVisible(false);
@@ -93,12 +93,12 @@ void Dispatch::UnderlineWordSentence()
     }
 }
 
-void Dispatch::SelectFullTextWord()
+void Words::SelectFullTextWord()
 {
-    w.words.GetWordToken();
-    w.words.SetAllKeyWord();
+    GetWordToken();
+    SetAllKeyWord();
     w.ChosenWordIndex = w.WordTokenIndex;
-    w.words.GetWord();
+    GetWord();
     w.ReadTimer.SetEnabled(false);
     w.WordTokenIndex = w.nzc - w.AllWordScan;
     w.modes.TakeCurrentWordToken();
@@ -106,7 +106,7 @@ void Dispatch::SelectFullTextWord()
     w.playback.VoicePause();
 }
 
-void Dispatch::OpenWordScreen(int index, int mode)
+void Words::OpenWordScreen(int index, int mode)
 {
     w.ModeIndex = mode;
     w.modes.ModeSelect();
@@ -130,7 +130,7 @@ void Dispatch::OpenWordScreen(int index, int mode)
     w.modes.SetFoc();
 }
 
-void Dispatch::ShowReturnTip(int mode)
+void Words::ShowReturnTip(int mode)
 {
     if (mode == WordBrowseMode) {
         w.Picture7(63).SetVisible(true);
