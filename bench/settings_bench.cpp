@@ -19,7 +19,7 @@ struct SettingsProgram
         SetProgramFolder(dir.path());
         Form1& w = program.Form1();
         w.LastDate = QStringLiteral("2026-3-2");
-        w.Label1(207).SetCaption(w.LastDate);
+        w.Label1(kLastRunDate).SetCaption(w.LastDate);
         w.NewBook1 = QStringLiteral("[自建]课本1");
         w.settings.SetDat();
     }

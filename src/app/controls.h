@@ -7,6 +7,9 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kLastRunDate = 207;  // Label1 the date of the previous run "今天"
+
 // Controls of the main window that several subsystems share: the study panels, one picture box
 // per study mode (ModeIndex 1 to 12), which the layout places and the subsystems fill.
 struct AppControls

@@ -4,7 +4,6 @@
 
 #include "records/overview_panel.h"
 
-
 Form1::Form1()
 {
     Design();

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "records/overview_panel.h"
 
 namespace {
 const QString kZero = QStringLiteral("0");
@@ -18,22 +19,26 @@ void StartUp::NewDay()
     double value = 0;
     QString text;
     if (Number(79, value))
-        w.Label1(172).SetCaption(CStr(value));
+        w.Label1(overview::kWordStudies.total).SetCaption(CStr(value));
     if (Field(80, text))
-        w.Label1(207).SetCaption(text);
-    if (w.LastDate != w.Label1(207).Caption()) {
+        w.Label1(kLastRunDate).SetCaption(text);
+    if (w.LastDate != w.Label1(kLastRunDate).Caption()) {
         w.SenStudyData2 = QStringLiteral("*");
-        w.Label1(282).SetCaption(kZero);
+        w.Label1(overview::kSentences.today).SetCaption(kZero);
         w.WordStudyData2 = QStringLiteral("*");
-        w.Label1(286).SetCaption(kZero);
-        for (int k : {201, 202, 200, 199})
+        w.Label1(overview::kWords.today).SetCaption(kZero);
+        for (int k : {overview::kNewSentences.today, overview::kSentenceStudies.today, overview::kNewWords.today,
+                      overview::kWordStudies.today})
             w.Label1(k).SetCaption(kZero);
         w.TodayStudyTime = 0;
-        w.Label1(204).SetCaption(kZero);
+        w.Label1(overview::kReadingTime.today).SetCaption(kZero);
         w.TodayWordCount = 0;
         w.TodaySenCount = 0;
     } else {
-        const std::pair<int, int> counters[] = {{81, 201}, {82, 202}, {83, 200}, {84, 199}};
+        const std::pair<int, int> counters[] = {{81, overview::kNewSentences.today},
+                                                {82, overview::kSentenceStudies.today},
+                                                {83, overview::kNewWords.today},
+                                                {84, overview::kWordStudies.today}};
         for (const auto& [field, label] : counters)
             if (Number(field, value))
                 w.Label1(label).SetCaption(CStr(value));

@@ -89,7 +89,7 @@ void StartUp::SubtitleAndMiniFonts()
         if (Field(f.nameField, text))
             f.target->SetFontName(text);
     };
-    apply({97, 98, &bar.Label1(0)});
+    apply({97, 98, &bar.Label1(Form15::kWordTemplate)});
     apply({99, 100, &bar.Label2});
     WordRowAnchors();
     const Control& chinese = w.SenChineseLabel;
@@ -102,8 +102,8 @@ void StartUp::SubtitleAndMiniFonts()
     }
     apply({101, 102, &w.MiniEnglishTextLabel(0)});
     apply({103, 104, &w.MiniChineseTextLabel});
-    CopySize(w.Label1(75), w.MiniEnglishTextLabel(0));
-    CopyName(w.Label1(75), w.MiniEnglishTextLabel(0));
+    CopySize(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
+    CopyName(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
 }
 
 // The first word of a sentence row ends at fwl; the other word templates share its left edge.
@@ -123,8 +123,12 @@ void StartUp::FontCopyLabels()
     const Control& english = w.SenWordLabel(0);
     const Control& chinese = w.SenChineseLabel;
     const std::pair<Control*, const Control*> copies[] = {
-        {&w.Label1(55), &app().Form15().Label2}, {&w.Label1(53), &chinese}, {&w.Label1(57), &english},
-        {&w.Label1(59), &chinese}, {&w.Label1(60), &chinese}, {&w.Label1(76), &w.MiniChineseTextLabel}};
+        {&w.Label1(kSubtitleChineseFontLabel), &app().Form15().Label2},
+        {&w.Label1(kChineseFontLabel), &chinese},
+        {&w.Label1(kEnglishFontLabel), &english},
+        {&w.Label1(kDictationFontLabel), &chinese},
+        {&w.Label1(kDictationFontLabel2), &chinese},
+        {&w.Label1(kMiniChineseFontLabel), &w.MiniChineseTextLabel}};
     for (const auto& [to, from] : copies)
         CopySize(*to, *from);
     for (const auto& [to, from] : copies)
@@ -142,14 +146,17 @@ void StartUp::FontCopyLabels()
 
 void StartUp::setfonts()
 {
-    static const int kChineseLines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
+    static const int kChineseLines[] = {kSentenceChineseMask,  kDictationChineseMask, kReverseChineseLine,
+                                        kReverseChineseMask,   kFillInChineseLine,    kFillInChineseMask,
+                                        kOrderingChineseLine,  kOrderingChineseMask,  kWordBrowseChineseMask,
+                                        kRecallChineseMask};
     const Control& chinese = w.SenChineseLabel;
     for (int k : kChineseLines)
         CopySize(w.Label1(k), chinese);
     for (int k : kChineseLines)
         CopyName(w.Label1(k), chinese);
-    CopyName(w.Label1(144), chinese);
-    CopySize(w.Label1(144), chinese);
+    CopyName(w.Label1(kHeadwordMeaning), chinese);
+    CopySize(w.Label1(kHeadwordMeaning), chinese);
 }
 
 // Fields 107 and 108 into the two colour holders, and each cover colour to the views that draw
@@ -159,10 +166,10 @@ void StartUp::CoverColours()
     QString text;
     platform::VbColor colour = 0;
     if (Field(107, text) && ReadColour(text, colour))
-        w.Label1(220).SetBackColor(colour);
-    w.EnglishTextLabel(0).SetBackColor(w.Label1(220).BackColor());
+        w.Label1(kEnglishMask).SetBackColor(colour);
+    w.EnglishTextLabel(0).SetBackColor(w.Label1(kEnglishMask).BackColor());
     if (Field(108, text) && ReadColour(text, colour))
-        w.Label1(221).SetBackColor(colour);
+        w.Label1(kChineseMask).SetBackColor(colour);
 }
 
 void StartUp::DictionaryAndGrammar()
@@ -180,22 +187,23 @@ void StartUp::DictionaryAndGrammar()
 
 void StartUp::FixedFontsAndEnglishFamily()
 {
-    const platform::VbColor cover = w.Label1(221).BackColor();
+    const platform::VbColor cover = w.Label1(kChineseMask).BackColor();
     w.ChinesePointLabel(0).SetBackColor(cover);
     w.ChineseTextLabel(0).SetBackColor(cover);
-    for (int k : {114, 151, 115, 117, 119, 121, 122})
+    for (int k : {kSentenceChineseMask, kWordBrowseChineseMask, kDictationChineseMask, kReverseChineseMask,
+                  kFillInChineseMask, kOrderingChineseMask, kRecallChineseMask})
         w.Label1(k).SetForeColor(cover);
     const Control& english = w.SenWordLabel(0);
     WordPictureForm& card = app().WordPictureForm();
     card.WordPronTextLabel.SetFontName(QStringLiteral("pron"));
-    CopyName(w.Label1(152), english);
-    for (int k : {153, 158, 161})
+    CopyName(w.Label1(kWordListFontLabel), english);
+    for (int k : {kReverseWrongWords, kFillInMasteredTick, kBrowseMasteredTick})
         card.Label1(k).SetFontName(QStringLiteral("Arial"));
     CopyName(w.RecordWordLabel(0), english);
-    w.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
-    CopyName(w.Label1(142), english);
-    CopySize(w.Label1(142), english, 1.458);
-    CopySize(w.Label1(143), english, 0.55);
+    w.Label1(kVideoHoverText).SetFontName(QStringLiteral("Times New Roman"));
+    CopyName(w.Label1(kHeadword), english);
+    CopySize(w.Label1(kHeadword), english, 1.458);
+    CopySize(w.Label1(kHeadwordPhonetic), english, 0.55);
     CopyName(w.CueWordTextLabel, english);
     CopyName(w.Text2(0), w.AllWordTextLabel(0));
     w.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
@@ -205,8 +213,8 @@ void StartUp::FixedFontsAndEnglishFamily()
         CopyName(*c, english);
     CopyName(w.WriteWordText, english);
     CopySize(w.WriteWordText, english);
-    CopyName(w.Text1(2), w.WriteWordText);
-    CopyName(w.Text1(3), w.WriteWordText);
+    CopyName(w.Text1(kDictationAnswerBox), w.WriteWordText);
+    CopyName(w.Text1(kWordBrowseBox), w.WriteWordText);
     WordBlock();
     CopySize(w.RecordWordLabel(0), english, 0.79);
     w.RecordWordLabel(0).SetLeft(w.fwl * w.DpiRatio - w.RecordWordLabel(0).Width());
@@ -218,9 +226,9 @@ void StartUp::FixedFontsAndEnglishFamily()
 void StartUp::WordBlock()
 {
     const double r = w.DpiRatio;
-    platform::Label& head = w.Label1(142);
-    platform::Label& pron = w.Label1(143);
-    platform::Label& meaning = w.Label1(144);
+    platform::Label& head = w.Label1(kHeadword);
+    platform::Label& pron = w.Label1(kHeadwordPhonetic);
+    platform::Label& meaning = w.Label1(kHeadwordMeaning);
     pron.SetTop(head.Top() + head.Height() + 90 * r);
     meaning.SetTop(pron.Top() + pron.Height() + 150 * r);
     w.SelectModePicture.SetTop(meaning.Top());
@@ -239,9 +247,9 @@ void StartUp::EnglishTypingBoxes()
         CopyName(*c, english);
     CopyName(w.WriteText, english);
     CopySize(w.WriteText, english);
-    CopyName(w.Label1(67), english);
-    CopyName(w.Label1(57), english);
-    for (int k : {59, 60}) {
+    CopyName(w.Label1(kWordBrowseFontLabel), english);
+    CopyName(w.Label1(kEnglishFontLabel), english);
+    for (int k : {kDictationFontLabel, kDictationFontLabel2}) {
         CopySize(w.Label1(k), w.WriteWordText);
         CopyName(w.Label1(k), w.WriteWordText);
     }
@@ -264,7 +272,7 @@ void StartUp::ColourTheme()
     if (Number(88, value) && value >= -2147483648.0 && value <= 2147483647.0)
         w.AllWordTextPicture.SetBackColor(platform::VbColor(CLng(value)));
     const platform::VbColor colour = w.AllWordTextPicture.BackColor();
-    for (int k : {37, 35, 42, 61})
+    for (int k : {kDictationWordDone, kScoredMark, kReverseScoreBadge, kWordListFrequencyTip})
         w.Picture7(k).SetBackColor(colour);
     Form2& m = app().Form2();
     bool known = false;
@@ -272,11 +280,11 @@ void StartUp::ColourTheme()
         if (t.text != colour)
             continue;
         m.BackColorSet(t.item).Checked = true;
-        w.Label1(134).SetBackColor(t.bar);
+        w.Label1(kWordListBar).SetBackColor(t.bar);
         known = true;
         break;
     }
-    w.Picture7(45).SetBackColor(w.Label1(134).BackColor());
+    w.Picture7(kWordListResetBox).SetBackColor(w.Label1(kWordListBar).BackColor());
     if (!known)
         for (int i : {1, 0, 2})
             m.BackColorSet(i).Checked = false;

@@ -12,6 +12,7 @@
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
 #include "playback/recorder_window.h"
+#include "records/overview_panel.h"
 #include "wordcard/word_card.h"
 
 namespace {
@@ -170,8 +171,8 @@ void StartUp::TypingLines()
     }
     if (w.WriteChineseCheck == 0) {
         LoadPicture(w.ChineseCheckImage, QStringLiteral("\\Bitmap\\check_0.jpg"));
-        w.WriteSenChineseLabel.SetCaption(w.Label1(114).Caption());
-        w.WriteSenChineseLabel.SetForeColor(w.Label1(114).ForeColor());
+        w.WriteSenChineseLabel.SetCaption(w.Label1(kSentenceChineseMask).Caption());
+        w.WriteSenChineseLabel.SetForeColor(w.Label1(kSentenceChineseMask).ForeColor());
     } else {
         LoadPicture(w.ChineseCheckImage, QStringLiteral("\\Bitmap\\check_1.jpg"));
         w.WriteSenChineseLabel.SetCaption(w.ChineseTextLabel(w.f).Caption());
@@ -212,17 +213,17 @@ void StartUp::PracticeOrTest()
         (*group)(1).Checked = test;
     }
     if (!test)
-        w.Picture7(27).SetVisible(false);
+        w.Picture7(kDictationStrip).SetVisible(false);
     else if (w.ModeIndex == WordDictationMode)
-        w.Picture7(27).SetVisible(true);
-    w.Label1(71).SetVisible(true);
+        w.Picture7(kDictationStrip).SetVisible(true);
+    w.Label1(kDictationProgress).SetVisible(true);
     m.WriteSet0.Visible = false;
     m.WriteSetList(0).Visible = test;
     m.WriteSetList(1).Visible = test;
     m.ms7.Visible = test;
     const bool scored = test && !w.S4.isEmpty();
-    w.Picture7(35).SetVisible(scored);
-    w.Picture7(42).SetVisible(scored);
+    w.Picture7(kScoredMark).SetVisible(scored);
+    w.Picture7(kReverseScoreBadge).SetVisible(scored);
     m.OpenAutoCue.Visible = !test;
     m.CueOption.Visible = !test && m.OpenAutoCue.Caption != QStringLiteral("开启自动提示");
     m.rvt.Visible = !test;
@@ -238,7 +239,7 @@ void StartUp::StudyTotals()
     NumberInto(74, w.StudyTime);
     NumberInto(75, w.SpokenTime);
     if (NumberInto(76, w.SpokenNum))
-        w.Label1(164).SetCaption(CStr(w.SpokenNum));
+        w.Label1(overview::kSentenceStudies.total).SetCaption(CStr(w.SpokenNum));
 }
 
 // The course's lesson count, from the marked entries of its results list.
@@ -291,10 +292,10 @@ void StartUp::WordBrowseOptions()
         m.WordReadNumSet(i).Checked = w.WordReadCount == kReadings[i];
     double pause = 0;
     if (Number(69, pause) && pause >= 0 && pause <= 2147483647.0)
-        w.Timer25(11).SetInterval(int(CLng(pause)));
+        w.Timer25(kWordLoopJob).SetInterval(int(CLng(pause)));
     static const int kPauses[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
     for (int i = 0; i <= 8; ++i)
-        if (w.Timer25(11).Interval() == kPauses[i])
+        if (w.Timer25(kWordLoopJob).Interval() == kPauses[i])
             m.WordIntTimeSet(i).Checked = true;
 }
 
@@ -307,7 +308,7 @@ void StartUp::ClosingSteps()
     if (w.VideoSizeIndex == 4)
         videoMenu.VideoSize(0).Enabled = false;
     app().Form6().SetTop(-8560);
-    platform::PictureBox& engines = w.Picture7(12);
+    platform::PictureBox& engines = w.Picture7(kEngineChoice);
     qint64 halfW = 0, halfPanelW = 0, halfH = 0, halfPanelH = 0;
     IntDiv(CLng(w.Width()), 2, halfW);
     IntDiv(CLng(engines.Width()), 2, halfPanelW);

@@ -186,11 +186,11 @@ void StartUp::ChineseLines()
         platform::Label& cover;
     };
     const View views[] = {
-        {21, w.ClickChineseCheck, m.ClickSetChinese, w.ClickWordChineseLabel, w.Label1(122)},
-        {22, w.WordChineseCheck, m.SenSetChinese, w.WriteWordChineseLabel, w.Label1(115)},
-        {59, w.GetChineseCheck, m.GetChinese, w.Label1(118), w.Label1(119)},
-        {60, w.OrderChineseCheck, m.OrderSetChinese, w.Label1(120), w.Label1(121)},
-        {61, w.BackChineseCheck, m.BackSetChinese, w.Label1(116), w.Label1(117)},
+        {21, w.ClickChineseCheck, m.ClickSetChinese, w.ClickWordChineseLabel, w.Label1(kRecallChineseMask)},
+        {22, w.WordChineseCheck, m.SenSetChinese, w.WriteWordChineseLabel, w.Label1(kDictationChineseMask)},
+        {59, w.GetChineseCheck, m.GetChinese, w.Label1(kFillInChineseLine), w.Label1(kFillInChineseMask)},
+        {60, w.OrderChineseCheck, m.OrderSetChinese, w.Label1(kOrderingChineseLine), w.Label1(kOrderingChineseMask)},
+        {61, w.BackChineseCheck, m.BackSetChinese, w.Label1(kReverseChineseLine), w.Label1(kReverseChineseMask)},
     };
     for (const View& v : views) {
         NumberInto(v.field, v.check);
@@ -215,7 +215,7 @@ void StartUp::SentenceStudyChinese()
     if (!shown)
         w.SenChineseLabel.SetMousePointer(platform::vbCustom);
     w.SenChineseLabel.SetVisible(shown);
-    w.Label1(114).SetVisible(!shown);
+    w.Label1(kSentenceChineseMask).SetVisible(!shown);
     w.NoneNotePicture.SetVisible(shown && w.SenNoteText.Text().isEmpty());
     w.SenNoteText.SetVisible(shown);
 }

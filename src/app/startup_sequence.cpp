@@ -152,10 +152,10 @@ void StartUp::LoadPicture(platform::Image& image, const QString& oldPath)
 
 void StartUp::LoadInterfacePictures()
 {
-    LoadPicture(w.IconImage(31), QStringLiteral("\\Bitmap\\Point.gif"));
-    LoadPicture(w.IconImage(33), QStringLiteral("\\Bitmap\\Read_0.gif"));
+    LoadPicture(w.IconImage(kPointerIcon), QStringLiteral("\\Bitmap\\Point.gif"));
+    LoadPicture(w.IconImage(kReadWordIcon), QStringLiteral("\\Bitmap\\Read_0.gif"));
     LoadPicture(w.WordReadImage(0), QStringLiteral("\\Bitmap\\Read_0.gif"));
-    LoadPicture(w.IconImage(14), QStringLiteral("\\Bitmap\\Point.gif"));
+    LoadPicture(w.IconImage(kPointerIcon2), QStringLiteral("\\Bitmap\\Point.gif"));
     LoadPicture(w.HornImage(0), QStringLiteral("\\Bitmap\\SenRead.gif"));
 }
 

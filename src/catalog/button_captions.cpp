@@ -26,12 +26,13 @@ void Catalog::CommandCaption()
         b->SetCaption(sentence);
     w.VoiceModeCommand(0).SetCaption(next ? kNextLesson : QStringLiteral("首词"));
     if (!next) {
-        w.Picture7(17).SetTop(-3085 * r);
-        w.Picture7(15).SetLeft(-4160 * r);
+        w.Picture7(kEndTip).SetTop(-3085 * r);
+        w.Picture7(kVideoLastSentenceTip).SetLeft(-4160 * r);
         return;
     }
-    w.Label1(131).SetCaption(kVideoTip);
-    w.Picture7(15).SetWidth(w.Label1(131).Width() + 140 * r);
-    w.Picture7(17).SetTop(2085 * r);
-    w.Picture7(15).SetLeft(w.VideoBegainCommand.Left() + w.Picture4.Left() + w.VideoModePicture.Left());
+    w.Label1(kVideoLastSentenceText).SetCaption(kVideoTip);
+    w.Picture7(kVideoLastSentenceTip).SetWidth(w.Label1(kVideoLastSentenceText).Width() + 140 * r);
+    w.Picture7(kEndTip).SetTop(2085 * r);
+    w.Picture7(kVideoLastSentenceTip)
+        .SetLeft(w.VideoBegainCommand.Left() + w.Picture4.Left() + w.VideoModePicture.Left());
 }

@@ -18,12 +18,12 @@ void Form30::Design()
 {
     SetCaption(QStringLiteral("教材简介"));
     Move(0, 0, 5670, 7200);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
-    IconImage.Load(24);
-    IconImage(24).Move(90, 120, 240, 240);
-    IconImage(24).SetStretch(true);
-    IconImage(24).SetVisible(true);
+    IconImage(Form30::kIconTemplate).SetContainer(this);
+    IconImage(Form30::kIconTemplate).SetVisible(false);
+    IconImage.Load(Form30::kFaceIcon);
+    IconImage(Form30::kFaceIcon).Move(90, 120, 240, 240);
+    IconImage(Form30::kFaceIcon).SetStretch(true);
+    IconImage(Form30::kFaceIcon).SetVisible(true);
     Label1.SetContainer(this);
     Label1.SetBackStyle(platform::vbTransparent);
     Label1.SetAutoSize(true);
@@ -42,7 +42,7 @@ void Form30::Design()
 
 void Form30::Form_Load()
 {
-    IconImage(24).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
+    IconImage(Form30::kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     LoadFrame(QStringLiteral("face07.jpg"));
     CentreOnScreen();
     FrameEditor();

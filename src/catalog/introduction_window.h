@@ -13,6 +13,10 @@
 class Form30 : public platform::ToolWindow
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kIconTemplate = 0;  // IconImage the hidden template of the icons
+    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
+
     Form30();
 
     void Form_Load() override;

@@ -15,7 +15,7 @@ using platform::MsgBox;
 // An exam is running while its banner is on show; no lesson changes then.
 bool Catalog::ExamRunning() const
 {
-    return w.Picture7.Exists(89) && w.Picture7(89).Visible();
+    return w.Picture7.Exists(kExamBanner) && w.Picture7(kExamBanner).Visible();
 }
 
 void Catalog::SelectNode(int index)
@@ -104,15 +104,15 @@ void Catalog::msr()
     TreeToNum();
     w.ShownSentenceNumber = 1;
     if (w.ModeIndex == WordFillInMode)
-        w.Picture7(14).SetVisible(true);
+        w.Picture7(kFillInInner).SetVisible(true);
     w.lesson.LoadData();
     w.SetFocusTimer.SetEnabled(true);
     if (w.ModeIndex == WordBrowseMode || w.ModeIndex == WordFillInMode) {
         if (Val(w.CurrentWordIndex.Caption()) == 0 && Val(w.WordCountLabel.Caption()) > 0) {
-            w.Picture7(14).SetVisible(true);
+            w.Picture7(kFillInInner).SetVisible(true);
             w.words.NextWord();
         }
-        w.Picture7(14).SetVisible(false);
+        w.Picture7(kFillInInner).SetVisible(false);
     }
     if (w.ModeIndex == SentenceTypingMode) {
         w.WriteModePicture.SetFocus();
@@ -134,9 +134,9 @@ void Catalog::IntoBackLesson()
     w.ShownSentenceNumber = 1;
     const bool cover = w.ModeIndex == WordFillInMode;
     if (cover)
-        w.Picture7(14).SetVisible(true);
+        w.Picture7(kFillInInner).SetVisible(true);
     w.lesson.LoadData();
     if (cover)
-        w.Picture7(14).SetVisible(false);
+        w.Picture7(kFillInInner).SetVisible(false);
     w.SetFocusTimer.SetEnabled(true);
 }

@@ -5,6 +5,16 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kReversePointer = 24;  // Picture7 the pointer under the word to type
+constexpr int kDictationOrderTip = 32;  // Picture7 "连续点击顺序提示，提示完成后进入下一词"
+constexpr int kDictationWordDone = 37;  // Picture7 the done marker after the complete word
+constexpr int kDictationBanner2 = 38;  // Picture7 a banner of word dictation
+constexpr int kReverseRewrite = 13;  // IconImage the rewrite icon of reverse dictation
+constexpr int kDictationRewrite = 23;  // IconImage the rewrite icon of word dictation
+constexpr int kDictationWordPickJob = 9;  // Timer25 picks the word at the dictation box
+constexpr int kHintPanelClose = 1;  // Command12 the close button of the hint panel
+
 // The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
 // reverse dictation (BackModePicture), the hint panel and the dictation progress strip.
 struct DictationControls

@@ -36,7 +36,7 @@ void Dictation::TakeHintWord()
         break;
     case SentenceRecallMode: ReadHintWord(w.CueWordIndex); break;
     case ReverseDictationMode:
-        w.Picture7(24).SetVisible(true);
+        w.Picture7(kReversePointer).SetVisible(true);
         SetBackLevel();
         w.CueWordIndex = w.BackWordIndex;
         ReadHintWord(w.CueWordIndex);
@@ -52,8 +52,8 @@ void Dictation::TakeHintWord()
 // Reverse dictation's hint panel stands under its typing box.
 void Dictation::PlaceReverseHintPanel()
 {
-    w.WordCuePicture.SetLeft(w.BackText.Left() + w.Picture7(3).Left() + w.BackModePicture.Left() - 15);
-    w.WordCuePicture.SetTop(w.Picture7(3).Top() + 2160 * w.DpiRatio);
+    w.WordCuePicture.SetLeft(w.BackText.Left() + w.Picture7(kReverseInputArea).Left() + w.BackModePicture.Left() - 15);
+    w.WordCuePicture.SetTop(w.Picture7(kReverseInputArea).Top() + 2160 * w.DpiRatio);
 }
 
 void Dictation::KeepHintPanelInside()
@@ -208,7 +208,7 @@ void Dictation::WholeWordHint()
             w.FillHintUsed = true;
         }
     }
-    if (w.Picture7(5).Visible() && w.ModeIndex == WordDictationMode && w.WriteTestMode == 0)
+    if (w.Picture7(kDictationDoneBanner).Visible() && w.ModeIndex == WordDictationMode && w.WriteTestMode == 0)
         w.playback.NextSentenceOrEnd();
     if (w.CueWordTextLabel.Caption() != CardText(0))
         ShowWholeWord();
@@ -219,7 +219,7 @@ void Dictation::WholeWordHint()
 void Dictation::ShowWholeWord()
 {
     if (w.ModeIndex == ReverseDictationMode) {
-        if (w.Picture7(2).Visible()) {
+        if (w.Picture7(kReverseDoneBanner).Visible()) {
             w.playback.NextSentenceOrEnd();
             return;
         }
@@ -235,12 +235,12 @@ void Dictation::AcceptShownWord()
 {
     const bool practice = w.WriteTestMode == 0;
     if (w.ModeIndex == WordDictationMode && practice) {
-        if (w.Picture7(5).Visible())
+        if (w.Picture7(kDictationDoneBanner).Visible())
             w.playback.NextSentenceOrEnd();
         else
             WritWordNext();
     } else if (w.ModeIndex == ReverseDictationMode && practice) {
-        if (w.Picture7(2).Visible())
+        if (w.Picture7(kReverseDoneBanner).Visible())
             w.playback.NextSentenceOrEnd();
         else
             AcceptReverseWord();
@@ -257,13 +257,13 @@ void Dictation::AcceptShownWord()
 void Dictation::AcceptReverseWord()
 {
     const platform::VbColor page = w.AllWordTextPicture.BackColor();
-    const platform::VbColor mask = w.Label1(220).BackColor();
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
     w.BackLabel(w.BackWordIndex).SetBackColor(page);
     w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
     w.BackText.SetText(QString());
     w.BackLetterCount = 0;
     FindNextBack();
-    w.Picture7(24).SetVisible(false);
+    w.Picture7(kReversePointer).SetVisible(false);
     SetBackNo();
     platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\WordRight.wav")));
     for (int i = 1; i <= w.SenWordCount; ++i)

@@ -12,9 +12,9 @@
 // hidden again, the others stand in black, and the box goes to the first of them.
 void Dictation::RetypeWrongWords()
 {
-    if (w.ModeIndex != WordDictationMode || !w.Picture7(5).Visible())
+    if (w.ModeIndex != WordDictationMode || !w.Picture7(kDictationDoneBanner).Visible())
         return;
-    const QString wrong = w.Label1(89).Caption();
+    const QString wrong = w.Label1(kDictationWrongWords).Caption();
     if (wrong == QStringLiteral("*")) {
         platform::MsgBox(QStringLiteral("本次拼写没有错词"), platform::vbInformation, QStringLiteral("提示"));
         return;
@@ -41,7 +41,7 @@ void Dictation::RetypeWrongWords()
     w.WriteCommand(5).SetEnabled(true);
     w.WriteCommand(6).SetEnabled(false);
     w.WriteCommand(4).SetVisible(false);
-    w.Text1(2).SetVisible(false);
+    w.Text1(kDictationAnswerBox).SetVisible(false);
 }
 
 // The word-level popup beside the dictation box, shown while "提示单词级别" is ticked.

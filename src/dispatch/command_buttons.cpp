@@ -6,6 +6,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -25,39 +26,39 @@ const char kScoringRules[] =
 void Dispatch::Command12_Click(int index)
 {
     switch (index) {
-    case 1:
+    case kHintPanelClose:
         w.Picture13.SetLeft(-w.Picture13.Width() - 60 * w.DpiRatio);
         w.modes.SetFoc();
         break;
-    case 2: LeaveMiniStrip(); break;
-    case 3: MinimiseFromMiniStrip(); break;
-    case 4: CloseEngineChoice(); break;
-    case 9: case 10:
-        w.Picture7(23).SetVisible(false);
+    case kMiniCloseButton: LeaveMiniStrip(); break;
+    case kMiniMinimiseButton: MinimiseFromMiniStrip(); break;
+    case kEngineChoiceClose: CloseEngineChoice(); break;
+    case kNotebookTipClose: case kNotebookTipCloseIcon:
+        w.Picture7(kNotebookTip).SetVisible(false);
         w.modes.SetFoc();
         break;
-    case 11: OpenNotebook(); break;
-    case 12: CloseSentenceNote(); break;
-    case 15: w.editing.ShiftLaterTimings(); break;
-    case 16: w.editing.StepTimingBox(0, -0.1); break;
-    case 17: w.editing.StepTimingBox(0, 0.1); break;
-    case 18: w.editing.StepTimingBox(1, -0.1); break;
-    case 19: w.editing.StepTimingBox(1, 0.1); break;
-    case 20: w.editing.PlayEditedTiming(); break;
-    case 21: w.editing.SaveEditedTiming(); break;
-    case 22: w.editing.CloseTimingEditor(); break;
-    case 24: w.catalog.IntoBackLesson(); break;
-    case 25: w.catalog.IntoNextLesson(); break;
-    case 26: app().Form23().Show(0, &w); break;
-    case 27: CloseStudyOverview(); break;
-    case 28:
+    case kOpenNotebookButton: OpenNotebook(); break;
+    case kNoteCloseButton: CloseSentenceNote(); break;
+    case kTimingBatchButton: w.editing.ShiftLaterTimings(); break;
+    case kTimingStartDown: w.editing.StepTimingBox(0, -0.1); break;
+    case kTimingStartUp: w.editing.StepTimingBox(0, 0.1); break;
+    case kTimingEndDown: w.editing.StepTimingBox(1, -0.1); break;
+    case kTimingEndUp: w.editing.StepTimingBox(1, 0.1); break;
+    case kTimingPlayButton: w.editing.PlayEditedTiming(); break;
+    case kTimingSaveButton: w.editing.SaveEditedTiming(); break;
+    case kTimingCloseButton: w.editing.CloseTimingEditor(); break;
+    case kPreviousLessonButton: w.catalog.IntoBackLesson(); break;
+    case kNextLessonButton: w.catalog.IntoNextLesson(); break;
+    case overview::kDailyPointsButton: app().Form23().Show(0, &w); break;
+    case overview::kCloseButton: CloseStudyOverview(); break;
+    case overview::kScoringRulesButton:
         platform::MsgBox(QString::fromUtf8(kScoringRules), platform::vbInformation, QStringLiteral("计分标准"));
         break;
-    case 34: w.notebook.RenameNotebook(); break;
-    case 35: case 36: w.Picture7(53).SetVisible(false); break;
-    case 37: w.Picture7(84).SetVisible(false); break;
-    case 38: w.exercises.StartExam(); break;
-    case 39: w.scorewindows.ShowExamScores(); break;
+    case kRenameOkButton: w.notebook.RenameNotebook(); break;
+    case kRenameCancelButton: case kRenameCloseButton: w.Picture7(kRenamePanel).SetVisible(false); break;
+    case kExamCentreClose: w.Picture7(kExamCentre).SetVisible(false); break;
+    case kExamStartButton: w.exercises.StartExam(); break;
+    case kExamScoresButton: w.scorewindows.ShowExamScores(); break;
     default: break;
     }
 }
@@ -85,7 +86,7 @@ void Dispatch::MinimiseFromMiniStrip()
 
 void Dispatch::CloseEngineChoice()
 {
-    w.Picture7(12).SetVisible(false);
+    w.Picture7(kEngineChoice).SetVisible(false);
     w.modes.SetFoc();
     if (!w.Option3.Value() && w.ModeIndex == VideoMode)
         app().VideoForm().Show(0, &w);
@@ -107,7 +108,7 @@ void Dispatch::OpenNotebook()
     menus.ShowTextMode(0).Checked = true;
     menus.ShowTextMode(1).Checked = false;
     menus.ShowKeySen.Visible = true;
-    w.Picture7(23).SetVisible(false);
+    w.Picture7(kNotebookTip).SetVisible(false);
     w.playback.VoicePause();
     w.catalog.LoadNoteNode();
     w.NodeIndex = w.NoteNodeIndex + w.NoteBookIndex;
@@ -126,13 +127,13 @@ void Dispatch::OpenNotebook()
     w.playback.SenPlayCommand_Click();
     w.textview.CenterTextSen();
     w.textview.AllSen();
-    w.ModeShape(18).SetLeft(w.TabImage(1).Left() - 30 * w.DpiRatio);
-    w.ModeShape(27).SetLeft(w.ModeShape(18).Left() + 15);
+    w.ModeShape(kTabMarkerOuter).SetLeft(w.TabImage(1).Left() - 30 * w.DpiRatio);
+    w.ModeShape(kTabMarkerInner).SetLeft(w.ModeShape(kTabMarkerOuter).Left() + 15);
 }
 
 void Dispatch::CloseSentenceNote()
 {
-    w.Picture7(22).SetVisible(false);
+    w.Picture7(kNotePanel).SetVisible(false);
     if (w.ModeIndex == VideoMode && !w.Option3.Value())
         app().VideoForm().Show(0, &w);
     else
@@ -143,7 +144,7 @@ void Dispatch::CloseSentenceNote()
 // The overview stopped the time counters while it was open.
 void Dispatch::CloseStudyOverview()
 {
-    w.Picture7(46).SetVisible(false);
-    w.Timer25(20).SetEnabled(true);
-    w.Timer25(21).SetEnabled(true);
+    w.Picture7(overview::kPanel).SetVisible(false);
+    w.Timer25(kStudyTickerJob).SetEnabled(true);
+    w.Timer25(kSpeakTickerJob).SetEnabled(true);
 }

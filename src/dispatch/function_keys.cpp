@@ -68,7 +68,7 @@ void Dispatch::F6Key()
         w.notebook.wsf();
     w.FillActionCode = 5;
     if (w.ModeIndex == WordDictationMode) {
-        if (w.Picture7(5).Visible()) {
+        if (w.Picture7(kDictationDoneBanner).Visible()) {
             if (w.WriteTestMode == 0)
                 w.playback.NextSentenceOrEnd();
         } else {
@@ -76,7 +76,7 @@ void Dispatch::F6Key()
             w.dictation.SetClickLabel();
         }
     } else if (w.ModeIndex == ReverseDictationMode) {
-        if (w.Picture7(2).Visible()) {
+        if (w.Picture7(kReverseDoneBanner).Visible()) {
             w.playback.NextSentenceOrEnd();
         } else {
             w.CueWordIndex = w.BackWordIndex;
@@ -166,7 +166,7 @@ void Dispatch::F10Key()
     switch (w.ModeIndex) {
     case ReverseDictationMode:
         for (int i = 1; i <= w.SenWordCount; ++i)
-            if (w.BackLabel(i).BackColor() == w.Label1(220).BackColor())
+            if (w.BackLabel(i).BackColor() == w.Label1(kEnglishMask).BackColor())
                 w.BackLabel(i).SetForeColor(platform::vbBlack);
         w.dictation.SetShowEnglish();
         break;
@@ -188,10 +188,10 @@ void Dispatch::F11Key()
         w.dictation.CueChineseCommand_Click();
         return;
     }
-    const ChineseLine lines[] = {{ReverseDictationMode, &w.Label1(116), &w.Label1(117)},
-                                 {WordDictationMode, &w.WriteWordChineseLabel, &w.Label1(115)},
-                                 {WordFillInMode, &w.Label1(118), &w.Label1(119)},
-                                 {WordBrowseMode, &w.VoiceChineseTextLabel, &w.Label1(151)}};
+    const ChineseLine lines[] = {{ReverseDictationMode, &w.Label1(kReverseChineseLine), &w.Label1(kReverseChineseMask)},
+                                 {WordDictationMode, &w.WriteWordChineseLabel, &w.Label1(kDictationChineseMask)},
+                                 {WordFillInMode, &w.Label1(kFillInChineseLine), &w.Label1(kFillInChineseMask)},
+                                 {WordBrowseMode, &w.VoiceChineseTextLabel, &w.Label1(kWordBrowseChineseMask)}};
     for (const ChineseLine& c : lines) {
         if (c.mode != w.ModeIndex)
             continue;
@@ -217,7 +217,7 @@ void Dispatch::F12Key()
         break;
     case SentenceTypingMode:
         w.WriteText.SetText(QString());
-        w.Picture7(31).SetVisible(false);
+        w.Picture7(kTypingDoneTip).SetVisible(false);
         break;
     default: break;
     }

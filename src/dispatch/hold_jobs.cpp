@@ -6,7 +6,7 @@
 
 void Dispatch::HoldRevealSentenceJob()
 {
-    w.Timer25(0).SetEnabled(false);
+    w.Timer25(kHoldRevealSentenceJob).SetEnabled(false);
     w.dictation.WriteCueMode();
 }
 
@@ -14,9 +14,9 @@ void Dispatch::HoldRevealSentenceJob()
 // becomes readable on its mask.
 void Dispatch::BackHoldRevealJob()
 {
-    w.Timer25(3).SetEnabled(false);
+    w.Timer25(kBackHoldRevealJob).SetEnabled(false);
     w.dictation.SetShowEnglish();
-    const platform::VbColor mask = w.Label1(220).BackColor();
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
     for (int i = 1; i <= w.SenWordCount; ++i)
         if (w.BackLabel(i).BackColor() == mask)
             w.BackLabel(i).SetForeColor(platform::vbBlack);
@@ -26,14 +26,14 @@ void Dispatch::BackHoldRevealJob()
 // has no word left to fill.
 void Dispatch::WordNextRepeatJob(int index)
 {
-    if (index == 31) {
-        w.Timer25(31).SetEnabled(false);
-        w.Timer25(32).SetEnabled(true);
+    if (index == kWordNextHoldJob) {
+        w.Timer25(kWordNextHoldJob).SetEnabled(false);
+        w.Timer25(kWordNextRepeatJob).SetEnabled(true);
         return;
     }
     if (!w.WriteCommand(5).Enabled()) {
         w.FillRepeating = false;
-        w.Timer25(32).SetEnabled(false);
+        w.Timer25(kWordNextRepeatJob).SetEnabled(false);
         return;
     }
     w.FillRepeating = true;
@@ -45,19 +45,19 @@ void Dispatch::WordNextRepeatJob(int index)
 void Dispatch::TypingRevealRepeatJob(int index)
 {
     switch (index) {
-    case 17:
-        w.Timer25(17).SetEnabled(false);
-        w.Timer25(15).SetEnabled(true);
+    case kTypingNextHoldJob:
+        w.Timer25(kTypingNextHoldJob).SetEnabled(false);
+        w.Timer25(kTypingNextRepeatJob).SetEnabled(true);
         break;
-    case 18:
-        w.Timer25(18).SetEnabled(false);
-        w.Timer25(16).SetEnabled(true);
+    case kTypingBackHoldJob:
+        w.Timer25(kTypingBackHoldJob).SetEnabled(false);
+        w.Timer25(kTypingBackRepeatJob).SetEnabled(true);
         break;
-    case 15:
+    case kTypingNextRepeatJob:
         w.dictation.WriteNextText();
         w.HoldRepeated = true;
         break;
-    case 16:
+    case kTypingBackRepeatJob:
         w.dictation.WriteBackText();
         break;
     default:
@@ -68,9 +68,9 @@ void Dispatch::TypingRevealRepeatJob(int index)
 // Held answer button of word fill-in: the word goes into the answer box letter by letter.
 void Dispatch::HoldRevealLettersJob(int index)
 {
-    if (index == 43) {
-        w.Timer25(43).SetEnabled(false);
-        w.Timer25(44).SetEnabled(true);
+    if (index == kRevealLettersHoldJob) {
+        w.Timer25(kRevealLettersHoldJob).SetEnabled(false);
+        w.Timer25(kRevealLettersRepeatJob).SetEnabled(true);
         return;
     }
     w.HoldRepeated = true;
@@ -78,12 +78,12 @@ void Dispatch::HoldRevealLettersJob(int index)
     w.FillActionCode = 6;
     w.wordcard.HideCard();
     platform::TextBox& box = w.CurrentWordWriteText;
-    if (!w.Picture7(0).Visible()) {
+    if (!w.Picture7(kFillInDoneBanner).Visible()) {
         w.Command9.SetEnabled(true);
         w.RevealedLetterCount = w.RevealedLetterCount + 1;
         const QString word = w.CurrentWordSenLabel(w.CurrentWriteIndex).Caption();
         box.SetText(Left(word, w.RevealedLetterCount));
-        if (w.Picture7(0).Visible())
+        if (w.Picture7(kFillInDoneBanner).Visible())
             box.SetText(word);
         box.SetSelStart(Len(box.Text()));
     }

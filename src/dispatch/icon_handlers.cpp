@@ -6,6 +6,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "playback/volume_window.h"
+#include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 #include "video/video_form.h"
 
@@ -19,42 +20,43 @@ QString RatingThreshold(int star)
 {
     static const char* const rows[5] = {">=1000分", ">=2000分", ">=3000分", ">=5000分", ">=10000分"};
     static const char* const total[5] = {">=10000分", ">=50000分", ">=100000分", ">=500000分", ">=1000000分"};
-    const int k = (star - 39) % 5;
-    return QString::fromUtf8(star >= 49 ? total[k] : rows[k]);
+    const int k = (star - overview::kAverageStars) % 5;
+    return QString::fromUtf8(star >= overview::kTotalStars ? total[k] : rows[k]);
 }
 }  // namespace
 
 void Dispatch::IconImage_MouseDown(int index, int Button, int Shift, double X, double Y)
 {
     switch (index) {
-    case 17: w.PopupMenu(app().Form2().MiniSet); break;
-    case 18: app().Form17().Show(platform::vbModeless, &app().VideoForm()); break;
-    case 20:
+    case kMiniSettingsIcon: w.PopupMenu(app().Form2().MiniSet); break;
+    case kVolumeIcon: app().Form17().Show(platform::vbModeless, &app().VideoForm()); break;
+    case kTabStripEnd:
         w.DragOriginX = X;
         w.DragOriginY = Y;
         break;
-    case 25: app().Form23().Show(platform::vbModeless, &w); break;
-    case 33: w.IconImage(33).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_1.gif"))); break;
-    case 34: case 36: PressLook(index, 15); break;
-    case 35:
+    case kDailyPointsIcon: app().Form23().Show(platform::vbModeless, &w); break;
+    case kReadWordIcon:
+        w.IconImage(kReadWordIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_1.gif"))); break;
+    case kFillInDoneIcon: case kDictationDoneIcon: PressLook(index, 15); break;
+    case kResultsIcon:
         w.scorewindows.ShowResults();
         PressLook(index, 15);
         break;
-    case 55: case 56: Tell(QStringLiteral("该句已拼写完成")); break;
-    case 64: case 66: case 67: w.wordcard.skl(); break;
+    case kSpelledIcon: case kSpelledIcon2: Tell(QStringLiteral("该句已拼写完成")); break;
+    case kBrowseStars: case kFillInStars: case kWordListStars: w.wordcard.skl(); break;
     default: break;
     }
 }
 
 void Dispatch::IconImage_MouseMove(int index, int Button, int Shift, double X, double Y)
 {
-    if (index == 20) {
+    if (index == kTabStripEnd) {
         if (Button == platform::vbLeftButton)
             w.layout.DragWindow(X, Y);
         w.SetMousePointer(platform::vbArrow);
-    } else if (index >= 39 && index <= 53) {
+    } else if (index >= overview::kAverageStars && index <= overview::kLastTotalStar) {
         ShowRatingTip(index);
-    } else if (index == 64 || index == 66) {
+    } else if (index == kBrowseStars || index == kFillInStars) {
         ShowFrequencyTip(index);
     }
 }
@@ -62,35 +64,35 @@ void Dispatch::IconImage_MouseMove(int index, int Button, int Shift, double X, d
 void Dispatch::IconImage_MouseUp(int index, int Button, int Shift, double X, double Y)
 {
     switch (index) {
-    case 2:
+    case kWordBrowseBarIcon:
         w.playback.VoicePause();
         w.words.WordHelp();
         break;
-    case 13:
+    case kReverseRewrite:
         w.BackText.SetText(QString());
         w.BackLetterCount = 0;
-        w.Picture7(24).SetVisible(false);
+        w.Picture7(kReversePointer).SetVisible(false);
         w.dictation.SetBackNo();
         w.wordcard.HideCard();
         break;
-    case 23:
+    case kDictationRewrite:
         w.WriteWordText.SetText(QString());
         w.WriteLetterCount = 0;
         w.WriteWordDoneCount = 0;
-        w.Picture7(37).SetVisible(false);
+        w.Picture7(kDictationWordDone).SetVisible(false);
         break;
-    case 26: w.scorewindows.ShowResults(); break;
-    case 28: Tell(QStringLiteral("当前句为重点句")); break;
-    case 32:
-        w.Text1(3).SetText(QString());
+    case kDictationBarIcon2: w.scorewindows.ShowResults(); break;
+    case kKeySentenceIcon: Tell(QStringLiteral("当前句为重点句")); break;
+    case kWordBrowseClear:
+        w.Text1(kWordBrowseBox).SetText(QString());
         w.RecordLetterCount = 0;
         break;
-    case 33:
-        w.IconImage(33).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_0.gif")));
+    case kReadWordIcon:
+        w.IconImage(kReadWordIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_0.gif")));
         w.playback.VoicePause();
         w.words.ReadWord();
         break;
-    case 34: case 35: case 36: PressLook(index, -15); break;
+    case kFillInDoneIcon: case kResultsIcon: case kDictationDoneIcon: PressLook(index, -15); break;
     default: break;
     }
 }
@@ -106,28 +108,28 @@ void Dispatch::ShowRatingTip(int index)
 {
     const double r = w.DpiRatio;
     const platform::Image& star = w.IconImage(index);
-    platform::PictureBox& tip = w.Picture7(21);
-    tip.SetLeft(w.Frame1(2).Left() + star.Left() + 150 * r);
-    tip.SetTop(w.Frame1(2).Top() + star.Top() + star.Height() + 30 * r);
+    platform::PictureBox& tip = w.Picture7(overview::kStarTip);
+    tip.SetLeft(w.Frame1(overview::kRatingFrame).Left() + star.Left() + 150 * r);
+    tip.SetTop(w.Frame1(overview::kRatingFrame).Top() + star.Top() + star.Height() + 30 * r);
     tip.SetVisible(true);
-    w.Label1(225).SetCaption(RatingThreshold(index));
-    tip.SetWidth(w.Label1(225).Width() + 138 * r);
+    w.Label1(overview::kStarTipText).SetCaption(RatingThreshold(index));
+    tip.SetWidth(w.Label1(overview::kStarTipText).Width() + 138 * r);
 }
 
 void Dispatch::ShowFrequencyTip(int index)
 {
     const double r = w.DpiRatio;
     const platform::Image& star = w.IconImage(index);
-    if (index == 64) {
-        w.Picture7(60).SetVisible(true);
-        w.Picture7(60).SetTop(star.Top() + star.Height() + 30 * r);
-        w.Label1(265).SetCaption(w.Label7(0).Caption());
-        w.Picture7(60).SetLeft(star.Left());
-        w.Picture7(68).SetVisible(false);
+    if (index == kBrowseStars) {
+        w.Picture7(kBrowseFrequencyTip).SetVisible(true);
+        w.Picture7(kBrowseFrequencyTip).SetTop(star.Top() + star.Height() + 30 * r);
+        w.Label1(kBrowseFrequencyTipText).SetCaption(w.Label7(0).Caption());
+        w.Picture7(kBrowseFrequencyTip).SetLeft(star.Left());
+        w.Picture7(kBrowseLevelTip).SetVisible(false);
         return;
     }
-    w.Picture7(69).SetLeft(star.Left());
-    w.Picture7(69).SetTop(star.Top() + 220 * r);
-    w.Picture7(69).SetVisible(true);
-    w.Label1(278).SetCaption(w.Label7(0).Caption());
+    w.Picture7(kFillInFrequencyTip).SetLeft(star.Left());
+    w.Picture7(kFillInFrequencyTip).SetTop(star.Top() + 220 * r);
+    w.Picture7(kFillInFrequencyTip).SetVisible(true);
+    w.Label1(kFillInFrequencyTipText).SetCaption(w.Label7(0).Caption());
 }

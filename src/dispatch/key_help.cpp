@@ -131,14 +131,14 @@ void Dispatch::ShowKeyHelp(int index)
     const bool practice = w.WriteTestMode == 0;
     QStringList lines;
     switch (index) {
-    case 267: lines = FullTextHelp(); break;
-    case 74: lines = DictationHelp(!practice); break;
-    case 85: lines = FillInHelp(w.TM48 == QStringLiteral("1")); break;
-    case 109: lines = ReverseHelp(!practice); break;
-    case 155: lines = TypingHelp(); break;
+    case kFullTextKeyHelp: lines = FullTextHelp(); break;
+    case kDictationKeyHelp: lines = DictationHelp(!practice); break;
+    case kFillInKeyHelp: lines = FillInHelp(w.TM48 == QStringLiteral("1")); break;
+    case kReverseKeyHelp: lines = ReverseHelp(!practice); break;
+    case kTypingKeyHelp: lines = TypingHelp(); break;
     default: return;
     }
     const QString text = lines.join(QStringLiteral("\r\n"));
-    const QString title = index == 267 ? QStringLiteral("快捷键 & 操作说明") : QStringLiteral("操作说明 & 快捷键");
+    const QString title = index == kFullTextKeyHelp ? QStringLiteral("快捷键 & 操作说明") : QStringLiteral("操作说明 & 快捷键");
     platform::MsgBox(text, platform::vbInformation, title);
 }

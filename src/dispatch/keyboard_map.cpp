@@ -59,11 +59,11 @@ void Dispatch::KeyAction(int code)
     case platform::vbKeyF11: F11Key(); break;
     case platform::vbKeyF12: F12Key(); break;
     case kKeyEquals:
-        if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible())
+        if (w.ModeIndex == WordDictationMode && w.Picture7(kDictationDoneBanner).Visible())
             w.dictation.WordFill();
         break;
     case kKeyBackslash:
-        if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible())
+        if (w.ModeIndex == WordDictationMode && w.Picture7(kDictationDoneBanner).Visible())
             w.playback.NextSentenceOrEnd();
         else if (w.ModeIndex == SentenceTypingMode)
             w.dictation.WriteNextText();
@@ -79,7 +79,7 @@ void Dispatch::KeyTail(int code)
     const int mode = w.ModeIndex;
     if (mode == WordDictationMode && w.WriteTestMode == 0 && IsWordStepKey(code) && !w.FillRepeating)
         w.FillRepeating = true;
-    if (w.Text1(2).Visible() && mode == WordDictationMode &&
+    if (w.Text1(kDictationAnswerBox).Visible() && mode == WordDictationMode &&
         (code < platform::vbKeyF9 || code > platform::vbKeyF11))
         w.dictation.ReturnWrite();
     if (mode == WordDictationMode || (mode == ReverseDictationMode && code != platform::vbKeyControl))
@@ -93,11 +93,11 @@ void Dispatch::CtrlKey()
     w.AllSetWord = true;
     w.CtrlHeld = true;
     const int mode = w.ModeIndex;
-    if (mode == WordBrowseMode && w.Label1(330).Visible())
+    if (mode == WordBrowseMode && w.Label1(kChoiceRetest).Visible())
         w.exercises.SelectReturn();
-    if (mode == WordFillInMode && w.Label1(262).Visible())
+    if (mode == WordFillInMode && w.Label1(kFillInRetest).Visible())
         w.exercises.WordReturn();
-    if ((mode == WordDictationMode || mode == ReverseDictationMode) && w.Label1(297).Visible())
+    if ((mode == WordDictationMode || mode == ReverseDictationMode) && w.Label1(kDictationRetest).Visible())
         w.exercises.WriteReturn();
 }
 
@@ -116,17 +116,17 @@ void Dispatch::BackspaceKey()
 {
     switch (w.ModeIndex) {
     case WordFillInMode:
-        if (w.Picture7(0).Visible())
+        if (w.Picture7(kFillInDoneBanner).Visible())
             ClearFillInBox();
         else
             w.RevealedLetterCount = qMax(0, w.RevealedLetterCount - 1);
         break;
     case ReverseDictationMode: BackspaceReverseDictation(); break;
     case WordDictationMode: BackspaceWordDictation(); break;
-    case SentenceTypingMode: w.Picture7(31).SetVisible(false); break;
+    case SentenceTypingMode: w.Picture7(kTypingDoneTip).SetVisible(false); break;
     case WordBrowseMode:
-        if (w.Picture7(10).Visible()) {
-            w.Text1(3).SetText(QString());
+        if (w.Picture7(kWordBrowseSpellBanner).Visible()) {
+            w.Text1(kWordBrowseBox).SetText(QString());
             w.RecordLetterCount = 0;
         }
         break;
@@ -138,15 +138,15 @@ void Dispatch::BackspaceKey()
 // a point and, on a box as long as the word, counts a mistake of the word.
 void Dispatch::BackspaceReverseDictation()
 {
-    if (w.Picture7(6).Visible()) {
+    if (w.Picture7(kReverseContinueBanner).Visible()) {
         w.BackText.SetText(QString());
         w.BackLetterCount = 0;
-        w.Picture7(24).SetVisible(false);
+        w.Picture7(kReversePointer).SetVisible(false);
         w.dictation.SetBackNo();
         return;
     }
     w.dictation.ChargeScore(1);
-    w.Label1(153).SetCaption(w.Label1(153).Caption() + CStr(w.BackWordIndex) + u'*');
+    w.Label1(kReverseWrongWords).SetCaption(w.Label1(kReverseWrongWords).Caption() + CStr(w.BackWordIndex) + u'*');
     if (Len(w.BackText.Text()) >= Len(w.BackLabel(w.BackWordIndex).Caption()))
         w.dictation.WrongWordList();
     w.BackLetterCount = qMax(0, w.BackLetterCount - 1);
@@ -154,7 +154,7 @@ void Dispatch::BackspaceReverseDictation()
 
 void Dispatch::BackspaceWordDictation()
 {
-    if (w.Picture7(38).Visible()) {
+    if (w.Picture7(kDictationBanner2).Visible()) {
         w.WriteWordText.SetText(QString());
         w.WriteLetterCount = 0;
         w.WriteWordDoneCount = 0;

@@ -12,44 +12,47 @@
 void Dispatch::Label1_Click(int index)
 {
     switch (index) {
-    case 386: w.exercises.LeaveExam(); break;
-    case 384: w.scorewindows.ShowExamScores(); break;
-    case 381: w.exercises.SaveExamState(); break;
-    case 372: w.exercises.SaveTestLesson(); break;
-    case 348: case 322: case 303: case 296: case 294: w.scorewindows.ShowResults(); break;
-    case 356: w.exercises.ChineseReturn(); break;
-    case 330: w.exercises.SelectReturn(); break;
-    case 262: w.exercises.WordReturn(); break;
-    case 297: w.exercises.WriteReturn(); break;
-    case 295: w.exercises.OrderToReturn(); break;
-    case 272: case 273:
+    case kExamLeaveLink: w.exercises.LeaveExam(); break;
+    case kExamScoresLink: w.scorewindows.ShowExamScores(); break;
+    case kExamSaveLink: w.exercises.SaveExamState(); break;
+    case kExamSaveToListLink: w.exercises.SaveTestLesson(); break;
+    case kListenPass: case kChoicePass: case kFillInPass: case kDictationPass: case kOrderingPass:
+        w.scorewindows.ShowResults(); break;
+    case kListenRetest: w.exercises.ChineseReturn(); break;
+    case kChoiceRetest: w.exercises.SelectReturn(); break;
+    case kFillInRetest: w.exercises.WordReturn(); break;
+    case kDictationRetest: w.exercises.WriteReturn(); break;
+    case kOrderingRetest: w.exercises.OrderToReturn(); break;
+    case kBrowseLevelTag: case kFillInLevelTag:
         w.CurrentWordLevel = w.Label1(index).Caption();
         w.words.msl();
         break;
-    case 267: case 74: case 85: case 109: case 155: ShowKeyHelp(index); break;
-    case 93: case 94: ChooseBackupEngine(); break;
-    case 114: case 115: case 122: case 151: case 117: case 119: case 121:
-    case 116: case 118: case 120: RevealChineseLine(index); break;
-    case 127: case 128:
+    case kFullTextKeyHelp: case kDictationKeyHelp: case kFillInKeyHelp: case kReverseKeyHelp: case kTypingKeyHelp:
+        ShowKeyHelp(index); break;
+    case kEngineTipText: case kEngineTipLink: ChooseBackupEngine(); break;
+    case kSentenceChineseMask: case kDictationChineseMask: case kRecallChineseMask: case kWordBrowseChineseMask:
+    case kReverseChineseMask: case kFillInChineseMask: case kOrderingChineseMask:
+    case kReverseChineseLine: case kFillInChineseLine: case kOrderingChineseLine: RevealChineseLine(index); break;
+    case kEndTipText: case kEndTipLink:
         if (w.ModeIndex == WordBrowseMode || w.ModeIndex == WordFillInMode)
             w.words.WordFrist();
         else
             w.playback.SenFrist();
         break;
-    case 143: w.reference.ShowPhoneticChart(); break;
-    case 144: ToggleMeaning(); break;
-    case 150: w.words.WordHelp(); break;
-    case 166:
+    case kHeadwordPhonetic: w.reference.ShowPhoneticChart(); break;
+    case kHeadwordMeaning: ToggleMeaning(); break;
+    case kUserChosenCaption: w.words.WordHelp(); break;
+    case kWordListReset:
         w.words.ListMode();
         w.LastHoverWordIndex = 0;
-        w.ModeShape(29).SetVisible(false);
+        w.ModeShape(kWordListRowMarker).SetVisible(false);
         break;
-    case 227: case 134:
+    case kWordSentenceChinese: case kWordListBar:
         w.wordcard.HideCard();
-        if (index == 134)
-            w.Picture7(49).SetVisible(false);
+        if (index == kWordListBar)
+            w.Picture7(kWordSentencePanel).SetVisible(false);
         break;
-    case 234: w.editing.ShowBatchRow(); break;
+    case kTimingBatchLink: w.editing.ShowBatchRow(); break;
     default: break;
     }
 }
@@ -63,19 +66,22 @@ void Dispatch::RevealChineseLine(int index)
         int placeholder;
         platform::Label* line;
     };
-    const Pair pairs[] = {{114, &w.SenChineseLabel},      {115, &w.WriteWordChineseLabel},
-                          {151, &w.VoiceChineseTextLabel}, {122, &w.ClickWordChineseLabel},
-                          {119, &w.Label1(118)},           {121, &w.Label1(120)},
-                          {117, &w.Label1(116)}};
+    const Pair pairs[] = {{kSentenceChineseMask, &w.SenChineseLabel},
+                          {kDictationChineseMask, &w.WriteWordChineseLabel},
+                          {kWordBrowseChineseMask, &w.VoiceChineseTextLabel},
+                          {kRecallChineseMask, &w.ClickWordChineseLabel},
+                          {kFillInChineseMask, &w.Label1(kFillInChineseLine)},
+                          {kOrderingChineseMask, &w.Label1(kOrderingChineseLine)},
+                          {kReverseChineseMask, &w.Label1(kReverseChineseLine)}};
     for (const Pair& p : pairs) {
         if (index == p.placeholder) {
             w.Label1(index).SetVisible(false);
             p.line->SetVisible(true);
-            if (index == 114) {
+            if (index == kSentenceChineseMask) {
                 w.SenNoteText.SetVisible(true);
                 w.NoneNotePicture.SetVisible(w.SenNoteText.Text().isEmpty());
             }
-        } else if (index == p.placeholder - 1 && index >= 116) {
+        } else if (index == p.placeholder - 1 && index >= kReverseChineseLine) {
             w.Label1(index).SetVisible(false);
             w.Label1(p.placeholder).SetVisible(true);
         }
@@ -85,21 +91,21 @@ void Dispatch::RevealChineseLine(int index)
 // The meaning line of word browse: revealed with its dictionary entry, or masked again.
 void Dispatch::ToggleMeaning()
 {
-    platform::Label& meaning = w.Label1(144);
-    if (meaning.ForeColor() == w.Label1(221).BackColor()) {
+    platform::Label& meaning = w.Label1(kHeadwordMeaning);
+    if (meaning.ForeColor() == w.Label1(kChineseMask).BackColor()) {
         w.words.RevealMeaning();
         return;
     }
-    meaning.SetForeColor(w.Label1(221).BackColor());
+    meaning.SetForeColor(w.Label1(kChineseMask).BackColor());
     meaning.SetCaption(w.MeaningMask);
     w.RichTextBox5.SetVisible(false);
-    w.Picture7(62).SetVisible(false);
+    w.Picture7(kDictionaryStrip).SetVisible(false);
 }
 
 // "如果不能朗读请点击这里更换发音引擎": the backup engine is chosen.
 void Dispatch::ChooseBackupEngine()
 {
-    w.Picture7(30).SetVisible(false);
+    w.Picture7(kEngineTip).SetVisible(false);
     w.Option3.SetValue(true);
     w.playback.ChangePlayMode();
     platform::MsgBox(QStringLiteral("语音引擎更换完毕"), platform::vbInformation, QStringLiteral("提示"));
@@ -108,7 +114,7 @@ void Dispatch::ChooseBackupEngine()
 // The settings icon of a mode panel pops up that mode's options menu at the pointer.
 void Dispatch::Image10_Click(int index)
 {
-    if (index == 4) {
+    if (index == kFullTextSettingsIcon) {
         w.textview.OpenFullTextMenu();
         return;
     }
@@ -117,6 +123,6 @@ void Dispatch::Image10_Click(int index)
                                       &menus.WriteSet, nullptr,           &menus.PenModeSet,
                                       &menus.BackSet,  &menus.CurrentWordModeSet, &menus.VideoModeSet,
                                       &menus.RecordSet};
-    if (index >= 0 && index <= 9)
+    if (index >= 0 && index < int(std::size(popups)))
         w.PopupMenu(*popups[index]);
 }

@@ -24,16 +24,16 @@ void Dispatch::SpaceKey()
 {
     const bool test = w.WriteTestMode != 0;
     const bool belowPass = Val(w.SenFractionLabel.Caption()) < w.SetFraction;
-    if (w.ModeIndex == ReverseDictationMode && w.Picture7(2).Visible()) {
-        if (test && !w.Picture7(35).Visible() && belowPass)
+    if (w.ModeIndex == ReverseDictationMode && w.Picture7(kReverseDoneBanner).Visible()) {
+        if (test && !w.Picture7(kScoredMark).Visible() && belowPass)
             w.dictation.BackToRest();
         else
             w.playback.NextSentenceOrEnd();
         w.BackText.SetText(QString());
         w.BackLetterCount = 0;
-        w.Picture7(24).SetVisible(false);
+        w.Picture7(kReversePointer).SetVisible(false);
         w.dictation.SetBackNo();
-    } else if (w.ModeIndex == WordDictationMode && w.Picture7(5).Visible()) {
+    } else if (w.ModeIndex == WordDictationMode && w.Picture7(kDictationDoneBanner).Visible()) {
         if (test && belowPass) {
             w.dictation.WriteToRest();
             return;

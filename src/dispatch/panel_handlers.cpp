@@ -4,12 +4,14 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "records/overview_panel.h"
 #include "wordcard/word_card.h"
 
 namespace {
 bool Movable(int index)
 {
-    return index == 20 || index == 22 || index == 23 || index == 46 || index == 49 || index == 53 || index == 84;
+    return index == kTimingEditor || index == kNotePanel || index == kNotebookTip || index == overview::kPanel ||
+           index == kWordSentencePanel || index == kRenamePanel || index == kExamCentre;
 }
 }  // namespace
 
@@ -25,7 +27,7 @@ void Dispatch::NextWord()
 // In the view "点出词义" a click first shows the meaning; once it shows, the next click goes on.
 bool Dispatch::MeaningRevealed()
 {
-    return w.Label1(144).Caption() == app().WordPictureForm().WordChineseTextLabel.Caption() &&
+    return w.Label1(kHeadwordMeaning).Caption() == app().WordPictureForm().WordChineseTextLabel.Caption() &&
            app().Form2().WordLate(1).Checked;
 }
 
@@ -38,44 +40,45 @@ void Dispatch::Picture7_Click(int index)
 void Dispatch::PanelClickActions(int index)
 {
     switch (index) {
-    case 83:
-        w.Picture7(26).SetVisible(false);
-        w.Picture7(43).SetVisible(false);
-        if (!w.wordcard.CardShown() && !w.WordCuePicture.Visible() && w.Label1(344).Caption() != QStringLiteral("（未测试）"))
+    case kListenResults:
+        w.Picture7(kFillInAgainTip).SetVisible(false);
+        w.Picture7(kPhraseTip).SetVisible(false);
+        if (!w.wordcard.CardShown() && !w.WordCuePicture.Visible() &&
+            w.Label1(kListenResult).Caption() != QStringLiteral("（未测试）"))
             w.playback.NextSentenceOrEnd();
         w.WordCuePicture.SetVisible(false);
         w.wordcard.HideCard();
         w.WordEditMode = false;
         break;
-    case 78:
+    case kChoiceResults:
         w.ski = false;
         w.words.GoAll();
         break;
-    case 72: ReturnFromFillIn(); break;
-    case 35: platform::MsgBox(QStringLiteral("该句已拼写完成"), platform::vbInformation, QStringLiteral("提示")); break;
-    case 3:
+    case kFillInResults: ReturnFromFillIn(); break;
+    case kScoredMark: platform::MsgBox(QStringLiteral("该句已拼写完成"), platform::vbInformation, QStringLiteral("提示")); break;
+    case kReverseInputArea:
         w.WordCuePicture.SetVisible(false);
-        w.Picture7(26).SetVisible(false);
-        w.Picture7(43).SetVisible(false);
-        if (!w.wordcard.CardShown() && w.Picture7(2).Visible())
+        w.Picture7(kFillInAgainTip).SetVisible(false);
+        w.Picture7(kPhraseTip).SetVisible(false);
+        if (!w.wordcard.CardShown() && w.Picture7(kReverseDoneBanner).Visible())
             w.playback.NextSentenceOrEnd();
         w.wordcard.HideCard();
         w.modes.SetFoc();
         break;
-    case 11:
+    case kHeadwordBlock:
         w.modes.SetFoc();
         if (MeaningRevealed())
             NextWord();
         w.words.GoAll();
         break;
-    case 42:
+    case kReverseScoreBadge:
         platform::MsgBox(QStringLiteral("该句已拼写完成"), platform::vbInformation, QStringLiteral("提示"));
         w.scorewindows.ShowResults();
         break;
-    case 49: w.wordcard.HideCard(); break;
-    case 55:
+    case kWordSentencePanel: w.wordcard.HideCard(); break;
+    case kOrderingPool:
         w.WordEditMode = false;
-        if (!w.wordcard.CardShown() && w.Picture7(1).Visible()) {
+        if (!w.wordcard.CardShown() && w.Picture7(kOrderingDoneBanner).Visible()) {
             if (w.OrderSenRes <= w.OrderRightRes)
                 w.exercises.RestOrder();
             else
@@ -83,18 +86,18 @@ void Dispatch::PanelClickActions(int index)
         }
         w.wordcard.HideCard();
         break;
-    case 62: w.words.GoAll(); break;
-    case 27:
+    case kDictionaryStrip: w.words.GoAll(); break;
+    case kDictationStrip:
         if (w.ModeIndex == ReverseDictationMode) {
-            w.Picture7(26).SetVisible(false);
-            w.Picture7(43).SetVisible(false);
+            w.Picture7(kFillInAgainTip).SetVisible(false);
+            w.Picture7(kPhraseTip).SetVisible(false);
             w.WordEditMode = false;
         } else if (w.ModeIndex == WordDictationMode) {
-            if (!w.wordcard.CardShown() && w.Picture7(5).Visible())
+            if (!w.wordcard.CardShown() && w.Picture7(kDictationDoneBanner).Visible())
                 w.playback.NextSentenceOrEnd();
             w.WordCuePicture.SetVisible(false);
-            w.Picture7(26).SetVisible(false);
-            w.Picture7(43).SetVisible(false);
+            w.Picture7(kFillInAgainTip).SetVisible(false);
+            w.Picture7(kPhraseTip).SetVisible(false);
             if (w.WriteWordText.Visible())
                 w.modes.SetFoc();
             w.wordcard.HideCard();
@@ -109,7 +112,7 @@ void Dispatch::PanelClickActions(int index)
 // strip when the word was taken from there.
 void Dispatch::ReturnFromFillIn()
 {
-    if (w.Picture7(59).Visible() && !w.VideoWrite) {
+    if (w.Picture7(kFillInReturnTip).Visible() && !w.VideoWrite) {
         if (w.ReturnMode == MiniMode) {
             w.layout.ReenterMiniStrip();
         } else {
@@ -132,37 +135,40 @@ void Dispatch::Picture7_MouseDown(int index, int Button, int Shift, double X, do
         return;
     }
     const bool left = Button == platform::vbLeftButton, right = Button == platform::vbRightButton;
-    if (left && (index == 83 || index == 78 || index == 3 || index == 55 || index == 11 || index == 72 ||
-                 (index == 27 && (w.ModeIndex == ReverseDictationMode || w.ModeIndex == WordDictationMode))))
+    if (left &&
+        (index == kListenResults || index == kChoiceResults || index == kReverseInputArea || index == kOrderingPool ||
+         index == kHeadwordBlock || index == kFillInResults ||
+         (index == kDictationStrip && (w.ModeIndex == ReverseDictationMode || w.ModeIndex == WordDictationMode))))
         w.playback.VoicePause();
     Form2& menus = app().Form2();
     switch (index) {
-    case 83: if (right) w.PopupMenu(menus.ClickSet); break;
-    case 78:
-        if (left && !w.Picture7(63).Visible() && w.Label1(329).Caption() != QStringLiteral("（未测试）"))
+    case kListenResults: if (right) w.PopupMenu(menus.ClickSet); break;
+    case kChoiceResults:
+        if (left && !w.Picture7(kBrowseReturnTip).Visible() &&
+            w.Label1(kChoiceResult).Caption() != QStringLiteral("（未测试）"))
             NextWord();
         if (right) {
-            w.Picture7(63).SetVisible(false);
+            w.Picture7(kBrowseReturnTip).SetVisible(false);
             w.PopupMenu(menus.RecordSet);
         }
         w.wordcard.HideCard();
         w.modes.SetFoc();
         w.WordEditMode = false;
         break;
-    case 3:
+    case kReverseInputArea:
         if (right) w.PopupMenu(menus.BackSet);
         w.modes.SetFoc();
         break;
-    case 55: if (right) w.PopupMenu(menus.OrderSet); break;
-    case 72:
+    case kOrderingPool: if (right) w.PopupMenu(menus.OrderSet); break;
+    case kFillInResults:
         if (right) {
-            w.Picture7(59).SetVisible(false);
+            w.Picture7(kFillInReturnTip).SetVisible(false);
             w.PopupMenu(menus.CurrentWordModeSet);
         }
         w.modes.SetFoc();
         w.wordcard.HideCard();
         break;
-    case 27:
+    case kDictationStrip:
         if (w.ModeIndex == ReverseDictationMode) {
             if (right) w.PopupMenu(menus.BackSet);
             w.modes.SetFoc();
@@ -180,14 +186,14 @@ void Dispatch::Picture7_MouseDown(int index, int Button, int Shift, double X, do
 // still running.
 void Dispatch::TipRule()
 {
-    if (w.Picture7(17).Visible() && !w.Timer25(7).Enabled())
-        w.Picture7(17).SetVisible(false);
+    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
+        w.Picture7(kEndTip).SetVisible(false);
 }
 
 void Dispatch::ArmCardHiding()
 {
     if (!w.WordEditMode)
-        w.Timer25(26).SetEnabled(true);
+        w.Timer25(kHideWordPopupJob).SetEnabled(true);
 }
 
 void Dispatch::Picture7_MouseMove(int index, int Button, int Shift, double X, double Y)
@@ -200,42 +206,42 @@ void Dispatch::Picture7_MouseMove(int index, int Button, int Shift, double X, do
         return;
     }
     switch (index) {
-    case 78:
+    case kChoiceResults:
         w.ski = false;
         TipRule();
-        w.Picture7(60).SetVisible(false);
+        w.Picture7(kBrowseFrequencyTip).SetVisible(false);
         if (!w.WordEditMode) {
             ArmCardHiding();
             w.modes.SetFoc();
         }
-        w.Picture7(68).SetVisible(false);
-        w.Picture7(74).SetVisible(false);
+        w.Picture7(kBrowseLevelTip).SetVisible(false);
+        w.Picture7(kBrowseNewWordTip).SetVisible(false);
         break;
-    case 72:
+    case kFillInResults:
         w.ski = false;
         TipRule();
         ArmCardHiding();
-        for (int k : {69, 70, 73})
+        for (int k : {kFillInFrequencyTip, kFillInLevelTip, kFillInNewWordTip})
             w.Picture7(k).SetVisible(false);
         break;
-    case 27:
+    case kDictationStrip:
         if (w.ModeIndex == WordDictationMode) {
             w.ski = false;
-            w.Picture7(32).SetVisible(false);
+            w.Picture7(kDictationOrderTip).SetVisible(false);
         }
         if (w.ModeIndex == WordDictationMode || w.ModeIndex == ReverseDictationMode) {
             TipRule();
             ArmCardHiding();
         }
         break;
-    case 55:
+    case kOrderingPool:
         TipRule();
         w.ShowClickLabel(w.OrderHoverIndex).SetBackColor(w.AllWordTextPicture.BackColor());
         ArmCardHiding();
         break;
-    case 48: case 47: ShowNewWordTip(index); break;
-    case 17: w.Timer25(7).SetEnabled(false); break;
-    case 11: case 63:
+    case kWordBrowseNewWordTag: case kFillInNewWordTag: ShowNewWordTip(index); break;
+    case kEndTip: w.Timer25(kHideHoverTipJob).SetEnabled(false); break;
+    case kHeadwordBlock: case kBrowseReturnTip:
         if (!w.WordEditMode)
             w.modes.SetFoc();
         break;
@@ -246,17 +252,18 @@ void Dispatch::Picture7_MouseMove(int index, int Button, int Shift, double X, do
 // The new-word tip of a word screen: 48 word browse, 47 word fill-in.
 void Dispatch::ShowNewWordTip(int index)
 {
-    const bool browse = index == 48;
+    const bool browse = index == kWordBrowseNewWordTag;
     platform::PictureBox& panel = w.Picture7(index);
-    platform::PictureBox& tip = w.Picture7(browse ? 74 : 73);
-    platform::Label& text = w.Label1(browse ? 304 : 301);
+    platform::PictureBox& tip = w.Picture7(browse ? kBrowseNewWordTip : kFillInNewWordTip);
+    platform::Label& text = w.Label1(browse ? kBrowseNewWordTipText : kFillInNewWordTipText);
     tip.SetVisible(true);
     tip.SetLeft(panel.Left());
     tip.SetTop(panel.Top() + panel.Height());
-    QString caption = QStringLiteral("当前单词为生词（已学习") + w.Label1(browse ? 162 : 157).Caption() + QStringLiteral("次）");
-    if (w.Label1(browse ? 161 : 158).Visible())
+    QString caption = QStringLiteral("当前单词为生词（已学习") +
+                      w.Label1(browse ? kBrowseStudyCount : kFillInStudyCount).Caption() + QStringLiteral("次）");
+    if (w.Label1(browse ? kBrowseMasteredTick : kFillInMasteredTick).Visible())
         caption += QStringLiteral("已掌握");
     text.SetCaption(caption);
     tip.SetWidth(text.Width() + 90 * w.DpiRatio);
-    w.Picture7(browse ? 68 : 70).SetVisible(false);
+    w.Picture7(browse ? kBrowseLevelTip : kFillInLevelTip).SetVisible(false);
 }

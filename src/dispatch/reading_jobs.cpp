@@ -8,19 +8,19 @@
 
 void Dispatch::PlayWordSoundJob()
 {
-    w.Timer25(6).SetEnabled(false);
+    w.Timer25(kPlayWordSoundJob).SetEnabled(false);
     w.playback.WordSoundOpen();
 }
 
 void Dispatch::ReadWordJob()
 {
-    w.Timer25(10).SetEnabled(false);
+    w.Timer25(kReadWordJob).SetEnabled(false);
     w.words.ReadWord();
 }
 
 void Dispatch::WordRepeatJob()
 {
-    w.Timer25(29).SetEnabled(false);
+    w.Timer25(kWordRepeatJob).SetEnabled(false);
     w.words.ReadWord();
 }
 
@@ -28,7 +28,7 @@ void Dispatch::WordRepeatJob()
 // sentence that holds it (or, with "不朗读" ticked, the next new word).
 void Dispatch::WordLoopJob()
 {
-    w.Timer25(11).SetEnabled(false);
+    w.Timer25(kWordLoopJob).SetEnabled(false);
     w.PlayStateNum = w.PlayStateNum + 1;
     if (w.PlayStateNum < w.WordReadCount) {
         w.words.ReadWord();
@@ -50,19 +50,19 @@ void Dispatch::WordLoopJob()
     w.playback.SenPlayCommand_Click();
     if (!w.WordAutoMode)
         return;
-    w.Label1(144).SetForeColor(platform::vbBlack);
-    w.Label1(144).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
+    w.Label1(kHeadwordMeaning).SetForeColor(platform::vbBlack);
+    w.Label1(kHeadwordMeaning).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
     w.RichTextBox5.SetVisible(true);
-    w.Picture7(62).SetVisible(true);
+    w.Picture7(kDictionaryStrip).SetVisible(true);
     w.VoiceChineseTextLabel.SetVisible(true);
-    w.Label1(151).SetVisible(false);
+    w.Label1(kWordBrowseChineseMask).SetVisible(false);
 }
 
 // One step of the word-browse loop after a sentence reading: read it again, or move on (with the
 // Chinese line spoken first when that option is on).
 void Dispatch::SentenceRepeatJob()
 {
-    w.Timer25(12).SetEnabled(false);
+    w.Timer25(kSentenceRepeatJob).SetEnabled(false);
     if (w.CurrentReadCount < w.RecordReadCount) {
         w.playback.VoiceSetPosition();
         w.playback.VoicePlay();

@@ -12,11 +12,11 @@ void Dispatch::Timer25_Timer(int index)
 bool Dispatch::RunReadingJob(int index)
 {
     switch (index) {
-    case 6: PlayWordSoundJob(); return true;
-    case 10: ReadWordJob(); return true;
-    case 11: WordLoopJob(); return true;
-    case 12: SentenceRepeatJob(); return true;
-    case 29: WordRepeatJob(); return true;
+    case kPlayWordSoundJob: PlayWordSoundJob(); return true;
+    case kReadWordJob: ReadWordJob(); return true;
+    case kWordLoopJob: WordLoopJob(); return true;
+    case kSentenceRepeatJob: SentenceRepeatJob(); return true;
+    case kWordRepeatJob: WordRepeatJob(); return true;
     default: return false;
     }
 }
@@ -24,11 +24,12 @@ bool Dispatch::RunReadingJob(int index)
 bool Dispatch::RunHoldJob(int index)
 {
     switch (index) {
-    case 0: HoldRevealSentenceJob(); return true;
-    case 3: BackHoldRevealJob(); return true;
-    case 31: case 32: WordNextRepeatJob(index); return true;
-    case 15: case 16: case 17: case 18: TypingRevealRepeatJob(index); return true;
-    case 43: case 44: HoldRevealLettersJob(index); return true;
+    case kHoldRevealSentenceJob: HoldRevealSentenceJob(); return true;
+    case kBackHoldRevealJob: BackHoldRevealJob(); return true;
+    case kWordNextHoldJob: case kWordNextRepeatJob: WordNextRepeatJob(index); return true;
+    case kTypingNextRepeatJob: case kTypingBackRepeatJob: case kTypingNextHoldJob: case kTypingBackHoldJob:
+        TypingRevealRepeatJob(index); return true;
+    case kRevealLettersHoldJob: case kRevealLettersRepeatJob: HoldRevealLettersJob(index); return true;
     default: return false;
     }
 }
@@ -36,20 +37,20 @@ bool Dispatch::RunHoldJob(int index)
 bool Dispatch::RunTipJob(int index)
 {
     switch (index) {
-    case 1: case 28: RecallJob(index); return true;
-    case 4: HideEdgeTipJob(); return true;
-    case 5: PlaceVideoJob(); return true;
-    case 7: HideHoverTipJob(); return true;
-    case 8: NextSentenceJob(); return true;
-    case 9: DictationWordPickJob(); return true;
-    case 13: SpeakerIconResetJob(); return true;
-    case 14: ListHoverReadJob(); return true;
-    case 20: StudyTimeTickJob(); return true;
-    case 21: SpeakTimeTickJob(); return true;
-    case 22: RestoreKeySenMenuJob(); return true;
-    case 23: FullScreenBarJob(); return true;
-    case 26: HideWordPopupJob(); return true;
-    case 27: ReplaySentenceJob(); return true;
+    case kRecallDoubleClickJob: case kRecallHoldJob: RecallJob(index); return true;
+    case kHideEdgeTipJob: HideEdgeTipJob(); return true;
+    case kPlaceVideoJob: PlaceVideoJob(); return true;
+    case kHideHoverTipJob: HideHoverTipJob(); return true;
+    case kNextSentenceJob: NextSentenceJob(); return true;
+    case kDictationWordPickJob: DictationWordPickJob(); return true;
+    case kSpeakerIconResetJob: SpeakerIconResetJob(); return true;
+    case kListHoverReadJob: ListHoverReadJob(); return true;
+    case kStudyTickerJob: StudyTimeTickJob(); return true;
+    case kSpeakTickerJob: SpeakTimeTickJob(); return true;
+    case kRestoreKeySenMenuJob: RestoreKeySenMenuJob(); return true;
+    case kFullScreenBarJob: FullScreenBarJob(); return true;
+    case kHideWordPopupJob: HideWordPopupJob(); return true;
+    case kReplaySentenceJob: ReplaySentenceJob(); return true;
     default: return false;
     }
 }
@@ -57,14 +58,17 @@ bool Dispatch::RunTipJob(int index)
 bool Dispatch::RunWordJob(int index)
 {
     switch (index) {
-    case 33: w.wordcard.BuildWordPopupJob(); return true;
-    case 38: w.wordcard.LookupWordJob(); return true;
-    case 48: case 49: case 50: case 53: w.wordcard.WordLevelTipJob(index); return true;
-    case 52: w.exercises.ListenChoiceJob(); return true;
-    case 45: case 51: w.exercises.WordTestDoneJob(index); return true;
-    case 46: w.records.CountStudiedSentenceJob(); return true;
-    case 47: w.records.StudyCountBoxJob(); return true;
-    case 34: case 36: case 37: case 39: case 40: case 41: case 42: w.words.LongPressWordJob(index); return true;
+    case kBuildWordPopupJob: w.wordcard.BuildWordPopupJob(); return true;
+    case kLookupWordJob: w.wordcard.LookupWordJob(); return true;
+    case kDictationLevelTipJob: case kReverseLevelTipJob: case kHideLevelTipJob: case kHideLevelTipJob2:
+        w.wordcard.WordLevelTipJob(index); return true;
+    case kListenChoiceJob: w.exercises.ListenChoiceJob(); return true;
+    case kFillInTestDoneJob: case kChoiceTestDoneJob: w.exercises.WordTestDoneJob(index); return true;
+    case kCountStudiedSentenceJob: w.records.CountStudiedSentenceJob(); return true;
+    case kStudyCountBoxJob: w.records.StudyCountBoxJob(); return true;
+    case kLongPressFillInJob: case kListLongPressFillInJob: case kSentenceLongPressFillInJob: case kLongPressBrowseJob:
+    case kListLongPressBrowseJob: case kCardLongPressBrowseJob: case kSentenceLongPressBrowseJob:
+        w.words.LongPressWordJob(index); return true;
     default: return false;
     }
 }

@@ -19,10 +19,10 @@ void Dispatch::RecallJob(int index)
     }
     ShowWholeRecallSentence();
     const double r = w.DpiRatio;
-    w.Picture7(57).SetVisible(true);
-    w.Label1(261).SetCaption(QStringLiteral("点击页面空白处可以进入下一句"));
-    w.Picture7(57).SetWidth(w.Label1(261).Width() + 150 * r);
-    w.ModeShape(32).SetWidth(w.Picture7(57).Width());
+    w.Picture7(kRecallTip).SetVisible(true);
+    w.Label1(kRecallTipText).SetCaption(QStringLiteral("点击页面空白处可以进入下一句"));
+    w.Picture7(kRecallTip).SetWidth(w.Label1(kRecallTipText).Width() + 150 * r);
+    w.ModeShape(kRecallTipFrame).SetWidth(w.Picture7(kRecallTip).Width());
 }
 
 void Dispatch::ShowWholeRecallSentence()
@@ -32,27 +32,27 @@ void Dispatch::ShowWholeRecallSentence()
         w.ClickWordLabel(i).SetBackColor(page);
         w.ClickWordLabel(i).SetForeColor(platform::vbBlack);
         w.ClickWordLine(i).SetVisible(false);
-        w.ModeShape(31).SetVisible(false);
+        w.ModeShape(kRecallWordFrame).SetVisible(false);
     }
 }
 
 void Dispatch::HideEdgeTipJob()
 {
-    w.Timer25(4).SetEnabled(false);
-    for (int k : {19, 28, 29})
+    w.Timer25(kHideEdgeTipJob).SetEnabled(false);
+    for (int k : {kWordBrowseFirstWordTip, kFillInFirstWordTip, kFirstSentenceTip})
         w.Picture7(k).SetVisible(false);
 }
 
 void Dispatch::HideHoverTipJob()
 {
-    w.Timer25(7).SetEnabled(false);
-    w.Picture7(17).SetVisible(false);
-    w.Picture7(15).SetVisible(false);
+    w.Timer25(kHideHoverTipJob).SetEnabled(false);
+    w.Picture7(kEndTip).SetVisible(false);
+    w.Picture7(kVideoLastSentenceTip).SetVisible(false);
 }
 
 void Dispatch::PlaceVideoJob()
 {
-    w.Timer25(5).SetEnabled(false);
+    w.Timer25(kPlaceVideoJob).SetEnabled(false);
     w.video.SetVideoWindow();
 }
 
@@ -60,7 +60,7 @@ void Dispatch::PlaceVideoJob()
 // without its toolbar.
 void Dispatch::FullScreenBarJob()
 {
-    w.Timer25(23).SetEnabled(false);
+    w.Timer25(kFullScreenBarJob).SetEnabled(false);
     if (w.Option3.Value())
         return;
     if (w.ModeIndex != VideoMode || app().Form2().AllScreen.Caption != QStringLiteral("退出全屏"))
@@ -74,14 +74,14 @@ void Dispatch::FullScreenBarJob()
 
 void Dispatch::NextSentenceJob()
 {
-    w.Timer25(8).SetEnabled(false);
+    w.Timer25(kNextSentenceJob).SetEnabled(false);
     w.WriteCommand(4).SetVisible(false);
     w.playback.NextSentenceOrEnd();
 }
 
 void Dispatch::DictationWordPickJob()
 {
-    w.Timer25(9).SetEnabled(false);
+    w.Timer25(kDictationWordPickJob).SetEnabled(false);
     if (w.ModeIndex != WordDictationMode)
         return;
     w.HintWordIndex = w.WriteWordIndex;
@@ -91,36 +91,36 @@ void Dispatch::DictationWordPickJob()
 
 void Dispatch::ListHoverReadJob()
 {
-    w.Timer25(14).SetEnabled(false);
+    w.Timer25(kListHoverReadJob).SetEnabled(false);
     w.words.WordInLesson();
     w.words.ReadWord();
     w.WordReadImage(w.ListRowIndex).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_1.gif")));
-    w.Timer25(13).SetEnabled(true);
+    w.Timer25(kSpeakerIconResetJob).SetEnabled(true);
 }
 
 void Dispatch::SpeakerIconResetJob()
 {
-    w.Timer25(13).SetEnabled(false);
+    w.Timer25(kSpeakerIconResetJob).SetEnabled(false);
     w.WordReadImage(w.ListRowIndex).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_0.gif")));
 }
 
 void Dispatch::HideWordPopupJob()
 {
-    w.Timer25(26).SetEnabled(false);
+    w.Timer25(kHideWordPopupJob).SetEnabled(false);
     if (!w.WordEditMode)
         w.wordcard.HideCard();
 }
 
 void Dispatch::ReplaySentenceJob()
 {
-    w.Timer25(27).SetEnabled(false);
+    w.Timer25(kReplaySentenceJob).SetEnabled(false);
     w.playback.SenPlayCommand_Click();
 }
 
 // The key-sentence filter found no key sentence: the menus go back to the whole text.
 void Dispatch::RestoreKeySenMenuJob()
 {
-    w.Timer25(22).SetEnabled(false);
+    w.Timer25(kRestoreKeySenMenuJob).SetEnabled(false);
     w.ShowLessonMode = 0;
     Form2& menus = app().Form2();
     menus.ShowTextMode(0).Checked = true;

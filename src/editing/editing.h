@@ -9,8 +9,8 @@ public:
     explicit Editing(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
-    // The sentence-timing editor "语音调整" (Picture7(20)): the start box Text1(0), the end box
-    // Text1(1), the batch amount Text1(7).
+    // The sentence-timing editor "语音调整" (Picture7(kTimingEditor)): the start box Text1(kTimingStartBox), the end box
+    // Text1(kTimingEndBox), the batch amount Text1(kTimingBatchBox).
     // The start (0) or end (1) box moved by delta seconds; nothing else changes.
     void StepTimingBox(int box, double delta);
     // "开始点：" (Label1 124) and "结束点：" (123): the player's position into the box, both

@@ -31,7 +31,7 @@ void Editing::StepTimingBox(int box, double delta)
 // character kept; a box that is not a number leaves the record as it was.
 bool Editing::WriteTimingIntoRecord()
 {
-    const QString start = w.Text1(0).Text(), end = w.Text1(1).Text();
+    const QString start = w.Text1(kTimingStartBox).Text(), end = w.Text1(kTimingEndBox).Text();
     if (!IsTimeText(start) || !IsTimeText(end)) {
         RefuseTimes();
         return false;
@@ -42,7 +42,7 @@ bool Editing::WriteTimingIntoRecord()
 bool Editing::StoreBoxTimes(int n)
 {
     QString record = w.BasicLabel(n).Caption();
-    if (!SetRecordFields(record, 3, u'#', w.Text1(0).Text(), w.Text1(1).Text()))
+    if (!SetRecordFields(record, 3, u'#', w.Text1(kTimingStartBox).Text(), w.Text1(kTimingEndBox).Text()))
         return false;
     w.BasicLabel(n).SetCaption(record);
     return true;
@@ -54,7 +54,7 @@ void Editing::TakeTimingPoint(int index)
 {
     const double seconds = w.Option3.Value() ? double(w.MMControl2.Position()) / 1000.0
                                              : app().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
-    w.Text1(index == 124 ? 0 : 1).SetText(CStr(seconds));
+    w.Text1(index == kTimingStartLink ? kTimingStartBox : kTimingEndBox).SetText(CStr(seconds));
     if (WriteTimingIntoRecord())
         w.lesson.SaveData();
     w.modes.SetFoc();
@@ -62,13 +62,13 @@ void Editing::TakeTimingPoint(int index)
 
 void Editing::PlayEditedTiming()
 {
-    if (!IsTimeText(w.Text1(0).Text()) || !IsTimeText(w.Text1(1).Text())) {
+    if (!IsTimeText(w.Text1(kTimingStartBox).Text()) || !IsTimeText(w.Text1(kTimingEndBox).Text())) {
         RefuseTimes();
         return;
     }
     const double scale = w.Option3.Value() ? 1000 : 1;
-    w.S1 = CStr(Val(w.Text1(0).Text()) * scale);
-    w.S2 = CStr(Val(w.Text1(1).Text()) * scale);
+    w.S1 = CStr(Val(w.Text1(kTimingStartBox).Text()) * scale);
+    w.S2 = CStr(Val(w.Text1(kTimingEndBox).Text()) * scale);
     w.playback.SenPlayCommand_Click();
     w.modes.SetFoc();
     if (WriteTimingIntoRecord())
@@ -87,7 +87,7 @@ void Editing::SaveEditedTiming()
 // the times its record holds. The last sentence stays current, as the views show it.
 void Editing::ShiftLaterTimings()
 {
-    const QString amountText = w.Text1(7).Text();
+    const QString amountText = w.Text1(kTimingBatchBox).Text();
     if (!IsTimeText(amountText)) {
         RefuseTimes();
         return;
@@ -99,8 +99,8 @@ void Editing::ShiftLaterTimings()
     for (int n = qBound(1, w.f, count); n <= count; ++n) {
         w.f = n;
         w.sentence.ShowCurrentSen();
-        w.Text1(0).SetText(CStr(Val(w.Text1(0).Text()) + amount));
-        w.Text1(1).SetText(CStr(Val(w.Text1(1).Text()) + amount));
+        w.Text1(kTimingStartBox).SetText(CStr(Val(w.Text1(kTimingStartBox).Text()) + amount));
+        w.Text1(kTimingEndBox).SetText(CStr(Val(w.Text1(kTimingEndBox).Text()) + amount));
         StoreBoxTimes(n);
     }
     const bool saved = w.lesson.SaveData();
@@ -111,10 +111,10 @@ void Editing::ShiftLaterTimings()
 
 void Editing::ShowBatchRow()
 {
-    w.Picture7(20).SetHeight(2300 * w.DpiRatio);
+    w.Picture7(kTimingEditor).SetHeight(2300 * w.DpiRatio);
 }
 
 void Editing::CloseTimingEditor()
 {
-    w.Picture7(20).SetVisible(false);
+    w.Picture7(kTimingEditor).SetVisible(false);
 }

@@ -20,8 +20,8 @@ QString Exercises::ExamMenuState() const
 // The tab marker under the tab of a mode.
 void Exercises::MoveTabMarkerTo(int tab, double offset)
 {
-    w.ModeShape(18).SetLeft(w.TabImage(tab).Left() - 30 * w.DpiRatio);
-    w.ModeShape(27).SetLeft(w.ModeShape(18).Left() + offset);
+    w.ModeShape(kTabMarkerOuter).SetLeft(w.TabImage(tab).Left() - 30 * w.DpiRatio);
+    w.ModeShape(kTabMarkerInner).SetLeft(w.ModeShape(kTabMarkerOuter).Left() + offset);
 }
 
 // "开始考试": keeps the options the exam will change, locks the menus and tabs, restarts every
@@ -39,11 +39,11 @@ void Exercises::StartExam()
         }
         return;
     }
-    w.Label1(387).SetCaption(ExamMenuState());
+    w.Label1(kExamMenuState).SetCaption(ExamMenuState());
     w.settings.SetDat();
     MenuTest();
     w.Image1.SetVisible(true);
-    w.Picture7(89).SetVisible(true);
+    w.Picture7(kExamBanner).SetVisible(true);
     ChineseReturn();
     SelectReturn();
     WordReturn();
@@ -69,7 +69,7 @@ void Exercises::StartExam()
     menus.SelectPlayMode(3).Visible = true;
     w.words.WordChineseSet();
     w.words.ReadWord();
-    w.Picture7(84).SetVisible(false);
+    w.Picture7(kExamCentre).SetVisible(false);
 }
 
 // "×" of the exam banner: after a Yes the exam ends unsaved and the options kept at its start
@@ -80,14 +80,14 @@ void Exercises::LeaveExam()
                                         platform::vbYesNo, QStringLiteral("提示"));
     if (answer != platform::vbYes)
         return;
-    w.Picture7(89).SetVisible(false);
+    w.Picture7(kExamBanner).SetVisible(false);
     w.Image1.SetVisible(false);
     w.ModeIndex = FullTextMode;
     w.modes.ModeSelect();
     MoveTabMarkerTo(FullTextMode, 15 * w.DpiRatio);
-    w.Label1(387).SetCaption(w.TM56);
-    if (w.Label1(387).Caption() == QStringLiteral("0"))
-        w.Label1(387).SetCaption(ExamMenuState());
+    w.Label1(kExamMenuState).SetCaption(w.TM56);
+    if (w.Label1(kExamMenuState).Caption() == QStringLiteral("0"))
+        w.Label1(kExamMenuState).SetCaption(ExamMenuState());
     MenuReturn();
 }
 
@@ -95,12 +95,12 @@ void Exercises::LeaveExam()
 // record, found by its whole title.
 void Exercises::SaveExamState()
 {
-    const QString title = w.Label1(13).Caption();
+    const QString title = w.Label1(kLessonTitle).Caption();
     QString record = TitledRecord(w.StudyListData, title);
     if (record.isEmpty())
         return;
-    if (!SetRecordField(record, 16, u'#', w.Label1(376).Caption()) ||
-        !SetRecordField(record, 17, u'#', w.Label1(383).Caption()))
+    if (!SetRecordField(record, 16, u'#', w.Label1(kExamDone).Caption()) ||
+        !SetRecordField(record, 17, u'#', w.Label1(kExamScore).Caption()))
         return;
     if (ReplaceTitledRecord(w.StudyListData, title, record))
         w.lesson.SaveStudyList();

@@ -44,7 +44,7 @@ public:
     void WordReturn() {}
     void WriteReturn() {}
     void OrderToReturn() {}
-    // Ends the exam lock: the menus come back and the four options of Label1(387) are restored.
+    // Ends the exam lock: the menus come back and the four options of Label1(kExamMenuState) are restored.
     void MenuReturn() {}
     // The exam score TestNum joins the lesson's exam history.
     void SaveTestLesson() {}

@@ -14,7 +14,7 @@ const QString kTestDone = QStringLiteral("恭喜您已完成本课单词测试�
 // of the lesson's Chinese lines sorted by length, so they are about as long as the right one.
 void Exercises::ListenChoiceJob()
 {
-    w.Timer25(52).SetEnabled(false);
+    w.Timer25(kListenChoiceJob).SetEnabled(false);
     const QStringList choices = ListenChoiceEntries();
     for (int k = 0; k < 3; ++k) {
         QString text = k < choices.size() ? choices[k] : QString();
@@ -58,14 +58,14 @@ void Exercises::WordTestDoneJob(int index)
 {
     w.Timer25(index).SetEnabled(false);
     const double r = w.DpiRatio;
-    const bool fillIn = index == 45;
-    platform::Label& text = w.Label1(fillIn ? 46 : 321);
-    platform::PictureBox& banner = w.Picture7(fillIn ? 0 : 81);
+    const bool fillIn = index == kFillInTestDoneJob;
+    platform::Label& text = w.Label1(fillIn ? kFillInDoneText : kChoiceTipText);
+    platform::PictureBox& banner = w.Picture7(fillIn ? kFillInDoneBanner : kChoiceTip);
     text.SetCaption(kTestDone);
     banner.SetWidth(text.Width() + 180 * r);
-    w.ModeShape(fillIn ? 11 : 42).SetWidth(banner.Width());
+    w.ModeShape(fillIn ? kFillInDoneFrame : kChoiceTipFrame).SetWidth(banner.Width());
     if (fillIn)
         return;
-    banner.SetTop(w.Label1(330).Top() + w.Label1(330).Height() + 90 * r);
+    banner.SetTop(w.Label1(kChoiceRetest).Top() + w.Label1(kChoiceRetest).Height() + 90 * r);
     banner.SetVisible(true);
 }

@@ -92,7 +92,7 @@ void Layout::FrameMouseMove(int Button, double x, double y, bool titleTile)
     if (titleTile)
         w.SetMousePointer(platform::vbArrow);
     else if (w.ModeIndex == VideoMode)
-        for (int k : {15, 18})
+        for (int k : {kVideoLastSentenceTip, kVideoPanelTip})
             if (w.Picture7(k).Visible())
                 w.Picture7(k).SetVisible(false);
     if (Button == platform::vbLeftButton)
@@ -224,8 +224,10 @@ void Layout::Form_Resize()
     const double W = w.Width(), H = w.Height();
     w.Image9(1).Move(W - w.Image9(1).Width(), H - w.Image9(1).Height());
     w.Image9(1).ZOrder();
-    w.Label1(237).Move(W - w.Label1(237).Width(), w.Label1(237).Top(), w.Label1(237).Width(), H);
-    w.Label1(238).Move(0, H - w.Label1(238).Height(), W);
+    w.Label1(kRightResizeStrip)
+        .Move(W - w.Label1(kRightResizeStrip).Width(), w.Label1(kRightResizeStrip).Top(),
+              w.Label1(kRightResizeStrip).Width(), H);
+    w.Label1(kBottomResizeStrip).Move(0, H - w.Label1(kBottomResizeStrip).Height(), W);
 }
 
 // The window keeps its minimum size, but never grows past the work area of a small screen.
@@ -251,7 +253,7 @@ void Layout::PlaceChromeForSize()
 {
     const double W = w.Width(), H = w.Height(), r = w.DpiRatio;
     SetOptionPicture();
-    w.Label1(52).SetTop(H - 290 * r);
+    w.Label1(kVersionLabel).SetTop(H - 290 * r);
     w.ExitCommand.SetLeft(W - w.ExitCommand.Width());
     w.MaxCommand.SetLeft(w.ExitCommand.Left() - w.MaxCommand.Width());
     w.NormalCommand.SetLeft(w.MaxCommand.Left());
@@ -276,7 +278,7 @@ void Layout::WireChrome()
     w.FaceImage.MouseMove = [this](int, int Button, int, double x, double y) { FrameMouseMove(Button, x, y, true); };
     w.FaceImage.DblClick = [this](int) { ToggleMaximised(); };
     w.IconImage.DblClick = [this](int index) {
-        if (index == 20)
+        if (index == kTabStripEnd)
             ToggleMaximised();
     };
     w.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(x, y); };

@@ -21,32 +21,34 @@ void Layout::LayTypingBoxAndMarkers()
 {
     const double H = w.Height(), r = w.DpiRatio;
     w.Image14(0).ZOrder();
-    w.Label1(237).ZOrder();
+    w.Label1(kRightResizeStrip).ZOrder();
     w.Image9(1).ZOrder();
     w.WriteText.SetWidth(w.WriteLineWidth - 60 * r);
     w.WriteText.SetHeight(w.WriteModePicture.Height() - w.WriteText.Top() - 780 * r);
-    w.Label1(109).SetTop(w.Label1(70).Top());
-    w.Label1(112).SetHeight(H - w.Label1(112).Top() - 405 * r);
+    w.Label1(kReverseKeyHelp).SetTop(w.Label1(kReverseHint).Top());
+    w.Label1(kPaneDivider).SetHeight(H - w.Label1(kPaneDivider).Top() - 405 * r);
     if (w.ModeIndex == ReverseDictationMode)
         LayReverseDictationHints();
     if (w.BackLabel.Exists(w.BackWordIndex) && w.BackWordIndex > 0) {
         const platform::Label& word = w.BackLabel(w.BackWordIndex);
-        w.Picture7(24).Move(word.Left() + word.Width() / 2 - 30 * r, word.Top() + word.Height() + 15 * r);
+        w.Picture7(kReversePointer).Move(word.Left() + word.Width() / 2 - 30 * r, word.Top() + word.Height() + 15 * r);
     }
     w.dictation.SetBackXY();
     if (w.OrderLabel.Exists(w.OrderExpectIndex) && w.OrderExpectIndex > 0) {
         const platform::Label& slot = w.OrderLabel(w.OrderExpectIndex);
-        w.Label1(68).Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
+        w.Label1(kOrderingMarker)
+            .Move(slot.Left() + slot.Width() / 2 - 60 * r, slot.Top() + slot.Height() / 2 - 60 * r);
     }
-    w.Picture7(15).SetTop(H - 550 * r);
+    w.Picture7(kVideoLastSentenceTip).SetTop(H - 550 * r);
     if (w.ShowClickLabel.Exists(w.SenTestWordCount) && w.SenTestWordCount > 0) {
         const platform::Label& pool = w.ShowClickLabel(w.SenTestWordCount);
-        w.Label1(120).SetTop(pool.Top() + pool.Height() + 150 * r);
-        w.Label1(121).SetTop(w.Label1(120).Top());
+        w.Label1(kOrderingChineseLine).SetTop(pool.Top() + pool.Height() + 150 * r);
+        w.Label1(kOrderingChineseMask).SetTop(w.Label1(kOrderingChineseLine).Top());
     }
     w.sentence.SetChineseLabel();
-    w.Picture7(3).SetTop(w.Label1(116).Top() + w.Label1(116).Height() + 45 * r);
-    w.Picture7(18).SetTop(H - 565 * r);
+    w.Picture7(kReverseInputArea)
+        .SetTop(w.Label1(kReverseChineseLine).Top() + w.Label1(kReverseChineseLine).Height() + 45 * r);
+    w.Picture7(kVideoPanelTip).SetTop(H - 565 * r);
 }
 
 // The hint panel of reverse dictation sits under the input box, its right edge kept 180r inside
@@ -55,8 +57,8 @@ void Layout::LayReverseDictationHints()
 {
     const double W = w.Width(), r = w.DpiRatio;
     platform::PictureBox& hints = w.WordCuePicture;
-    hints.SetLeft(w.BackModePicture.Left() + w.Picture7(3).Left() + w.BackText.Left() - 15);
-    hints.SetTop(w.Picture7(3).Top() + 2160 * r);
+    hints.SetLeft(w.BackModePicture.Left() + w.Picture7(kReverseInputArea).Left() + w.BackText.Left() - 15);
+    hints.SetTop(w.Picture7(kReverseInputArea).Top() + 2160 * r);
     if (float(hints.Left() + hints.Width()) > float(W - 180 * r))
         hints.SetLeft(W - hints.Width() - 180 * r);
 }
@@ -67,13 +69,13 @@ void Layout::LayFullTextAndClosingSteps()
 {
     const double W = w.Width(), r = w.DpiRatio;
     PlaceFirstSentenceIcons();
-    w.Label1(147).Move(w.Label1(49).Left(), w.Label1(49).Top());
+    w.Label1(kWordBrowseProgress).Move(w.Label1(kFillInProgress).Left(), w.Label1(kFillInProgress).Top());
     LayNewWordList();
     w.words.SetWordTop();
-    w.Picture7(5).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
-    w.Picture7(31).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
-    w.Picture7(17).SetLeft(w.SenModePicture.Left());
-    w.Picture7(29).SetLeft(w.SenModePicture.Left());
+    w.Picture7(kDictationDoneBanner).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
+    w.Picture7(kTypingDoneTip).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
+    w.Picture7(kEndTip).SetLeft(w.SenModePicture.Left());
+    w.Picture7(kFirstSentenceTip).SetLeft(w.SenModePicture.Left());
     SetOptionPicture();
     w.Picture4.SetLeft(HalfWhole(w.VideoModePicture.Width()) - HalfWhole(w.Picture4.Width()));
     w.video.SetMovieSize();
@@ -83,15 +85,17 @@ void Layout::LayFullTextAndClosingSteps()
     }
     if (w.CurrentBook == NotebookCourse())
         w.video.SetNoteTreeView();
-    w.IconImage(65).SetTop(w.IconImage(1).Top());
-    w.Label1(266).SetTop(w.Label1(38).Top());
-    w.Label1(267).SetTop(w.Label1(266).Top());
-    if (w.Picture7(1).Visible())
-        w.Picture7(55).SetTop(w.Picture7(1).Top() + w.Picture7(1).Height() + 60 * r);
+    w.IconImage(kFullTextBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.Label1(kFullTextHint).SetTop(w.Label1(kSentenceHint).Top());
+    w.Label1(kFullTextKeyHelp).SetTop(w.Label1(kFullTextHint).Top());
+    if (w.Picture7(kOrderingDoneBanner).Visible())
+        w.Picture7(kOrderingPool)
+            .SetTop(w.Picture7(kOrderingDoneBanner).Top() + w.Picture7(kOrderingDoneBanner).Height() + 60 * r);
     else
-        w.Picture7(55).SetTop(w.Label1(120).Top() + w.Label1(120).Height() + 135 * r);
+        w.Picture7(kOrderingPool)
+            .SetTop(w.Label1(kOrderingChineseLine).Top() + w.Label1(kOrderingChineseLine).Height() + 135 * r);
     w.dictation.SetUseNum();
-    w.Picture7(89).SetLeft(W / 2 - w.Picture7(89).Width() / 2);
+    w.Picture7(kExamBanner).SetLeft(W / 2 - w.Picture7(kExamBanner).Width() / 2);
 }
 
 // The first sentence's speaker icon is centred on the first text line, 15r higher; the sentence
@@ -110,11 +114,11 @@ void Layout::PlaceFirstSentenceIcons()
 void Layout::LayNewWordList()
 {
     const double r = w.DpiRatio;
-    w.Label1(140).SetLeft(w.AllWordMainPicture.Width());
-    w.WordListPicture.SetWidth(w.Label1(140).Left() + 30 * r);
+    w.Label1(kWordListRightEdge).SetLeft(w.AllWordMainPicture.Width());
+    w.WordListPicture.SetWidth(w.Label1(kWordListRightEdge).Left() + 30 * r);
     w.WordLineLabel(0).SetWidth(w.WordListPicture.Width() - 90 * r);
-    w.Label1(134).SetWidth(w.WordListPicture.Width());
-    w.Label1(135).SetWidth(w.WordLineLabel(0).Width());
+    w.Label1(kWordListBar).SetWidth(w.WordListPicture.Width());
+    w.Label1(kWordListHeader).SetWidth(w.WordLineLabel(0).Width());
     if (w.WordListCount <= 0)
         return;
     for (int i = 1; i <= w.WordEnglishLabel.UBound(); ++i)

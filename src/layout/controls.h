@@ -5,6 +5,21 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kRightResizeStrip = 237;  // Label1 the strip along the right edge that resizes the window
+constexpr int kBottomResizeStrip = 238;  // Label1 the strip along the bottom edge that resizes the window
+constexpr int kPaneDivider = 112;  // Label1 the line right of the left pane
+constexpr int kVersionLabel = 52;  // Label1 "Yarvenly 0.1" in the status line
+constexpr int kMiniChineseFontLabel = 76;  // Label1 font copy of the mini strip's Chinese line
+constexpr int kMiniEnglishFontLabel = 75;  // Label1 font copy of the mini strip's English words
+constexpr int kLeftVideoBacking = 51;  // Label1 the empty label behind the left pane's video panel
+constexpr int kVideoAreaLabel = 50;  // Label1 the empty label of the video area
+constexpr int kToolbar = 7;  // Picture7 the toolbar with "语音" and "迷你"
+constexpr int kMiniCloseButton = 2;  // Command12 "×" of the mini strip
+constexpr int kMiniMinimiseButton = 3;  // Command12 "－" of the mini strip
+constexpr int kPreviousLessonButton = 24;  // Command12 "上一课" on the full text
+constexpr int kNextLessonButton = 25;  // Command12 "下一课" on the full text
+
 // The main window's own frame, its window buttons, the toolbar labels and the mini strip.
 struct LayoutControls
 {
@@ -25,7 +40,7 @@ struct LayoutControls
     platform::CommandButton NormalCommand;
     platform::CommandButton MiniCommand;
 
-    // The toolbar Picture7(7) holds the link label and the way into the mini strip.
+    // The toolbar Picture7(kToolbar) holds the link label and the way into the mini strip.
     platform::Label RegLabel;
     platform::Label MiniLabel;
     platform::Label mailLabel;

@@ -114,7 +114,7 @@ void Layout::LayMiniChinese(double limit)
         chinese.SetAutoSize(false);
         qint64 lines = 0;
         if (IntDiv(chinese.Width() + 45 * r, limit - chinese.Left(), lines))
-            chinese.SetHeight(double(lines + 1) * w.Label1(76).Height());
+            chinese.SetHeight(double(lines + 1) * w.Label1(kMiniChineseFontLabel).Height());
         chinese.SetWidth(limit - chinese.Left());
     }
     if (chinese.Left() + chinese.Width() > strip.Width()) {
@@ -126,9 +126,9 @@ void Layout::LayMiniChinese(double limit)
     chinese.SetVisible(shown);
     w.SetHeight(strip.Height());
     strip.SetHeight(w.Height());
-    platform::CommandButton& close = w.Command12(2);
+    platform::CommandButton& close = w.Command12(kMiniCloseButton);
     close.SetLeft(strip.Width() - close.Width() - 15 * r);
-    w.Command12(3).SetLeft(close.Left() - w.Command12(3).Width());
+    w.Command12(kMiniMinimiseButton).SetLeft(close.Left() - w.Command12(kMiniMinimiseButton).Width());
 }
 
 // Leaves the strip: the saved mode comes back, reading stops, the window gets its window mode's
@@ -276,7 +276,7 @@ void Layout::Image15_MouseMove(int Button, double x, double y)
 void Layout::MiniEnglishTextLabel_MouseMove(int index)
 {
     if (!w.WordEditMode && index != w.AllHoverWord && BeginsWithLetter(w.MiniEnglishTextLabel(index).Caption()))
-        w.Timer25(26).SetEnabled(true);
+        w.Timer25(kHideWordPopupJob).SetEnabled(true);
     w.AllHoverWord = index;
 }
 
@@ -286,7 +286,7 @@ void Layout::MiniEnglishTextLabel_MouseUp(int index, int Button)
         PopupMiniMenu();
     else if (Button == platform::vbRightButton)
         ShowMiniWordCard(index);
-    w.Timer25(26).SetEnabled(false);
+    w.Timer25(kHideWordPopupJob).SetEnabled(false);
     w.WordEditMode = false;
 }
 
@@ -320,7 +320,7 @@ void Layout::WireMiniStrip()
     };
     w.MiniModePicture.MouseMove = [this](int, int, double, double) {
         if (!w.WordEditMode)
-            w.Timer25(26).SetEnabled(true);
+            w.Timer25(kHideWordPopupJob).SetEnabled(true);
     };
     w.MiniChineseTextLabel.MouseUp = [this](int, int, double, double) { PopupMiniMenu(); };
     w.MiniEnglishTextLabel.MouseMove = [this](int index, int, int, double, double) { MiniEnglishTextLabel_MouseMove(index); };

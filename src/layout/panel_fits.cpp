@@ -8,23 +8,27 @@ void Layout::LaySettingsIconsAndFillIn()
 {
     const double r = w.DpiRatio;
     const double icon = w.SenModePicture.Width() - 625 * r;
-    for (int k : {2, 3, 5, 1, 0})
+    for (int k : {kSentenceSettingsIcon, kDictationSettingsIcon, kTypingSettingsIcon, kRecallSettingsIcon,
+                  kOrderingSettingsIcon})
         w.Image10(k).SetLeft(icon);
-    w.Image10(8).SetLeft(icon + 138 * r);
-    w.Image10(9).SetLeft(icon);
-    w.Label1(43).SetTop(w.ClickWordModePicture.Height() - 360 * r);
-    for (int k : {9, 83, 10})
-        w.Label1(k).SetTop(w.Label1(43).Top());
+    w.Image10(kVideoSettingsIcon).SetLeft(icon + 138 * r);
+    w.Image10(kWordBrowseSettingsIcon).SetLeft(icon);
+    w.Label1(kRecallProgress).SetTop(w.ClickWordModePicture.Height() - 360 * r);
+    for (int k : {kSentenceProgress, kReverseProgress, kTypingProgress})
+        w.Label1(k).SetTop(w.Label1(kRecallProgress).Top());
     platform::PictureBox& fill = w.CurrentWordModePicture;
     fill.Move(fill.Left(), fill.Top(), w.SenModePicture.Width(), w.SenModePicture.Height());
-    w.ModeShape(0).Move(w.ModeShape(0).Left(), w.ModeShape(0).Top(), w.ModeShape(3).Width(), w.ModeShape(3).Height());
-    w.Picture7(14).Move(w.Picture7(14).Left(), w.Picture7(14).Top(), w.ModeShape(0).Width() - 60 * r,
-                        w.ModeShape(0).Height() - 60 * r);
-    w.Label1(49).SetTop(w.Label1(43).Top());
-    w.Label1(49).SetLeft(fill.Width() - w.Label1(49).Width() - 315 * r);
-    w.Image10(7).SetLeft(w.Image10(3).Left());
-    w.IconImage(6).SetTop(w.IconImage(1).Top());
-    w.Label1(48).SetTop(w.Label1(38).Top());
+    w.ModeShape(kFillInFrame)
+        .Move(w.ModeShape(kFillInFrame).Left(), w.ModeShape(kFillInFrame).Top(), w.ModeShape(kSentenceFrame).Width(),
+              w.ModeShape(kSentenceFrame).Height());
+    w.Picture7(kFillInInner)
+        .Move(w.Picture7(kFillInInner).Left(), w.Picture7(kFillInInner).Top(),
+              w.ModeShape(kFillInFrame).Width() - 60 * r, w.ModeShape(kFillInFrame).Height() - 60 * r);
+    w.Label1(kFillInProgress).SetTop(w.Label1(kRecallProgress).Top());
+    w.Label1(kFillInProgress).SetLeft(fill.Width() - w.Label1(kFillInProgress).Width() - 315 * r);
+    w.Image10(kFillInSettingsIcon).SetLeft(w.Image10(kDictationSettingsIcon).Left());
+    w.IconImage(kFillInBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.Label1(kFillInKeysHint).SetTop(w.Label1(kSentenceHint).Top());
     w.words.SetCue();
     LayFillInBox();
 }
@@ -38,18 +42,18 @@ void Layout::LayFillInBox()
     for (int k = 0; k <= 3; ++k)
         noHints = noHints && w.CurrentWordTextLabel(k).Caption().isEmpty();
     if (noHints) {
-        w.Picture7(0).SetTop(w.SenChineseLabel.Top());
-        w.Picture7(59).SetTop(w.Picture7(0).Top());
+        w.Picture7(kFillInDoneBanner).SetTop(w.SenChineseLabel.Top());
+        w.Picture7(kFillInReturnTip).SetTop(w.Picture7(kFillInDoneBanner).Top());
         return;
     }
     const platform::Label& row = w.CurrentWordTextLabel(1);
-    w.Picture7(0).SetTop(row.Top() + row.Height() + 132 * r);
-    w.Picture7(59).SetTop(w.Picture7(0).Top());
+    w.Picture7(kFillInDoneBanner).SetTop(row.Top() + row.Height() + 132 * r);
+    w.Picture7(kFillInReturnTip).SetTop(w.Picture7(kFillInDoneBanner).Top());
     const platform::Label& word = w.SenWordLabel(w.CurrentWriteIndex);
     platform::TextBox& box = w.CurrentWordWriteText;
     box.Move(word.Left(), word.Top(), word.Width());
-    if (box.Width() < w.Label1(60).Width())
-        box.SetWidth(w.Label1(60).Width());
+    if (box.Width() < w.Label1(kDictationFontLabel2).Width())
+        box.SetWidth(w.Label1(kDictationFontLabel2).Width());
     box.SetHeight(word.Height());
     const platform::Line& from = w.WriteWordLine(w.CurrentWriteIndex);
     w.CurrentWordSenLine(w.CurrentWriteIndex).SetEnds(from.X1(), from.Y1(), from.X2(), from.Y2());
@@ -61,28 +65,29 @@ void Layout::LayTextViewsAndReverseDictation()
 {
     const double W = w.Width(), r = w.DpiRatio;
     w.textview.SetVScroll();
-    w.OptionCommand.Move(w.Command12(24).Left(), w.Command12(24).Top());
+    w.OptionCommand.Move(w.Command12(kPreviousLessonButton).Left(), w.Command12(kPreviousLessonButton).Top());
     w.textview.CenterTextSen();
     w.textview.AllSen();
     w.modes.SetFoc();
     w.video.SetPos();
     w.Picture13.SetLeft(W - w.Picture13.Width() - 700 * r);
     w.Picture13.SetTop(2175 * r);
-    w.EnglishCheckImage.SetTop(640 * r + w.Label1(57).Height() / 2 - w.EnglishCheckImage.Height() / 2);
-    w.Label1(3).SetTop(w.EnglishCheckImage.Top());
-    w.Label1(51).SetHeight(w.Picture6.Height() + 15);
-    w.IconImage(8).SetTop(w.IconImage(1).Top());
-    w.Label1(65).SetTop(w.Label1(38).Top());
+    w.EnglishCheckImage.SetTop(640 * r + w.Label1(kEnglishFontLabel).Height() / 2 - w.EnglishCheckImage.Height() / 2);
+    w.Label1(kTypingEnglishCaption).SetTop(w.EnglishCheckImage.Top());
+    w.Label1(kLeftVideoBacking).SetHeight(w.Picture6.Height() + 15);
+    w.IconImage(kOrderingBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.Label1(kOrderingHint).SetTop(w.Label1(kSentenceHint).Top());
     platform::PictureBox& back = w.BackModePicture;
     back.Move(back.Left(), back.Top(), w.SenModePicture.Width(), w.SenModePicture.Height());
-    w.ModeShape(13).SetWidth(w.ModeShape(3).Width());
-    w.Picture7(3).SetWidth(w.ModeShape(13).Width() - w.Picture7(3).Left() - 30 * r);
-    w.ModeShape(13).SetHeight(w.ModeShape(3).Height());
-    w.IconImage(15).SetTop(w.IconImage(1).Top());
-    w.Label1(70).SetTop(w.Label1(38).Top());
-    w.Image10(6).SetLeft(w.Image10(2).Left());
-    w.Label1(71).Move(w.Label1(9).Left(), w.Label1(9).Top());
-    w.Label1(20).Move(w.Label1(9).Left(), w.Label1(9).Top());
+    w.ModeShape(kReverseFrame).SetWidth(w.ModeShape(kSentenceFrame).Width());
+    w.Picture7(kReverseInputArea)
+        .SetWidth(w.ModeShape(kReverseFrame).Width() - w.Picture7(kReverseInputArea).Left() - 30 * r);
+    w.ModeShape(kReverseFrame).SetHeight(w.ModeShape(kSentenceFrame).Height());
+    w.IconImage(kReverseBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.Label1(kReverseHint).SetTop(w.Label1(kSentenceHint).Top());
+    w.Image10(kReverseSettingsIcon).SetLeft(w.Image10(kSentenceSettingsIcon).Left());
+    w.Label1(kDictationProgress).Move(w.Label1(kSentenceProgress).Left(), w.Label1(kSentenceProgress).Top());
+    w.Label1(kOrderingProgress).Move(w.Label1(kSentenceProgress).Left(), w.Label1(kSentenceProgress).Top());
     w.SetFocusTimer.SetEnabled(true);
     w.video.SetVideoWindow();
     w.video.SetNoteVideo();

@@ -43,15 +43,15 @@ void Layout::WinMax()
 void Layout::LayFrame()
 {
     const double W = w.Width(), H = w.Height(), r = w.DpiRatio;
-    w.Picture7(7).SetLeft(W - w.Picture7(7).Width() - 1830 * r);
+    w.Picture7(kToolbar).SetLeft(W - w.Picture7(kToolbar).Width() - 1830 * r);
     w.Image5(0).SetTop(H - w.Image5(0).Height());
     w.Image14(0).SetLeft(W - w.Image14(0).Width());
     LayTitleTiles();
-    w.Label1(237).ZOrder();
+    w.Label1(kRightResizeStrip).ZOrder();
     w.Image9(1).ZOrder();
     LayDivider();
     LaySideBorders();
-    w.Label1(237).ZOrder();
+    w.Label1(kRightResizeStrip).ZOrder();
     w.Image9(1).ZOrder();
     LayBottomBorder();
     LayCorners();
@@ -89,7 +89,7 @@ void Layout::LayDivider()
     w.Image6(0).SetTop(w.AllWordModePicture.Top());
     for (int k = 1; k <= last; ++k)
         w.Image6(k).SetLeft(left);
-    w.Label1(112).ZOrder();
+    w.Label1(kPaneDivider).ZOrder();
 }
 
 void Layout::LaySideBorders()
@@ -115,7 +115,7 @@ void Layout::LayBottomBorder()
 {
     LayTileRow(w.Image5, w.Width(), w.DpiRatio);
     const double H = w.Height();
-    w.Label1(238).ZOrder();
+    w.Label1(kBottomResizeStrip).ZOrder();
     for (int k = 1; k <= w.Image5.UBound(); ++k)
         w.Image5(k).SetTop(H - w.Image5(0).Height());
 }

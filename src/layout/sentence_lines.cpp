@@ -35,12 +35,12 @@ void Layout::LayVideoAreaAndSentenceLines()
     video.SetWidth(W - 90 * r - video.Left());
     w.Picture8.SetWidth(video.Width() - 120 * r);
     w.Picture9.SetLeft(HalfWhole(w.Picture8.Width()) - HalfWhole(w.Picture9.Width()));
-    w.Label1(50).SetWidth(w.Picture8.Width());
+    w.Label1(kVideoAreaLabel).SetWidth(w.Picture8.Width());
     w.sentence.SetSenWordPos();
     w.SenEnglishTextLabel.SetAutoSize(true);
     const bool notFullScreen = app().Form2().AllScreen.Caption == QStringLiteral("全屏播放");
     w.SenLineWidth = (notFullScreen ? w.TextPicture.Width() : w.Picture8.Width()) - 800 * r;
-    WrapSentenceLine(w.Label1(57).Height(), true);
+    WrapSentenceLine(w.Label1(kEnglishFontLabel).Height(), true);
     w.VoiceEnglishTextLabel.Move(w.VoiceEnglishTextLabel.Left(), w.VoiceEnglishTextLabel.Top(),
                                  w.SenEnglishTextLabel.Width(), w.SenEnglishTextLabel.Height());
     w.WriteLineWidth = w.TextPicture.Width() - 760 * r;
@@ -51,13 +51,13 @@ void Layout::LayVideoAreaAndSentenceLines()
     w.SoundChineseModePicture.SetHeight(w.ClickWordModePicture.Height() - w.SoundChineseModePicture.Top() - 550 * r);
     w.textview.SetEnglishMode();
     w.SenChineseLabel.SetAutoSize(true);
-    WrapSentenceLine(w.Label1(53).Height(), false);
+    WrapSentenceLine(w.Label1(kChineseFontLabel).Height(), false);
     w.VoiceChineseTextLabel.Move(w.VoiceChineseTextLabel.Left(), w.VoiceChineseTextLabel.Top(),
                                  w.SenChineseLabel.Width(), w.SenChineseLabel.Height());
     w.SenNoteText.SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 155 * r);
     w.NoneNotePicture.SetTop(w.SenNoteText.Top());
-    w.Label1(2).SetTop(w.SenNoteText.Top());
-    w.SenNoteCheckImage.SetTop(w.Label1(2).Top());
+    w.Label1(kNoteCaption).SetTop(w.SenNoteText.Top());
+    w.SenNoteCheckImage.SetTop(w.Label1(kNoteCaption).Top());
     w.words.SetCnTop();
     w.VoiceChineseTextLabel.SetWidth(w.SenLineWidth);
     w.WriteSenChineseLabel.SetTop(w.WriteSenEnglishLabel.Top() + w.WriteSenEnglishLabel.Height() + 125 * r);
@@ -90,11 +90,14 @@ void Layout::LayChineseCopies()
     w.ClickWordChineseLabel.Move(w.ClickWordChineseLabel.Left(), master.Top(), master.Width(), master.Height());
     platform::Label& typing = w.WriteSenChineseLabel;
     typing.Move(typing.Left(), typing.Top(), master.Width(), master.Height());
-    w.Label1(4).SetTop(typing.Top());
-    w.ChineseCheckImage.SetTop(w.Label1(53).Height() / 2 - w.ChineseCheckImage.Height() / 2 + typing.Top() - 15 * r);
+    w.Label1(kTypingChineseCaption).SetTop(typing.Top());
+    w.ChineseCheckImage.SetTop(w.Label1(kChineseFontLabel).Height() / 2 - w.ChineseCheckImage.Height() / 2 +
+                               typing.Top() - 15 * r);
     w.WriteText.SetTop(typing.Top() + typing.Height() + 110 * r);
-    w.Label1(5).SetTop(w.Label1(57).Height() / 2 - w.Label1(5).Height() / 2 + w.WriteText.Top());
-    w.Label1(6).SetTop(w.Label1(5).Top() - 15 * r);
+    w.Label1(kTypingBoxCaption)
+        .SetTop(w.Label1(kEnglishFontLabel).Height() / 2 - w.Label1(kTypingBoxCaption).Height() / 2 +
+                w.WriteText.Top());
+    w.Label1(kTypingBoxCaption2).SetTop(w.Label1(kTypingBoxCaption).Top() - 15 * r);
     w.textview.ResetCommand_Click();
 }
 
@@ -103,11 +106,13 @@ void Layout::LayDictationPanelAndVideoStrip()
     const double r = w.DpiRatio;
     w.WriteWordModePicture.Move(w.WriteWordModePicture.Left(), w.WriteWordModePicture.Top(),
                                 w.SenModePicture.Width(), w.SenModePicture.Height());
-    w.ModeShape(5).Move(w.ModeShape(5).Left(), w.ModeShape(5).Top(), w.ModeShape(3).Width(), w.ModeShape(3).Height());
-    w.IconImage(3).SetTop(w.IconImage(0).Top());
-    w.Label1(42).SetTop(w.Label1(41).Top());
-    for (int k : {74, 85, 155})
-        w.Label1(k).SetTop(w.Label1(42).Top());
+    w.ModeShape(kDictationFrame)
+        .Move(w.ModeShape(kDictationFrame).Left(), w.ModeShape(kDictationFrame).Top(),
+              w.ModeShape(kSentenceFrame).Width(), w.ModeShape(kSentenceFrame).Height());
+    w.IconImage(kDictationBarIcon).SetTop(w.IconImage(kRecallBarIcon).Top());
+    w.Label1(kDictationKeysHint).SetTop(w.Label1(kRecallHint).Top());
+    for (int k : {kDictationKeyHelp, kFillInKeyHelp, kTypingKeyHelp})
+        w.Label1(k).SetTop(w.Label1(kDictationKeysHint).Top());
     PlaceProgressPanel();
     SetRoundLabelLeft();
     w.WriteSetLabel.SetLeft(w.WriteWordModePicture.Width() - 820 * r);
@@ -122,9 +127,9 @@ void Layout::PlaceProgressPanel()
 {
     double gap = 0;
     if (w.ModeIndex == WordDictationMode)
-        gap = w.Picture7(5).Visible() ? 590 : 210;
+        gap = w.Picture7(kDictationDoneBanner).Visible() ? 590 : 210;
     else
-        gap = w.Picture7(2).Visible() ? 1025 : 645;
-    w.Picture7(27).SetTop(w.SenModePicture.Top() + w.SenChineseLabel.Top() + w.SenChineseLabel.Height() +
+        gap = w.Picture7(kReverseDoneBanner).Visible() ? 1025 : 645;
+    w.Picture7(kDictationStrip).SetTop(w.SenModePicture.Top() + w.SenChineseLabel.Top() + w.SenChineseLabel.Height() +
                           gap * w.DpiRatio);
 }

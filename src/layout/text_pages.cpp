@@ -28,12 +28,12 @@ void Layout::LayTextPageScrollBars()
     const double r = w.DpiRatio;
     const double track = w.TextPicture.Width() - w.VScrollImage.Width();
     w.VScrollImage.SetLeft(track);
-    w.IconImage(9).SetLeft(track);
-    w.IconImage(10).SetLeft(track);
-    w.IconImage(10).SetTop(w.TextPicture.Height() - w.IconImage(10).Height() - 15 * r);
-    w.IconImage(12).SetLeft(track);
-    w.IconImage(11).SetLeft(track);
-    w.IconImage(11).SetTop(w.IconImage(10).Top());
+    w.IconImage(kFullTextTrack).SetLeft(track);
+    w.IconImage(kFullTextTrackEnd).SetLeft(track);
+    w.IconImage(kFullTextTrackEnd).SetTop(w.TextPicture.Height() - w.IconImage(kFullTextTrackEnd).Height() - 15 * r);
+    w.IconImage(kTextPageTrack).SetLeft(track);
+    w.IconImage(kTextPageTrackEnd).SetLeft(track);
+    w.IconImage(kTextPageTrackEnd).SetTop(w.IconImage(kFullTextTrackEnd).Top());
     w.UpCommand.SetLeft(track + 15 * r);
     w.DownCommand.SetLeft(track + 15 * r);
     w.DownCommand.SetTop(w.TextPicture.Height() - w.DownCommand.Height());
@@ -49,16 +49,16 @@ void Layout::LayTextPageBottomRow()
 {
     const double r = w.DpiRatio;
     const platform::PictureBox& panel = w.TextModePicture;
-    platform::CommandButton& back = w.Command12(24);
-    platform::CommandButton& next = w.Command12(25);
+    platform::CommandButton& back = w.Command12(kPreviousLessonButton);
+    platform::CommandButton& next = w.Command12(kNextLessonButton);
     back.SetTop(panel.Height() - 465 * r);
     next.SetTop(back.Top());
     next.SetLeft(panel.Width() - next.Width() - 350 * r);
     back.SetLeft(next.Left() - back.Width() - 45 * r);
     w.AllChineseCheckLabel.SetTop(panel.Height() - 360 * r);
-    w.Picture7(8).SetTop(w.AllChineseCheckLabel.Top() - 45 * r);
-    w.Label1(8).SetTop(w.AllChineseCheckLabel.Top());
-    w.IconImage(4).SetTop(w.Label1(8).Top() - 45 * r);
+    w.Picture7(kDoubleClickTip).SetTop(w.AllChineseCheckLabel.Top() - 45 * r);
+    w.Label1(kTextPageHint).SetTop(w.AllChineseCheckLabel.Top());
+    w.IconImage(kTextPageBarIcon).SetTop(w.Label1(kTextPageHint).Top() - 45 * r);
     w.AllChineseCheckImage.SetTop(w.AllChineseCheckLabel.Top());
     w.ResetCommand.Move(next.Left(), next.Top());
 }
@@ -71,7 +71,7 @@ void Layout::LayModePanelFrames()
     platform::PictureBox& sen = w.SenModePicture;
     sen.SetWidth(W - 90 * r - sen.Left());
     sen.SetHeight(H - 400 * r - sen.Top());
-    platform::Shape& frame = w.ModeShape(3);
+    platform::Shape& frame = w.ModeShape(kSentenceFrame);
     frame.SetWidth(sen.Width() - 90 * r);
     frame.SetHeight(sen.Height() - 960 * r);
     w.AllWordModePicture.Move(w.AllWordModePicture.Left(), w.AllWordModePicture.Top(), w.TextModePicture.Width(),
@@ -80,43 +80,47 @@ void Layout::LayModePanelFrames()
     w.SoundChineseModePicture.SetWidth(w.ClickWordModePicture.Width() - 165 * r);
     w.SoundChineseModePicture.SetHeight(w.ClickWordModePicture.Height() - w.SoundChineseModePicture.Top() - 550 * r);
     w.OrderModePicture.Move(w.OrderModePicture.Left(), w.OrderModePicture.Top(), sen.Width(), sen.Height());
-    for (int k : {8, 10})
+    for (int k : {kRecallFrame, kOrderingFrame})
         w.ModeShape(k).Move(w.ModeShape(k).Left(), w.ModeShape(k).Top(), frame.Width(), frame.Height());
-    w.Label1(9).SetLeft(sen.Width() - w.Label1(9).Width() - 330 * r);
-    w.Label1(83).SetLeft(w.Label1(9).Left());
-    w.Label1(43).SetLeft(w.Label1(9).Left());
+    w.Label1(kSentenceProgress).SetLeft(sen.Width() - w.Label1(kSentenceProgress).Width() - 330 * r);
+    w.Label1(kReverseProgress).SetLeft(w.Label1(kSentenceProgress).Left());
+    w.Label1(kRecallProgress).SetLeft(w.Label1(kSentenceProgress).Left());
     w.VoiceModePicture.SetWidth(sen.Width());
     w.SelectModePicture.SetWidth(w.VoiceModePicture.Width() - 300 * r);
     w.VoiceModePicture.SetHeight(sen.Height());
     w.SelectModePicture.SetHeight(w.VoiceModePicture.Height() - w.SelectModePicture.Top() - 570 * r);
-    w.ModeShape(4).Move(w.ModeShape(4).Left(), w.ModeShape(4).Top(), frame.Width(), frame.Height());
+    w.ModeShape(kWordBrowseFrame)
+        .Move(w.ModeShape(kWordBrowseFrame).Left(), w.ModeShape(kWordBrowseFrame).Top(), frame.Width(), frame.Height());
     LayPanelBottomBars();
     w.WriteModePicture.Move(w.WriteModePicture.Left(), w.WriteModePicture.Top(), sen.Width(), sen.Height());
-    w.ModeShape(7).Move(w.ModeShape(7).Left(), w.ModeShape(7).Top(), frame.Width(), frame.Height());
-    w.Label1(10).SetLeft(w.Label1(9).Left());
-    w.Picture7(13).SetLeft(w.ModeShape(7).Width());
+    w.ModeShape(kTypingFrame)
+        .Move(w.ModeShape(kTypingFrame).Left(), w.ModeShape(kTypingFrame).Top(), frame.Width(), frame.Height());
+    w.Label1(kTypingProgress).SetLeft(w.Label1(kSentenceProgress).Left());
+    w.Picture7(kTypingPanel).SetLeft(w.ModeShape(kTypingFrame).Width());
     LayNoteBoxAndStatus();
     w.video.SetBookTreeView();
     w.video.SetNoteTreeView();
-    w.ModeShape(9).SetWidth(w.TextPicture.Width() + 30 * r);
-    w.ModeShape(9).SetHeight(w.TextPicture.Height() + 30 * r);
+    w.ModeShape(kTextPageFrame).SetWidth(w.TextPicture.Width() + 30 * r);
+    w.ModeShape(kTextPageFrame).SetHeight(w.TextPicture.Height() + 30 * r);
     SetAllSetIconLeft();
-    w.ModeShape(6).Move(w.ModeShape(6).Left(), w.ModeShape(6).Top(), w.ModeShape(9).Width(), w.ModeShape(9).Height());
+    w.ModeShape(kFullTextFrame)
+        .Move(w.ModeShape(kFullTextFrame).Left(), w.ModeShape(kFullTextFrame).Top(),
+              w.ModeShape(kTextPageFrame).Width(), w.ModeShape(kTextPageFrame).Height());
 }
 
 // The bottom bars: an icon and a line of hints 370r above the panel's bottom (365r in word browse).
 void Layout::LayPanelBottomBars()
 {
     const double r = w.DpiRatio;
-    w.Label1(11).SetTop(w.VoiceModePicture.Height() - 365 * r);
-    w.Label1(150).SetTop(w.Label1(11).Top());
-    w.IconImage(2).SetTop(w.Label1(11).Top() - 45 * r);
-    w.Label1(38).SetTop(w.SenModePicture.Height() - 370 * r);
-    w.Label1(41).SetTop(w.Label1(38).Top());
-    w.IconImage(1).SetTop(w.Label1(38).Top() - 45 * r);
-    w.IconImage(0).SetTop(w.IconImage(1).Top());
-    w.IconImage(5).SetTop(w.IconImage(1).Top());
-    w.Label1(14).SetTop(w.Label1(38).Top());
+    w.Label1(kCurrentWordCaption).SetTop(w.VoiceModePicture.Height() - 365 * r);
+    w.Label1(kUserChosenCaption).SetTop(w.Label1(kCurrentWordCaption).Top());
+    w.IconImage(kWordBrowseBarIcon).SetTop(w.Label1(kCurrentWordCaption).Top() - 45 * r);
+    w.Label1(kSentenceHint).SetTop(w.SenModePicture.Height() - 370 * r);
+    w.Label1(kRecallHint).SetTop(w.Label1(kSentenceHint).Top());
+    w.IconImage(kSentenceBarIcon).SetTop(w.Label1(kSentenceHint).Top() - 45 * r);
+    w.IconImage(kRecallBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.IconImage(kTypingBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
+    w.Label1(kTypingHint).SetTop(w.Label1(kSentenceHint).Top());
 }
 
 void Layout::LayNoteBoxAndStatus()
@@ -125,9 +129,9 @@ void Layout::LayNoteBoxAndStatus()
     platform::PictureBox& sen = w.SenModePicture;
     w.SenNoteText.SetWidth(sen.Width() - w.SenChineseLabel.Left() - 300 * r);
     w.SenNoteText.SetHeight(sen.Height() - 2800 * r);
-    w.Label1(52).SetTop(H - 290 * r);
-    w.mailLabel.SetTop(w.Label1(52).Top());
-    w.SenChineseCheckImage.SetTop(w.IconImage(1).Top() + 15 * r);
+    w.Label1(kVersionLabel).SetTop(H - 290 * r);
+    w.mailLabel.SetTop(w.Label1(kVersionLabel).Top());
+    w.SenChineseCheckImage.SetTop(w.IconImage(kSentenceBarIcon).Top() + 15 * r);
     w.SenChineseCheckImage.SetLeft(sen.Width() - 1200 * r);
     w.SenShowChineseLabel.SetTop(w.SenChineseCheckImage.Top());
     w.SenShowChineseLabel.SetLeft(w.SenChineseCheckImage.Left() + 310 * r);

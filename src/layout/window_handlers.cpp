@@ -88,7 +88,7 @@ void Layout::SenPlayCommand_MouseDown(int Button)
 // While the exam runs, the cover over the tabs answers a click with a message and no switch.
 void Layout::Image1_Click()
 {
-    if (!w.Picture7(89).Visible())
+    if (!w.Picture7(kExamBanner).Visible())
         return;
     platform::MsgBox(QStringLiteral("考试模式中不能切换界面，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"),
                      platform::vbInformation, QStringLiteral("提示"));
@@ -104,7 +104,7 @@ void Layout::mailLabel_Click()
 void Layout::SetOptionPicture()
 {
     const double r = w.DpiRatio;
-    platform::PictureBox& toolbar = w.Picture7(7);
+    platform::PictureBox& toolbar = w.Picture7(kToolbar);
     toolbar.SetWidth(1170 * r);
     toolbar.SetLeft(w.Width() - toolbar.Width() - 1830 * r);
     w.MiniLabel.SetCaption(QStringLiteral("迷你"));
@@ -113,19 +113,21 @@ void Layout::SetOptionPicture()
 void Layout::SetRoundLabelLeft()
 {
     const double r = w.DpiRatio;
-    w.Label1(296).SetLeft(w.Label1(27).Left() + w.Label1(27).Width() + 105 * r);
-    w.IconImage(36).SetLeft(w.Label1(296).Left() + w.Label1(296).Width() + 30 * r);
-    w.Picture7(27).SetLeft(w.SenModePicture.Left() + 60 * r);
+    w.Label1(kDictationPass).SetLeft(w.Label1(kDictationCount).Left() + w.Label1(kDictationCount).Width() + 105 * r);
+    w.IconImage(kDictationDoneIcon)
+        .SetLeft(w.Label1(kDictationPass).Left() + w.Label1(kDictationPass).Width() + 30 * r);
+    w.Picture7(kDictationStrip).SetLeft(w.SenModePicture.Left() + 60 * r);
 }
 
 void Layout::SetAllSetIconLeft()
 {
-    w.Image10(4).SetLeft(w.ModeShape(9).Left() + w.ModeShape(9).Width() - 685 * w.DpiRatio);
+    w.Image10(kFullTextSettingsIcon)
+        .SetLeft(w.ModeShape(kTextPageFrame).Left() + w.ModeShape(kTextPageFrame).Width() - 685 * w.DpiRatio);
 }
 
 void Layout::Picture4_MouseMove()
 {
-    for (int k : {15, 18, 36})
+    for (int k : {kVideoLastSentenceTip, kVideoPanelTip, kVideoHoverTip})
         if (w.Picture7(k).Visible())
             w.Picture7(k).SetVisible(false);
     if (!w.WordEditMode)
@@ -149,7 +151,7 @@ void Layout::RegLabel_MouseUp()
     if (w.RegLabel.Caption() == QStringLiteral("更多"))
         w.PopupMenu(app().Form4().MoreSoftware);
     else if (w.RegLabel.Caption() == QStringLiteral("语音"))
-        w.Picture7(12).SetVisible(true);
+        w.Picture7(kEngineChoice).SetVisible(true);
 }
 
 // Once after start-up, with the window on screen: the placements that need it.
@@ -163,7 +165,7 @@ void Layout::WinTimer_Timer()
     w.video.SetNoteVideo();
     CentreTimingEditor();
     if (w.ModeIndex == WordBrowseMode) {
-        w.Text1(3).SetText(QString());
+        w.Text1(kWordBrowseBox).SetText(QString());
         w.RecordLetterCount = 0;
         w.modes.SetFoc();
         w.NoteReadSen = false;
@@ -186,7 +188,7 @@ void Layout::WinTimer_Timer()
 // The sentence-timing editor stands in the middle of the window, 400r to the right.
 void Layout::CentreTimingEditor()
 {
-    platform::PictureBox& editor = w.Picture7(20);
+    platform::PictureBox& editor = w.Picture7(kTimingEditor);
     qint64 halfW = 0, halfPanelW = 0, halfH = 0, halfPanelH = 0;
     IntDiv(w.Width(), 2, halfW);
     IntDiv(editor.Width(), 2, halfPanelW);

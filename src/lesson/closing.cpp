@@ -20,7 +20,7 @@ void Lesson::ClosingSteps()
     SetCourseMenus();
     w.LastWordCount = qMax(w.LastWordCount, w.AllWordCount);
     w.LastSenCount = qMax(w.LastSenCount, w.AllSenCount);
-    w.Timer25(5).SetEnabled(true);
+    w.Timer25(kPlaceVideoJob).SetEnabled(true);
     if (w.ModeIndex == WordDictationMode)
         w.Timer18.SetEnabled(true);
     PlaceFirstRow();
@@ -28,7 +28,7 @@ void Lesson::ClosingSteps()
     w.words.ListMode();
     if (w.ModeIndex == WordBrowseMode) {
         // The recording stands at the sentence without being heard.
-        w.Text1(3).SetText(QString());
+        w.Text1(kWordBrowseBox).SetText(QString());
         w.RecordLetterCount = 0;
         w.modes.SetFoc();
         w.playback.CloseTimer();
@@ -38,8 +38,9 @@ void Lesson::ClosingSteps()
     }
     w.ListHoverWord = 0;
     RestoreWindowAndVideo();
-    w.Timer25(23).SetEnabled(true);
-    w.Picture7(55).SetTop(w.Label1(120).Top() + w.Label1(120).Height() + 135 * w.DpiRatio);
+    w.Timer25(kFullScreenBarJob).SetEnabled(true);
+    w.Picture7(kOrderingPool)
+        .SetTop(w.Label1(kOrderingChineseLine).Top() + w.Label1(kOrderingChineseLine).Height() + 135 * w.DpiRatio);
     w.exercises.ClickText();
     std::vector<platform::Windowless*> lines;
     for (int i = 1; i <= w.AllWordCount; ++i)

@@ -20,9 +20,12 @@ struct TestPanel
     double gap1, gap2;
 };
 constexpr TestPanel kTestPanels[] = {
-    {u"（拼写正确）", u"（出错或查看提示）", false, 310, 314, 299, 312, 76, 77, 303, 34, 262, 105, 30},
-    {u"（选择正确）", u"（选择错误）", false, 339, 327, 334, 340, 79, 80, 322, 62, 330, 105, 30},
-    {u"（正确）", u"（错误）", true, 365, 353, 360, 366, 87, 88, 348, 75, 356, 60, 60},
+    {u"（拼写正确）", u"（出错或查看提示）", false, kFillInRight, kFillInTested, kFillInCount, kFillInPercent,
+     kFillInTrack, kFillInFill, kFillInPass, kFillInDoneIcon, kFillInRetest, 105, 30},
+    {u"（选择正确）", u"（选择错误）", false, kChoiceRight, kChoiceTested, kChoiceCount, kChoicePercent, kChoiceTrack,
+     kChoiceFill, kChoicePass, kChoiceDoneIcon, kChoiceRetest, 105, 30},
+    {u"（正确）", u"（错误）", true, kListenRight, kListenTested, kListenCount, kListenPercent, kListenTrack,
+     kListenFill, kListenPass, kListenDoneIcon, kListenRetest, 60, 60},
 };
 
 // A whole number shown with at least three characters: 7 -> "007", 85 -> "085".
@@ -42,12 +45,12 @@ void Lesson::FillTitleLabels()
     w.WriteCountLabel.SetCaption(QStringLiteral("0"));
     platform::Node& node = w.TreeView1.Nodes(w.NodeIndex);
     if (!node.Inert())
-        w.Label1(13).SetCaption(node.Text());
-    const QString title = w.Label1(13).Caption();
-    for (int i : {7, 1, 379})
+        w.Label1(kLessonTitle).SetCaption(node.Text());
+    const QString title = w.Label1(kLessonTitle).Caption();
+    for (int i : {kSentenceLessonTitle, kFullTextLessonTitle, kExamLessonTitle})
         w.Label1(i).SetCaption(title);
-    w.Label1(45).SetCaption(w.Label1(1).Caption());
-    w.Label1(389).SetCaption(w.CurrentBook);
+    w.Label1(kVideoLessonTitle).SetCaption(w.Label1(kFullTextLessonTitle).Caption());
+    w.Label1(kExamCourse).SetCaption(w.CurrentBook);
 }
 
 // The course's results list, one entry per lesson between "^" marks; a missing or unreadable
@@ -99,13 +102,13 @@ void Lesson::CountLessonMarks()
 void Lesson::FillDictationStrip()
 {
     const QString scored = w.WriteCountLabel.Caption(), all = w.SenCountLabel.Caption();
-    w.Label1(27).SetCaption(scored + QStringLiteral(" / ") + all);
+    w.Label1(kDictationCount).SetCaption(scored + QStringLiteral(" / ") + all);
     const bool done = scored == all;
-    w.IconImage(36).SetVisible(done);
-    w.Label1(297).SetVisible(done);
-    w.Picture7(27).SetLeft(w.SenModePicture.Left() + 60 * w.DpiRatio);
+    w.IconImage(kDictationDoneIcon).SetVisible(done);
+    w.Label1(kDictationRetest).SetVisible(done);
+    w.Picture7(kDictationStrip).SetLeft(w.SenModePicture.Left() + 60 * w.DpiRatio);
     w.layout.SetRoundLabelLeft();
-    w.IconImage(26).SetLeft(w.ProgressPicture.Left() + w.ProgressPicture.Width() + 120);
+    w.IconImage(kDictationBarIcon2).SetLeft(w.ProgressPicture.Left() + w.ProgressPicture.Width() + 120);
     const double sentences = Val(all);
     if (sentences != 0)
         w.WidthPicture.SetLeft(w.ProgressPicture.Width() * Val(scored) / sentences - w.WidthPicture.Width());
@@ -114,13 +117,13 @@ void Lesson::FillDictationStrip()
 // With no scored sentence the average reads "000", never the previous lesson's.
 void Lesson::FillDictationAverages()
 {
-    w.Label1(316).SetCaption(QStringLiteral("0"));
+    w.Label1(kDictationAverage).SetCaption(QStringLiteral("0"));
     qint64 average = 0;
     if (IntDiv(w.WriteTotal, Val(w.WriteCountLabel.Caption()), average)) {
-        w.Label1(306).SetCaption(ThreeDigits(CStr(average)));
-        w.Label1(316).SetCaption(CStr(average));
+        w.Label1(kDictationAverageDigits).SetCaption(ThreeDigits(CStr(average)));
+        w.Label1(kDictationAverage).SetCaption(CStr(average));
     } else {
-        w.Label1(306).SetCaption(QStringLiteral("000"));
+        w.Label1(kDictationAverageDigits).SetCaption(QStringLiteral("000"));
     }
-    w.Label1(307).SetCaption(CStr(w.WriteTotal));
+    w.Label1(kDictationTotal).SetCaption(CStr(w.WriteTotal));
 }

@@ -15,8 +15,11 @@ struct PassLabel
 {
     int field, label, icon;
 };
-constexpr PassLabel kOrderingPass{5, 294, 59};
-constexpr PassLabel kLaterPasses[] = {{6, 296, 36}, {7, 303, 34}, {10, 322, 62}, {12, 348, 75}};
+constexpr PassLabel kOrderingPassLabel{5, kOrderingPass, kOrderingDoneIcon};
+constexpr PassLabel kLaterPasses[] = {{6, kDictationPass, kDictationDoneIcon},
+                                     {7, kFillInPass, kFillInDoneIcon},
+                                     {10, kChoicePass, kChoiceDoneIcon},
+                                     {12, kListenPass, kListenDoneIcon}};
 
 QString PassCaption(int pass)
 {
@@ -94,7 +97,7 @@ void Lesson::ShowPassCounters(const QString& record)
         label.SetCaption(PassCaption(icon.Visible() ? passes : passes + 1));
         icon.SetLeft(label.Left() + label.Width() + 60 * r);
     };
-    show(kOrderingPass);
+    show(kOrderingPassLabel);
     ShowStudyPass(record);
     for (const PassLabel& p : kLaterPasses)
         show(p);
@@ -112,14 +115,14 @@ void Lesson::ShowStudyPass(const QString& record)
 void Lesson::ShowExamPanel(const QString& record)
 {
     const QString number = StudyField(record, 14);
-    platform::Label& numberLabel = w.Label1(371);
+    platform::Label& numberLabel = w.Label1(kExamNumber);
     numberLabel.SetCaption(number.isEmpty() ? QStringLiteral("1") : number);
-    w.Label1(391).SetLeft(numberLabel.Left() + numberLabel.Width());
-    w.Label1(376).SetCaption(StudyField(record, 15));
-    w.Label1(383).SetCaption(StudyField(record, 16));
+    w.Label1(kExamNumberCaption).SetLeft(numberLabel.Left() + numberLabel.Width());
+    w.Label1(kExamDone).SetCaption(StudyField(record, 15));
+    w.Label1(kExamScore).SetCaption(StudyField(record, 16));
 }
 
 QString Lesson::LessonTitle() const
 {
-    return w.Label1(13).Caption();
+    return w.Label1(kLessonTitle).Caption();
 }

@@ -64,7 +64,7 @@ void Lesson::EntrySteps()
     }
     w.LastSen.clear();
     w.MaxCharWidth = 0;
-    w.Picture7(16).SetVisible(false);
+    w.Picture7(kTranslationTip).SetVisible(false);
     // New full-text labels copy the template's back colour: the key-sentence colour, or the page
     // colour while key sentences are not highlighted.
     platform::Label& templ = w.AllWordTextLabel(0);

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "records/count_tag.h"
+#include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 
 void Menus::connect()
@@ -19,7 +20,7 @@ void Menus::OpenWin_Click(int Index)
     switch (Index) {
     case 2:
         w.records.StudyFace();
-        w.Picture7(46).SetVisible(true);
+        w.Picture7(overview::kPanel).SetVisible(true);
         if (Form32* tag = app().Form32.IfLoaded())
             tag->Hide();
         break;

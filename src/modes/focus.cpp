@@ -28,7 +28,7 @@ void Modes::FocusModeControl()
             w.CurrentWordWriteText.SetFocus();
         break;
     case ReverseDictationMode: w.BackText.SetFocus(); break;
-    case WordBrowseMode: w.Text1(3).SetFocus(); break;
+    case WordBrowseMode: w.Text1(kWordBrowseBox).SetFocus(); break;
     case SentenceStudyMode: w.SenModePicture.SetFocus(); break;
     case VideoMode: w.VideoModePicture.SetFocus(); break;
     default: break;
@@ -44,8 +44,8 @@ void Modes::ColourLevelTip()
     tip.Shape1.SetVisible(framed);
     tip.SetBackColor(framed ? platform::RGB(245, 245, 245) : w.AllWordTextPicture.BackColor());
     tip.Label2.SetForeColor(framed ? platform::RGB(60, 60, 60) : platform::RGB(110, 110, 110));
-    for (int k : {274, 169, 168, 163})
+    for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
         tip.Label1(k).SetForeColor(tip.Label2.ForeColor());
-    for (int k : {66, 58})
+    for (int k : {kLevelLabelsHolder, kWordLevelHolder})
         tip.Picture7(k).SetBackColor(tip.BackColor());
 }

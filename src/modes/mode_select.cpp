@@ -18,7 +18,7 @@ bool Modes::IsVideoCourse() const
 void Modes::ModeSelect()
 {
     const bool video = IsVideoCourse();
-    w.Label1(44).SetCaption(video ? QStringLiteral("视频播放") : QStringLiteral("音频播放"));
+    w.Label1(kVideoTabCaption).SetCaption(video ? QStringLiteral("视频播放") : QStringLiteral("音频播放"));
     w.dictation.ApplyWriteMode();
     if (w.ModeIndex == VideoMode && !video) {
         w.ModeIndex = FullTextMode;
@@ -49,12 +49,12 @@ void Modes::ModeSelectGuarded()
         w.video.SetBookTreeView();
     else if (w.ViewMode == 1)
         w.video.SetNoteTreeView();
-    for (int k : {26, 43, 49})
+    for (int k : {kFillInAgainTip, kPhraseTip, kWordSentencePanel})
         w.Picture7(k).SetVisible(false);
     w.dictation.SetWriteSenLayout();
     SetVideoTab(video);
     w.video.SetMovieSize();
-    w.ModeShape(31).SetVisible(false);
+    w.ModeShape(kRecallWordFrame).SetVisible(false);
     w.video.CloseVideo();
     EnterWordScreens();
     w.layout.KeyReturn();
@@ -62,8 +62,8 @@ void Modes::ModeSelectGuarded()
     if (app().Form26.Loaded())
         app().Form26().Hide();
     if (w.ModeIndex == WordDictationMode)
-        w.Timer25(48).SetEnabled(true);
-    if (w.ModeIndex == ReverseDictationMode && w.Picture7(24).Visible()) {
+        w.Timer25(kDictationLevelTipJob).SetEnabled(true);
+    if (w.ModeIndex == ReverseDictationMode && w.Picture7(kReversePointer).Visible()) {
         w.LastLevelWord = -1;
         w.dictation.SetBackXY();
         w.dictation.SetBackLevel();
@@ -82,7 +82,7 @@ void Modes::SetUpBeforePanels()
     const double r = w.DpiRatio;
     switch (w.ModeIndex) {
     case WordDictationMode:
-        if (!w.Picture7(5).Visible() && !w.FillRepeating)
+        if (!w.Picture7(kDictationDoneBanner).Visible() && !w.FillRepeating)
             w.Timer20.SetEnabled(true);
         break;
     case WordBrowseMode:
@@ -101,7 +101,8 @@ void Modes::SetUpBeforePanels()
         break;
     case WordFillInMode: {
         w.words.SetCurrentNext();
-        w.Label1(158).SetLeft(w.Label1(157).Left() + w.Label1(157).Width() + 30 * r);
+        w.Label1(kFillInMasteredTick)
+            .SetLeft(w.Label1(kFillInStudyCount).Left() + w.Label1(kFillInStudyCount).Width() + 30 * r);
         const platform::Line& from = w.WriteWordLine(w.CurrentWriteIndex);
         w.CurrentWordSenLine(w.CurrentWriteIndex).SetEnds(from.X1(), from.Y1(), from.X2(), from.Y2());
         break;
@@ -119,8 +120,8 @@ void Modes::SetUpAfterPanels()
         const bool full = w.ModeIndex == FullTextMode;
         w.AllChineseCheckImage.SetVisible(false);
         w.AllChineseCheckLabel.SetVisible(false);
-        w.Command12(24).SetVisible(full);
-        w.Command12(25).SetVisible(full);
+        w.Command12(kPreviousLessonButton).SetVisible(full);
+        w.Command12(kNextLessonButton).SetVisible(full);
         w.ResetCommand.SetVisible(!full);
         break;
     }
@@ -155,34 +156,34 @@ void Modes::ResetModeHints()
     w.playback.CloseTimer();
     w.wnp = 0;
     w.wnt = 0;
-    for (int k : {19, 28, 29})
+    for (int k : {kWordBrowseFirstWordTip, kFillInFirstWordTip, kFirstSentenceTip})
         w.Picture7(k).SetVisible(false);
     w.WordCuePicture.SetWidth(1935 * r);
     w.dictation.SetOrderWidth();
     w.Shape1.SetWidth(w.WordCuePicture.Width());
-    w.ModeShape(17).SetWidth(w.WordCuePicture.Width() - 45 * r);
+    w.ModeShape(kCueFrame).SetWidth(w.WordCuePicture.Width() - 45 * r);
     w.dictation.SetCueStart();
-    w.Picture7(17).SetVisible(false);
+    w.Picture7(kEndTip).SetVisible(false);
 }
 
 void Modes::ShowScorePanel()
 {
     const bool shown = (w.ModeIndex == ReverseDictationMode && app().Form2().BackTestSet(1).Checked) ||
                        (w.ModeIndex == WordDictationMode && w.WriteTestMode == 1);
-    w.Picture7(27).SetVisible(shown);
+    w.Picture7(kDictationStrip).SetVisible(shown);
     if (!shown)
         return;
     const bool dictated = !w.S4.isEmpty();
-    w.Picture7(42).SetVisible(dictated);
-    w.Picture7(35).SetVisible(dictated);
+    w.Picture7(kReverseScoreBadge).SetVisible(dictated);
+    w.Picture7(kScoredMark).SetVisible(dictated);
 }
 
 void Modes::SetVideoTab(bool video)
 {
     w.TabImage(VideoMode).SetVisible(video);
-    w.Label1(44).SetVisible(video);
-    w.IconImage(20).SetVisible(!video);
-    const platform::Image& end = w.IconImage(20);
+    w.Label1(kVideoTabCaption).SetVisible(video);
+    w.IconImage(kTabStripEnd).SetVisible(!video);
+    const platform::Image& end = w.IconImage(kTabStripEnd);
     w.Image1.SetWidth(video ? end.Left() + end.Width() : end.Left());
 }
 
@@ -190,7 +191,7 @@ void Modes::EnterWordScreens()
 {
     if (w.ModeIndex != WordBrowseMode && w.ModeIndex != WordFillInMode)
         return;
-    w.WordTokenBase = w.Label1(142).Caption();
+    w.WordTokenBase = w.Label1(kHeadword).Caption();
     w.wordcard.SetWordLevel();
     if (w.ModeIndex != WordBrowseMode)
         return;

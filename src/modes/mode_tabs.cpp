@@ -11,9 +11,9 @@ void Modes::MoveTabMarker(int mode)
 {
     const double r = w.DpiRatio;
     const double left = w.TabImage(mode).Left();
-    w.IconImage(16).SetLeft(left);
-    w.ModeShape(18).SetLeft(left - 30 * r);
-    w.ModeShape(27).SetLeft(w.ModeShape(18).Left() + 15 * r);
+    w.IconImage(kTabMarker).SetLeft(left);
+    w.ModeShape(kTabMarkerOuter).SetLeft(left - 30 * r);
+    w.ModeShape(kTabMarkerInner).SetLeft(w.ModeShape(kTabMarkerOuter).Left() + 15 * r);
 }
 
 void Modes::TabImage_Click(int index)
@@ -39,11 +39,11 @@ void Modes::TabImage_Click(int index)
     }
     if (index == WordFillInMode) {
         w.ski = false;
-        w.Picture7(59).SetVisible(false);
+        w.Picture7(kFillInReturnTip).SetVisible(false);
         IntoWordMode();
     }
     if (index == WordBrowseMode) {
-        w.Picture7(63).SetVisible(false);
+        w.Picture7(kBrowseReturnTip).SetVisible(false);
         w.ski = false;
         IntoRecord();
     }
@@ -52,7 +52,7 @@ void Modes::TabImage_Click(int index)
     if (index == SentenceTypingMode)
         w.WriteText.SetHeight(w.WriteModePicture.Height() - w.WriteText.Top() - 780 * w.DpiRatio);
     if (index == SentenceRecallMode)
-        w.Timer25(52).SetEnabled(true);
+        w.Timer25(kListenChoiceJob).SetEnabled(true);
     SetFoc();
 }
 
@@ -108,12 +108,12 @@ void Modes::IntoWordMode()
 
 void Modes::IntoRecord()
 {
-    w.Text1(3).SetText(QString());
+    w.Text1(kWordBrowseBox).SetText(QString());
     w.RecordLetterCount = 0;
     SetFoc();
     w.WordTokenIndex = w.AllCurrentWord - w.AllWordScan;
     TakeCurrentWordToken();
     w.wordcard.FindCurrentWord();
     w.words.ReadWord();
-    w.Timer25(38).SetEnabled(true);
+    w.Timer25(kLookupWordJob).SetEnabled(true);
 }

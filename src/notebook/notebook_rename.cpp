@@ -43,12 +43,12 @@ QString ListPath(const QString& folder, const QString& course)
 // lists are stored as their full-width forms so the lists keep their entries.
 void Notebook::RenameNotebook()
 {
-    const QString newName = ToRecordText(w.Text1(9).Text());
+    const QString newName = ToRecordText(w.Text1(kRenameBox).Text());
     if (Trim(newName).isEmpty()) {
         platform::MsgBox(QStringLiteral("笔记本名称不能为空"), platform::vbInformation, QStringLiteral("提示"));
         return;
     }
-    const QString oldName = w.Label1(1).Caption();
+    const QString oldName = w.Label1(kFullTextLessonTitle).Caption();
     const QString titlePath = ListPath(QStringLiteral("BookList"), w.CurrentBook);
     FileText titles = LoadRichTextFile(titlePath);
     if (titles.status == ReadStatus::Ok && RenameListEntries(titles.text, oldName, newName, false))
@@ -59,8 +59,8 @@ void Notebook::RenameNotebook()
     if (!w.ResultsListUnreadable && !w.LessonResultsData.isEmpty() &&
         RenameListEntries(w.LessonResultsData, oldName, newName, true))
         SaveRichTextFile(ListPath(QStringLiteral("Results"), w.CurrentBook), w.LessonResultsData);
-    w.Label1(1).SetCaption(newName);
+    w.Label1(kFullTextLessonTitle).SetCaption(newName);
     if (w.LessonIndex >= 1)
         app().Form2().CurrentNoteIndex(w.LessonIndex - 1).Caption = newName;
-    w.Picture7(53).SetVisible(false);
+    w.Picture7(kRenamePanel).SetVisible(false);
 }

@@ -15,9 +15,9 @@ bool Playback::ABSectionSet() const
 // The tip beside the A-B button says what the next press does; it fits its text.
 void Playback::ShowABTip(const QString& text)
 {
-    w.Label1(84).SetCaption(text);
-    w.Picture7(39).SetWidth(w.Label1(84).Width() + 150 * w.DpiRatio);
-    w.Picture7(39).SetVisible(true);
+    w.Label1(kABTipText).SetCaption(text);
+    w.Picture7(kABTip).SetWidth(w.Label1(kABTipText).Width() + 150 * w.DpiRatio);
+    w.Picture7(kABTip).SetVisible(true);
 }
 
 // One press: the first takes A from the player, every later one takes B; from the third on the
@@ -50,7 +50,7 @@ void Playback::ClearABSection()
 {
     w.ABReadCommand.SetCaption(QStringLiteral("A-B"));
     w.ABPressCount = 0;
-    w.Picture7(39).SetVisible(false);
+    w.Picture7(kABTip).SetVisible(false);
 }
 
 void Playback::ABReadCommand_MouseDown(int, int, double, double)

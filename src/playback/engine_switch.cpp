@@ -74,7 +74,7 @@ void Playback::ChangePlayMode()
     }
     SenFrist();
     app().VideoForm.Unload();
-    w.Picture7(12).SetVisible(false);
+    w.Picture7(kEngineChoice).SetVisible(false);
     w.modes.SetFoc();
     w.settings.SetDat();
     app().Form2().PlayRate.Visible = false;
@@ -99,7 +99,7 @@ void Playback::Option4_MouseUp()
         VoiceOpen();
         SenFrist();
         ReexpressLessonEnd(1);
-        w.Picture7(12).SetVisible(false);
+        w.Picture7(kEngineChoice).SetVisible(false);
     } else {
         w.Option3.SetValue(true);
         platform::MsgBox(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击"

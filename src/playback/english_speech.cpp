@@ -99,5 +99,5 @@ void Form7::Timer3_Timer()
     w.CurrentReadCount = w.CurrentReadCount + 1;
     if (platform::Timer* repeat = w.playback.RepeatTimer(w.ModeIndex))
         repeat->SetEnabled(true);
-    w.Timer25(46).SetEnabled(true);
+    w.Timer25(kCountStudiedSentenceJob).SetEnabled(true);
 }

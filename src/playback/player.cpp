@@ -106,7 +106,7 @@ void Playback::VoicePlay()
             w.MMControl2.SetCommand(QStringLiteral("play"));
         else if (VideoForm* video = Players())
             video->WindowsMediaPlayer1.controls.play();
-        w.Timer25(21).SetEnabled(true);
+        w.Timer25(kSpeakTickerJob).SetEnabled(true);
         w.ReadStartMs = platform::Clock::NowMs();
         w.ReadPlayerSeenPlaying = false;
     }
@@ -145,7 +145,7 @@ void Playback::VoicePause()
     else if (VideoForm* video = Players())
         video->WindowsMediaPlayer1.controls.pause();
     CloseTimer();
-    w.Timer25(21).SetEnabled(false);
+    w.Timer25(kSpeakTickerJob).SetEnabled(false);
     if (!ABSectionSet())
         w.ABReadCommand.SetEnabled(false);
 }

@@ -54,7 +54,7 @@ platform::Timer* Playback::RepeatTimer(int mode)
     case FullTextMode: return &w.Timer5;
     case SentenceStudyMode: return &w.Timer3;
     case WordDictationMode: return &w.Timer4;
-    case WordBrowseMode: return &w.Timer25(12);
+    case WordBrowseMode: return &w.Timer25(kSentenceRepeatJob);
     case SentenceTypingMode: return &w.Timer7;
     case SentenceRecallMode: return &w.Timer6;
     case OrderingMode: return &w.Timer9;
@@ -198,7 +198,7 @@ void Playback::SenAutoRead()
 void Playback::AllNextSen()
 {
     if (w.TM24 != QStringLiteral("0") && w.SeeMode == 1 && ReadingsDone(w.AllReadCount, w.CurrentReadCount)) {
-        w.Picture7(16).SetVisible(false);
+        w.Picture7(kTranslationTip).SetVisible(false);
         w.f = w.f + 1;
         const int count = int(Val(w.SenCountLabel.Caption()));
         if (w.f <= count) {

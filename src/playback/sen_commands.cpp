@@ -35,7 +35,7 @@ void Playback::SenPlaySound()
 
 void Playback::ArmCountStudied()
 {
-    w.Timer25(46).SetEnabled(true);
+    w.Timer25(kCountStudiedSentenceJob).SetEnabled(true);
 }
 
 void Playback::SenNextCommand_Click()
@@ -101,7 +101,7 @@ void Playback::SenFrist()
     w.sentence.EnableStepButtons(Sentence::Step::Next, true);
     w.sentence.ShowCurrentSen();
     w.words.GetWord();
-    w.Timer25(27).SetEnabled(true);
+    w.Timer25(kReplaySentenceJob).SetEnabled(true);
     if (w.ModeIndex == SentenceTypingMode) {
         w.WriteModePicture.SetFocus();
         w.modes.SetFoc();
@@ -118,8 +118,8 @@ void Playback::CloseTimer()
 {
     for (platform::Timer* t : {&w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7, &w.Timer9, &w.Timer10, &w.Timer12})
         t->SetEnabled(false);
-    w.Timer25(11).SetEnabled(false);
-    w.Timer25(12).SetEnabled(false);
+    w.Timer25(kWordLoopJob).SetEnabled(false);
+    w.Timer25(kSentenceRepeatJob).SetEnabled(false);
 }
 
 // A second after a lesson opened in the modes that must not read it, the voice pauses.

@@ -12,13 +12,13 @@ SpeechWindow::~SpeechWindow() = default;
 void SpeechWindow::DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft,
                                 double linkTop)
 {
-    IconImage.Load(24);
-    IconImage(24).SetContainer(this);
-    IconImage(24).Move(105, titleTop - 15, 240, 240);
-    Label1.Load(111);
-    PlaceLabel(Label1(111), *this, title, 420, titleTop);
-    Label1(111).SetForeColor(platform::vbWhite);
-    Label1(111).SetFontBold(true);
+    IconImage.Load(SpeechWindow::kFaceIcon);
+    IconImage(SpeechWindow::kFaceIcon).SetContainer(this);
+    IconImage(SpeechWindow::kFaceIcon).Move(105, titleTop - 15, 240, 240);
+    Label1.Load(SpeechWindow::kTitle);
+    PlaceLabel(Label1(SpeechWindow::kTitle), *this, title, 420, titleTop);
+    Label1(SpeechWindow::kTitle).SetForeColor(platform::vbWhite);
+    Label1(SpeechWindow::kTitle).SetFontBold(true);
     PlaceLabel(Label3, *this, link, linkLeft, linkTop);
     Label3.SetForeColor(platform::RGB(0, 0, 128));
     Label3.SetMousePointer(platform::vbCustom);

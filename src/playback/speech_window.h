@@ -21,6 +21,10 @@
 class SpeechWindow : public platform::ToolWindow
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
+    static constexpr int kTitle = 111;  // Label1 the window title
+
     ~SpeechWindow() override;
 
     void TsPause();

@@ -44,14 +44,14 @@ Form17::Form17()
 void Form17::Design()
 {
     const platform::VbColor optionBack = platform::RGB(240, 247, 255);
-    IconImage.Load(24);
-    IconImage(24).SetContainer(this);
-    IconImage(24).Move(90, 150, 240, 240);
-    Label1.Load(1);
-    Label1.Load(111);
-    PlaceLabel(Label1(111), *this, QStringLiteral("音量调节"), 405, 165);
-    Label1(111).SetForeColor(platform::vbWhite);
-    Label1(111).SetFontBold(true);
+    IconImage.Load(Form17::kFaceIcon);
+    IconImage(Form17::kFaceIcon).SetContainer(this);
+    IconImage(Form17::kFaceIcon).Move(90, 150, 240, 240);
+    Label1.Load(Form17::kWordVolumeCaption);
+    Label1.Load(Form17::kTitle);
+    PlaceLabel(Label1(Form17::kTitle), *this, QStringLiteral("音量调节"), 405, 165);
+    Label1(Form17::kTitle).SetForeColor(platform::vbWhite);
+    Label1(Form17::kTitle).SetFontBold(true);
     ExitCommand.SetContainer(this);
     ExitCommand.Move(5025, 0, 645, 315);
     Option1.SetContainer(this);
@@ -62,9 +62,9 @@ void Form17::Design()
     Option2.SetCaption(QStringLiteral("手动调节"));
     Option2.SetBackColor(optionBack);
     Option2.Move(1530, 645, 2010, 270);
-    PlaceLabel(Label1(0), *this, QStringLiteral("句子音量："), 210, 1185);
+    PlaceLabel(Label1(Form17::kSentenceVolumeCaption), *this, QStringLiteral("句子音量："), 210, 1185);
     SliderAt(Slider1, *this, 1155, 1110, 4260);
-    PlaceLabel(Label1(1), *this, QStringLiteral("单词音量："), 210, 1725);
+    PlaceLabel(Label1(Form17::kWordVolumeCaption), *this, QStringLiteral("单词音量："), 210, 1725);
     SliderAt(Slider2, *this, 1125, 1635, 4290);
 }
 

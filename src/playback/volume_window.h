@@ -12,6 +12,12 @@
 class Form17 : public platform::ToolWindow
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
+    static constexpr int kTitle = 111;  // Label1 "音量调节"
+    static constexpr int kSentenceVolumeCaption = 0;  // Label1 "句子音量："
+    static constexpr int kWordVolumeCaption = 1;  // Label1 "单词音量："
+
     Form17();
 
     void Form_Load() override;

@@ -124,7 +124,7 @@ void Playback::WordEnded(std::initializer_list<WordEndRule> rules)
         case WordEndRule::WordBrowse:
         case WordEndRule::WordBrowseAnyView:
             if (w.ModeIndex == WordBrowseMode && (rule == WordEndRule::WordBrowseAnyView || !w.SelectModePicture.Visible()))
-                w.Timer25(11).SetEnabled(true);
+                w.Timer25(kWordLoopJob).SetEnabled(true);
             break;
         case WordEndRule::SentenceAfterWord:
             if (w.ModeIndex == WordFillInMode && menus.ReadWordSen.Checked) {
@@ -138,9 +138,9 @@ void Playback::WordEnded(std::initializer_list<WordEndRule> rules)
             break;
         case WordEndRule::RepeatHovered:
             if (w.ModeIndex == SentenceRecallMode && w.ClickWordRead) {
-                w.Timer25(29).SetInterval(w.WordSoundLen);
+                w.Timer25(kWordRepeatJob).SetInterval(w.WordSoundLen);
                 if (menus.CueWordPlay.Checked)
-                    w.Timer25(29).SetEnabled(true);
+                    w.Timer25(kWordRepeatJob).SetEnabled(true);
             }
             break;
         }

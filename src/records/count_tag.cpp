@@ -97,7 +97,7 @@ void Records::RefreshStudyCountTag(const QString& record)
     Form32& tag = app().Form32();
     const QString count = RecordField(record, 14);
     tag.Label2.SetCaption(count.isEmpty() ? QStringLiteral("0") : count);
-    platform::Label& close = tag.Label1(1);
+    platform::Label& close = tag.Label1(Form32::kCloseBracket);
     close.SetLeft(tag.Label2.Left() + tag.Label2.Width() + 30 * r);
     tag.SetWidth(close.Left() + close.Width() + 30 * r);
 }
@@ -121,6 +121,6 @@ void Records::SetNumForm()
 // A double click on a speaker icon of the full text shows the tag's study count in a message box.
 void Records::StudyCountBoxJob()
 {
-    w.Timer25(47).SetEnabled(false);
+    w.Timer25(kStudyCountBoxJob).SetEnabled(false);
     platform::MsgBox(app().Form32().Label2.Caption(), platform::vbOKOnly);
 }

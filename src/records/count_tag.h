@@ -10,13 +10,17 @@
 class Form32 : public platform::Form
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kOpenBracket = 0;  // Label1 "[" at the left edge
+    static constexpr int kCloseBracket = 1;  // Label1 "]" after the count
+
     Form32()
     {
         SetBorderStyle(0);
         SetToolWindow(true, true);
         ShowInTaskbar = false;
         SetBackColor(platform::vbWhite);
-        platform::Label& open = Label1(0);
+        platform::Label& open = Label1(Form32::kOpenBracket);
         DesignLabel(open);
         open.SetForeColor(platform::RGB(26, 26, 26));
         open.SetCaption(QStringLiteral("["));
@@ -24,10 +28,10 @@ public:
         DesignLabel(Label2);
         Label2.SetCaption(QStringLiteral("0"));
         Label2.Move(120, 30);
-        Label1.Load(1);
-        Label1(1).SetCaption(QStringLiteral("]"));
-        Label1(1).Move(Label2.Left() + Label2.Width() + 30, 30);
-        Label1(1).SetVisible(true);
+        Label1.Load(Form32::kCloseBracket);
+        Label1(Form32::kCloseBracket).SetCaption(QStringLiteral("]"));
+        Label1(Form32::kCloseBracket).Move(Label2.Left() + Label2.Width() + 30, 30);
+        Label1(Form32::kCloseBracket).SetVisible(true);
         Move(Left(), Top(), 1320, 240);
     }
 

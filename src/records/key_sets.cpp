@@ -28,8 +28,6 @@ constexpr KeySetFile kKeySetFiles[] = {
 // The overview figures that the key sets fill and the sentence studies raise.
 using overview::kNewSentences, overview::kSentences, overview::kSentenceStudies, overview::kNewWords,
     overview::kWords;
-// The word-sentence tip of the new-word list.
-constexpr int kWordSentenceTip = 49;
 
 // A stored set keeps its "*" frame even when the file lost its first or last "*", so that adding
 // a key never runs it into the key before it.
@@ -79,7 +77,7 @@ void Records::OpenData()
 void Records::SenStudyAdd()
 {
     const bool sameShowing = w.ShownSentenceKey == w.LastCountedSentenceKey;
-    const bool inWordList = w.ModeIndex == FullTextMode && w.SeeMode == 2 && !w.Picture7(kWordSentenceTip).Visible();
+    const bool inWordList = w.ModeIndex == FullTextMode && w.SeeMode == 2 && !w.Picture7(kWordSentencePanel).Visible();
     if (!sameShowing && !inWordList)
         CountSentenceStudy();
     w.LastCountedSentenceKey = w.ShownSentenceKey;
@@ -88,7 +86,7 @@ void Records::SenStudyAdd()
 // The job armed by every sentence step: the shown sentence counts as studied.
 void Records::CountStudiedSentenceJob()
 {
-    w.Timer25(46).SetEnabled(false);
+    w.Timer25(kCountStudiedSentenceJob).SetEnabled(false);
     SenStudyAdd();
 }
 

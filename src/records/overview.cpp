@@ -8,8 +8,6 @@
 namespace {
 using namespace overview;
 
-constexpr int kStudyTicker = 20, kSpeakTicker = 21;
-
 // The overview's figures are texts; read as a number, a figure gives its leading number, 0 when
 // it has none.
 class Figures
@@ -75,8 +73,8 @@ void Records::StudyFace()
     fig.Set(kSpelledWords.today, w.TodayWordCount);
     fig.Set(kSpelledSentences.today, w.TodaySenCount);
 
-    w.Timer25(kStudyTicker).SetEnabled(false);
-    w.Timer25(kSpeakTicker).SetEnabled(false);
+    w.Timer25(kStudyTickerJob).SetEnabled(false);
+    w.Timer25(kSpeakTickerJob).SetEnabled(false);
     PlaceOverview();
 
     fig.Set(kPerSentence.total, RatioText(fig.Value(kSentenceStudies.total), fig.Value(kNewSentences.total)));

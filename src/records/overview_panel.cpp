@@ -41,9 +41,9 @@ struct RatingRow
     const char* text;
     int value, firstStar;
 };
-const RatingRow kRatingRows[] = {{222, "今日积分：", kTodayPoints, 44},
-                                 {223, "每日平均：", kAveragePoints, 39},
-                                 {224, "积分合计：", kTotalPoints, 49}};
+const RatingRow kRatingRows[] = {{kTodayPointsCaption, "今日积分：", kTodayPoints, kTodayStars},
+                                 {kAveragePointsCaption, "每日平均：", kAveragePoints, kAverageStars},
+                                 {kTotalPointsCaption, "积分合计：", kTotalPoints, kTotalStars}};
 
 class PanelBuilder
 {
@@ -152,11 +152,11 @@ void DesignStudyOverview(Form1& f)
     panel.SetVisible(false);
     PanelBuilder build(f);
     build.Caption(panel, QStringLiteral("学习概况"), 240, 180, true);
-    build.Button(27, panel, QStringLiteral("×"), 9105, -15, 330);
+    build.Button(overview::kCloseButton, panel, QStringLiteral("×"), 9105, -15, 330);
     for (const StatsFrame& s : kStatsFrames)
         build.StatsGrid(s, panel);
     build.RatingFrame(panel);
-    build.Button(26, panel, QStringLiteral("每日积分"), 5700, 4620, 1200);
-    build.Button(28, panel, QStringLiteral("计分标准"), 7200, 4620, 1200);
+    build.Button(overview::kDailyPointsButton, panel, QStringLiteral("每日积分"), 5700, 4620, 1200);
+    build.Button(overview::kScoringRulesButton, panel, QStringLiteral("计分标准"), 7200, 4620, 1200);
     build.StarTip(panel);
 }

@@ -31,6 +31,16 @@ constexpr int kAverageHeaders[3] = {196, 288, 291};
 constexpr int kTodayPoints = 198, kAveragePoints = 194, kTotalPoints = 173;
 // The panel, its rating frame and the star tip with its text.
 constexpr int kPanel = 46, kRatingFrame = 2, kStarTip = 21, kStarTipText = 225;
+constexpr int kTodayPointsCaption = 222;  // Label1 "今日积分："
+constexpr int kAveragePointsCaption = 223;  // Label1 "每日平均："
+constexpr int kTotalPointsCaption = 224;  // Label1 "积分合计："
+constexpr int kDailyPointsButton = 26;  // Command12 "每日积分"
+constexpr int kCloseButton = 27;  // Command12 "×"
+constexpr int kScoringRulesButton = 28;  // Command12 "计分标准"
+constexpr int kAverageStars = 39;  // IconImage the first of the five stars of "每日平均"
+constexpr int kTodayStars = 44;  // IconImage the first of the five stars of "今日积分"
+constexpr int kTotalStars = 49;  // IconImage the first of the five stars of "积分合计"
+constexpr int kLastTotalStar = 53;  // IconImage the last star of "积分合计"
 }  // namespace overview
 
 // Builds the study overview panel "学习概况" on the main window, hidden until its menu item shows it.

@@ -22,7 +22,9 @@ struct StarRow
     int value, firstStar;
     const Scale& scale;
 };
-const StarRow kStarRows[] = {{kAveragePoints, 39, kDayScale}, {kTodayPoints, 44, kDayScale}, {kTotalPoints, 49, kTotalScale}};
+const StarRow kStarRows[] = {{kAveragePoints, kAverageStars, kDayScale},
+                             {kTodayPoints, kTodayStars, kDayScale},
+                             {kTotalPoints, kTotalStars, kTotalScale}};
 
 // One star for each threshold the value reaches; a value equal to a threshold earns its star.
 int PointsRating(double points, const Scale& scale)

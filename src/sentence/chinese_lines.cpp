@@ -24,32 +24,35 @@ void ShowOneOf(int flag, platform::Control& plain, platform::Control& masked, pl
 void Sentence::SetChineseLines()
 {
     const QString chinese = w.SenChineseLabel.Caption();
-    for (int i : {116, 118, 120})
+    for (int i : {kReverseChineseLine, kFillInChineseLine, kOrderingChineseLine})
         w.Label1(i).SetCaption(chinese);
-    w.Label1(114).SetCaption(MaskedChinese(chinese));
-    for (int i : {115, 117, 119, 121, 151, 122})
-        w.Label1(i).SetCaption(w.Label1(114).Caption());
+    w.Label1(kSentenceChineseMask).SetCaption(MaskedChinese(chinese));
+    for (int i : {kDictationChineseMask, kReverseChineseMask, kFillInChineseMask, kOrderingChineseMask,
+                  kWordBrowseChineseMask, kRecallChineseMask})
+        w.Label1(i).SetCaption(w.Label1(kSentenceChineseMask).Caption());
     SetChineseLabel();
-    w.Picture7(3).SetTop(w.Label1(116).Top() + w.Label1(116).Height() + 45 * w.DpiRatio);
+    w.Picture7(kReverseInputArea)
+        .SetTop(w.Label1(kReverseChineseLine).Top() + w.Label1(kReverseChineseLine).Height() + 45 * w.DpiRatio);
 
     Form2& menus = app().Form2();
-    ShowOneOf(w.ClickChineseCheck, w.ClickWordChineseLabel, w.Label1(122), menus.ClickSetChinese);
-    ShowOneOf(w.WordChineseCheck, w.WriteWordChineseLabel, w.Label1(115), menus.SenSetChinese);
-    ShowOneOf(w.SenChineseCheck, w.SenChineseLabel, w.Label1(114), menus.SenModeChinese);
+    ShowOneOf(w.ClickChineseCheck, w.ClickWordChineseLabel, w.Label1(kRecallChineseMask), menus.ClickSetChinese);
+    ShowOneOf(w.WordChineseCheck, w.WriteWordChineseLabel, w.Label1(kDictationChineseMask), menus.SenSetChinese);
+    ShowOneOf(w.SenChineseCheck, w.SenChineseLabel, w.Label1(kSentenceChineseMask), menus.SenModeChinese);
     // Hiding the sentence-study Chinese hides its note too.
     const bool senShown = w.SenChineseCheck != 0;
     w.SenNoteText.SetVisible(senShown);
     w.NoneNotePicture.SetVisible(senShown && w.SenNoteText.Text().isEmpty());
     if (w.WriteChineseCheck == 0) {
-        w.WriteSenChineseLabel.SetCaption(w.Label1(114).Caption());
-        w.WriteSenChineseLabel.SetForeColor(w.Label1(114).ForeColor());
+        w.WriteSenChineseLabel.SetCaption(w.Label1(kSentenceChineseMask).Caption());
+        w.WriteSenChineseLabel.SetForeColor(w.Label1(kSentenceChineseMask).ForeColor());
         menus.SetChineseText.Caption = kShow;
     } else {
         w.WriteSenChineseLabel.SetCaption(chinese);
         w.WriteSenChineseLabel.SetForeColor(platform::vbBlack);
         menus.SetChineseText.Caption = kHide;
     }
-    ShowOneOf(w.OrderChineseCheck, w.Label1(120), w.Label1(121), menus.OrderSetChinese);
-    ShowOneOf(w.GetChineseCheck, w.Label1(118), w.Label1(119), menus.GetChinese);
-    ShowOneOf(w.BackChineseCheck, w.Label1(116), w.Label1(117), menus.BackSetChinese);
+    ShowOneOf(w.OrderChineseCheck, w.Label1(kOrderingChineseLine), w.Label1(kOrderingChineseMask),
+              menus.OrderSetChinese);
+    ShowOneOf(w.GetChineseCheck, w.Label1(kFillInChineseLine), w.Label1(kFillInChineseMask), menus.GetChinese);
+    ShowOneOf(w.BackChineseCheck, w.Label1(kReverseChineseLine), w.Label1(kReverseChineseMask), menus.BackSetChinese);
 }

@@ -39,12 +39,12 @@ QString JoinedMarkup(const QString& earlier, const QString& later)
 void Sentence::PrepareEditorAndTips()
 {
     const double r = w.DpiRatio;
-    w.Label1(147).SetCaption(w.Label1(49).Caption());
+    w.Label1(kWordBrowseProgress).SetCaption(w.Label1(kFillInProgress).Caption());
     Form6& editor = app().Form6();
     editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
     editor.Text3.SetText(w.SenChineseLabel.Caption());
-    w.Picture7(5).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
-    w.Picture7(31).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
+    w.Picture7(kDictationDoneBanner).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
+    w.Picture7(kTypingDoneTip).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
 }
 
 // The records that merging with the next and with the previous sentence would write.
@@ -72,28 +72,29 @@ void Sentence::ResetExerciseState()
     const double r = w.DpiRatio;
     if (w.ModeIndex == VideoMode)
         w.video.xdp();
-    w.ModeShape(31).SetVisible(false);
+    w.ModeShape(kRecallWordFrame).SetVisible(false);
     w.exercises.OrderRes();
     w.OrderSenRes = 0;
     if (w.ModeIndex == SentenceRecallMode)
         w.exercises.ClickModeRest();
     platform::Label& chinese = w.ClickWordChineseLabel;
-    w.Picture7(57).SetTop(chinese.Top() + chinese.Height() + 150 * r);
-    w.Picture7(57).SetVisible(false);
+    w.Picture7(kRecallTip).SetTop(chinese.Top() + chinese.Height() + 150 * r);
+    w.Picture7(kRecallTip).SetVisible(false);
     w.dictation.SetUseNum();
-    w.Label1(89).SetCaption(QStringLiteral("*"));
-    w.Label1(153).SetCaption(QStringLiteral("*"));
+    w.Label1(kDictationWrongWords).SetCaption(QStringLiteral("*"));
+    w.Label1(kReverseWrongWords).SetCaption(QStringLiteral("*"));
     double gap = 645;
     if (w.ModeIndex == WordDictationMode)
-        gap = w.Picture7(5).Visible() ? 590 : 210;
-    w.Picture7(27).SetTop(w.SenModePicture.Top() + w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + gap * r);
+        gap = w.Picture7(kDictationDoneBanner).Visible() ? 590 : 210;
+    w.Picture7(kDictationStrip)
+        .SetTop(w.SenModePicture.Top() + w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + gap * r);
 }
 
 // The sentence is marked studied at once and counted by a job after the showing.
 void Sentence::HandToStudyCounters()
 {
     w.ShownSentenceKey = CStr(w.NodeIndex) + CStr(w.ShownSentenceNumber);
-    w.Timer25(46).SetEnabled(true);
+    w.Timer25(kCountStudiedSentenceJob).SetEnabled(true);
     w.records.StudySave();
     w.records.StudyWin();
     w.records.SetNumForm();

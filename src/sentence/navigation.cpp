@@ -92,8 +92,8 @@ void Sentence::RestartModes()
     if (w.ModeIndex == WordFillInMode || w.ModeIndex == WordBrowseMode)
         w.Timer19.SetEnabled(true);
     if (w.ModeIndex == WordDictationMode && w.AutoCueMode == 0)
-        w.Timer25(9).SetEnabled(true);
-    w.Picture7(33).SetVisible(false);
+        w.Timer25(kDictationWordPickJob).SetEnabled(true);
+    w.Picture7(kDictationHintTip).SetVisible(false);
     w.WriteCommand(4).SetVisible(w.WriteTestMode != 0 || !w.WriteCommand(5).Enabled());
     w.words.SetCurrentNext();
     ShowFirstOrLastButtons();
@@ -107,20 +107,20 @@ void Sentence::RestartOrderingAndDictation()
     w.OrderWrongNum = 0;
     w.BackWordIndex = 0;
     w.dictation.FindNextBack();
-    w.Picture7(1).SetVisible(false);
+    w.Picture7(kOrderingDoneBanner).SetVisible(false);
     for (int i = 1; i <= w.SenWriteWordCount; ++i) {
         w.ShowClickLabel(i).SetBackColor(w.AllWordTextPicture.BackColor());
         w.ShowClickLabel(i).SetBorderStyle(0);
     }
     w.OrderHoverIndex = 0;
-    w.Picture7(2).SetVisible(false);
-    w.Picture7(6).SetVisible(false);
+    w.Picture7(kReverseDoneBanner).SetVisible(false);
+    w.Picture7(kReverseContinueBanner).SetVisible(false);
     w.WordAnswerWaiting = false;
     w.BackText.SetText(QString());
     w.BackLetterCount = 0;
     w.dictation.SetWritePicture();
-    w.Picture7(2).SetWidth(w.Label1(64).Width() + 180 * w.DpiRatio);
-    w.ModeShape(14).SetWidth(w.Picture7(2).Width());
+    w.Picture7(kReverseDoneBanner).SetWidth(w.Label1(kReverseDoneText).Width() + 180 * w.DpiRatio);
+    w.ModeShape(kReverseDoneFrame).SetWidth(w.Picture7(kReverseDoneBanner).Width());
 }
 
 // The last-sentence buttons stand over the next buttons at the last sentence, the first-sentence
@@ -143,24 +143,25 @@ void Sentence::ShowFirstOrLastButtons()
 
 void Sentence::HidePreviousTips()
 {
-    for (int i : {19, 29, 28, 26, 43, 17, 15})
+    for (int i : {kWordBrowseFirstWordTip, kFirstSentenceTip, kFillInFirstWordTip, kFillInAgainTip, kPhraseTip, kEndTip,
+                  kVideoLastSentenceTip})
         w.Picture7(i).SetVisible(false);
 }
 
 // The last sentence's tip shows for 1.5 seconds in the modes that have one.
 void Sentence::SetLastSentenceTips()
 {
-    w.Text1(2).SetVisible(false);
+    w.Text1(kDictationAnswerBox).SetVisible(false);
     if (!w.SenNextCommand.Enabled()) {
         const int mode = w.ModeIndex;
         if (mode != FullTextMode && mode != TextRecallMode && mode != VideoMode && mode != WordFillInMode &&
             mode != MiniMode) {
-            w.Picture7(17).SetVisible(true);
-            w.Timer25(7).SetEnabled(true);
+            w.Picture7(kEndTip).SetVisible(true);
+            w.Timer25(kHideHoverTipJob).SetEnabled(true);
         }
         if (mode == VideoMode) {
-            w.Picture7(15).SetVisible(true);
-            w.Timer25(7).SetEnabled(true);
+            w.Picture7(kVideoLastSentenceTip).SetVisible(true);
+            w.Timer25(kHideHoverTipJob).SetEnabled(true);
         }
     }
     w.catalog.CommandCaption();

@@ -20,8 +20,8 @@ void Sentence::connect()
 
 void Sentence::SenBegainCommand_MouseMove(int Button, int Shift, double X, double Y)
 {
-    w.Picture7(17).SetVisible(true);
-    w.Timer25(7).SetEnabled(true);
+    w.Picture7(kEndTip).SetVisible(true);
+    w.Timer25(kHideHoverTipJob).SetEnabled(true);
 }
 
 void Sentence::SenModePicture_MouseDown(int Button, int Shift, double X, double Y)
@@ -34,19 +34,19 @@ void Sentence::SenModePicture_MouseDown(int Button, int Shift, double X, double 
 
 void Sentence::SenModePicture_MouseMove(int Button, int Shift, double X, double Y)
 {
-    if (w.Picture7(39).Visible())
-        w.Picture7(39).SetVisible(false);
-    if (w.Picture7(17).Visible() && !w.Timer25(7).Enabled())
-        w.Picture7(17).SetVisible(false);
+    if (w.Picture7(kABTip).Visible())
+        w.Picture7(kABTip).SetVisible(false);
+    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
+        w.Picture7(kEndTip).SetVisible(false);
     if (!w.WordEditMode)
-        w.Timer25(26).SetEnabled(true);
+        w.Timer25(kHideWordPopupJob).SetEnabled(true);
 }
 
 // A press arms the long-press path to the word screens; on a word it also looks the word up,
 // reads it and shows its card, with the marking shortcuts of the held keys.
 void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X, double Y)
 {
-    w.Timer25(w.AllMiniWord ? 37 : 42).SetEnabled(true);
+    w.Timer25(w.AllMiniWord ? kSentenceLongPressFillInJob : kSentenceLongPressBrowseJob).SetEnabled(true);
     w.SenCurrentWord = Index;
     if (w.SenWordLabel(Index).MousePointer() == platform::vbCustom) {
         w.WordTokenIndex = Index;
@@ -65,17 +65,17 @@ void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X
         w.words.GetWordToken();
         w.wordcard.LookUpWord(w.WordTokenBase);
     }
-    w.Timer25(26).SetEnabled(false);
+    w.Timer25(kHideWordPopupJob).SetEnabled(false);
     w.WordEditMode = false;
 }
 
 // Moving onto another word arms the hiding of the word card; moving within one word does not.
 void Sentence::SenWordLabel_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
-    if (w.Picture7(17).Visible() && !w.Timer25(7).Enabled())
-        w.Picture7(17).SetVisible(false);
+    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
+        w.Picture7(kEndTip).SetVisible(false);
     if (!w.WordEditMode && Index != w.LastHoverWordIndex && BeginsWithLetter(w.SenWordLabel(Index).Caption()))
-        w.Timer25(26).SetEnabled(true);
+        w.Timer25(kHideWordPopupJob).SetEnabled(true);
     w.LastHoverWordIndex = Index;
 }
 
@@ -87,8 +87,8 @@ void Sentence::SenWordLabel_MouseUp(int Index, int Button, int Shift, double X, 
 
 void Sentence::StopLongPress()
 {
-    w.Timer25(37).SetEnabled(false);
-    w.Timer25(42).SetEnabled(false);
+    w.Timer25(kSentenceLongPressFillInJob).SetEnabled(false);
+    w.Timer25(kSentenceLongPressBrowseJob).SetEnabled(false);
 }
 
 // The Chinese line hides until the next sentence; the option itself is not changed.
@@ -96,7 +96,7 @@ void Sentence::SenChineseLabel_Click()
 {
     w.wordcard.HideCard();
     w.SenChineseLabel.SetVisible(false);
-    w.Label1(114).SetVisible(true);
+    w.Label1(kSentenceChineseMask).SetVisible(true);
     w.NoneNotePicture.SetVisible(false);
     w.SenNoteText.SetVisible(false);
 }

@@ -52,10 +52,14 @@ void Sentence::SetPauses()
         platform::Timer& timer;
     };
     const Member members[] = {
-        {w.Timer12Interval, menus.MiniReadTimeSet, w.Timer12},  {w.RecordInterval, menus.RecordReadTimeSet, w.Timer25(12)},
-        {w.Timer10Interval, menus.BackReadTimeSet, w.Timer10},  {w.Timer9Interval, menus.OrderReadTimeSet, w.Timer9},
-        {w.Timer4Interval, menus.WriteReadTimeSet, w.Timer4},   {w.Timer6Interval, menus.ClickReadTimeSet, w.Timer6},
-        {w.Timer3Interval, menus.SenReadTimeSet, w.Timer3},     {w.Timer5Interval, menus.AllReadTimeSet, w.Timer5},
+        {w.Timer12Interval, menus.MiniReadTimeSet, w.Timer12},
+        {w.RecordInterval, menus.RecordReadTimeSet, w.Timer25(kSentenceRepeatJob)},
+        {w.Timer10Interval, menus.BackReadTimeSet, w.Timer10},
+        {w.Timer9Interval, menus.OrderReadTimeSet, w.Timer9},
+        {w.Timer4Interval, menus.WriteReadTimeSet, w.Timer4},
+        {w.Timer6Interval, menus.ClickReadTimeSet, w.Timer6},
+        {w.Timer3Interval, menus.SenReadTimeSet, w.Timer3},
+        {w.Timer5Interval, menus.AllReadTimeSet, w.Timer5},
         {w.Timer7Interval, menus.PenReadTimeSet, w.Timer7},
     };
     for (const Member& m : members)

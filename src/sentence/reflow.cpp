@@ -31,9 +31,9 @@ void Sentence::SetSenWordPos()
     }
     ReflowPool();
     const platform::Label& last = w.SenWordLabel(w.SenWordCount);
-    platform::PictureBox& badge = w.Picture7(42);
+    platform::PictureBox& badge = w.Picture7(kReverseScoreBadge);
     badge.Move(last.Left() + last.Width() + 30 * r, -800);
-    platform::Image& icon = w.IconImage(28);
+    platform::Image& icon = w.IconImage(kKeySentenceIcon);
     icon.Move(badge.Left(), last.Top() + last.Height() / 2 - icon.Height() / 2 - 15);
     w.WriteWordText.Move(w.WriteWordLabel(w.WriteWordIndex).Left(), w.WriteWordLabel(w.WriteWordIndex).Top());
     ReplaceDictationHelpers();
@@ -65,7 +65,7 @@ void Sentence::ReplaceDictationHelpers()
 {
     const double r = w.DpiRatio;
     if (w.ModeIndex == WordDictationMode) {
-        w.Timer25(48).SetEnabled(true);
+        w.Timer25(kDictationLevelTipJob).SetEnabled(true);
         Form26& popup = app().Form26();
         const platform::TextBox& box = w.WriteWordText;
         popup.Move(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * r,
@@ -89,11 +89,12 @@ void Sentence::SetChineseLabel()
 {
     const double r = w.DpiRatio;
     const platform::Label& chinese = w.SenChineseLabel;
-    for (int i : {114, 116, 117, 118, 119, 122})
+    for (int i : {kSentenceChineseMask, kReverseChineseLine, kReverseChineseMask, kFillInChineseLine,
+                  kFillInChineseMask, kRecallChineseMask})
         TakeBox(w.Label1(i), chinese, chinese.Top());
-    TakeBox(w.Label1(115), chinese, w.WriteWordChineseLabel.Top());
+    TakeBox(w.Label1(kDictationChineseMask), chinese, w.WriteWordChineseLabel.Top());
     const platform::Label& pool = w.ShowClickLabel(w.SenWriteWordCount);
-    for (int i : {120, 121})
+    for (int i : {kOrderingChineseLine, kOrderingChineseMask})
         TakeBox(w.Label1(i), chinese, pool.Top() + pool.Height() + 150 * r);
-    TakeBox(w.Label1(151), w.VoiceChineseTextLabel, w.VoiceChineseTextLabel.Top());
+    TakeBox(w.Label1(kWordBrowseChineseMask), w.VoiceChineseTextLabel, w.VoiceChineseTextLabel.Top());
 }

@@ -89,11 +89,11 @@ void Sentence::ResetForShowing()
     w.CurrentWriteCount = 0;
     w.WordPictureHeadword.clear();
     const bool newWord = !w.bmf.isEmpty();
-    w.Picture7(47).SetVisible(newWord);
-    w.Picture7(48).SetVisible(newWord);
+    w.Picture7(kFillInNewWordTag).SetVisible(newWord);
+    w.Picture7(kWordBrowseNewWordTag).SetVisible(newWord);
     if (!newWord) {
-        w.Picture7(58).SetVisible(false);
-        app().Form26().Picture7(58).SetVisible(false);
+        w.Picture7(kWordLevelHolder).SetVisible(false);
+        app().Form26().Picture7(Form26::kLabelsHolder).SetVisible(false);
     }
     // A player left silent is heard again; the backup engine has no volume.
     VideoForm* video = app().VideoForm.IfLoaded();
@@ -118,10 +118,10 @@ void Sentence::ShowListenTranslateResult(const QString& record)
     QString result = RecordField(record, 16);
     if (result.isEmpty())
         result = QStringLiteral("（未测试）");
-    w.Label1(344).SetCaption(result);
-    w.IconImage(74).SetVisible(result == QStringLiteral("（正确）"));
-    platform::Label& retest = w.Label1(356);
-    platform::PictureBox& tip = w.Picture7(85);
+    w.Label1(kListenResult).SetCaption(result);
+    w.IconImage(kListenRightTick).SetVisible(result == QStringLiteral("（正确）"));
+    platform::Label& retest = w.Label1(kListenRetest);
+    platform::PictureBox& tip = w.Picture7(kNotCountedTip);
     tip.SetVisible(false);
     tip.SetTop(retest.Visible() ? retest.Top() + retest.Height() + 90 * w.DpiRatio : retest.Top());
 }
@@ -148,8 +148,9 @@ void Sentence::TakeSentenceFields(const QString& record)
     w.S3 = RecordField(record, 5);
     w.S4 = RecordField(record, 6);
     double score = 0;
-    w.Label1(305).SetCaption(CDbl(w.S4, score) ? CStr(score) : QStringLiteral("0"));
-    w.Picture7(35).SetLeft(w.Label1(305).Left() + w.Label1(305).Width() + 60 * w.DpiRatio);
+    w.Label1(kSentenceScore).SetCaption(CDbl(w.S4, score) ? CStr(score) : QStringLiteral("0"));
+    w.Picture7(kScoredMark)
+        .SetLeft(w.Label1(kSentenceScore).Left() + w.Label1(kSentenceScore).Width() + 60 * w.DpiRatio);
 }
 
 void Sentence::ResetDictationHints()
@@ -167,7 +168,7 @@ void Sentence::ShowDoneMarks()
 {
     const bool scored = !w.S4.isEmpty();
     if (w.WriteTestMode == 1)
-        w.Picture7(35).SetVisible(scored);
+        w.Picture7(kScoredMark).SetVisible(scored);
     if (app().Form2().BackTestSet(1).Checked)
-        w.Picture7(42).SetVisible(scored);
+        w.Picture7(kReverseScoreBadge).SetVisible(scored);
 }

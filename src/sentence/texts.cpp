@@ -42,7 +42,7 @@ void Sentence::CopySentenceTexts()
     w.MiniChineseTextLabel.SetAutoSize(true);
     w.VoiceEnglishTextLabel.SetCaption(english);
     w.VoiceChineseTextLabel.SetCaption(chinese);
-    w.Label1(69).SetCaption(chinese);
+    w.Label1(kReverseChinese).SetCaption(chinese);
     Form2& menus = app().Form2();
     if (w.WriteEnglishCheck == 0) {
         w.dictation.SetWriteSenEnglishLabel();
@@ -62,7 +62,7 @@ void Sentence::WrapEnglishLines()
     const double r = w.DpiRatio;
     const bool fullScreenOff = app().Form2().AllScreen.Caption == QStringLiteral("全屏播放");
     w.SenLineWidth = (fullScreenOff ? w.TextPicture.Width() : w.Picture8.Width()) - 800 * r;
-    WrapToWidth(w.SenEnglishTextLabel, w.SenLineWidth, w.Label1(57).Height(), r);
+    WrapToWidth(w.SenEnglishTextLabel, w.SenLineWidth, w.Label1(kEnglishFontLabel).Height(), r);
     w.VoiceEnglishTextLabel.SetWidth(w.SenEnglishTextLabel.Width());
     w.VoiceEnglishTextLabel.SetHeight(w.SenEnglishTextLabel.Height());
     w.VoiceEnglishTextLabel.SetFontSize(w.SenEnglishTextLabel.FontSize());
@@ -86,31 +86,35 @@ void Sentence::PlaceChineseLines()
     chinese.SetTop(last.Top() + last.Height() + 135 * r);
     w.SoundChineseModePicture.SetTop(chinese.Top());
     w.SoundChineseModePicture.SetHeight(w.ClickWordModePicture.Height() - w.SoundChineseModePicture.Top() - 550 * r);
-    w.Label1(69).SetTop(chinese.Top());
-    WrapToWidth(chinese, w.SenLineWidth, w.Label1(53).Height(), r);
+    w.Label1(kReverseChinese).SetTop(chinese.Top());
+    WrapToWidth(chinese, w.SenLineWidth, w.Label1(kChineseFontLabel).Height(), r);
     w.VoiceChineseTextLabel.SetWidth(chinese.Width());
     w.VoiceChineseTextLabel.SetHeight(chinese.Height());
     w.SenNoteText.SetTop(chinese.Top() + chinese.Height() + 155 * r);
     w.NoneNotePicture.SetTop(w.SenNoteText.Top());
-    w.Label1(2).SetTop(w.SenNoteText.Top());
-    w.SenNoteCheckImage.SetTop(w.Label1(2).Top());
+    w.Label1(kNoteCaption).SetTop(w.SenNoteText.Top());
+    w.SenNoteCheckImage.SetTop(w.Label1(kNoteCaption).Top());
     w.words.SetCnTop();
     platform::Label& writeChinese = w.WriteSenChineseLabel;
     writeChinese.SetTop(w.WriteSenEnglishLabel.Top() + w.WriteSenEnglishLabel.Height() + 125 * r);
     w.SenNoteText.SetHeight(w.SenModePicture.Height() - w.SenNoteText.Top() - 690 * r);
     writeChinese.SetHeight(chinese.Height());
     writeChinese.SetWidth(chinese.Width());
-    w.Label1(4).SetTop(writeChinese.Top());
-    w.ChineseCheckImage.SetTop(w.Label1(53).Height() / 2 - w.ChineseCheckImage.Height() / 2 + writeChinese.Top() - 15 * r);
+    w.Label1(kTypingChineseCaption).SetTop(writeChinese.Top());
+    w.ChineseCheckImage.SetTop(w.Label1(kChineseFontLabel).Height() / 2 - w.ChineseCheckImage.Height() / 2 +
+                               writeChinese.Top() - 15 * r);
     w.WriteText.SetTop(writeChinese.Top() + writeChinese.Height() + 110 * r);
-    w.Label1(5).SetTop(w.Label1(57).Height() / 2 - w.Label1(5).Height() / 2 + w.WriteText.Top());
-    w.Label1(6).SetTop(w.Label1(5).Top() - 15);  // 15 twips, not scaled
+    w.Label1(kTypingBoxCaption)
+        .SetTop(w.Label1(kEnglishFontLabel).Height() / 2 - w.Label1(kTypingBoxCaption).Height() / 2 +
+                w.WriteText.Top());
+    w.Label1(kTypingBoxCaption2).SetTop(w.Label1(kTypingBoxCaption).Top() - 15);  // 15 twips, not scaled
 }
 
 void Sentence::ShowProgressAndCounters()
 {
     const QString progress = CStr(w.f) + QStringLiteral(" / ") + CStr(w.AllSenCount);
-    for (int i : {9, 83, 10, 43, 71, 20})
+    for (int i :
+         {kSentenceProgress, kReverseProgress, kTypingProgress, kRecallProgress, kDictationProgress, kOrderingProgress})
         w.Label1(i).SetCaption(progress);
     w.SenChineseLabel.SetVisible(w.SenChineseCheck != 0);
     for (platform::Label* counter : {&w.WrongCountLabel, &w.NextCueCountLabel, &w.WordCueCountLabel})
@@ -158,15 +162,16 @@ void Sentence::SizeVideoArea()
 
 void Sentence::PlaceProgressLabels()
 {
-    const double left = w.SenModePicture.Width() - w.Label1(9).Width() - 270 * w.DpiRatio;
-    for (int i : {9, 83, 43, 10})
+    const double left = w.SenModePicture.Width() - w.Label1(kSentenceProgress).Width() - 270 * w.DpiRatio;
+    for (int i : {kSentenceProgress, kReverseProgress, kRecallProgress, kTypingProgress})
         w.Label1(i).SetLeft(left);
 }
 
 void Sentence::PlaceEnglishCheck()
 {
-    w.EnglishCheckImage.SetTop(640 * w.DpiRatio + w.Label1(57).Height() / 2 - w.EnglishCheckImage.Height() / 2);
-    w.Label1(3).SetTop(w.EnglishCheckImage.Top());
+    w.EnglishCheckImage.SetTop(640 * w.DpiRatio + w.Label1(kEnglishFontLabel).Height() / 2 -
+                               w.EnglishCheckImage.Height() / 2);
+    w.Label1(kTypingEnglishCaption).SetTop(w.EnglishCheckImage.Top());
 }
 
 // The typing box of free spelling, the key-sentence icon and the sentence-time boxes.
@@ -176,19 +181,20 @@ void Sentence::SizeTypingBoxAndTimes()
     w.WriteText.SetWidth(w.WriteLineWidth - 60 * r);
     w.WriteText.SetHeight(w.WriteModePicture.Height() - w.WriteText.Top() - 780 * r);
     w.LastClickHintWord = 0;
-    w.Picture7(31).SetVisible(false);
+    w.Picture7(kTypingDoneTip).SetVisible(false);
     w.WriteText.SetText(QString());
     // A key sentence's tokens are opaque; with no token to test the icon shows, as the old
     // failing test did.
     const bool hasToken = w.SenTokenBase + 1 <= w.AllWordCount;
-    w.IconImage(28).SetVisible(!hasToken || w.AllWordTextLabel(w.SenTokenBase + 1).BackStyle() == platform::vbOpaque);
+    w.IconImage(kKeySentenceIcon)
+        .SetVisible(!hasToken || w.AllWordTextLabel(w.SenTokenBase + 1).BackStyle() == platform::vbOpaque);
     QString start = w.S1, end = w.S2;
     if (BackupEngine()) {
         start = CStr(Val(w.S1) / 1000);
         end = CStr(Val(w.S2) / 1000);
     }
-    w.Text1(0).SetText(start);
-    w.Text1(1).SetText(end);
+    w.Text1(kTimingStartBox).SetText(start);
+    w.Text1(kTimingEndBox).SetText(end);
     w.EditStartTime = start;
     w.EditEndTime = end;
 }

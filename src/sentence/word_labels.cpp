@@ -100,7 +100,7 @@ void Sentence::FillPanelWords(int n, Form15& bar, std::vector<platform::Windowle
 void Sentence::FillPanelLines(int n, std::vector<platform::Windowless*>& raised)
 {
     const platform::Label& click = w.ClickWordLabel(n);
-    w.ClickWordLine(n).SetBorderColor(w.Label1(220).BackColor());
+    w.ClickWordLine(n).SetBorderColor(w.Label1(kEnglishMask).BackColor());
     for (platform::Line* line : {&w.ClickWordLine(n), &w.WriteWordLine(n), &w.CurrentWordSenLine(n), &w.OrderLine(n)}) {
         Underline(*line, click);
         raised.push_back(line);
@@ -115,7 +115,7 @@ void Sentence::FillPanelLines(int n, std::vector<platform::Windowless*>& raised)
 void Sentence::MarkWordOrSeparator(int n)
 {
     const bool word = BeginsWithLetter(w.SenWordLabel(n).Caption());
-    const platform::VbColor mask = w.Label1(220).BackColor(), page = w.AllWordTextPicture.BackColor();
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor(), page = w.AllWordTextPicture.BackColor();
     const int arrow = platform::vbArrow;
     w.SenWordLabel(n).SetMousePointer(word ? w.SenWordLabel(0).MousePointer() : arrow);
     w.RecordWordLabel(n).SetMousePointer(word ? w.RecordWordLabel(0).MousePointer() : arrow);
@@ -150,15 +150,15 @@ void Sentence::FinishSentenceWords(int n)
     const platform::Label& lastOrder = w.OrderLabel(n);
     w.ShowClickLabel(0).SetTop(lastOrder.Top() + lastOrder.Height() + 140 * r);
     const platform::Label& last = w.SenWordLabel(n);
-    platform::PictureBox& badge = w.Picture7(42);
+    platform::PictureBox& badge = w.Picture7(kReverseScoreBadge);
     badge.Move(last.Left() + last.Width() + 30 * r, -800);
-    platform::Image& icon = w.IconImage(28);
+    platform::Image& icon = w.IconImage(kKeySentenceIcon);
     icon.Move(badge.Left(), last.Top() + last.Height() / 2 - icon.Height() / 2 - 15);
     int words = 0;
     for (int i = 1; i <= w.OrderLabel.UBound(); ++i)
         if (w.WriteWordLine(i).Visible())
             ++words;
     w.SenWriteWordCount = words;
-    w.SubtitleWidth = float(bar.Label1(n).Left() + bar.Label1(n).Width() - bar.Label1(1).Left());
+    w.SubtitleWidth = float(bar.Label1(n).Left() + bar.Label1(n).Width() - bar.Label1(Form15::kFirstWord).Left());
     w.exercises.ShowClickSet();
 }

@@ -11,7 +11,6 @@ void PlaceAfter(platform::ControlArray<platform::Label>& labels, int n, double l
         label.Move(labels(1).Left(), prev.Top() + prev.Height() + gap);
 }
 
-
 void Underline(platform::Line& line, const platform::Label& label)
 {
     const double y = label.Top() + label.Height();

@@ -9,6 +9,7 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "records/overview_panel.h"
 #include "video/subtitle_bar.h"
 
 namespace {
@@ -59,8 +60,8 @@ void Settings::CopySlotsFromVariables()
     w.TM30 = Num(double(w.LastWordColor));
     w.TM32 = CStr(w.FillModeIndex);
     w.TM33 = CStr(w.TheFillIndex);
-    w.TM35 = w.Label1(279).Caption();
-    w.TM36 = w.Label1(283).Caption();
+    w.TM35 = w.Label1(overview::kSentences.total).Caption();
+    w.TM36 = w.Label1(overview::kWords.total).Caption();
     w.TM42 = CStr(w.WordPassNum);
     w.TM43 = Num(w.TodayWordCount);
     w.TM44 = Num(w.TodaySenCount);
@@ -68,8 +69,8 @@ void Settings::CopySlotsFromVariables()
     w.TM46 = Num(w.WriteSenCount);
     w.TM47 = CStr(w.OrderPassCount);
     w.TM53 = Num(w.TestNum);
-    w.TM55 = w.Picture7(89).Visible() ? QStringLiteral("1") : QStringLiteral("0");
-    w.TM56 = w.Label1(387).Caption();
+    w.TM55 = w.Picture7(kExamBanner).Visible() ? QStringLiteral("1") : QStringLiteral("0");
+    w.TM56 = w.Label1(kExamMenuState).Caption();
 }
 
 // Fields 1 to 27: the learner's place, the views and the reading options of the first modes.
@@ -88,35 +89,95 @@ QStringList Settings::PositionAndModeFields()
 QStringList Settings::OptionFields()
 {
     Form2& m = app().Form2();
-    return {Num(double(w.WordColor)), Flag(m.CurrentWordChinese.Checked), Flag(m.CurrentWordPron.Checked),
-            Flag(m.CurrentWordEnglish.Checked), Flag(m.CurrentWordRead.Checked), w.WriteMode, w.PlaybackEngine,
-            CStr(w.ShowSenNum), CStr(w.OrderReadCount), Num(w.Timer9Interval), CStr(w.BackReadCount),
-            Num(w.Timer10Interval), Num(double(w.SenColor)), CStr(w.ShowLessonMode), CStr(w.WriteTestMode),
-            CStr(w.MiniReadCount), Num(w.Timer12Interval), CStr(w.MiniShowChinese), QStringLiteral("0"),
-            CStr(w.UseNum), QStringLiteral("0"), CStr(w.MiniNextLesson), CStr(w.RecordMode),
-            Flag(m.CueChinese.Checked), Flag(m.CueFrist.Checked), Flag(m.CueRead.Checked), Flag(m.CuePron.Checked),
-            Flag(m.CueWord.Checked), CStr(w.AutoCueMode), Flag(m.CurrentWordFrist.Checked), CStr(w.NoteBookIndex),
-            CStr(w.GetChineseCheck), CStr(w.OrderChineseCheck), CStr(w.BackChineseCheck), CStr(w.CueOrderMode),
-            CStr(w.WordStudyIndex), CStr(w.CloseWord), Flag(m.WriteReadWord.Checked), Flag(m.BackSetNum(1).Checked),
-            Flag(w.WordAutoMode), CStr(w.WordReadCount), CStr(w.Timer25(11).Interval()), CStr(w.RecordReadCount),
-            Num(w.RecordInterval), w.ViewIndex, Flag(m.AutoNextLesson.Checked), Num(w.StudyTime),
-            Num(w.SpokenTime), Num(w.SpokenNum), Flag(m.WordOrderTab(0).Checked), Flag(m.ReadWordSen.Checked)};
+    return {Num(double(w.WordColor)),
+            Flag(m.CurrentWordChinese.Checked),
+            Flag(m.CurrentWordPron.Checked),
+            Flag(m.CurrentWordEnglish.Checked),
+            Flag(m.CurrentWordRead.Checked),
+            w.WriteMode,
+            w.PlaybackEngine,
+            CStr(w.ShowSenNum),
+            CStr(w.OrderReadCount),
+            Num(w.Timer9Interval),
+            CStr(w.BackReadCount),
+            Num(w.Timer10Interval),
+            Num(double(w.SenColor)),
+            CStr(w.ShowLessonMode),
+            CStr(w.WriteTestMode),
+            CStr(w.MiniReadCount),
+            Num(w.Timer12Interval),
+            CStr(w.MiniShowChinese),
+            QStringLiteral("0"),
+            CStr(w.UseNum),
+            QStringLiteral("0"),
+            CStr(w.MiniNextLesson),
+            CStr(w.RecordMode),
+            Flag(m.CueChinese.Checked),
+            Flag(m.CueFrist.Checked),
+            Flag(m.CueRead.Checked),
+            Flag(m.CuePron.Checked),
+            Flag(m.CueWord.Checked),
+            CStr(w.AutoCueMode),
+            Flag(m.CurrentWordFrist.Checked),
+            CStr(w.NoteBookIndex),
+            CStr(w.GetChineseCheck),
+            CStr(w.OrderChineseCheck),
+            CStr(w.BackChineseCheck),
+            CStr(w.CueOrderMode),
+            CStr(w.WordStudyIndex),
+            CStr(w.CloseWord),
+            Flag(m.WriteReadWord.Checked),
+            Flag(m.BackSetNum(1).Checked),
+            Flag(w.WordAutoMode),
+            CStr(w.WordReadCount),
+            CStr(w.Timer25(kWordLoopJob).Interval()),
+            CStr(w.RecordReadCount),
+            Num(w.RecordInterval),
+            w.ViewIndex,
+            Flag(m.AutoNextLesson.Checked),
+            Num(w.StudyTime),
+            Num(w.SpokenTime),
+            Num(w.SpokenNum),
+            Flag(m.WordOrderTab(0).Checked),
+            Flag(m.ReadWordSen.Checked)};
 }
 
 // Fields 79 to 110: the study overview, the dates, the fonts and colours of the views.
 QStringList Settings::CounterAndFontFields()
 {
     Form15& bar = app().Form15();
-    return {w.Label1(172).Caption(), ToSettingsDate(w.LastDate), w.Label1(201).Caption(), w.Label1(202).Caption(),
-            w.Label1(200).Caption(), w.Label1(199).Caption(), Num(w.TodayStudyTime), Num(w.TodaySpokenTime),
-            w.FristDay, Num(double(w.AllWordTextPicture.BackColor())), Size(w.AllWordTextLabel(0).FontSize()),
-            w.AllWordTextLabel(0).FontName(), Size(w.AllChineseLabel(0).FontSize()), w.AllChineseLabel(0).FontName(),
-            w.SenWordLabel(0).FontName(), Size(w.SenWordLabel(0).FontSize()), Size(w.SenChineseLabel.FontSize()),
-            w.SenChineseLabel.FontName(), Size(bar.Label1(0).FontSize()), bar.Label1(0).FontName(),
-            Size(bar.Label2.FontSize()), bar.Label2.FontName(), Size(w.MiniEnglishTextLabel(0).FontSize()),
-            w.MiniEnglishTextLabel(0).FontName(), Size(w.MiniChineseTextLabel.FontSize()),
-            w.MiniChineseTextLabel.FontName(), w.ToolColor, CStr(w.CurrentVideoSize),
-            Num(double(w.Label1(220).BackColor())), Num(double(w.Label1(221).BackColor())), w.DicIndex, w.GraLesson};
+    return {w.Label1(overview::kWordStudies.total).Caption(),
+            ToSettingsDate(w.LastDate),
+            w.Label1(overview::kNewSentences.today).Caption(),
+            w.Label1(overview::kSentenceStudies.today).Caption(),
+            w.Label1(overview::kNewWords.today).Caption(),
+            w.Label1(overview::kWordStudies.today).Caption(),
+            Num(w.TodayStudyTime),
+            Num(w.TodaySpokenTime),
+            w.FristDay,
+            Num(double(w.AllWordTextPicture.BackColor())),
+            Size(w.AllWordTextLabel(0).FontSize()),
+            w.AllWordTextLabel(0).FontName(),
+            Size(w.AllChineseLabel(0).FontSize()),
+            w.AllChineseLabel(0).FontName(),
+            w.SenWordLabel(0).FontName(),
+            Size(w.SenWordLabel(0).FontSize()),
+            Size(w.SenChineseLabel.FontSize()),
+            w.SenChineseLabel.FontName(),
+            Size(bar.Label1(Form15::kWordTemplate).FontSize()),
+            bar.Label1(Form15::kWordTemplate).FontName(),
+            Size(bar.Label2.FontSize()),
+            bar.Label2.FontName(),
+            Size(w.MiniEnglishTextLabel(0).FontSize()),
+            w.MiniEnglishTextLabel(0).FontName(),
+            Size(w.MiniChineseTextLabel.FontSize()),
+            w.MiniChineseTextLabel.FontName(),
+            w.ToolColor,
+            CStr(w.CurrentVideoSize),
+            Num(double(w.Label1(kEnglishMask).BackColor())),
+            Num(double(w.Label1(kChineseMask).BackColor())),
+            w.DicIndex,
+            w.GraLesson};
 }
 
 // Fields 111 to 208: the slots as they stand.

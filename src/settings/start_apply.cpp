@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "records/overview_panel.h"
 #include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
 
@@ -69,8 +70,8 @@ bool Settings::ApplyFillAndWordOptions()
     if (!TickOne(m.SetTheFill, 2, w.TheFillIndex))
         return false;
     m.ReadAfterWrite.Checked = w.TM34 != kZero;
-    w.Label1(279).SetCaption(CStr(Val(w.TM35)));
-    w.Label1(283).SetCaption(CStr(Val(w.TM36)));
+    w.Label1(overview::kSentences.total).SetCaption(CStr(Val(w.TM35)));
+    w.Label1(overview::kWords.total).SetCaption(CStr(Val(w.TM36)));
     if (!TickOne(m.CueReadInt, 7, CInt(Val(w.TM37))))
         return false;
     static const int kPauses[] = {300, 500, 800, 1000, 2000, 3000, 5000};
@@ -89,7 +90,7 @@ void Settings::ApplyCountersAndDay()
     w.WordPassNum = CInt(Val(w.TM42));
     w.WriteWordCount = Val(w.TM45);
     w.WriteSenCount = Val(w.TM46);
-    if (w.LastDate != w.Label1(207).Caption()) {
+    if (w.LastDate != w.Label1(kLastRunDate).Caption()) {
         w.StudyListData = Replace(w.StudyListData, QStringLiteral("^"), QString());
         w.RichTextBox4.SetText(w.StudyListData);
         w.lesson.SaveStudyList();
@@ -104,14 +105,14 @@ void Settings::ApplyTestAndLevelOptions()
     const bool practice = w.TM48 == kZero;
     m.SetTheWord(2).Enabled = practice;
     TickOne(m.SetTheMode, 2, practice ? 0 : 1);
-    w.Picture7(72).SetVisible(!practice);
+    w.Picture7(kFillInResults).SetVisible(!practice);
     w.exercises.tzm();
     WordPictureForm& card = app().WordPictureForm();
     const bool mastered = Val(card.Label6.Caption()) >= w.WordPassNum;
     card.Image1.SetVisible(mastered);
-    for (int k : {158, 161, 168, 209})
+    for (int k : {kFillInMasteredTick, kBrowseMasteredTick, kLevelMasteredTick, kListMasteredTick})
         w.Label1(k).SetVisible(mastered);
-    app().Form26().Label1(168).SetVisible(mastered);
+    app().Form26().Label1(Form26::kMasteredTick).SetVisible(mastered);
     m.CueWordLevel.Checked = w.TM49 != kZero;
     m.WriteSetNum(0).Checked = w.TM50 != kZero;
     m.BackSetNum(2).Checked = w.TM51 != kZero;
@@ -124,7 +125,7 @@ void Settings::ApplyTestAndLevelOptions()
 void Settings::ApplyExamState()
 {
     const bool running = !w.TM55.isEmpty() && w.TM55 != kZero;
-    w.Picture7(89).SetVisible(running);
+    w.Picture7(kExamBanner).SetVisible(running);
     w.Image1.SetVisible(running);
     if (running)
         w.exercises.MenuTest();

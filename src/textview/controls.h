@@ -5,6 +5,19 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kDoubleClickTip = 8;  // Picture7 "双击英语句子查看译文"
+constexpr int kRightClickTip = 41;  // Picture7 "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"
+constexpr int kTranslationTip = 16;  // Picture7 the translation popup of the full text
+constexpr int kTranslationText = 129;  // Label1 the Chinese line in the translation popup
+constexpr int kWordSentencePanel = 49;  // Picture7 the sentence holding a word
+constexpr int kWordSentenceChinese = 227;  // Label1 the Chinese line of the word-sentence panel
+constexpr int kFullTextTrack = 9;  // IconImage the scroll track of the full text
+constexpr int kFullTextTrackEnd = 10;  // IconImage the lower end of the full-text scroll track
+constexpr int kTextPageTrack = 12;  // IconImage the scroll track of the sentence page
+constexpr int kTextPageTrackEnd = 11;  // IconImage the lower end of the sentence-page scroll track
+constexpr int kRestoreKeySenMenuJob = 22;  // Timer25 restores the key-sentence menu after the whole text
+
 // The two text pages: the full text (AllWordModePicture) and the text page of the recall mode
 // (TextModePicture), each a frame holding a taller page that scrolls, with its scroll thumb.
 struct TextViewControls

@@ -15,7 +15,7 @@ const QString kHintBoth = QStringLiteral("点击喇叭图标朗读句子，点�
 // plain label on the text-area colour instead of leaving it transparent (its box lies over it).
 void TextView::CoverEnglish(int n, bool covered, bool labelOnPage)
 {
-    const platform::VbColor mask = w.Label1(220).BackColor();
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
     platform::TextBox& box = w.Text2(n);
     box.SetForeColor(covered ? mask : w.Text2(0).ForeColor());
     box.SetBackColor(covered ? mask : w.AllWordTextPicture.BackColor());
@@ -69,21 +69,21 @@ void TextView::CoverPage(int mode)
 
 void TextView::PointChinese()
 {
-    w.Label1(8).SetCaption(kHintChinese);
+    w.Label1(kTextPageHint).SetCaption(kHintChinese);
     CoverPage(1);
     w.ClickMode = 1;
 }
 
 void TextView::PointEnglish()
 {
-    w.Label1(8).SetCaption(kHintEnglish);
+    w.Label1(kTextPageHint).SetCaption(kHintEnglish);
     CoverPage(2);
     w.ClickMode = 2;
 }
 
 void TextView::PointEnglishChinese()
 {
-    w.Label1(8).SetCaption(kHintBoth);
+    w.Label1(kTextPageHint).SetCaption(kHintBoth);
     CoverPage(3);
     w.ClickMode = 3;
 }

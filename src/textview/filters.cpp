@@ -6,11 +6,6 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 
-namespace {
-// Returns the menus and ShowLessonMode to the whole text 300 ms after a filter was refused.
-constexpr int kWholeTextJob = 22;
-}  // namespace
-
 // The key-sentence items of the popup menus: hidden (or disabled) while a filter is on.
 void TextView::SetFilterMenus(bool filtered)
 {
@@ -79,7 +74,7 @@ void TextView::ShowKeySen()
         platform::MsgBox(QStringLiteral("当前课文中没有重点句，只能使用“显示全文”模式，请添加重点句后选择“只显示重点句”模式。"),
                          platform::vbInformation, QStringLiteral("提示"));
         w.notebook.ShowKeySenSelector();
-        w.Timer25(kWholeTextJob).SetEnabled(true);
+        w.Timer25(kRestoreKeySenMenuJob).SetEnabled(true);
         app().Form2().WordSetSen.Enabled = true;
         return;
     }
@@ -92,7 +87,7 @@ void TextView::ShowWordSen()
     if (!BuildFilteredText(QStringLiteral("◆"), false)) {
         platform::MsgBox(QStringLiteral("当前课文中没有生词，系统将自动切换回“显示全文”模式，请用Crtl+鼠标点击设置重点句，然后再选择“只显示重点句”模式"),
                          platform::vbInformation, QStringLiteral("提示"));
-        w.Timer25(kWholeTextJob).SetEnabled(true);
+        w.Timer25(kRestoreKeySenMenuJob).SetEnabled(true);
         return;
     }
     w.LessonData = w.PointSenText;

@@ -9,9 +9,6 @@
 #include "platform/sounds.h"
 
 namespace {
-constexpr int kHideWordPopupJob = 26;
-constexpr int kListHoverReadJob = 14;
-constexpr int kCountStudiedSentenceJob = 46;
 
 // The first four pointer moves over the view after the pointer left the course tree give the
 // keyboard focus back to the view.
@@ -35,9 +32,9 @@ void BackgroundMove(Form1& w, bool content)
     w.ViewMode = 1;
     w.ListHoverWord = 0;
     if (!w.MenuWordSen)
-        w.Picture7(49).SetVisible(false);
+        w.Picture7(kWordSentencePanel).SetVisible(false);
     if (content) {
-        w.Picture7(8).SetVisible(false);
+        w.Picture7(kDoubleClickTip).SetVisible(false);
         CountMoveAndFocus(w);
     }
     if (w.WordStudyIndex == 3)
@@ -50,11 +47,11 @@ void BackgroundMove(Form1& w, bool content)
     }
     ArmCardHide(w);
     if (w.TM24 == QStringLiteral("0"))
-        w.Picture7(16).SetVisible(false);
-    for (int tip : {61, 67, 71})
+        w.Picture7(kTranslationTip).SetVisible(false);
+    for (int tip : {kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip})
         w.Picture7(tip).SetVisible(false);
     if (content)
-        w.ModeShape(29).SetVisible(false);
+        w.ModeShape(kWordListRowMarker).SetVisible(false);
 }
 }  // namespace
 
@@ -89,7 +86,7 @@ void TextView::AllVoiceImage_MouseUp(int Index, int Button, int, double, double)
     w.ReadTimer.SetEnabled(true);
     w.playback.CloseTimer();
     if (!w.Option3.Value()) {
-        platform::PictureBox& tip = w.Picture7(30);
+        platform::PictureBox& tip = w.Picture7(kEngineTip);
         tip.SetVisible(w.AllVoiceClickCount <= 3 && w.UseNum == 1);
         if (tip.Visible())
             tip.SetTop(icon.Top() + 330 * w.DpiRatio);
@@ -118,7 +115,7 @@ void TextView::AllWordTextPicture_MouseDown(int Button, int, double, double)
     w.SeeMode = 1;
     if (Button == platform::vbRightButton)
         OpenFullTextMenu();
-    w.Picture7(16).SetVisible(false);
+    w.Picture7(kTranslationTip).SetVisible(false);
     w.modes.SetFoc();
 }
 
@@ -132,7 +129,7 @@ void TextView::AllChineseLabel_MouseDown(int, int Button, int, double, double)
 void TextView::AllWordMainPicture_Click()
 {
     w.wordcard.HideCard();
-    for (int panel : {8, 41, 30, 16, 49})
+    for (int panel : {kDoubleClickTip, kRightClickTip, kEngineTip, kTranslationTip, kWordSentencePanel})
         w.Picture7(panel).SetVisible(false);
     w.MenuWordSen = false;
     w.NoteReadSen = true;
@@ -144,7 +141,7 @@ void TextView::AllWordMainPicture_Click()
 void TextView::AllWordTextPicture_Click()
 {
     w.wordcard.HideCard();
-    for (int panel : {41, 30, 16, 49})
+    for (int panel : {kRightClickTip, kEngineTip, kTranslationTip, kWordSentencePanel})
         w.Picture7(panel).SetVisible(false);
     w.MenuWordSen = false;
     w.NoteReadSen = true;
@@ -156,7 +153,7 @@ void TextView::AllWordTextPicture_Click()
 void TextView::AllWordModePicture_Click()
 {
     w.wordcard.HideCard();
-    w.Picture7(49).SetVisible(false);
+    w.Picture7(kWordSentencePanel).SetVisible(false);
     w.modes.SetFoc();
     w.WordEditMode = false;
 }
@@ -164,7 +161,7 @@ void TextView::AllWordModePicture_Click()
 void TextView::AllChineseLabel_Click(int)
 {
     w.wordcard.HideCard();
-    w.Picture7(49).SetVisible(false);
+    w.Picture7(kWordSentencePanel).SetVisible(false);
     w.Timer25(kHideWordPopupJob).SetEnabled(false);
     w.WordEditMode = false;
 }

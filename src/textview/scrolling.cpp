@@ -147,8 +147,8 @@ void TextView::CenterTextSen()
 
 void TextView::SetVScroll()
 {
-    ShowBar(FullTextPage(w), w.IconImage(9), w.IconImage(10));
-    ShowBar(TextPage(w), w.IconImage(11), w.IconImage(12));
+    ShowBar(FullTextPage(w), w.IconImage(kFullTextTrack), w.IconImage(kFullTextTrackEnd));
+    ShowBar(TextPage(w), w.IconImage(kTextPageTrackEnd), w.IconImage(kTextPageTrack));
 }
 
 void TextView::ScrollFullText(double direction)
@@ -226,7 +226,7 @@ void TextView::ArrowKey(bool fullText, int key)
     if (p.thumb.Visible()) {
         if (key == platform::vbKeyUp || key == platform::vbKeyDown) {
             w.wordcard.HideCard();
-            w.Picture7(16).SetVisible(false);
+            w.Picture7(kTranslationTip).SetVisible(false);
             const double direction = key == platform::vbKeyDown ? 1 : -1;
             fullText ? ScrollFullText(direction) : ScrollTextPage(direction);
         }

@@ -49,7 +49,7 @@ void TextView::kmb()
         ApplyChineseLayout();
         ResetCommand_Click();
     }
-    w.Picture7(8).SetVisible(off);
+    w.Picture7(kDoubleClickTip).SetVisible(off);
     AfterChineseSwitch();
 }
 
@@ -62,7 +62,7 @@ void TextView::AfterChineseSwitch()
 {
     SetVScroll();
     CenterTextSen();
-    w.Picture7(16).SetVisible(false);
+    w.Picture7(kTranslationTip).SetVisible(false);
     w.words.LoadWordList();
     AllSen();
     w.words.SetWordTop();
@@ -83,7 +83,7 @@ void TextView::SetEnglishMode()
     ShowChineseTick(true);
     ShowEnglishChinese();
     ResetCommand_Click();
-    w.Picture7(8).SetVisible(false);
+    w.Picture7(kDoubleClickTip).SetVisible(false);
 }
 
 void TextView::TheSenIndex()

@@ -8,8 +8,6 @@
 #include "textview/text_rules.h"
 
 namespace {
-constexpr int kHideWordPopupJob = 26;
-constexpr int kStudyCountBoxJob = 47;
 
 // The run of letters around 1-based position p of a text, after p has stepped back to a letter;
 // empty when the text holds no letter at or before p.
@@ -48,7 +46,7 @@ void TextView::ReadOnce()
 
 void TextView::ToggleEnglish(int n)
 {
-    const platform::VbColor mask = w.Label1(220).BackColor();
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
     platform::TextBox& box = w.Text2(n);
     const bool cover = !EnglishCovered(n);
     box.SetForeColor(cover ? mask : w.Text2(0).ForeColor());
@@ -204,8 +202,8 @@ void TextView::MainPicture_MouseMove(int, int, double, double)
 void TextView::TextModePicture_MouseMove(int, int, double, double)
 {
     FocusHandOver();
-    if (w.Picture7(8).Visible())
-        w.Picture7(8).SetVisible(false);
+    if (w.Picture7(kDoubleClickTip).Visible())
+        w.Picture7(kDoubleClickTip).SetVisible(false);
     if (!w.WordEditMode)
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
 }

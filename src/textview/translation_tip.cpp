@@ -27,7 +27,7 @@ void TextView::AutoShowChinese()
             while (i >= 1 && !w.AllWordLine(i).Visible())
                 --i;
             if (i >= 1) {
-                w.Label1(129).SetCaption(w.ChineseTextLabel(w.f).Caption());
+                w.Label1(kTranslationText).SetCaption(w.ChineseTextLabel(w.f).Caption());
                 const platform::Label& last = w.AllWordTextLabel(i);
                 const bool prose = IsProseCourse();
                 const double left = prose ? last.Left() : w.AllWordTextLabel(1).Left();
@@ -42,15 +42,15 @@ void TextView::AutoShowChinese()
         w.ChineseTextLabel(w.f).SetBackStyle(platform::vbTransparent);
         w.ChinesePointLabel(w.f).SetBackStyle(platform::vbTransparent);
     }
-    Reveal(w.ClickWordChineseLabel, w.Label1(122));
-    Reveal(w.WriteWordChineseLabel, w.Label1(115));
-    Reveal(w.SenChineseLabel, w.Label1(114));
+    Reveal(w.ClickWordChineseLabel, w.Label1(kRecallChineseMask));
+    Reveal(w.WriteWordChineseLabel, w.Label1(kDictationChineseMask));
+    Reveal(w.SenChineseLabel, w.Label1(kSentenceChineseMask));
     w.SenNoteText.SetVisible(true);
     w.NoneNotePicture.SetVisible(w.SenNoteText.Text().isEmpty());
-    Reveal(w.Label1(118), w.Label1(119));
-    Reveal(w.Label1(120), w.Label1(121));
-    Reveal(w.Label1(116), w.Label1(117));
-    Reveal(w.VoiceChineseTextLabel, w.Label1(151));
+    Reveal(w.Label1(kFillInChineseLine), w.Label1(kFillInChineseMask));
+    Reveal(w.Label1(kOrderingChineseLine), w.Label1(kOrderingChineseMask));
+    Reveal(w.Label1(kReverseChineseLine), w.Label1(kReverseChineseMask));
+    Reveal(w.VoiceChineseTextLabel, w.Label1(kWordBrowseChineseMask));
     w.WriteSenChineseLabel.SetCaption(w.SenChineseLabel.Caption());
     w.WriteSenChineseLabel.SetForeColor(platform::vbBlack);
     w.WriteSenChineseLabel.SetVisible(true);

@@ -10,14 +10,6 @@
 
 using namespace textrules;
 
-namespace {
-// Deferred jobs of the timer array that the full text arms.
-constexpr int kHideWordPopupJob = 26;
-constexpr int kLongPressFillInJob = 34;
-constexpr int kLongPressBrowseJob = 39;
-constexpr int kCountStudiedSentenceJob = 46;
-}  // namespace
-
 // The clicked word's sentence: its labels underlined from the word forward to the sentence's
 // closing label and back to the previous closing label (the anchor, 0 before sentence 1), the
 // sentence made current.
@@ -76,7 +68,7 @@ void TextView::AllWordTextLabel_MouseUp(int Index, int Button, int, double, doub
             SentencePath(Index);
         if ((Button == platform::vbLeftButton && w.AllMiniWord) || Button == platform::vbRightButton)
             LookUpPath(Index);
-        w.Picture7(49).SetVisible(false);
+        w.Picture7(kWordSentencePanel).SetVisible(false);
         w.modes.SetFoc();
     }
     if (Form32* tag = app().Form32.IfLoaded())
@@ -99,8 +91,8 @@ void TextView::SentencePath(int Index)
     const platform::Label& word = w.AllWordTextLabel(Index);
     w.NoteReadSen = true;
     ++w.AllWordClickCount;
-    PlaceFirstUseTip(41, word, w.AllWordClickCount <= 1 && w.UseNum <= 2);
-    PlaceFirstUseTip(30, word, w.AllWordClickCount == 2 && w.UseNum <= 1);
+    PlaceFirstUseTip(kRightClickTip, word, w.AllWordClickCount <= 1 && w.UseNum <= 2);
+    PlaceFirstUseTip(kEngineTip, word, w.AllWordClickCount == 2 && w.UseNum <= 1);
     w.CurrentReadCount = 0;
     int anchor = 0;
     FindClickedSentence(Index, anchor);
@@ -134,7 +126,7 @@ void TextView::LookUpPath(int& Index)
     if (!BeginsWithLetter(w.AllWordTextLabel(Index).Caption()))
         Index = (Index <= 1 || IsClosingLabel(w.AllWordTextLabel(Index - 1))) ? Index + 1 : Index - 1;
     w.AllCurrentWord = Index;
-    w.Picture7(41).SetVisible(false);
+    w.Picture7(kRightClickTip).SetVisible(false);
     int anchor = 0;
     FindClickedSentence(Index, anchor);
     w.WordTokenIndex = Index - anchor;
@@ -166,13 +158,13 @@ void TextView::AllWordTextLabel_MouseMove(int Index, int, int, double, double)
 
 void TextView::AllWordTextLabel_Click(int)
 {
-    w.Picture7(16).SetVisible(false);
+    w.Picture7(kTranslationTip).SetVisible(false);
 }
 
 void TextView::AllWordTextLabel_DblClick(int Index)
 {
     if (w.AllChineseCheck == 0) {
-        w.Label1(129).SetCaption(w.ChineseTextLabel(w.f).Caption());
+        w.Label1(kTranslationText).SetCaption(w.ChineseTextLabel(w.f).Caption());
         ShowTranslationPopup(lastClosing_, lastAnchor_, w.AllWordTextLabel(Index).Height());
     }
     KeepPopupInView();
@@ -194,8 +186,8 @@ void TextView::ShowTranslationPopup(int closing, int anchor, double labelHeight)
 void TextView::ShowTranslationAt(double left, double top)
 {
     const double r = w.DpiRatio;
-    platform::PictureBox& popup = w.Picture7(16);
-    platform::Label& text = w.Label1(129);
+    platform::PictureBox& popup = w.Picture7(kTranslationTip);
+    platform::Label& text = w.Label1(kTranslationText);
     text.SetAutoSize(true);
     const double oneLine = text.Height();
     const int lines = WrappedLineCount(text.Width(), w.ChineseLineWidth, r);
@@ -209,7 +201,7 @@ void TextView::ShowTranslationAt(double left, double top)
 
 void TextView::KeepPopupInView()
 {
-    platform::PictureBox& popup = w.Picture7(16);
+    platform::PictureBox& popup = w.Picture7(kTranslationTip);
     const double view = w.AllWordTextPicture.Width();
     if (Right(popup) > view)
         popup.SetLeft(view - popup.Width() - 485 * w.DpiRatio);
@@ -220,7 +212,7 @@ void TextView::KeepPopupInView()
 void TextView::SetAnnoShow()
 {
     const double r = w.DpiRatio;
-    platform::PictureBox& popup = w.Picture7(22);
+    platform::PictureBox& popup = w.Picture7(kNotePanel);
     const platform::Label& anchor = w.AllWordTextLabel(w.SenTokenBase);
     const double top = w.AllWordModePicture.Top() + w.AllWordTextPicture.Top() + w.AllWordMainPicture.Top()
                        + Bottom(anchor) + 60 * r;

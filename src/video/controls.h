@@ -3,6 +3,10 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kPlaceVideoJob = 5;  // Timer25 places the video window
+constexpr int kFullScreenBarJob = 23;  // Timer25 the bar of the full screen video
+
 // The video panel (VideoModePicture): the video area Picture8 with its inner picture Picture9,
 // the toolbar Picture4 with continuous play, pause and back; and the floating panel of the
 // backup engine.

@@ -9,6 +9,10 @@
 class Form15 : public platform::Form
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kWordTemplate = 0;  // Label1 the template of the subtitle words, carrying their font
+    static constexpr int kFirstWord = 1;  // Label1 the first word of the subtitle
+
     Form15() { SetBorderStyle(0); }
 
     platform::ControlArray<platform::Label> Label1;     // one label per word of the sentence

@@ -18,10 +18,12 @@ bool IsPhrase(const QString& headword)
 // fit, the meaning re-flowed, the final height and the new-word bar.
 void WordCard::BuildWordPopupJob()
 {
-    w.Timer25(33).SetEnabled(false);
+    w.Timer25(kBuildWordPopupJob).SetEnabled(false);
     WordPictureForm& card = app().WordPictureForm();
     const double r = w.DpiRatio;
-    const double need = card.IconImage(60).Left() + card.IconImage(60).Width() + 120 * r + card.Picture7(64).Width();
+    const double need = card.IconImage(WordPictureForm::kFrequencyStars).Left() +
+                        card.IconImage(WordPictureForm::kFrequencyStars).Width() + 120 * r +
+                        card.Picture7(WordPictureForm::kExamLevelTag).Width();
     if (need > card.Width())
         FitBuiltPopup(need);
     AddNewWordBar();
@@ -32,28 +34,29 @@ void WordCard::FitBuiltPopup(double need)
     WordPictureForm& card = app().WordPictureForm();
     const double r = w.DpiRatio;
     card.SetWidth(need);
-    card.ModeShape(2).SetWidth(card.Width());
+    card.ModeShape(WordPictureForm::kBorder).SetWidth(card.Width());
     w.MeaningRightLimit = card.Width() - 90 * r;
     bmr();
     platform::Label& last = card.Label5(w.MeaningLength);
-    if (card.Picture7(47).Visible()) {
-        card.Picture7(47).SetTop(last.Top() + last.Height() + 60 * r);
-        card.SetHeight(card.Picture7(47).Top() + card.Picture7(47).Height() + 30 * r);
+    if (card.Picture7(WordPictureForm::kInflectionNote).Visible()) {
+        card.Picture7(WordPictureForm::kInflectionNote).SetTop(last.Top() + last.Height() + 60 * r);
+        card.SetHeight(card.Picture7(WordPictureForm::kInflectionNote).Top() +
+                       card.Picture7(WordPictureForm::kInflectionNote).Height() + 30 * r);
     } else if (last.Top() > card.Label5(1).Top()) {
         card.SetHeight(last.Top() + last.Height() + 120 * r);
     } else if (!IsPhrase(card.WordEnglishTextLabel.Caption())) {
         platform::Label& pron = card.WordPronTextLabel;
         pron.SetTop(pron.Top() + 30 * r);
-        card.Label1(89).SetTop(pron.Top() + 30 * r);
-        card.Label1(90).SetTop(pron.Top() + 30 * r);
-        card.Label1(89).SetLeft(card.WordEnglishTextLabel.Left());
+        card.Label1(WordPictureForm::kOpenBracket).SetTop(pron.Top() + 30 * r);
+        card.Label1(WordPictureForm::kCloseBracket).SetTop(pron.Top() + 30 * r);
+        card.Label1(WordPictureForm::kOpenBracket).SetLeft(card.WordEnglishTextLabel.Left());
         for (int k = 0; k <= card.Label5.UBound(); ++k)
             card.Label5(k).SetTop(card.Label5(k).Top() + 45);      // a fixed 45 twips at every density
         card.SetHeight(last.Top() + last.Height() + 180 * r);
-        card.Text1(4).SetTop(pron.Top());
-        card.Text1(6).SetTop(card.Label5(1).Top());
+        card.Text1(WordPictureForm::kPhoneticBox).SetTop(pron.Top());
+        card.Text1(WordPictureForm::kMeaningBox).SetTop(card.Label5(1).Top());
     }
-    card.ModeShape(2).SetHeight(card.Height());
+    card.ModeShape(WordPictureForm::kBorder).SetHeight(card.Height());
 }
 
 void WordCard::AddNewWordBar()
@@ -69,18 +72,19 @@ void WordCard::AddNewWordBar()
     double grow = bar.Height() + 30 * r;
     if (!IsPhrase(card.WordEnglishTextLabel.Caption())) {
         const bool manyLines = card.Label5(w.MeaningLength).Top() > card.Label5(1).Top();
-        grow = card.Picture7(47).Visible() ? bar.Height() : bar.Height() - (manyLines ? 60 : 90) * r;
+        grow = card.Picture7(WordPictureForm::kInflectionNote).Visible() ? bar.Height()
+                                                                         : bar.Height() - (manyLines ? 60 : 90) * r;
     }
     card.SetHeight(card.Height() + grow);
     bar.SetTop(card.Height() - bar.Height() - 30 * r);
     bar.SetWidth(card.Width() - 60 * r);
-    card.ModeShape(2).SetHeight(card.Height());
+    card.ModeShape(WordPictureForm::kBorder).SetHeight(card.Height());
 }
 
 void WordCard::LookupWordJob()
 {
-    w.Timer25(38).SetEnabled(false);
-    if (IsPhrase(w.Label1(142).Caption()))
+    w.Timer25(kLookupWordJob).SetEnabled(false);
+    if (IsPhrase(w.Label1(kHeadword).Caption()))
         WordPictureSet();
     w.CurrentDic = w.CurrentWord;
     FindDic();
@@ -92,11 +96,11 @@ void WordCard::WordLevelTipJob(int index)
 {
     w.Timer25(index).SetEnabled(false);
     Form26& tip = app().Form26();
-    if (index == 50 || index == 53) {
+    if (index == kHideLevelTipJob || index == kHideLevelTipJob2) {
         tip.Hide();
         return;
     }
-    if (index == 48) {
+    if (index == kDictationLevelTipJob) {
         w.HintWordIndex = w.WriteWordIndex;
         w.WordTokenIndex = w.HintWordIndex;
         w.modes.TakeCurrentWordToken();
@@ -120,6 +124,6 @@ void WordCard::WordLevelTipJob(int index)
     SetWordLevel();
     w.words.WordStudyAdd();
     SetLevelPicture();
-    if (index == 49)
+    if (index == kReverseLevelTipJob)
         w.dictation.SetBackXY();
 }

@@ -11,6 +11,10 @@
 class Form26 : public platform::Form
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kMasteredTick = 168;  // Label1 "√"
+    static constexpr int kLabelsHolder = 58;  // Picture7 holds the labels
+
     Form26()
     {
         SetBorderStyle(0);

@@ -12,6 +12,17 @@
 class WordPictureForm : public platform::Form
 {
 public:
+    // Elements of the window's arrays.
+    static constexpr int kFrequencyStars = 60;  // IconImage the frequency stars
+    static constexpr int kOpenBracket = 89;  // Label1 the bracket before the phonetic
+    static constexpr int kCloseBracket = 90;  // Label1 the bracket after the phonetic
+    static constexpr int kFirstPhrasePart = 153;  // Label1 the first part of a phrase
+    static constexpr int kBorder = 2;  // ModeShape the border, the size of the card
+    static constexpr int kInflectionNote = 47;  // Picture7 the inflection note
+    static constexpr int kExamLevelTag = 64;  // Picture7 the exam-level tag
+    static constexpr int kPhoneticBox = 4;  // Text1 edits the phonetic
+    static constexpr int kMeaningBox = 6;  // Text1 edits the meaning
+
     WordPictureForm()
     {
         SetBorderStyle(0);

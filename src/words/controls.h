@@ -5,6 +5,93 @@
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
+// Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
+constexpr int kHeadword = 142;  // Label1 the headword of word browse
+constexpr int kHeadwordPhonetic = 143;  // Label1 the phonetic line of word browse
+constexpr int kHeadwordMeaning = 144;  // Label1 the meaning line of word browse
+constexpr int kBrowseLevelTag = 272;  // Label1 the exam-level tag of word browse
+constexpr int kFillInLevelTag = 273;  // Label1 the exam-level tag of word fill-in
+constexpr int kBrowseLevelTipText = 276;  // Label1 the text of the level tip of word browse
+constexpr int kFillInLevelTipText = 277;  // Label1 the text of the level tip of word fill-in
+constexpr int kBrowseFrequencyTipText = 265;  // Label1 the text of the frequency tip of word browse
+constexpr int kFillInFrequencyTipText = 278;  // Label1 the text of the frequency tip of word fill-in
+constexpr int kBrowseNewWordTipText = 304;  // Label1 the text of the new-word tip of word browse
+constexpr int kFillInNewWordTipText = 301;  // Label1 the text of the new-word tip of word fill-in
+constexpr int kBrowseStudyCount = 162;  // Label1 the study count of word browse
+constexpr int kBrowseMasteredTick = 161;  // Label1 "√" of word browse
+constexpr int kFillInStudyCount = 157;  // Label1 the study count of word fill-in
+constexpr int kFillInMasteredTick = 158;  // Label1 "√" of word fill-in
+constexpr int kLevelMasteredTick = 168;  // Label1 "√" beside the typed word
+constexpr int kListMasteredTick = 209;  // Label1 "√" of the new-word list
+constexpr int kLevelStudyCount = 163;  // Label1 the study count beside the typed word
+constexpr int kLevelStar = 169;  // Label1 "*" beside the typed word
+constexpr int kLevelExamTag = 274;  // Label1 the exam-level tag beside the typed word
+constexpr int kFillInDoneText = 46;  // Label1 "拼写正确！请按空格进入下一词"
+constexpr int kChoiceTipText = 321;  // Label1 "提示：当前单词非生词，不计入成绩"
+constexpr int kWordBrowseFontLabel = 67;  // Label1 font copy that measures the word-browse box
+constexpr int kDictationFontLabel = 59;  // Label1 font copy that sizes the typing box
+constexpr int kDictationFontLabel2 = 60;  // Label1 font copy that sizes the typing box
+constexpr int kWordListFontLabel = 152;  // Label1 font copy that measures the new-word list rows
+constexpr int kSubtitleChineseFontLabel = 55;  // Label1 font copy of the Chinese subtitle
+constexpr int kVideoHoverText = 56;  // Label1 the text of the video hover tip
+constexpr int kVideoLastSentenceText = 131;  // Label1 the text of the video's last-sentence tip
+constexpr int kWordListBar = 134;  // Label1 the bar of the new-word list
+constexpr int kWordListHeader = 135;  // Label1 the header line of the new-word list
+constexpr int kWordListRightEdge = 140;  // Label1 the right edge of the new-word list
+constexpr int kWordListReset = 166;  // Label1 "重置" of the new-word list
+constexpr int kWordListFrequencyText = 270;  // Label1 the text of the frequency tip of the new-word list
+constexpr int kWordListResetBox = 45;  // Picture7 the box of "重置"
+constexpr int kWordListFrequencyTip = 61;  // Picture7 the frequency tip of the new-word list
+constexpr int kWordListLevelTip = 67;  // Picture7 the level tip of the new-word list
+constexpr int kWordListCountTip = 71;  // Picture7 the count tip of the new-word list
+constexpr int kFillInDoneBanner = 0;  // Picture7 the word banner of word fill-in
+constexpr int kChoiceTip = 81;  // Picture7 the tip of meaning choice
+constexpr int kFillInReturnTip = 59;  // Picture7 "请点击页面空白处或按回车键返回" on word fill-in
+constexpr int kBrowseReturnTip = 63;  // Picture7 "请点击页面空白处或按回车键返回" on word browse
+constexpr int kBrowseFrequencyTip = 60;  // Picture7 the frequency tip of word browse
+constexpr int kFillInFrequencyTip = 69;  // Picture7 the frequency tip of word fill-in
+constexpr int kBrowseLevelTip = 68;  // Picture7 the level tip of word browse
+constexpr int kFillInLevelTip = 70;  // Picture7 the level tip of word fill-in
+constexpr int kBrowseNewWordTip = 74;  // Picture7 the new-word tip of word browse
+constexpr int kFillInNewWordTip = 73;  // Picture7 the new-word tip of word fill-in
+constexpr int kBrowseLevelTagBox = 64;  // Picture7 the box of the level tag of word browse
+constexpr int kFillInLevelTagBox = 65;  // Picture7 the box of the level tag of word fill-in
+constexpr int kLevelLabelsHolder = 66;  // Picture7 the holder of the labels beside the typed word
+constexpr int kHeadwordBlock = 11;  // Picture7 the word block of word browse
+constexpr int kDictionaryStrip = 62;  // Picture7 the strip of the dictionary entry
+constexpr int kWordBrowseSpellBanner = 10;  // Picture7 the spelling banner of word browse
+constexpr int kFillInInner = 14;  // Picture7 the inner panel of word fill-in
+constexpr int kVideoHoverTip = 36;  // Picture7 the hover tip of the video timeline
+constexpr int kVideoPanelTip = 18;  // Picture7 a tip of the video panel
+constexpr int kBrowseStars = 64;  // IconImage the frequency stars of word browse
+constexpr int kFillInStars = 66;  // IconImage the frequency stars of word fill-in
+constexpr int kWordListStars = 67;  // IconImage the frequency stars of the new-word list
+constexpr int kWordBrowseClear = 32;  // IconImage the clear button of the word-browse box
+constexpr int kReadWordIcon = 33;  // IconImage reads the word
+constexpr int kPointerIcon = 31;  // IconImage "Point.gif"
+constexpr int kPointerIcon2 = 14;  // IconImage "Point.gif"
+constexpr int kMiniSettingsIcon = 17;  // IconImage the settings icon of the mini strip
+constexpr int kVolumeIcon = 18;  // IconImage opens the volume window
+constexpr int kDailyPointsIcon = 25;  // IconImage opens the daily points
+constexpr int kResultsIcon = 35;  // IconImage shows the results
+constexpr int kSpelledIcon = 55;  // IconImage "该句已拼写完成"
+constexpr int kSpelledIcon2 = 56;  // IconImage "该句已拼写完成"
+constexpr int kFillInDoneFrame = 11;  // ModeShape the frame of the word fill-in banner
+constexpr int kChoiceTipFrame = 42;  // ModeShape the frame of the meaning choice tip
+constexpr int kCueFrame = 17;  // ModeShape the frame of the hint panel
+constexpr int kWordListRowMarker = 29;  // ModeShape the marker on the pointed row of the new-word list
+constexpr int kSpeakerIconResetJob = 13;  // Timer25 gives the list's speaker its idle picture again
+constexpr int kListHoverReadJob = 14;  // Timer25 reads the pointed row of the new-word list
+constexpr int kLongPressFillInJob = 34;  // Timer25 a word held on the full text opens word fill-in
+constexpr int kLongPressBrowseJob = 39;  // Timer25 a word held on the full text opens word browse
+constexpr int kListLongPressFillInJob = 36;  // Timer25 a word held on the new-word list opens word fill-in
+constexpr int kListLongPressBrowseJob = 40;  // Timer25 a word held on the new-word list opens word browse
+constexpr int kSentenceLongPressFillInJob = 37;  // Timer25 a sentence word held with Alt opens word fill-in
+constexpr int kSentenceLongPressBrowseJob = 42;  // Timer25 a sentence word held opens word browse
+constexpr int kCardLongPressBrowseJob = 41;  // Timer25 a word of the card held opens word browse
+constexpr int kFillInTestDoneJob = 45;  // Timer25 tells that the word fill-in test is done
+constexpr int kChoiceTestDoneJob = 51;  // Timer25 tells that the meaning choice test is done
+
 // Controls of the word screens.
 struct WordsControls
 {

@@ -13,12 +13,12 @@ bool ClosesSentence(const QString& caption)
 
 bool OpensFillIn(int index)
 {
-    return index == 34 || index == 36 || index == 37;
+    return index == kLongPressFillInJob || index == kListLongPressFillInJob || index == kSentenceLongPressFillInJob;
 }
 
 bool FromFullText(int index)
 {
-    return index == 34 || index == 39;
+    return index == kLongPressFillInJob || index == kLongPressBrowseJob;
 }
 }  // namespace
 
@@ -27,17 +27,17 @@ bool FromFullText(int index)
 void Words::LongPressWordJob(int index)
 {
     w.Timer25(index).SetEnabled(false);
-    if (index != 36 && index != 40 && index != 41 && w.ModeIndex == VideoMode &&
-        app().Form2().AllScreen.Caption == QStringLiteral("退出全屏"))
+    if (index != kListLongPressFillInJob && index != kListLongPressBrowseJob && index != kCardLongPressBrowseJob &&
+        w.ModeIndex == VideoMode && app().Form2().AllScreen.Caption == QStringLiteral("退出全屏"))
         app().Form2().xxcc();
     if (w.ModeIndex == MiniMode)
         w.layout.MiniClose();
     if (FromFullText(index) && !SettleFullTextWord())
         return;
     const bool hintRead = app().Form2().CurrentWordRead.Checked;
-    if (index == 39)
-        w.Timer25(38).SetEnabled(true);
-    if ((OpensFillIn(index) && index != 37) ? hintRead : index != 42)
+    if (index == kLongPressBrowseJob)
+        w.Timer25(kLookupWordJob).SetEnabled(true);
+    if ((OpensFillIn(index) && index != kSentenceLongPressFillInJob) ? hintRead : index != kSentenceLongPressBrowseJob)
         ReadWord();
     OpenWordScreen(index, OpensFillIn(index) ? WordFillInMode : WordBrowseMode);
 }
@@ -54,7 +54,7 @@ bool Words::SettleFullTextWord()
         w.nzc = opensSentence ? w.nzc + 1 : w.nzc - 1;
     }
     w.AllCurrentWord = w.nzc;
-    w.Picture7(41).SetVisible(false);
+    w.Picture7(kRightClickTip).SetVisible(false);
     UnderlineWordSentence();
     w.sentence.ShowCurrentSen();
     w.WordTokenIndex = w.nzc - w.AllWordScan;
@@ -112,31 +112,32 @@ void Words::OpenWordScreen(int index, int mode)
     w.modes.ModeSelect();
     w.modes.SetFoc();
     w.modes.MoveTabMarker(w.ModeIndex);
-    if (index == 36)
+    if (index == kListLongPressFillInJob)
         w.modes.IntoWordMode();
-    if (index == 40)
+    if (index == kListLongPressBrowseJob)
         w.modes.IntoRecord();
     ShowReturnTip(mode);
-    w.Picture7(49).SetVisible(false);
-    if (index == 36 || index == 40) {
-        for (int k : {61, 67, 71})
+    w.Picture7(kWordSentencePanel).SetVisible(false);
+    if (index == kListLongPressFillInJob || index == kListLongPressBrowseJob) {
+        for (int k : {kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip})
             w.Picture7(k).SetVisible(false);
         return;
     }
-    if (index == 37 || index == 41 || index == 42)
+    if (index == kSentenceLongPressFillInJob || index == kCardLongPressBrowseJob ||
+        index == kSentenceLongPressBrowseJob)
         w.modes.sck();
-    if (index == 41 || index == 42)
-        w.Timer25(38).SetEnabled(true);
+    if (index == kCardLongPressBrowseJob || index == kSentenceLongPressBrowseJob)
+        w.Timer25(kLookupWordJob).SetEnabled(true);
     w.modes.SetFoc();
 }
 
 void Words::ShowReturnTip(int mode)
 {
     if (mode == WordBrowseMode) {
-        w.Picture7(63).SetVisible(true);
+        w.Picture7(kBrowseReturnTip).SetVisible(true);
         return;
     }
-    w.Picture7(59).SetVisible(true);
+    w.Picture7(kFillInReturnTip).SetVisible(true);
     const platform::Label& row = w.CurrentWordTextLabel(1);
-    w.Picture7(72).SetTop(row.Top() + row.Height() + 620 * w.DpiRatio);
+    w.Picture7(kFillInResults).SetTop(row.Top() + row.Height() + 620 * w.DpiRatio);
 }

@@ -113,8 +113,8 @@ void Words::SetAllKeyWord()
 
 void Words::RevealMeaning()
 {
-    w.Label1(144).SetForeColor(platform::RGB(0, 0, 0));
-    w.Label1(144).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
+    w.Label1(kHeadwordMeaning).SetForeColor(platform::RGB(0, 0, 0));
+    w.Label1(kHeadwordMeaning).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
     w.RichTextBox5.SetVisible(true);
-    w.Picture7(62).SetVisible(true);
+    w.Picture7(kDictionaryStrip).SetVisible(true);
 }

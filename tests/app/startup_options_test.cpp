@@ -60,7 +60,7 @@ TEST_F(StartUpTest, PlaybackAndWordOptionsFollowTheirFields)
     EXPECT_FALSE(m.AutoNextLesson.Checked);
     EXPECT_FALSE(m.htm(1).Checked);
     EXPECT_EQ(w.WordReadCount, 4);
-    EXPECT_EQ(w.Timer25(11).Interval(), 1500);
+    EXPECT_EQ(w.Timer25(kWordLoopJob).Interval(), 1500);
     for (int i = 0; i <= 8; ++i)
         EXPECT_FALSE(m.WordIntTimeSet(i).Checked) << i;
     EXPECT_TRUE(m.RSW(0).Checked);
@@ -88,7 +88,7 @@ TEST_F(StartUpTest, ColourThemeIsRecognisedByTheTextAreaColour)
         Form2& m = a().Form2();
         for (int i = 0; i <= 2; ++i)
             EXPECT_EQ(m.BackColorSet(i).Checked, i == c.item) << i;
-        EXPECT_EQ(w.Label1(134).BackColor(), c.bar);
+        EXPECT_EQ(w.Label1(kWordListBar).BackColor(), c.bar);
         EXPECT_EQ(w.TextPicture.BackColor(), c.colour);
         RestartApp();
     }
@@ -120,7 +120,7 @@ TEST_F(StartUpTest, TestModeShowsTheScoreStripInWordDictation)
     Form2& m = a().Form2();
     EXPECT_EQ(w.WriteTestMode, 1);
     EXPECT_EQ(w.ModeIndex, WordDictationMode);
-    EXPECT_TRUE(w.Picture7(27).Visible());
+    EXPECT_TRUE(w.Picture7(kDictationStrip).Visible());
     EXPECT_TRUE(m.PenStudySet(1).Checked);
     EXPECT_FALSE(m.OpenAutoCue.Visible);
     EXPECT_TRUE(m.SetBackPass(2).Visible);

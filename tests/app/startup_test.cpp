@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
+#include "records/overview_panel.h"
 #include "startup_fixture.h"
 
 namespace {
@@ -124,10 +125,11 @@ TEST_F(StartUpTest, NewDayEmptiesTodaysCounters)
         SCOPED_TRACE(c.storedDate.toStdString());
         Form1& w = StartWithSettings({{80, c.storedDate}, {81, QStringLiteral("7")}, {85, QStringLiteral("120")},
                                       {79, QStringLiteral("44")}, {153, QStringLiteral("5")}});
-        EXPECT_EQ(w.Label1(201).Caption(), c.sameDay ? QStringLiteral("7") : QStringLiteral("0"));
+        EXPECT_EQ(w.Label1(overview::kNewSentences.today).Caption(),
+                  c.sameDay ? QStringLiteral("7") : QStringLiteral("0"));
         EXPECT_EQ(w.TodayStudyTime, c.sameDay ? 120 : 0);
         EXPECT_EQ(w.TodayWordCount, c.sameDay ? 5 : 0);
-        EXPECT_EQ(w.Label1(172).Caption(), QStringLiteral("44"));
+        EXPECT_EQ(w.Label1(overview::kWordStudies.total).Caption(), QStringLiteral("44"));
         RestartApp();
     }
 }

@@ -29,7 +29,7 @@ protected:
         WriteTitleList(DefaultCourse(), TitleListText({QStringLiteral("见面问候"), QStringLiteral("逛街购物"),
                                                         QStringLiteral("问路指路")}));
         ASSERT_TRUE(BuildTree());
-        for (int panel : {14, 15, 17, 89})
+        for (int panel : {kFillInInner, kVideoLastSentenceTip, kEndTip, kExamBanner})
             w().Picture7.Load(panel);
         w().WriteModeCommand.Load(3);
         Click(kCourse + 1);
@@ -43,7 +43,7 @@ protected:
         w().catalog.TreeView1_NodeClick(node(i));
     }
     int Selected() { return w().TreeView1.SelectedItem() ? w().TreeView1.SelectedItem()->Index() : 0; }
-    void StartExam() { w().Picture7(89).SetVisible(true); }
+    void StartExam() { w().Picture7(kExamBanner).SetVisible(true); }
     QStringList Prompts()
     {
         QStringList p;
@@ -135,7 +135,7 @@ TEST_F(Navigation, PointerOverTheTreeResetsTheFocusCounters)
     StartExam();
     w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(w().AllMoveCount, 7);
-    w().Picture7(89).SetVisible(false);
+    w().Picture7(kExamBanner).SetVisible(false);
     w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(w().AllMoveCount, 0);
     EXPECT_EQ(w().TextMoveCount, 0);
@@ -169,9 +169,9 @@ TEST_F(Navigation, TheWordFillInCoverIsGoneAfterEitherStep)
     w().ModeIndex = WordFillInMode;
     w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
     w().catalog.IntoNextLesson();
-    EXPECT_FALSE(w().Picture7(14).Visible());
+    EXPECT_FALSE(w().Picture7(kFillInInner).Visible());
     w().catalog.IntoBackLesson();
-    EXPECT_FALSE(w().Picture7(14).Visible());
+    EXPECT_FALSE(w().Picture7(kFillInInner).Visible());
     ExpectLesson(kCourse + 1, 1);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Navigation, TheFirstAndNextButtonsNameWhatTheyWillDo)
         EXPECT_EQ(f.VoiceModeCommand(0).Caption(), QString::fromUtf8(c.word));
         EXPECT_EQ(f.LessonEndAction, QString::fromUtf8(c.lessonEnd));
         EXPECT_EQ(f.WordEndAction, QString::fromUtf8(c.wordEnd));
-        EXPECT_EQ(f.Picture7(17).Top() > 0, c.next);
-        EXPECT_EQ(f.Picture7(15).Left() >= 0, c.next);
+        EXPECT_EQ(f.Picture7(kEndTip).Top() > 0, c.next);
+        EXPECT_EQ(f.Picture7(kVideoLastSentenceTip).Left() >= 0, c.next);
     }
 }

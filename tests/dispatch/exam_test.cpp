@@ -36,28 +36,28 @@ TEST_F(ExamTest, NoNewWordNoExam)
     for (const auto& c : cases) {
         MsgBox::script().Clear();
         w().ShowLessonMode = c.view;
-        w().Label1(387).SetCaption(QStringLiteral("0"));
+        w().Label1(kExamMenuState).SetCaption(QStringLiteral("0"));
         w().Command12.Click(38);
         ASSERT_EQ(MsgBox::script().shown.size(), 1u);
         EXPECT_EQ(MsgBox::script().shown[0].prompt, QString::fromUtf8(c.message));
-        EXPECT_EQ(w().Label1(387).Caption(), QStringLiteral("0"));
-        EXPECT_FALSE(w().Picture7(89).Visible());
+        EXPECT_EQ(w().Label1(kExamMenuState).Caption(), QStringLiteral("0"));
+        EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     }
 }
 
 TEST_F(ExamTest, StartKeepsTheMenuStateAndOpensMeaningChoice)
 {
     w().WordEnglishLabel.Load(1);
-    w().Picture7(84).SetVisible(true);
+    w().Picture7(kExamCentre).SetVisible(true);
     w().TestNum = 40;
     w().Command12.Click(38);
-    EXPECT_EQ(w().Label1(387).Caption(), QStringLiteral("2^1^0^0^"));
+    EXPECT_EQ(w().Label1(kExamMenuState).Caption(), QStringLiteral("2^1^0^0^"));
     EXPECT_EQ(w().ModeIndex, 6);
     EXPECT_EQ(w().ViewIndex, QStringLiteral("3"));
     EXPECT_EQ(w().TestNum, 0);
-    EXPECT_TRUE(w().Picture7(89).Visible());
+    EXPECT_TRUE(w().Picture7(kExamBanner).Visible());
     EXPECT_TRUE(w().Image1.Visible());
-    EXPECT_FALSE(w().Picture7(84).Visible());
+    EXPECT_FALSE(w().Picture7(kExamCentre).Visible());
     EXPECT_TRUE(app().Form2().WordLate(2).Checked);
     EXPECT_FALSE(app().Form2().RecordPlayRate.Visible);
     EXPECT_TRUE(app().Form2().SelectPlayMode(3).Visible);
@@ -66,11 +66,11 @@ TEST_F(ExamTest, StartKeepsTheMenuStateAndOpensMeaningChoice)
 // Leaving the exam asks first; the kept state comes back, or the present one when none was kept.
 TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
 {
-    w().Picture7(89).SetVisible(true);
+    w().Picture7(kExamBanner).SetVisible(true);
     w().ModeIndex = 6;
     MsgBox::script().answers.push_back(platform::vbNo);
     w().Label1.Click(386);
-    EXPECT_TRUE(w().Picture7(89).Visible());
+    EXPECT_TRUE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, 6);
 
     const struct {
@@ -78,13 +78,13 @@ TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
         const char* label;
     } cases[] = {{"1^2^1^1^", "1^2^1^1^"}, {"0", "2^1^0^0^"}};
     for (const auto& c : cases) {
-        w().Picture7(89).SetVisible(true);
+        w().Picture7(kExamBanner).SetVisible(true);
         w().TM56 = QString::fromUtf8(c.kept);
         MsgBox::script().answers.push_back(platform::vbYes);
         w().Label1.Click(386);
-        EXPECT_FALSE(w().Picture7(89).Visible());
+        EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
         EXPECT_EQ(w().ModeIndex, 1);
-        EXPECT_EQ(w().Label1(387).Caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(w().Label1(kExamMenuState).Caption(), QString::fromUtf8(c.label));
     }
 }
 
@@ -92,12 +92,12 @@ TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
 // contains it.
 TEST_F(ExamTest, SaveWritesTheOpenLessonsOwnRecord)
 {
-    const QString title = w().Label1(13).Caption();
+    const QString title = w().Label1(kLessonTitle).Caption();
     const QString other = DefaultStudyRecord(QStringLiteral("复习") + title);
     const QString own = DefaultStudyRecord(title);
     w().StudyListData = u'*' + other + u'*' + own + u'*';
-    w().Label1(376).SetCaption(QStringLiteral("已完成"));
-    w().Label1(383).SetCaption(QStringLiteral("88"));
+    w().Label1(kExamDone).SetCaption(QStringLiteral("已完成"));
+    w().Label1(kExamScore).SetCaption(QStringLiteral("88"));
     w().Label1.Click(381);
     const QString list = StudyList();
     QString expected = own;

@@ -1,11 +1,12 @@
 #include "app/app.h"
 #include "common/records.h"
+#include "records/overview_panel.h"
 #include "support/window_fixture.h"
 
 TEST_F(WindowTest, PressedIconsMoveFifteenTwipsAtEveryDensity)
 {
     UseDpi(144);
-    for (int k : {34, 35, 36}) {
+    for (int k : {kFillInDoneIcon, kResultsIcon, kDictationDoneIcon}) {
         w().IconImage.Load(k);
         w().IconImage(k).Move(1000, 500);
         w().IconImage.MouseDown(k, 1, 0, 0, 0);
@@ -19,11 +20,11 @@ TEST_F(WindowTest, PressedIconsMoveFifteenTwipsAtEveryDensity)
 
 TEST_F(WindowTest, RatingStarsExplainTheirThresholds)
 {
-    w().Picture7.Load(21);
-    w().Label1.Load(225);
-    w().Label1(225).SetAutoSize(true);
+    w().Picture7.Load(overview::kStarTip);
+    w().Label1.Load(overview::kStarTipText);
+    w().Label1(overview::kStarTipText).SetAutoSize(true);
     w().Frame1.Load(2);
-    w().Frame1(2).Move(300, 400);
+    w().Frame1(overview::kRatingFrame).Move(300, 400);
     const struct { int star; const char* text; } cases[] = {
         {39, ">=1000分"}, {43, ">=10000分"}, {44, ">=1000分"}, {48, ">=10000分"},
         {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
@@ -31,27 +32,30 @@ TEST_F(WindowTest, RatingStarsExplainTheirThresholds)
         w().IconImage.Load(c.star);
         w().IconImage(c.star).Move(100.0 * c.star, 200, 240, 240);
         w().IconImage.MouseMove(c.star, 0, 0, 0, 0);
-        EXPECT_EQ(w().Label1(225).Caption(), QString::fromUtf8(c.text)) << c.star;
-        EXPECT_TRUE(w().Picture7(21).Visible());
-        EXPECT_DOUBLE_EQ(w().Picture7(21).Left(), 300 + 100.0 * c.star + 150 * r());
-        EXPECT_DOUBLE_EQ(w().Picture7(21).Top(), 400 + 200 + 240 + 30 * r());
-        EXPECT_DOUBLE_EQ(w().Picture7(21).Width(), w().Label1(225).Width() + 138 * r());
+        EXPECT_EQ(w().Label1(overview::kStarTipText).Caption(), QString::fromUtf8(c.text)) << c.star;
+        EXPECT_TRUE(w().Picture7(overview::kStarTip).Visible());
+        EXPECT_DOUBLE_EQ(w().Picture7(overview::kStarTip).Left(), 300 + 100.0 * c.star + 150 * r());
+        EXPECT_DOUBLE_EQ(w().Picture7(overview::kStarTip).Top(), 400 + 200 + 240 + 30 * r());
+        EXPECT_DOUBLE_EQ(w().Picture7(overview::kStarTip).Width(),
+                         w().Label1(overview::kStarTipText).Width() + 138 * r());
     }
 }
 
 TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 {
-    for (int k : {64, 65, 68, 70, 60, 69, 73, 74})
+    for (int k : {kBrowseLevelTagBox, kFillInLevelTagBox, kBrowseLevelTip, kFillInLevelTip, kBrowseFrequencyTip,
+                  kFillInFrequencyTip, kFillInNewWordTip, kBrowseNewWordTip})
         w().Picture7.Load(k);
-    for (int k : {272, 273, 276, 277})
+    for (int k : {kBrowseLevelTag, kFillInLevelTag, kBrowseLevelTipText, kFillInLevelTipText})
         w().Label1.Load(k);
     const struct { const char* tag; const char* tip; } cases[] = {{"(初中)", "初中词汇"}, {"(GRE)", "GR词汇"}};
     for (const auto& c : cases) {
-        w().Label1(272).SetCaption(QString::fromUtf8(c.tag));
+        w().Label1(kBrowseLevelTag).SetCaption(QString::fromUtf8(c.tag));
         w().Label1.MouseMove(273, 0, 0, 0, 0);
-        EXPECT_EQ(w().Label1(277).Caption(), QString::fromUtf8(c.tip));
-        EXPECT_TRUE(w().Picture7(70).Visible());
-        EXPECT_DOUBLE_EQ(w().Picture7(70).Top(), w().Picture7(65).Top() + w().Picture7(65).Height() + 30 * r());
+        EXPECT_EQ(w().Label1(kFillInLevelTipText).Caption(), QString::fromUtf8(c.tip));
+        EXPECT_TRUE(w().Picture7(kFillInLevelTip).Visible());
+        EXPECT_DOUBLE_EQ(w().Picture7(kFillInLevelTip).Top(),
+                         w().Picture7(kFillInLevelTagBox).Top() + w().Picture7(kFillInLevelTagBox).Height() + 30 * r());
     }
 }
 
@@ -59,8 +63,8 @@ TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 // 4 of the record, every other character stays.
 TEST_F(WindowTest, TimingPointRewritesOnlyStartAndEnd)
 {
-    w().Text1.Load(1);
-    w().Text1(1).SetText(QStringLiteral("4.5"));
+    w().Text1.Load(kTimingEndBox);
+    w().Text1(kTimingEndBox).SetText(QStringLiteral("4.5"));
     w().BasicLabel.Load(1);
     w().BasicLabel(1).SetCaption(QStringLiteral("^Hi$hi$$$$$^#你好#1.25#3.5#note#88#") + QString(10, u'#'));
     w().AllSenCount = 1;
@@ -77,28 +81,28 @@ TEST_F(WindowTest, TimingPointRewritesOnlyStartAndEnd)
 
 TEST_F(WindowTest, MovablePanelsFollowTheLeftButtonOnly)
 {
-    w().Picture7.Load(20);
-    w().Picture7(20).Move(1000, 1000);
+    w().Picture7.Load(kTimingEditor);
+    w().Picture7(kTimingEditor).Move(1000, 1000);
     w().Picture7.MouseDown(20, 1, 0, 100, 100);
     w().Picture7.MouseMove(20, 2, 0, 400, 400);
-    EXPECT_DOUBLE_EQ(w().Picture7(20).Left(), 1000);
+    EXPECT_DOUBLE_EQ(w().Picture7(kTimingEditor).Left(), 1000);
     w().Picture7.MouseMove(20, 1, 0, 400, 300);
-    EXPECT_DOUBLE_EQ(w().Picture7(20).Left(), 1300);
-    EXPECT_DOUBLE_EQ(w().Picture7(20).Top(), 1200);
+    EXPECT_DOUBLE_EQ(w().Picture7(kTimingEditor).Left(), 1300);
+    EXPECT_DOUBLE_EQ(w().Picture7(kTimingEditor).Top(), 1200);
 }
 
 TEST_F(WindowTest, PointerOverTheTipKeepsItAndOverAPanelHidesIt)
 {
-    for (int k : {17, 72})
+    for (int k : {kEndTip, kFillInResults})
         w().Picture7.Load(k);
-    w().Picture7(17).SetVisible(true);
-    w().Timer25(7).SetEnabled(true);
+    w().Picture7(kEndTip).SetVisible(true);
+    w().Timer25(kHideHoverTipJob).SetEnabled(true);
     w().Picture7.MouseMove(17, 0, 0, 0, 0);
-    EXPECT_FALSE(w().Timer25(7).Enabled());
+    EXPECT_FALSE(w().Timer25(kHideHoverTipJob).Enabled());
     w().WordEditMode = false;
     w().Picture7.MouseMove(72, 0, 0, 0, 0);
-    EXPECT_FALSE(w().Picture7(17).Visible());
-    EXPECT_TRUE(w().Timer25(26).Enabled());
+    EXPECT_FALSE(w().Picture7(kEndTip).Visible());
+    EXPECT_TRUE(w().Timer25(kHideWordPopupJob).Enabled());
 }
 
 TEST_F(WindowTest, TitleIconDragsOnlyWithTheLeftButton)

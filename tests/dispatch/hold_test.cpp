@@ -23,16 +23,18 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        w().Picture7.Load(0);
+        w().Picture7.Load(kFillInDoneBanner);
         w().Command7.Load(2);
         w().CurrentWordSenLabel.Load(3);
         w().CurrentWordSenLabel(3).SetCaption(QStringLiteral("apple"));
         w().CurrentWriteIndex = 3;
         // The press and release of the answer button, as word fill-in gives them (letter by letter).
-        w().Command9.MouseDown = [this](int, int, double, double) { w().Timer25(43).SetEnabled(true); };
+        w().Command9.MouseDown = [this](int, int, double, double) {
+            w().Timer25(kRevealLettersHoldJob).SetEnabled(true);
+        };
         w().Command9.MouseUp = [this](int, int, double, double) {
-            w().Timer25(43).SetEnabled(false);
-            w().Timer25(44).SetEnabled(false);
+            w().Timer25(kRevealLettersHoldJob).SetEnabled(false);
+            w().Timer25(kRevealLettersRepeatJob).SetEnabled(false);
             w().HoldRepeated = false;
         };
     }
@@ -63,15 +65,15 @@ TEST_F(HoldTest, HeldTheButtonRevealsOneLetterPerTickUntilTheWordIsWhole)
     EXPECT_EQ(w().FillActionCode, 6);
     EXPECT_TRUE(w().Command7(2).Enabled());
     SendButton(w().Command9, QEvent::MouseButtonRelease);
-    EXPECT_FALSE(w().Timer25(44).Enabled());
+    EXPECT_FALSE(w().Timer25(kRevealLettersRepeatJob).Enabled());
     Advance(500);
     EXPECT_EQ(Answer(), QStringLiteral("apple"));
 }
 
 TEST_F(HoldTest, ARightWordStopsTheRevealing)
 {
-    w().Picture7(0).SetVisible(true);
-    w().Timer25(44).SetEnabled(true);
+    w().Picture7(kFillInDoneBanner).SetVisible(true);
+    w().Timer25(kRevealLettersRepeatJob).SetEnabled(true);
     Advance(200);
     EXPECT_TRUE(Answer().isEmpty());
     EXPECT_FALSE(w().Command7(2).Enabled());
@@ -81,30 +83,30 @@ TEST_F(HoldTest, HeldFillButtonStopsItselfAtTheEndOfTheSentence)
 {
     w().WriteCommand.Load(5);
     w().WriteCommand(5).SetEnabled(true);
-    w().Timer25(31).SetEnabled(true);
+    w().Timer25(kWordNextHoldJob).SetEnabled(true);
     Advance(300 + 50);
     EXPECT_TRUE(w().FillRepeating);
-    EXPECT_TRUE(w().Timer25(32).Enabled());
+    EXPECT_TRUE(w().Timer25(kWordNextRepeatJob).Enabled());
     w().WriteCommand(5).SetEnabled(false);
     Advance(50);
     EXPECT_FALSE(w().FillRepeating);
-    EXPECT_FALSE(w().Timer25(32).Enabled());
+    EXPECT_FALSE(w().Timer25(kWordNextRepeatJob).Enabled());
 }
 
 TEST_F(HoldTest, HeldReverseHintMakesEveryMaskedWordReadable)
 {
-    w().Label1.Load(220);
-    w().Label1(220).SetBackColor(platform::RGB(200, 200, 200));
+    w().Label1.Load(kEnglishMask);
+    w().Label1(kEnglishMask).SetBackColor(platform::RGB(200, 200, 200));
     ShowSentenceTokens({QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("two")});
     for (int i = 1; i <= 3; ++i) {
         w().BackLabel.Load(i);
         w().BackLabel(i).SetForeColor(platform::RGB(200, 200, 200));
         w().BackLabel(i).SetBackColor(i == 2 ? platform::vbWhite : platform::RGB(200, 200, 200));
     }
-    w().Timer25(3).SetEnabled(true);
+    w().Timer25(kBackHoldRevealJob).SetEnabled(true);
     Advance(300);
     EXPECT_EQ(w().BackLabel(1).ForeColor(), platform::vbBlack);
     EXPECT_EQ(w().BackLabel(2).ForeColor(), platform::RGB(200, 200, 200));
     EXPECT_EQ(w().BackLabel(3).ForeColor(), platform::vbBlack);
-    EXPECT_FALSE(w().Timer25(3).Enabled());
+    EXPECT_FALSE(w().Timer25(kBackHoldRevealJob).Enabled());
 }

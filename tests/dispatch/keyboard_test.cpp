@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, AltTakesOneABStepOnlyWhileTheSentencePlays)
 TEST_F(KeyboardTest, BackspaceLowersCountersAndScoreNeverBelowZero)
 {
     OpenAt(9, 1);
-    w().Picture7(0).SetVisible(false);
+    w().Picture7(kFillInDoneBanner).SetVisible(false);
     for (int start : {2, 0}) {
         w().RevealedLetterCount = start;
         Press(kBack);
@@ -125,18 +125,18 @@ TEST_F(KeyboardTest, BackspaceLowersCountersAndScoreNeverBelowZero)
     }
 
     OpenAt(11, 1);
-    w().Picture7(6).SetVisible(false);
+    w().Picture7(kReverseContinueBanner).SetVisible(false);
     w().BackWordIndex = 3;
-    w().Label1(153).SetCaption(QStringLiteral("*"));
+    w().Label1(kReverseWrongWords).SetCaption(QStringLiteral("*"));
     for (const char* score : {"100", "0"}) {
         w().SenFractionLabel.SetCaption(QString::fromUtf8(score));
         Press(kBack);
     }
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("0"));
-    EXPECT_EQ(w().Label1(153).Caption(), QStringLiteral("*3*3*"));
+    EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*3*3*"));
 
     OpenAt(4, 1);
-    w().Picture7(38).SetVisible(true);
+    w().Picture7(kDictationBanner2).SetVisible(true);
     w().WriteWordText.SetText(QStringLiteral("wor"));
     w().WriteLetterCount = 3;
     Press(kBack);
@@ -153,8 +153,8 @@ TEST_F(KeyboardTest, SpaceInReverseDictationTestHonoursTheStoredScore)
         w().WriteTestMode = 1;
         w().SetFraction = 80;
         w().SenFractionLabel.SetCaption(QStringLiteral("50"));
-        w().Picture7(2).SetVisible(true);
-        w().Picture7(35).SetVisible(stored);
+        w().Picture7(kReverseDoneBanner).SetVisible(true);
+        w().Picture7(kScoredMark).SetVisible(stored);
         w().BackText.SetText(QStringLiteral("x"));
         Press(kSpace);
         EXPECT_EQ(w().f, stored ? 2 : 1) << stored;
@@ -185,13 +185,13 @@ TEST_F(KeyboardTest, WRetypesOnlyTheWrongWords)
         w().WriteWordLabel(i).SetMousePointer(platform::vbCustom);
     }
     w().AllWordTextPicture.SetBackColor(0xEEEEEE);
-    w().Picture7(5).SetVisible(true);
+    w().Picture7(kDictationDoneBanner).SetVisible(true);
     MsgBox::script().Clear();
-    w().Label1(89).SetCaption(QStringLiteral("*"));
+    w().Label1(kDictationWrongWords).SetCaption(QStringLiteral("*"));
     Press(kW);
     EXPECT_EQ(MsgBox::script().shown.size(), 1u);
 
-    w().Label1(89).SetCaption(QStringLiteral("*2*2*"));
+    w().Label1(kDictationWrongWords).SetCaption(QStringLiteral("*2*2*"));
     Press(kW);
     EXPECT_EQ(w().WriteWordLabel(2).ForeColor(), 0xEEEEEE);
     EXPECT_TRUE(w().WriteWordLine(2).Visible());

@@ -20,7 +20,7 @@ protected:
         w().CurrentBook = QStringLiteral("我的笔记本");
         w().LessonIndex = 1;
         w().NodeIndex = 2;
-        w().Label1(1).SetCaption(QStringLiteral("复习"));
+        w().Label1(kFullTextLessonTitle).SetCaption(QStringLiteral("复习"));
         WriteProgramFile(kTitles, PlainTextToRtf(QStringLiteral("^复习^复习二^")));
         w().LessonResultsData = QStringLiteral("^☆复习^★复习二^");
         w().TreeView1.Nodes(2).SetText(QStringLiteral("复习"));
@@ -28,8 +28,8 @@ protected:
     }
     void Rename(const QString& name)
     {
-        w().Picture7(53).SetVisible(true);
-        w().Text1(9).SetText(name);
+        w().Picture7(kRenamePanel).SetVisible(true);
+        w().Text1(kRenameBox).SetText(name);
         w().Command12.Click(34);
     }
     static constexpr const char* kTitles = "SETTING/booklist/我的笔记本.dat";
@@ -42,9 +42,9 @@ TEST_F(NotebookRenameTest, RenamesTheWholeEntryEverywhere)
     EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^精读^复习二^"));
     EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/我的笔记本.dat")), QStringLiteral("^☆精读^★复习二^"));
     EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("精读"));
-    EXPECT_EQ(w().Label1(1).Caption(), QStringLiteral("精读"));
+    EXPECT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("精读"));
     EXPECT_EQ(app().Form2().CurrentNoteIndex(0).Caption, QStringLiteral("精读"));
-    EXPECT_FALSE(w().Picture7(53).Visible());
+    EXPECT_FALSE(w().Picture7(kRenamePanel).Visible());
 }
 
 TEST_F(NotebookRenameTest, SeparatorsAreStoredFullWidth)
@@ -60,13 +60,13 @@ TEST_F(NotebookRenameTest, EmptyNamesAndCancelChangeNothing)
         MsgBox::script().Clear();
         Rename(QString::fromUtf8(name));
         EXPECT_EQ(MsgBox::script().shown.size(), 1u);
-        EXPECT_TRUE(w().Picture7(53).Visible());
+        EXPECT_TRUE(w().Picture7(kRenamePanel).Visible());
     }
-    w().Text1(9).SetText(QStringLiteral("精读"));
+    w().Text1(kRenameBox).SetText(QStringLiteral("精读"));
     w().Command12.Click(35);
-    EXPECT_FALSE(w().Picture7(53).Visible());
+    EXPECT_FALSE(w().Picture7(kRenamePanel).Visible());
     EXPECT_EQ(ReadProgramFile(kTitles), before);
-    EXPECT_EQ(w().Label1(1).Caption(), QStringLiteral("复习"));
+    EXPECT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("复习"));
 }
 
 // No results list was read for the notebook: none is written.
@@ -90,23 +90,23 @@ protected:
 
 TEST_F(LabelClickTest, MeaningLineTogglesBetweenMaskAndMeaning)
 {
-    w().Label1(221).SetBackColor(0x123456);
-    w().Label1(144).SetForeColor(0x123456);
+    w().Label1(kChineseMask).SetBackColor(0x123456);
+    w().Label1(kHeadwordMeaning).SetForeColor(0x123456);
     w().MeaningMask = QStringLiteral("■■");
     app().WordPictureForm().WordChineseTextLabel.SetCaption(QStringLiteral("书本"));
     w().Label1.Click(144);
-    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("书本"));
+    EXPECT_EQ(w().Label1(kHeadwordMeaning).Caption(), QStringLiteral("书本"));
     EXPECT_TRUE(w().RichTextBox5.Visible());
     w().Label1.Click(144);
-    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("■■"));
-    EXPECT_EQ(w().Label1(144).ForeColor(), 0x123456);
-    EXPECT_FALSE(w().Picture7(62).Visible());
+    EXPECT_EQ(w().Label1(kHeadwordMeaning).Caption(), QStringLiteral("■■"));
+    EXPECT_EQ(w().Label1(kHeadwordMeaning).ForeColor(), 0x123456);
+    EXPECT_FALSE(w().Picture7(kDictionaryStrip).Visible());
 }
 
 // A placeholder gives way to its line; in modes 9, 10 and 11 a click on the line brings it back.
 TEST_F(LabelClickTest, ChinesePlaceholdersAndLines)
 {
-    for (int placeholder : {119, 121, 117}) {
+    for (int placeholder : {kFillInChineseMask, kOrderingChineseMask, kReverseChineseMask}) {
         w().Label1(placeholder).SetVisible(true);
         w().Label1(placeholder - 1).SetVisible(false);
         w().Label1.Click(placeholder);

@@ -51,7 +51,7 @@ protected:
         w().AllWordCount = k;
         w().ModeIndex = FullTextMode;
         w().ReturnMode = FullTextMode;
-        for (int tip : {41, 49, 59, 63, 72})
+        for (int tip : {kRightClickTip, kWordSentencePanel, kFillInReturnTip, kBrowseReturnTip, kFillInResults})
             w().Picture7.Load(tip);
         // The press and release of a full-text word, as the text view gives them.
         w().AllWordTextLabel.MouseDown = [this](int k, int Button, int, double, double) {
@@ -61,8 +61,8 @@ protected:
         };
         w().AllWordTextLabel.MouseUp = [this](int, int, int, double, double) {
             if (w().ModeIndex == FullTextMode) {
-                w().Timer25(39).SetEnabled(false);
-                w().Timer25(34).SetEnabled(false);
+                w().Timer25(kLongPressBrowseJob).SetEnabled(false);
+                w().Timer25(kLongPressFillInJob).SetEnabled(false);
             }
         };
     }
@@ -87,7 +87,7 @@ TEST_F(LongPressTest, AShortPressOpensNothing)
 {
     Hold(4, 299);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
-    EXPECT_FALSE(w().Timer25(39).Enabled());
+    EXPECT_FALSE(w().Timer25(kLongPressBrowseJob).Enabled());
 }
 
 // A held punctuation token opens its neighbour: the word before it, or after it when it opens a
@@ -106,7 +106,7 @@ TEST_F(LongPressTest, HeldTokenOpensTheWordScreenForItsWord)
         EXPECT_EQ(w().f, c.sentence) << c.pressed;
         EXPECT_EQ(w().AllWordScan, c.scan) << c.pressed;
         EXPECT_EQ(w().ReturnMode, FullTextMode);
-        EXPECT_TRUE(w().Picture7(63).Visible());
+        EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
         EXPECT_TRUE(w().VoiceModePicture.Visible());
     }
 }
@@ -116,8 +116,8 @@ TEST_F(LongPressTest, AltOpensWordFillInWithItsReturnTip)
     w().AllMiniWord = true;
     Hold(4, 300);
     EXPECT_EQ(w().ModeIndex, WordFillInMode);
-    EXPECT_TRUE(w().Picture7(59).Visible());
-    EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(WordFillInMode).Left());
+    EXPECT_TRUE(w().Picture7(kFillInReturnTip).Visible());
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(WordFillInMode).Left());
 }
 
 // A sentence without a word: the job finds no word position and leaves the mode as it was.
@@ -127,7 +127,7 @@ TEST_F(LongPressTest, ASentenceWithoutAWordOpensNothing)
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     for (int k : {0, -3, 999}) {
         w().nzc = k;
-        w().Timer25(39).SetEnabled(true);
+        w().Timer25(kLongPressBrowseJob).SetEnabled(true);
         Advance(300);
         EXPECT_EQ(w().ModeIndex, FullTextMode) << k;
     }
@@ -159,7 +159,7 @@ TEST_F(LongPressTest, ClickOnTheFillInPanelReturns)
     w().Picture7.Click(72);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_TRUE(w().AllWordModePicture.Visible());
-    w().Picture7(59).SetVisible(true);
+    w().Picture7(kFillInReturnTip).SetVisible(true);
     w().ModeIndex = WordFillInMode;
     w().ReturnMode = MiniMode;
     ShowSentenceTokens({QStringLiteral("Hi")});

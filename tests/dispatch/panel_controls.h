@@ -6,11 +6,16 @@
 // panels' own designs load them.
 inline void LoadPanelControls(Form1& f)
 {
-    for (int k : {0, 2, 5, 6, 10, 23, 24, 31, 35, 38, 49, 62})
+    for (int k : {kFillInDoneBanner, kReverseDoneBanner, kDictationDoneBanner, kReverseContinueBanner,
+                  kWordBrowseSpellBanner, kNotebookTip, kReversePointer, kTypingDoneTip, kScoredMark, kDictationBanner2,
+                  kWordSentencePanel, kDictionaryStrip})
         f.Picture7.Load(k);
-    for (int k : {1, 13, 89, 114, 115, 116, 117, 118, 119, 120, 121, 122, 144, 151, 153, 220, 221})
+    for (int k : {kFullTextLessonTitle, kLessonTitle, kDictationWrongWords, kSentenceChineseMask, kDictationChineseMask,
+                  kReverseChineseLine, kReverseChineseMask, kFillInChineseLine, kFillInChineseMask,
+                  kOrderingChineseLine, kOrderingChineseMask, kRecallChineseMask, kHeadwordMeaning,
+                  kWordBrowseChineseMask, kReverseWrongWords, kEnglishMask, kChineseMask})
         f.Label1.Load(k);
-    for (int k : {2, 3})
+    for (int k : {kDictationAnswerBox, kWordBrowseBox})
         f.Text1.Load(k);
     for (int k : {4, 5, 6})
         f.WriteCommand.Load(k);

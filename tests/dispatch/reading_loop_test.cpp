@@ -17,7 +17,7 @@ protected:
         Form1& f = w();
         f.RecordReadCount = readCount;
         f.NoteReadSen = true;
-        f.Timer25(12).SetInterval(1000);
+        f.Timer25(kSentenceRepeatJob).SetInterval(1000);
         f.playback.SenPlayCommand_Click();
         Advance(1510);
         return f;
@@ -31,7 +31,7 @@ TEST_F(WordBrowseLoop, SentencePauseRepeatsTheReadingUntilTheReadCount)
     Form1& f = StartReading(2);
     EXPECT_FALSE(Playing());
     EXPECT_EQ(f.CurrentReadCount, 1);
-    EXPECT_TRUE(f.Timer25(12).Enabled()) << "the end of the reading arms the sentence pause";
+    EXPECT_TRUE(f.Timer25(kSentenceRepeatJob).Enabled()) << "the end of the reading arms the sentence pause";
     EXPECT_EQ(Seeks(500), 1);
     Advance(990);
     EXPECT_EQ(Seeks(500), 1) << "the pause is not over yet";
@@ -39,20 +39,20 @@ TEST_F(WordBrowseLoop, SentencePauseRepeatsTheReadingUntilTheReadCount)
     EXPECT_EQ(Seeks(500), 2);
     EXPECT_TRUE(Playing());
     EXPECT_TRUE(f.ReadTimer.Enabled());
-    EXPECT_FALSE(f.Timer25(12).Enabled());
+    EXPECT_FALSE(f.Timer25(kSentenceRepeatJob).Enabled());
     Advance(1500);
     EXPECT_EQ(f.CurrentReadCount, 2);
     Advance(5000);
     EXPECT_EQ(Seeks(500), 2) << "the read count is reached";
     EXPECT_FALSE(Playing());
-    EXPECT_FALSE(f.Timer25(12).Enabled());
+    EXPECT_FALSE(f.Timer25(kSentenceRepeatJob).Enabled());
 }
 
 // A pause ends a pending step of the loop.
 TEST_F(WordBrowseLoop, PauseEndsAPendingStep)
 {
     Form1& f = StartReading(3);
-    ASSERT_TRUE(f.Timer25(12).Enabled());
+    ASSERT_TRUE(f.Timer25(kSentenceRepeatJob).Enabled());
     f.playback.VoicePause();
     Advance(3000);
     EXPECT_EQ(Seeks(500), 1);

@@ -8,7 +8,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        for (int k : {15, 17, 19, 28, 29})
+        for (int k : {kVideoLastSentenceTip, kEndTip, kWordBrowseFirstWordTip, kFillInFirstWordTip, kFirstSentenceTip})
             w().Picture7.Load(k);
     }
     platform::Timer& T(int k) { return w().Timer25(k); }
@@ -22,47 +22,47 @@ TEST_F(TimerArrayTest, AfterStartUpOnlyTheTickersRun)
         EXPECT_FALSE(T(k).Enabled()) << "element " << k;
     Advance(5000);
     for (int k = 0; k <= 53; ++k)
-        if (k != 20 && k != 21)
+        if (k != kStudyTickerJob && k != kSpeakTickerJob)
             EXPECT_FALSE(T(k).Enabled()) << "element " << k;
-    EXPECT_TRUE(T(20).Enabled());
+    EXPECT_TRUE(T(kStudyTickerJob).Enabled());
 }
 
 // Arming a pending element leaves its countdown running: one firing, timed from the first arming.
 TEST_F(TimerArrayTest, ArmingTwiceGivesOneFiringFromTheFirstArming)
 {
-    w().Picture7(19).SetVisible(true);
-    T(4).SetEnabled(true);
+    w().Picture7(kWordBrowseFirstWordTip).SetVisible(true);
+    T(kHideEdgeTipJob).SetEnabled(true);
     Advance(600);
-    T(4).SetEnabled(true);
+    T(kHideEdgeTipJob).SetEnabled(true);
     Advance(399);
-    EXPECT_TRUE(w().Picture7(19).Visible());
+    EXPECT_TRUE(w().Picture7(kWordBrowseFirstWordTip).Visible());
     Advance(1);
-    EXPECT_FALSE(w().Picture7(19).Visible());
-    EXPECT_FALSE(T(4).Enabled());
+    EXPECT_FALSE(w().Picture7(kWordBrowseFirstWordTip).Visible());
+    EXPECT_FALSE(T(kHideEdgeTipJob).Enabled());
 }
 
 TEST_F(TimerArrayTest, CancelledBeforeItsIntervalTheJobNeverRuns)
 {
-    w().Picture7(19).SetVisible(true);
-    T(4).SetEnabled(true);
+    w().Picture7(kWordBrowseFirstWordTip).SetVisible(true);
+    T(kHideEdgeTipJob).SetEnabled(true);
     Advance(999);
-    T(4).SetEnabled(false);
+    T(kHideEdgeTipJob).SetEnabled(false);
     Advance(5000);
-    EXPECT_TRUE(w().Picture7(19).Visible());
+    EXPECT_TRUE(w().Picture7(kWordBrowseFirstWordTip).Visible());
 }
 
 // Switching an element off and on again restarts its countdown, as the list hover does.
 TEST_F(TimerArrayTest, DisableAndEnableRestartsTheCountdown)
 {
-    w().Picture7(17).SetVisible(true);
-    T(7).SetEnabled(true);
+    w().Picture7(kEndTip).SetVisible(true);
+    T(kHideHoverTipJob).SetEnabled(true);
     Advance(1000);
-    T(7).SetEnabled(false);
-    T(7).SetEnabled(true);
+    T(kHideHoverTipJob).SetEnabled(false);
+    T(kHideHoverTipJob).SetEnabled(true);
     Advance(1000);
-    EXPECT_TRUE(w().Picture7(17).Visible());
+    EXPECT_TRUE(w().Picture7(kEndTip).Visible());
     Advance(500);
-    EXPECT_FALSE(w().Picture7(17).Visible());
+    EXPECT_FALSE(w().Picture7(kEndTip).Visible());
 }
 
 TEST_F(TimerArrayTest, OneShotJobsStopThemselvesAndTipsHideOnTime)
@@ -82,20 +82,20 @@ TEST_F(TimerArrayTest, OneShotJobsStopThemselvesAndTipsHideOnTime)
 // A job never runs inside the handler that armed it, even at 1 ms.
 TEST_F(TimerArrayTest, AJobWaitsForTheEventLoopEvenAtOneMillisecond)
 {
-    T(46).SetEnabled(true);
-    EXPECT_TRUE(T(46).Enabled());
+    T(kCountStudiedSentenceJob).SetEnabled(true);
+    EXPECT_TRUE(T(kCountStudiedSentenceJob).Enabled());
     Advance(10);
-    EXPECT_FALSE(T(46).Enabled());
+    EXPECT_FALSE(T(kCountStudiedSentenceJob).Enabled());
 }
 
 // A tab click, a pause or a new sentence ends a pending word-browse step.
 TEST_F(TimerArrayTest, ModeChangeCancelsPendingWordBrowseSteps)
 {
-    T(11).SetEnabled(true);
-    T(12).SetEnabled(true);
+    T(kWordLoopJob).SetEnabled(true);
+    T(kSentenceRepeatJob).SetEnabled(true);
     w().modes.TabImage_Click(SentenceStudyMode);
-    EXPECT_FALSE(T(11).Enabled());
-    EXPECT_FALSE(T(12).Enabled());
+    EXPECT_FALSE(T(kWordLoopJob).Enabled());
+    EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
 }
 
 TEST_F(TimerArrayTest, SentenceRepeatReadsAgainUntilTheReadCount)
@@ -103,37 +103,37 @@ TEST_F(TimerArrayTest, SentenceRepeatReadsAgainUntilTheReadCount)
     w().RecordReadCount = 2;
     w().CurrentReadCount = 1;
     w().ReadTimer.SetEnabled(false);
-    T(12).SetEnabled(true);
-    Advance(T(12).Interval());
+    T(kSentenceRepeatJob).SetEnabled(true);
+    Advance(T(kSentenceRepeatJob).Interval());
     EXPECT_TRUE(w().ReadTimer.Enabled());
-    EXPECT_FALSE(T(12).Enabled());
+    EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
 }
 
 TEST_F(TimerArrayTest, WordLoopReadsTheWordItsCountThenRevealsTheMeaning)
 {
     WordPictureForm& card = a().WordPictureForm();
     card.WordChineseTextLabel.SetCaption(QStringLiteral("苹果"));
-    w().Label1.Load(144);
+    w().Label1.Load(kHeadwordMeaning);
     w().WordReadCount = 3;
     w().WordAutoMode = true;
     w().PlayStateNum = 0;
     for (int reading = 1; reading <= 2; ++reading) {
-        T(11).SetEnabled(true);
-        Advance(T(11).Interval());
+        T(kWordLoopJob).SetEnabled(true);
+        Advance(T(kWordLoopJob).Interval());
         EXPECT_EQ(w().PlayStateNum, reading);
-        EXPECT_NE(w().Label1(144).Caption(), QStringLiteral("苹果"));
+        EXPECT_NE(w().Label1(kHeadwordMeaning).Caption(), QStringLiteral("苹果"));
     }
-    T(11).SetEnabled(true);
-    Advance(T(11).Interval());
+    T(kWordLoopJob).SetEnabled(true);
+    Advance(T(kWordLoopJob).Interval());
     EXPECT_EQ(w().PlayStateNum, 0);
     EXPECT_TRUE(w().NoteReadSen);
-    EXPECT_EQ(w().Label1(144).Caption(), QStringLiteral("苹果"));
+    EXPECT_EQ(w().Label1(kHeadwordMeaning).Caption(), QStringLiteral("苹果"));
 }
 
 TEST_F(TimerArrayTest, RecallJobsShowTheSentenceThenMaskItAgainOnlyInSentenceRecall)
 {
-    w().Picture7.Load(57);
-    w().Label1.Load(261);
+    w().Picture7.Load(kRecallTip);
+    w().Label1.Load(kRecallTipText);
     ShowSentenceTokens({QStringLiteral("Hi"), QStringLiteral("there")});
     for (int i = 1; i <= 2; ++i) {
         w().ClickWordLabel.Load(i);
@@ -141,15 +141,15 @@ TEST_F(TimerArrayTest, RecallJobsShowTheSentenceThenMaskItAgainOnlyInSentenceRec
         w().ClickWordLine(i).SetVisible(true);
     }
     w().ModeIndex = FullTextMode;
-    T(28).SetEnabled(true);
+    T(kRecallHoldJob).SetEnabled(true);
     Advance(400);
-    EXPECT_FALSE(w().Picture7(57).Visible());
+    EXPECT_FALSE(w().Picture7(kRecallTip).Visible());
     w().ModeIndex = SentenceRecallMode;
     w().RecallAllShown = false;
-    T(1).SetEnabled(true);
+    T(kRecallDoubleClickJob).SetEnabled(true);
     Advance(200);
-    EXPECT_TRUE(w().Picture7(57).Visible());
-    EXPECT_EQ(w().Label1(261).Caption(), QStringLiteral("点击页面空白处可以进入下一句"));
+    EXPECT_TRUE(w().Picture7(kRecallTip).Visible());
+    EXPECT_EQ(w().Label1(kRecallTipText).Caption(), QStringLiteral("点击页面空白处可以进入下一句"));
     EXPECT_FALSE(w().ClickWordLine(1).Visible());
     EXPECT_FALSE(w().ClickWordLine(2).Visible());
 }

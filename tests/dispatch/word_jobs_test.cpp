@@ -22,7 +22,7 @@ protected:
         w().f = 1;
         w().ChineseTextLabel.Load(1);
         w().ChineseTextLabel(1).SetCaption(right);
-        w().Timer25(52).SetEnabled(true);
+        w().Timer25(kListenChoiceJob).SetEnabled(true);
         Advance(100);
         return {w().Label8(2).Caption(), w().Label8(3).Caption(), w().Label8(4).Caption()};
     }
@@ -69,13 +69,13 @@ protected:
         UseDpi(120);
         WordPictureForm& card = a().WordPictureForm();
         card.Move(0, 0, 2400, 900);
-        card.IconImage.Load(60);
-        card.IconImage(60).Move(1500, 60, 300, 200);
-        card.Picture7.Load(64);
-        card.Picture7.Load(47);
-        card.Label1.Load(89);
-        card.Label1.Load(90);
-        card.ModeShape.Load(2);
+        card.IconImage.Load(WordPictureForm::kFrequencyStars);
+        card.IconImage(WordPictureForm::kFrequencyStars).Move(1500, 60, 300, 200);
+        card.Picture7.Load(WordPictureForm::kExamLevelTag);
+        card.Picture7.Load(WordPictureForm::kInflectionNote);
+        card.Label1.Load(WordPictureForm::kOpenBracket);
+        card.Label1.Load(WordPictureForm::kCloseBracket);
+        card.ModeShape.Load(WordPictureForm::kBorder);
         card.Picture1.SetHeight(400);
         for (int k = 1; k <= 3; ++k) {
             card.Label5.Load(k);
@@ -88,9 +88,9 @@ protected:
     void Build(const QString& headword, double tagWidth, const QString& mark)
     {
         Card().WordEnglishTextLabel.SetCaption(headword);
-        Card().Picture7(64).SetWidth(tagWidth);
+        Card().Picture7(WordPictureForm::kExamLevelTag).SetWidth(tagWidth);
         w().bmf = mark;
-        w().Timer25(33).SetEnabled(true);
+        w().Timer25(kBuildWordPopupJob).SetEnabled(true);
         Advance(1);
     }
 };
@@ -114,12 +114,12 @@ TEST_F(WordCardBuild, AWiderTagWidensTheCardAndMovesTheRowsDown)
     EXPECT_DOUBLE_EQ(Card().Width(), need);
     EXPECT_DOUBLE_EQ(w().MeaningRightLimit, need - 90 * r());
     EXPECT_DOUBLE_EQ(Card().WordPronTextLabel.Top(), 280 + 30 * r());
-    EXPECT_DOUBLE_EQ(Card().Label1(89).Top(), Card().WordPronTextLabel.Top() + 30 * r());
+    EXPECT_DOUBLE_EQ(Card().Label1(WordPictureForm::kOpenBracket).Top(), Card().WordPronTextLabel.Top() + 30 * r());
     for (int k = 1; k <= 3; ++k)
         EXPECT_DOUBLE_EQ(Card().Label5(k).Top(), 545) << k;
     EXPECT_DOUBLE_EQ(Card().Height(), 545 + 240 + 180 * r());
-    EXPECT_DOUBLE_EQ(Card().ModeShape(2).Width(), Card().Width());
-    EXPECT_DOUBLE_EQ(Card().ModeShape(2).Height(), Card().Height());
+    EXPECT_DOUBLE_EQ(Card().ModeShape(WordPictureForm::kBorder).Width(), Card().Width());
+    EXPECT_DOUBLE_EQ(Card().ModeShape(WordPictureForm::kBorder).Height(), Card().Height());
 }
 
 TEST_F(WordCardBuild, TheNewWordBarGrowsTheCardByTheKindOfWord)
@@ -129,7 +129,7 @@ TEST_F(WordCardBuild, TheNewWordBarGrowsTheCardByTheKindOfWord)
         {"apple", false, true, 400 - 60 * 0.8},       {"apple", true, false, 400}};
     for (const auto& c : cases) {
         Card().Move(0, 0, 2400, 900);
-        Card().Picture7(47).SetVisible(c.note);
+        Card().Picture7(WordPictureForm::kInflectionNote).SetVisible(c.note);
         Card().Label5(3).SetTop(c.manyLines ? 800 : 500);
         Build(QString::fromUtf8(c.headword), 0, QStringLiteral("◆"));
         EXPECT_DOUBLE_EQ(Card().Height(), 900 + c.grow) << c.headword << c.note << c.manyLines;
@@ -149,13 +149,13 @@ TEST_F(WindowTest, ReverseDictationLevelTipLooksEachWordUpOnce)
         tip.Hide();
         w().HintWordIndex = 0;
         w().BackWordIndex = s.word;
-        w().Timer25(49).SetEnabled(true);
+        w().Timer25(kReverseLevelTipJob).SetEnabled(true);
         Advance(10);
         EXPECT_EQ(w().HintWordIndex, s.looked ? s.word : 0) << s.word;
         EXPECT_EQ(tip.Visible(), s.looked) << s.word;
         EXPECT_EQ(w().LastLevelWord, s.word);
     }
-    w().Timer25(50).SetEnabled(true);
+    w().Timer25(kHideLevelTipJob).SetEnabled(true);
     tip.Show();
     Advance(30);
     EXPECT_FALSE(tip.Visible());
@@ -170,7 +170,7 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
         tip.Hide();
         w().TM50 = QString::fromUtf8(setting);
         w().WriteWordIndex = 2;
-        w().Timer25(48).SetEnabled(true);
+        w().Timer25(kDictationLevelTipJob).SetEnabled(true);
         Advance(50);
         EXPECT_EQ(w().HintWordIndex, 2);
         EXPECT_EQ(tip.Visible(), QString::fromUtf8(setting) == QStringLiteral("1"));
@@ -182,7 +182,7 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
 TEST_F(WindowTest, StudyCountBoxShowsTheTagsCount)
 {
     a().Form32().Label2.SetCaption(QStringLiteral("7"));
-    w().Timer25(47).SetEnabled(true);
+    w().Timer25(kStudyCountBoxJob).SetEnabled(true);
     Advance(150);
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(platform::MsgBox::script().shown[0].prompt, QStringLiteral("7"));
@@ -190,22 +190,22 @@ TEST_F(WindowTest, StudyCountBoxShowsTheTagsCount)
 
 TEST_F(WindowTest, WordTestsAnnounceTheirEnd)
 {
-    for (int k : {46, 321, 330})
+    for (int k : {kFillInDoneText, kChoiceTipText, kChoiceRetest})
         w().Label1.Load(k);
-    for (int k : {0, 81})
+    for (int k : {kFillInDoneBanner, kChoiceTip})
         w().Picture7.Load(k);
-    for (int k : {11, 42})
+    for (int k : {kFillInDoneFrame, kChoiceTipFrame})
         w().ModeShape.Load(k);
-    w().Label1(46).SetAutoSize(true);
-    w().Label1(321).SetAutoSize(true);
-    w().Label1(330).Move(100, 1000, 600, 200);
-    w().Timer25(45).SetEnabled(true);
-    w().Timer25(51).SetEnabled(true);
+    w().Label1(kFillInDoneText).SetAutoSize(true);
+    w().Label1(kChoiceTipText).SetAutoSize(true);
+    w().Label1(kChoiceRetest).Move(100, 1000, 600, 200);
+    w().Timer25(kFillInTestDoneJob).SetEnabled(true);
+    w().Timer25(kChoiceTestDoneJob).SetEnabled(true);
     Advance(100);
-    EXPECT_TRUE(w().Label1(46).Caption().startsWith(QStringLiteral("恭喜您已完成本课单词测试")));
-    EXPECT_DOUBLE_EQ(w().Picture7(0).Width(), w().Label1(46).Width() + 180 * r());
-    EXPECT_DOUBLE_EQ(w().ModeShape(11).Width(), w().Picture7(0).Width());
-    EXPECT_FALSE(w().Picture7(0).Visible());
-    EXPECT_TRUE(w().Picture7(81).Visible());
-    EXPECT_DOUBLE_EQ(w().Picture7(81).Top(), 1000 + 200 + 90 * r());
+    EXPECT_TRUE(w().Label1(kFillInDoneText).Caption().startsWith(QStringLiteral("恭喜您已完成本课单词测试")));
+    EXPECT_DOUBLE_EQ(w().Picture7(kFillInDoneBanner).Width(), w().Label1(kFillInDoneText).Width() + 180 * r());
+    EXPECT_DOUBLE_EQ(w().ModeShape(kFillInDoneFrame).Width(), w().Picture7(kFillInDoneBanner).Width());
+    EXPECT_FALSE(w().Picture7(kFillInDoneBanner).Visible());
+    EXPECT_TRUE(w().Picture7(kChoiceTip).Visible());
+    EXPECT_DOUBLE_EQ(w().Picture7(kChoiceTip).Top(), 1000 + 200 + 90 * r());
 }

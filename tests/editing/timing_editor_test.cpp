@@ -51,8 +51,8 @@ TEST_F(TimingEditorTest, PlusAndMinusStepTheBoxByATenth)
 TEST_F(TimingEditorTest, SaveRewritesOnlyStartAndEnd)
 {
     const QString before = w().BasicLabel(2).Caption();
-    w().Text1(0).SetText(QStringLiteral("3.2"));
-    w().Text1(1).SetText(QStringLiteral("4.5"));
+    w().Text1(kTimingStartBox).SetText(QStringLiteral("3.2"));
+    w().Text1(kTimingEndBox).SetText(QStringLiteral("4.5"));
     Click(21);
     QString expected = before;
     SetRecordField(expected, 3, u'#', QStringLiteral("3.2"));
@@ -67,8 +67,8 @@ TEST_F(TimingEditorTest, NonNumbersAreRefusedAndTheLessonStays)
     for (const char* start : {"abc", "", "1.2.3"}) {
         for (int button : {20, 21}) {
             MsgBox::script().Clear();
-            w().Text1(0).SetText(QString::fromUtf8(start));
-            w().Text1(1).SetText(QStringLiteral("4"));
+            w().Text1(kTimingStartBox).SetText(QString::fromUtf8(start));
+            w().Text1(kTimingEndBox).SetText(QStringLiteral("4"));
             Click(button);
             EXPECT_EQ(MsgBox::script().shown.size(), 1u) << start;
             EXPECT_EQ(Times(2), QStringLiteral("3-4")) << start;
@@ -81,7 +81,7 @@ TEST_F(TimingEditorTest, NonNumbersAreRefusedAndTheLessonStays)
 // leaves the last sentence current.
 TEST_F(TimingEditorTest, BatchShiftMovesLaterSentencesAndStaysInTheLesson)
 {
-    w().Text1(7).SetText(QStringLiteral("-0.5"));
+    w().Text1(kTimingBatchBox).SetText(QStringLiteral("-0.5"));
     Click(15);
     EXPECT_EQ(Times(1), QStringLiteral("1-2"));
     EXPECT_EQ(Times(2), QStringLiteral("2.5-3.5"));
@@ -94,12 +94,12 @@ TEST_F(TimingEditorTest, BatchShiftMovesLaterSentencesAndStaysInTheLesson)
 TEST_F(TimingEditorTest, BatchShiftSaysDoneOnlyWhenTheLessonWasSaved)
 {
     QDir(ProgramFolder() + QStringLiteral("/Book/课程甲")).removeRecursively();
-    w().Text1(7).SetText(QStringLiteral("+0.5"));
+    w().Text1(kTimingBatchBox).SetText(QStringLiteral("+0.5"));
     Click(15);
     EXPECT_TRUE(MsgBox::script().shown.empty());
 
     MsgBox::script().Clear();
-    w().Text1(7).SetText(QStringLiteral("half"));
+    w().Text1(kTimingBatchBox).SetText(QStringLiteral("half"));
     Click(15);
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_NE(MsgBox::script().shown[0].prompt, QStringLiteral("修改完成"));

@@ -135,7 +135,7 @@ TEST_F(WindowTest, EdgeStripsResizeWhileAButtonIsHeld)
     EXPECT_DOUBLE_EQ(w().Width(), width + 450);
     w().Label1.MouseMove(238, 1, 0, 0, 300);
     EXPECT_DOUBLE_EQ(w().Height(), height + 300);
-    EXPECT_DOUBLE_EQ(w().Label1(238).Top() + w().Label1(238).Height(), w().Height());
+    EXPECT_DOUBLE_EQ(w().Label1(kBottomResizeStrip).Top() + w().Label1(kBottomResizeStrip).Height(), w().Height());
     w().Label1.MouseUp(238, 1, 0, 0, 0);
     EXPECT_EQ(Val(w().TM22), w().Height());
 }
@@ -146,10 +146,10 @@ TEST_F(WindowTest, ResizeKeepsGripAndEdgeStripsOnTheEdges)
     const double W = w().Width(), H = w().Height();
     EXPECT_DOUBLE_EQ(w().Image9(1).Left() + w().Image9(1).Width(), W);
     EXPECT_DOUBLE_EQ(w().Image9(1).Top() + w().Image9(1).Height(), H);
-    EXPECT_DOUBLE_EQ(w().Label1(237).Left() + w().Label1(237).Width(), W);
-    EXPECT_DOUBLE_EQ(w().Label1(237).Height(), H);
-    EXPECT_DOUBLE_EQ(w().Label1(238).Width(), W);
-    EXPECT_DOUBLE_EQ(w().Label1(52).Top(), H - 290 * r());
+    EXPECT_DOUBLE_EQ(w().Label1(kRightResizeStrip).Left() + w().Label1(kRightResizeStrip).Width(), W);
+    EXPECT_DOUBLE_EQ(w().Label1(kRightResizeStrip).Height(), H);
+    EXPECT_DOUBLE_EQ(w().Label1(kBottomResizeStrip).Width(), W);
+    EXPECT_DOUBLE_EQ(w().Label1(kVersionLabel).Top(), H - 290 * r());
 }
 
 // A window the size of the work area shows the restore button whatever the window mode says.
@@ -233,10 +233,10 @@ TEST_F(WindowTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
 
 TEST_F(WindowTest, TabCoverAnswersAClickDuringTheExam)
 {
-    w().Picture7.Load(89);
+    w().Picture7.Load(kExamBanner);
     w().Image1.Click();
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
-    w().Picture7(89).SetVisible(true);
+    w().Picture7(kExamBanner).SetVisible(true);
     w().Image1.Click();
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));

@@ -48,9 +48,10 @@ TEST_F(MiniStripTest, AShortSentenceGivesTheNarrowestStripWithItsButtonsAtTheEnd
     EXPECT_DOUBLE_EQ(w().MiniModePicture.Width(), 2990 * r());
     EXPECT_DOUBLE_EQ(Word(1).Left(), 137 * r());
     EXPECT_DOUBLE_EQ(Word(2).Left(), Word(1).Left() + Word(1).Width());
-    const platform::CommandButton& close = w().Command12(2);
+    const platform::CommandButton& close = w().Command12(kMiniCloseButton);
     EXPECT_DOUBLE_EQ(close.Left() + close.Width(), w().MiniModePicture.Width() - 15 * r());
-    EXPECT_DOUBLE_EQ(w().Command12(3).Left() + w().Command12(3).Width(), close.Left());
+    EXPECT_DOUBLE_EQ(w().Command12(kMiniMinimiseButton).Left() + w().Command12(kMiniMinimiseButton).Width(),
+                     close.Left());
 }
 
 TEST_F(MiniStripTest, ALongSentenceWrapsAtTheScreenWidth)

@@ -106,7 +106,7 @@ TEST_P(WindowSizes, WindowButtonsStandRightToLeftFromTheCorner)
     EXPECT_DOUBLE_EQ(f.MaxCommand.Left() + f.MaxCommand.Width(), f.ExitCommand.Left());
     EXPECT_DOUBLE_EQ(f.NormalCommand.Left(), f.MaxCommand.Left());
     EXPECT_DOUBLE_EQ(f.MiniCommand.Left() + f.MiniCommand.Width(), f.MaxCommand.Left());
-    EXPECT_DOUBLE_EQ(f.Picture7(7).Left() + f.Picture7(7).Width(), f.Width() - 1830 * r());
+    EXPECT_DOUBLE_EQ(f.Picture7(kToolbar).Left() + f.Picture7(kToolbar).Width(), f.Width() - 1830 * r());
     EXPECT_NE(f.MaxCommand.Visible(), f.NormalCommand.Visible());
 }
 
@@ -115,8 +115,8 @@ TEST_P(WindowSizes, WindowButtonsStandRightToLeftFromTheCorner)
 TEST_P(WindowSizes, TextPageButtonsStandBelowThePage)
 {
     Form1& f = w();
-    const platform::CommandButton& back = f.Command12(24);
-    const platform::CommandButton& next = f.Command12(25);
+    const platform::CommandButton& back = f.Command12(kPreviousLessonButton);
+    const platform::CommandButton& next = f.Command12(kNextLessonButton);
     EXPECT_DOUBLE_EQ(next.Left() + next.Width(), f.AllWordModePicture.Width() - 350 * r());
     EXPECT_DOUBLE_EQ(back.Left() + back.Width(), next.Left() - 45 * r());
     const platform::CommandButton* const row[] = {&back, &next, &f.ResetCommand, &f.OptionCommand};
@@ -188,7 +188,7 @@ TEST_F(WindowTest, SentenceLinesWrapAtTheSentenceWidth)
     w().layout.WinMax();
     EXPECT_DOUBLE_EQ(line.Width(), w().SenLineWidth);
     EXPECT_FALSE(line.AutoSize());
-    EXPECT_GE(line.Height(), 2 * w().Label1(57).Height());
+    EXPECT_GE(line.Height(), 2 * w().Label1(kEnglishFontLabel).Height());
     line.SetCaption(QStringLiteral("Hi."));
     w().layout.WinMax();
     EXPECT_TRUE(line.AutoSize());

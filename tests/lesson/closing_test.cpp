@@ -127,8 +127,8 @@ TEST_F(LessonTest, TheLoaderLeavesItsDeferredJobsRunning)
         w().Timer19.SetEnabled(false);
         w().ModeIndex = c.mode;
         Open(2);
-        EXPECT_TRUE(w().Timer25(5).Enabled());
-        EXPECT_TRUE(w().Timer25(23).Enabled());
+        EXPECT_TRUE(w().Timer25(kPlaceVideoJob).Enabled());
+        EXPECT_TRUE(w().Timer25(kFullScreenBarJob).Enabled());
         EXPECT_EQ(w().Timer18.Enabled(), c.focusTimer) << c.mode;
         EXPECT_EQ(w().Timer19.Enabled(), c.silentSeek) << c.mode;
     }

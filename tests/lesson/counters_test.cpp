@@ -41,15 +41,17 @@ TEST_F(LessonTest, TheTestPanelsShowAnsweredItemsRightShareAndRetest)
     WriteLesson(2, records);
     Open(2);
     EXPECT_EQ(w().WordCountLabel.Caption(), QStringLiteral("15"));
-    EXPECT_EQ(w().Label1(310).Caption(), QStringLiteral("2"));
-    EXPECT_EQ(w().Label1(314).Caption(), QStringLiteral("3"));
-    EXPECT_EQ(w().Label1(299).Caption(), QStringLiteral("3 / 15"));
-    EXPECT_EQ(w().Label1(312).Caption(), QStringLiteral("66%"));
-    EXPECT_FALSE(w().Label1(262).Visible());
-    EXPECT_EQ(w().Label1(303).Left(), w().Label1(299).Left() + w().Label1(299).Width() + 105);
+    EXPECT_EQ(w().Label1(kFillInRight).Caption(), QStringLiteral("2"));
+    EXPECT_EQ(w().Label1(kFillInTested).Caption(), QStringLiteral("3"));
+    EXPECT_EQ(w().Label1(kFillInCount).Caption(), QStringLiteral("3 / 15"));
+    EXPECT_EQ(w().Label1(kFillInPercent).Caption(), QStringLiteral("66%"));
+    EXPECT_FALSE(w().Label1(kFillInRetest).Visible());
+    EXPECT_EQ(w().Label1(kFillInPass).Left(), w().Label1(kFillInCount).Left() + w().Label1(kFillInCount).Width() + 105);
     // The opening moves the icon again once the pass label has its pass number.
-    EXPECT_EQ(w().IconImage(34).Left(), w().Label1(303).Left() + w().Label1(303).Width() + 60);
-    EXPECT_EQ(w().Picture7(77).Left(), w().Picture7(76).Width() * 3 / 15 - w().Picture7(77).Width());
+    EXPECT_EQ(w().IconImage(kFillInDoneIcon).Left(),
+              w().Label1(kFillInPass).Left() + w().Label1(kFillInPass).Width() + 60);
+    EXPECT_EQ(w().Picture7(kFillInFill).Left(),
+              w().Picture7(kFillInTrack).Width() * 3 / 15 - w().Picture7(kFillInFill).Width());
 }
 
 TEST_F(LessonTest, ListenTranslateCountsSentencesAndNotTheChoiceMarks)
@@ -62,22 +64,22 @@ TEST_F(LessonTest, ListenTranslateCountsSentencesAndNotTheChoiceMarks)
     records[6] = QStringLiteral("^w$w$◆$$（选择正确）$$^#中#1#2") + QString(13, u'#');
     WriteLesson(2, records);
     Open(2);
-    EXPECT_EQ(w().Label1(360).Caption(), QStringLiteral("5 / 10"));
-    EXPECT_EQ(w().Label1(366).Caption(), QStringLiteral("80%"));
-    EXPECT_EQ(w().Label1(334).Caption(), QStringLiteral("1 / 1"));
-    EXPECT_TRUE(w().IconImage(62).Visible());
-    EXPECT_TRUE(w().Label1(330).Visible());
+    EXPECT_EQ(w().Label1(kListenCount).Caption(), QStringLiteral("5 / 10"));
+    EXPECT_EQ(w().Label1(kListenPercent).Caption(), QStringLiteral("80%"));
+    EXPECT_EQ(w().Label1(kChoiceCount).Caption(), QStringLiteral("1 / 1"));
+    EXPECT_TRUE(w().IconImage(kChoiceDoneIcon).Visible());
+    EXPECT_TRUE(w().Label1(kChoiceRetest).Visible());
 }
 
 TEST_F(LessonTest, AnEmptyLessonShowsNothingAnsweredAndOffersTheRetest)
 {
     WriteLesson(2, {});
     Open(2);
-    for (int count : {299, 334, 360})
+    for (int count : {kFillInCount, kChoiceCount, kListenCount})
         EXPECT_EQ(w().Label1(count).Caption(), QStringLiteral("0 / 0"));
-    for (int percent : {312, 340, 366})
+    for (int percent : {kFillInPercent, kChoicePercent, kListenPercent})
         EXPECT_EQ(w().Label1(percent).Caption(), QStringLiteral("-"));
-    EXPECT_TRUE(w().Label1(262).Visible());
+    EXPECT_TRUE(w().Label1(kFillInRetest).Visible());
 }
 
 // The dictation strip counts the sentences with a score; with none the average reads "000".
@@ -88,22 +90,22 @@ TEST_F(LessonTest, DictationScoresGiveTheStripAndItsAverages)
         scored << Sen("Hi.", "嗨。", "1", "2", {{6, i == 0 ? "80" : i == 1 ? "90" : i == 2 ? "95" : ""}});
     WriteLesson(2, scored);
     Open(2);
-    EXPECT_EQ(w().Label1(27).Caption(), QStringLiteral("3 / 10"));
-    EXPECT_EQ(w().Label1(316).Caption(), QStringLiteral("88"));
-    EXPECT_EQ(w().Label1(306).Caption(), QStringLiteral("088"));
-    EXPECT_EQ(w().Label1(307).Caption(), QStringLiteral("265"));
-    EXPECT_FALSE(w().IconImage(36).Visible());
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("3 / 10"));
+    EXPECT_EQ(w().Label1(kDictationAverage).Caption(), QStringLiteral("88"));
+    EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QStringLiteral("088"));
+    EXPECT_EQ(w().Label1(kDictationTotal).Caption(), QStringLiteral("265"));
+    EXPECT_FALSE(w().IconImage(kDictationDoneIcon).Visible());
 
     WriteLesson(3, {Sen("Hi.", "嗨。"), Sen("Yo.", "哟。", "1", "2", {{6, "0"}})});
     Open(3);
-    EXPECT_EQ(w().Label1(27).Caption(), QStringLiteral("1 / 2"));
-    EXPECT_EQ(w().Label1(306).Caption(), QStringLiteral("000"));
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("1 / 2"));
+    EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QStringLiteral("000"));
 
     WriteLesson(1, {Sen("Hi.", "嗨。")});
     Open(1);
-    EXPECT_EQ(w().Label1(306).Caption(), QStringLiteral("000"));
-    EXPECT_EQ(w().Label1(316).Caption(), QStringLiteral("0"));
-    EXPECT_EQ(w().Label1(307).Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QStringLiteral("000"));
+    EXPECT_EQ(w().Label1(kDictationAverage).Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().Label1(kDictationTotal).Caption(), QStringLiteral("0"));
 }
 
 TEST_F(LessonTest, TheTitleGoesToEveryPanelAndTheResultsListIsTheCourseOwn)
@@ -111,9 +113,9 @@ TEST_F(LessonTest, TheTitleGoesToEveryPanelAndTheResultsListIsTheCourseOwn)
     WriteProgramFile(QStringLiteral("SETTING/Results/课程甲.dat"), PlainTextToRtf(QStringLiteral("^☆第一课^★第二课^")));
     WriteLesson(2, {Sen("Hi.", "嗨。")});
     Open(2);
-    for (int label : {13, 7, 1, 379, 45})
+    for (int label : {kLessonTitle, kSentenceLessonTitle, kFullTextLessonTitle, kExamLessonTitle, kVideoLessonTitle})
         EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("第二课"));
-    EXPECT_EQ(w().Label1(389).Caption(), QStringLiteral("课程甲"));
+    EXPECT_EQ(w().Label1(kExamCourse).Caption(), QStringLiteral("课程甲"));
     ASSERT_EQ(w().List3.ListCount(), 2);
     EXPECT_EQ(w().List3.List(1), QStringLiteral("★第二课"));
     EXPECT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("2"));

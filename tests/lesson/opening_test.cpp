@@ -68,7 +68,7 @@ TEST_F(LessonTest, AStudyListThatCannotBeReadIsNeverWrittenOver)
     w().lesson.SaveData();
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/studylist/课程甲.dat")).isDir());
     EXPECT_TRUE(w().StudyListUnreadable);
-    EXPECT_EQ(w().Label1(296).Caption(), QStringLiteral("[第1遍]"));
+    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
 }
 
 // The pass labels read the passes recorded when the panel's pass is complete (its icon shown),
@@ -84,11 +84,12 @@ TEST_F(LessonTest, PassCountersFollowTheScoreHistories)
     for (const auto& c : cases) {
         WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
                          PlainTextToRtf(StudyListWith(QString::fromUtf8(c.f5), QString(), QString())));
-        w().IconImage(59).SetVisible(c.iconShown);
+        w().IconImage(kOrderingDoneIcon).SetVisible(c.iconShown);
         Open(2);
-        EXPECT_EQ(w().Label1(294).Caption(), QString::fromUtf8(c.label)) << c.f5 << " " << c.iconShown;
-        EXPECT_EQ(w().IconImage(59).Left(), w().Label1(294).Left() + w().Label1(294).Width() + 60);
-        EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("1"));
+        EXPECT_EQ(w().Label1(kOrderingPass).Caption(), QString::fromUtf8(c.label)) << c.f5 << " " << c.iconShown;
+        EXPECT_EQ(w().IconImage(kOrderingDoneIcon).Left(),
+                  w().Label1(kOrderingPass).Left() + w().Label1(kOrderingPass).Width() + 60);
+        EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("1"));
     }
 }
 
@@ -108,7 +109,7 @@ TEST_F(LessonTest, TheStudyPassShowsItsPictureWhenEverySentenceIsMarked)
         Open(2);
         EXPECT_EQ(app().Form27().Label1.Caption(), QString::fromUtf8(c.caption));
         EXPECT_EQ(app().Form27().Image1.Visible(), c.picture);
-        EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("4"));
+        EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("4"));
     }
 }
 
@@ -117,8 +118,8 @@ TEST_F(LessonTest, ALessonWithoutRecordShowsTheValuesOfAnEmptyRecord)
     WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(QStringLiteral("*")));
     WriteLesson(2, {Sen("Hello.", "你好。")});
     Open(2);
-    EXPECT_EQ(w().Label1(296).Caption(), QStringLiteral("[第1遍]"));
-    EXPECT_EQ(w().Label1(371).Caption(), QStringLiteral("1"));
-    EXPECT_TRUE(w().Label1(376).Caption().isEmpty());
+    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
+    EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("1"));
+    EXPECT_TRUE(w().Label1(kExamDone).Caption().isEmpty());
     EXPECT_EQ(StudyList(), QStringLiteral("*"));
 }

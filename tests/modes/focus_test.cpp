@@ -72,8 +72,12 @@ TEST_F(WindowTest, TheWindowFrameButtonsNeverTakeTheKeys)
         ClickButton(*b);
         EXPECT_TRUE(w().SenModePicture.HasFocus()) << b->Caption().toStdString();
     }
-    std::vector<platform::CommandButton*> frame = {&w().ExitCommand, &w().MaxCommand, &w().NormalCommand,
-                                                   &w().MiniCommand, &w().Command12(2), &w().Command12(3)};
+    std::vector<platform::CommandButton*> frame = {&w().ExitCommand,
+                                                   &w().MaxCommand,
+                                                   &w().NormalCommand,
+                                                   &w().MiniCommand,
+                                                   &w().Command12(kMiniCloseButton),
+                                                   &w().Command12(kMiniMinimiseButton)};
     for (int k = 0; k < 200; ++k) {
         TypeKey(Qt::Key_Tab, QStringLiteral("\t"));
         for (platform::CommandButton* b : frame)
@@ -87,9 +91,9 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
 {
     w().AllWordTextPicture.SetBackColor(platform::RGB(250, 240, 220));
     Form26& tip = a().Form26();
-    for (int k : {274, 169, 168, 163})
+    for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
         tip.Label1.Load(k);
-    for (int k : {66, 58})
+    for (int k : {kLevelLabelsHolder, kWordLevelHolder})
         tip.Picture7.Load(k);
     for (int mode : {SentenceRecallMode, ReverseDictationMode, WordDictationMode, FullTextMode, MiniMode}) {
         const bool framed = mode == SentenceRecallMode || mode == ReverseDictationMode;
@@ -99,9 +103,9 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
         EXPECT_EQ(tip.BackColor(), framed ? platform::RGB(245, 245, 245) : platform::RGB(250, 240, 220)) << mode;
         const platform::VbColor text = framed ? platform::RGB(60, 60, 60) : platform::RGB(110, 110, 110);
         EXPECT_EQ(tip.Label2.ForeColor(), text);
-        for (int k : {274, 169, 168, 163})
+        for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
             EXPECT_EQ(tip.Label1(k).ForeColor(), text) << k;
-        for (int k : {66, 58})
+        for (int k : {kLevelLabelsHolder, kWordLevelHolder})
             EXPECT_EQ(tip.Picture7(k).BackColor(), tip.BackColor()) << k;
     }
     w().SetWindowState(platform::vbMinimized);

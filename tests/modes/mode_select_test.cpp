@@ -40,7 +40,7 @@ TEST_F(WindowTest, VideoModeFallsBackToTheFullTextForAnAudioCourse)
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_TRUE(w().AllWordModePicture.Visible());
     EXPECT_FALSE(w().VideoModePicture.Visible());
-    EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(FullTextMode).Left());
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(FullTextMode).Left());
 }
 
 TEST_F(WindowTest, VideoTabAndTabCoverFollowTheCourse)
@@ -56,10 +56,10 @@ TEST_F(WindowTest, VideoTabAndTabCoverFollowTheCourse)
         w().ModeIndex = FullTextMode;
         w().modes.ModeSelect();
         EXPECT_EQ(w().TabImage(VideoMode).Visible(), c.video) << c.book << " " << c.lesson;
-        EXPECT_EQ(w().IconImage(20).Visible(), !c.video) << c.book;
-        const platform::Image& end = w().IconImage(20);
+        EXPECT_EQ(w().IconImage(kTabStripEnd).Visible(), !c.video) << c.book;
+        const platform::Image& end = w().IconImage(kTabStripEnd);
         EXPECT_DOUBLE_EQ(w().Image1.Width(), c.video ? end.Left() + end.Width() : end.Left()) << c.book;
-        EXPECT_EQ(w().Label1(44).Caption(), c.video ? QStringLiteral("视频播放") : QStringLiteral("音频播放"));
+        EXPECT_EQ(w().Label1(kVideoTabCaption).Caption(), c.video ? QStringLiteral("视频播放") : QStringLiteral("音频播放"));
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(WindowTest, MiniModeChangesNoPanel)
 
 TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
 {
-    for (int k : {27, 35, 42})
+    for (int k : {kDictationStrip, kScoredMark, kReverseScoreBadge})
         w().Picture7.Load(k);
     const struct { int testMode; const char* s4; bool panel, marks; } cases[] = {
         {1, "85", true, true}, {1, "", true, false}, {0, "85", false, false}};
@@ -83,11 +83,11 @@ TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
         w().WriteMode = QStringLiteral("2");
         w().WriteTestMode = c.testMode;
         w().S4 = QString::fromUtf8(c.s4);
-        w().Picture7(35).SetVisible(false);
+        w().Picture7(kScoredMark).SetVisible(false);
         w().ModeIndex = WordDictationMode;
         w().modes.ModeSelect();
-        EXPECT_EQ(w().Picture7(27).Visible(), c.panel) << c.testMode << c.s4;
-        EXPECT_EQ(w().Picture7(35).Visible(), c.marks) << c.testMode << c.s4;
+        EXPECT_EQ(w().Picture7(kDictationStrip).Visible(), c.panel) << c.testMode << c.s4;
+        EXPECT_EQ(w().Picture7(kScoredMark).Visible(), c.marks) << c.testMode << c.s4;
     }
 }
 
@@ -98,5 +98,5 @@ TEST_F(WindowTest, SwitchClearsHeldKeysAndArmsTheLevelTipInWordDictation)
     w().ModeIndex = WordDictationMode;
     w().modes.ModeSelect();
     EXPECT_FALSE(w().AllMiniWord || w().CtrlHeld || w().ShiftHeld);
-    EXPECT_TRUE(w().Timer25(48).Enabled());
+    EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());
 }

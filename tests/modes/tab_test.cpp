@@ -11,8 +11,8 @@ TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
         EXPECT_EQ(w().ModeIndex, mode);
         EXPECT_EQ(w().ReturnMode, mode);
         EXPECT_TRUE(w().ModePicture(mode).Visible()) << mode;
-        EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(mode).Left());
-        EXPECT_DOUBLE_EQ(w().ModeShape(18).Left(), w().TabImage(mode).Left() - 30 * r());
+        EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(mode).Left());
+        EXPECT_DOUBLE_EQ(w().ModeShape(kTabMarkerOuter).Left(), w().TabImage(mode).Left() - 30 * r());
     }
 }
 
@@ -23,18 +23,18 @@ TEST_F(WindowTest, VideoTabReachesTheVideoMode)
     w().LessonIndex = 1;
     w().modes.TabImage_Click(FullTextMode);
     ASSERT_TRUE(w().TabImage(VideoMode).Visible());
-    ASSERT_TRUE(w().Label1(44).Visible());
-    const QPointF at = CentreOf(w().Label1(44));
+    ASSERT_TRUE(w().Label1(kVideoTabCaption).Visible());
+    const QPointF at = CentreOf(w().Label1(kVideoTabCaption));
     ClickWindow(at.x(), at.y());
     EXPECT_EQ(w().ModeIndex, VideoMode);
     EXPECT_TRUE(w().VideoModePicture.Visible());
-    EXPECT_DOUBLE_EQ(w().IconImage(16).Left(), w().TabImage(VideoMode).Left());
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(VideoMode).Left());
 }
 
 TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
 {
-    w().Picture7.Load(89);
-    w().Picture7(89).SetVisible(true);
+    w().Picture7.Load(kExamBanner);
+    w().Picture7(kExamBanner).SetVisible(true);
     w().Image1.SetVisible(true);
     w().Image1.ZOrder();
     w().modes.TabImage_Click(FullTextMode);
@@ -92,14 +92,14 @@ TEST_F(WindowTest, LeavingTheVideoLayoutRelaysTheWindowOutOnce)
 TEST_F(WindowTest, SentenceRecallTabStartsTheListenChoice)
 {
     w().modes.TabImage_Click(SentenceRecallMode);
-    EXPECT_TRUE(w().Timer25(52).Enabled());
+    EXPECT_TRUE(w().Timer25(kListenChoiceJob).Enabled());
     Advance(100);
-    EXPECT_FALSE(w().Timer25(52).Enabled());
+    EXPECT_FALSE(w().Timer25(kListenChoiceJob).Enabled());
 }
 
 TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
 {
-    for (int k : {59, 63})
+    for (int k : {kFillInReturnTip, kBrowseReturnTip})
         w().Picture7.Load(k);
     for (const auto& [mode, tip] : {std::pair{WordFillInMode, 59}, std::pair{WordBrowseMode, 63}}) {
         w().ski = true;
@@ -109,5 +109,5 @@ TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
         EXPECT_FALSE(w().Picture7(tip).Visible());
         EXPECT_EQ(w().NoteReadSen, mode != WordFillInMode);
     }
-    EXPECT_TRUE(w().Timer25(38).Enabled());
+    EXPECT_TRUE(w().Timer25(kLookupWordJob).Enabled());
 }

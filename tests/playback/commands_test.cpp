@@ -37,7 +37,7 @@ TEST_F(SentenceCommands, NextAndBackStopAtTheLessonsEndsAndReadTheSentence)
     EXPECT_FALSE(BackButtonsEnabled(w()));
     EXPECT_TRUE(NextButtonsEnabled(w()));
     EXPECT_EQ(Seeks(500), 2);
-    EXPECT_TRUE(w().Timer25(46).Enabled()) << "the sentence is counted as studied";
+    EXPECT_TRUE(w().Timer25(kCountStudiedSentenceJob).Enabled()) << "the sentence is counted as studied";
 }
 
 TEST_F(SentenceCommands, ReadCountZeroShowsWithoutReadingButPlayStillReadsOnce)
@@ -123,17 +123,17 @@ TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
     Open(1, 1, SentenceStudyMode);
     w().playback.ABReadCommand_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("开始点"));
-    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击选取朗读开始点"));
+    EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击选取朗读开始点"));
     Advance(300);
     w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("结束点"));
     EXPECT_EQ(w().S1, QStringLiteral("0.8"));
-    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击选取朗读结束点"));
+    EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击选取朗读结束点"));
     Advance(400);
     w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
     EXPECT_EQ(w().S2, QStringLiteral("1.2"));
-    EXPECT_TRUE(w().Picture7(39).Visible());
+    EXPECT_TRUE(w().Picture7(kABTip).Visible());
     Advance(20);
     EXPECT_EQ(w().CurrentReadCount, 1) << "the reading that sounded when B was taken counts";
     Advance(1000 + 400 + 20);
@@ -143,7 +143,7 @@ TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
     w().playback.SenPlayCommand_Click();
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
     EXPECT_EQ(w().ABPressCount, 0);
-    EXPECT_FALSE(w().Picture7(39).Visible());
+    EXPECT_FALSE(w().Picture7(kABTip).Visible());
     EXPECT_EQ(w().S1, QStringLiteral("0.5"));
     EXPECT_EQ(w().S2, QStringLiteral("2.0"));
 }
@@ -178,7 +178,7 @@ TEST_F(SentenceCommands, ThirdABPressRestartsTheSectionWithANewEnd)
     Advance(1210);
     ASSERT_EQ(w().CurrentReadCount, 1);
     w().playback.hms();
-    EXPECT_EQ(w().Label1(84).Caption(), QStringLiteral("点击“朗读”按钮恢复整句朗读"));
+    EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击“朗读”按钮恢复整句朗读"));
     EXPECT_EQ(w().CurrentReadCount, 0);
     EXPECT_EQ(w().S2, QStringLiteral("0.9")) << "B moves to the position of the third press";
     EXPECT_NEAR(Position(), 0.7, 1e-9);

@@ -46,7 +46,7 @@ TEST_F(EngineSwitch, ToTheBackupEngineTakesMillisecondsAndSavesTheChoice)
     EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6250);
     EXPECT_FALSE(a().VideoForm.Loaded()) << "the media-player window is unloaded";
     EXPECT_FALSE(a().Form2().PlayRate.Visible);
-    EXPECT_FALSE(w().Picture7(12).Visible());
+    EXPECT_FALSE(w().Picture7(kEngineChoice).Visible());
     EXPECT_EQ(StoredField(34), QStringLiteral("1"));
     Advance(520);
     EXPECT_TRUE(Playing()) << "sentence 1 plays on the backup engine";

@@ -64,10 +64,10 @@ TEST_F(SentencePlayer, PauseDisablesTheABButtonUnlessASectionIsSet)
 {
     Open(1, 1, FullTextMode);
     EXPECT_TRUE(w().ABReadCommand.Enabled());
-    EXPECT_TRUE(w().Timer25(21).Enabled()) << "reading time counts while a sentence plays";
+    EXPECT_TRUE(w().Timer25(kSpeakTickerJob).Enabled()) << "reading time counts while a sentence plays";
     w().playback.VoicePause();
     EXPECT_FALSE(w().ABReadCommand.Enabled());
-    EXPECT_FALSE(w().Timer25(21).Enabled());
+    EXPECT_FALSE(w().Timer25(kSpeakTickerJob).Enabled());
     w().playback.VoicePlay();
     w().ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
     w().playback.VoicePause();
@@ -108,7 +108,7 @@ TEST_P(UntimedSentence, IsSpokenOrPlayedByItsCourseAndMode)
     w().playback.VoicePlay();
     EXPECT_EQ(platform::SpVoice::SpokenLog().contains(QStringLiteral("Hi there")), c.spoken) << c.name;
     EXPECT_EQ(platform::FakeMedia::Log().contains(QStringLiteral("play")), c.played) << c.name;
-    EXPECT_EQ(w().Timer25(21).Enabled(), c.played) << "only a played sentence counts reading time";
+    EXPECT_EQ(w().Timer25(kSpeakTickerJob).Enabled(), c.played) << "only a played sentence counts reading time";
     EXPECT_TRUE(w().ABReadCommand.Enabled());
 }
 
@@ -141,7 +141,7 @@ TEST_F(SentencePlayer, SpokenSentenceCountsAReadingAndStartsTheRepeatTimer)
     Advance(300);
     EXPECT_EQ(w().CurrentReadCount, 1);
     EXPECT_TRUE(w().Timer5.Enabled());
-    EXPECT_TRUE(w().Timer25(46).Enabled()) << "the spoken sentence counts as studied";
+    EXPECT_TRUE(w().Timer25(kCountStudiedSentenceJob).Enabled()) << "the spoken sentence counts as studied";
 }
 
 TEST(CourseVolume, TableRowsInOrder)

@@ -52,12 +52,12 @@ TEST_F(WordSounds, WordWithoutAFileIsSpokenOffScreen)
 TEST_F(WordSounds, PhrasePartWithoutAFileStaysSilent)
 {
     Open(1, 1, FullTextMode);
-    a().WordPictureForm().Label1.Load(153);
-    a().WordPictureForm().Label1(153).SetCaption(QStringLiteral("nothing"));
+    a().WordPictureForm().Label1.Load(WordPictureForm::kFirstPhrasePart);
+    a().WordPictureForm().Label1(WordPictureForm::kFirstPhrasePart).SetCaption(QStringLiteral("nothing"));
     w().playback.PartRead1();
     EXPECT_TRUE(platform::SpVoice::SpokenLog().isEmpty());
     Advance(1000);
-    EXPECT_FALSE(w().Timer25(11).Enabled());
+    EXPECT_FALSE(w().Timer25(kWordLoopJob).Enabled());
 }
 
 // What the end of a word's sound starts, by mode, on either engine.
@@ -69,9 +69,9 @@ struct WordEndCase
     bool meaningPanel;
     bool readWordSen;
     bool hovered;
-    bool loopStarted;       // Timer25(11)
+    bool loopStarted;       // Timer25(kWordLoopJob)
     bool sentencePlayed;
-    bool repeatStarted;     // Timer25(29)
+    bool repeatStarted;     // Timer25(kWordRepeatJob)
 };
 
 class WordEnd : public WordSounds, public testing::WithParamInterface<WordEndCase> {};
@@ -89,19 +89,19 @@ TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
     a().Form2().CueWordPlay.Checked = true;
     w().ClickWordRead = c.hovered;
     w().WordSoundLen = 800;
-    w().Timer25(11).SetEnabled(false);
-    w().Timer25(29).SetEnabled(false);
+    w().Timer25(kWordLoopJob).SetEnabled(false);
+    w().Timer25(kWordRepeatJob).SetEnabled(false);
     HoldTimerJobs();
     Card(QStringLiteral("hello"));
     w().playback.WordSoundOpen();
     w().Timer19.SetEnabled(false);  // the silent cue of the word modes is not the word's end
     platform::FakeMedia::Log().clear();
     Advance(310);
-    EXPECT_EQ(w().Timer25(11).Enabled(), c.loopStarted) << c.name;
+    EXPECT_EQ(w().Timer25(kWordLoopJob).Enabled(), c.loopStarted) << c.name;
     EXPECT_EQ(Seeks(c.backup ? 2500 : 2500) > 0, c.sentencePlayed) << c.name;
-    EXPECT_EQ(w().Timer25(29).Enabled(), c.repeatStarted) << c.name;
+    EXPECT_EQ(w().Timer25(kWordRepeatJob).Enabled(), c.repeatStarted) << c.name;
     if (c.repeatStarted)
-        EXPECT_EQ(w().Timer25(29).Interval(), 800);
+        EXPECT_EQ(w().Timer25(kWordRepeatJob).Interval(), 800);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,13 +126,13 @@ TEST_F(WordSounds, StoppingAWordCountsAsItsEnd)
     w().playback.VoicePause();
     w().ModeIndex = WordBrowseMode;
     w().SelectModePicture.SetVisible(false);
-    w().Timer25(11).SetEnabled(false);
+    w().Timer25(kWordLoopJob).SetEnabled(false);
     HoldTimerJobs();
     Card(QStringLiteral("hello"));
     w().playback.WordSoundOpen();
     Advance(100);
     w().playback.WordSoundStop();
-    EXPECT_TRUE(w().Timer25(11).Enabled());
+    EXPECT_TRUE(w().Timer25(kWordLoopJob).Enabled());
 }
 
 TEST_F(WordSounds, SoundFolderOfTheChosenSelfBuiltTextbookOpens)

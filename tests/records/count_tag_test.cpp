@@ -49,12 +49,13 @@ TEST_F(CountTagTest, TheTagShowsTheCountAndWidensWithItsDigits)
     for (const auto& c : cases) {
         w().records.RefreshStudyCountTag(Sen("Hi.", "嗨。", "1", "2", {{14, c.field}}));
         EXPECT_EQ(tag().Label2.Caption(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(tag().Label1(1).Left(), tag().Label2.Left() + tag().Label2.Width() + 30);
-        EXPECT_EQ(tag().Width(), tag().Label1(1).Left() + tag().Label1(1).Width() + 30);
+        EXPECT_EQ(tag().Label1(Form32::kCloseBracket).Left(), tag().Label2.Left() + tag().Label2.Width() + 30);
+        EXPECT_EQ(tag().Width(),
+                  tag().Label1(Form32::kCloseBracket).Left() + tag().Label1(Form32::kCloseBracket).Width() + 30);
         EXPECT_GE(tag().Width(), last);
         last = tag().Width();
     }
-    EXPECT_GT(last, tag().Label1(1).Width() * 3);
+    EXPECT_GT(last, tag().Label1(Form32::kCloseBracket).Width() * 3);
     EXPECT_EQ(tag().Height(), 240);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "common/records.h"
+#include "records/overview_panel.h"
 #include "support/lesson_fixture.h"
 
 // The course "课程甲" of the lesson fixture, lesson n at node n + 1, with helpers that show a
@@ -22,11 +23,12 @@ protected:
         Form1& form = w();
         for (QString* set : {&form.SenStudyData, &form.SenStudyData2, &form.WordStudyData, &form.WordStudyData2})
             *set = QStringLiteral("*");
-        for (int k : {kNewToday, kNewTotal, kStudiedToday, kStudiedTotal, kStudiesToday, kStudiesTotal})
+        for (int k : {overview::kNewSentences.today, overview::kNewSentences.total, overview::kSentences.today,
+                      overview::kSentences.total, overview::kSentenceStudies.today, overview::kSentenceStudies.total})
             form.Label1(k).SetCaption(QStringLiteral("0"));
         form.SpokenNum = 0;
         form.LastCountedSentenceKey.clear();
-        form.Timer25(46).SetEnabled(false);
+        form.Timer25(kCountStudiedSentenceJob).SetEnabled(false);
     }
 
     // Shows sentence f and lets the counting job run.
@@ -63,8 +65,4 @@ protected:
         WriteProgramFile(QStringLiteral("SETTING/") + name, bytes);
     }
     QByteArray Setting(const QString& name) const { return ReadProgramFile(QStringLiteral("SETTING/") + name); }
-
-    // The overview figures of the sentence studies (Label1 elements).
-    static constexpr int kNewToday = 201, kNewTotal = 167, kStudiedToday = 282, kStudiedTotal = 279;
-    static constexpr int kStudiesToday = 202, kStudiesTotal = 164;
 };

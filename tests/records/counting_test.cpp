@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "records/count_tag.h"
 #include "records/counting_fixture.h"
+#include "records/overview_panel.h"
 
 namespace {
 QString Sets(const Form1& w)
@@ -38,7 +39,7 @@ TEST_F(CountingTest, OpenDataReadsEachSetAndCountsItsKeys)
         const QString set = QString::fromUtf8(c.set), count = QString::fromUtf8(c.count);
         for (const QString* read : {&w().SenStudyData, &w().SenStudyData2, &w().WordStudyData, &w().WordStudyData2})
             EXPECT_EQ(*read, set) << (c.stored ? c.stored : "(missing)");
-        for (int k : {kNewTotal, kStudiedToday, 171, 286})
+        for (int k : {overview::kNewSentences.total, overview::kSentences.today, 171, 286})
             EXPECT_EQ(Figure(k), count) << "Label1(" << k << ") " << (c.stored ? c.stored : "(missing)");
     }
 }
@@ -50,7 +51,7 @@ TEST_F(CountingTest, KeySetsAreReadAndWrittenInTheCodePageWithoutByteOrderMark)
     WriteSetting(QStringLiteral("WordData.dat"), word);
     w().records.OpenData();
     EXPECT_EQ(w().WordStudyData, QStringLiteral("*apple$2$◆$$$$$*"));
-    EXPECT_EQ(Figure(171), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kNewWords.total), QStringLiteral("1"));
     w().WordStudyData += QStringLiteral("pear$1$◆$$$$$*");
     w().records.SaveWordLib();
     EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), word + "pear$1$\xA1\xF4$$$$$*");
@@ -101,9 +102,9 @@ TEST_F(CountingTest, ANewDayStartsWithTodaysSetEmpty)
     WriteSetting(QStringLiteral("StudyData2.dat"), "*31*");
     RestartApp();
     EXPECT_EQ(w().SenStudyData, QStringLiteral("*31*32*"));
-    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("2"));
+    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("2"));
     EXPECT_EQ(w().SenStudyData2, QStringLiteral("*"));
-    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("0"));
+    EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("0"));
 }
 
 // The key is the node followed by the sentence number: lesson 2 sits at node 3.
@@ -112,7 +113,8 @@ TEST_F(CountingTest, TheFirstStudyOfASentenceRaisesEveryFigureAndItsCount)
     WriteLesson(2, Numbered(3));
     OpenAndCount(2);
     EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
-    for (int k : {kNewToday, kNewTotal, kStudiedToday, kStudiedTotal, kStudiesToday, kStudiesTotal})
+    for (int k : {overview::kNewSentences.today, overview::kNewSentences.total, overview::kSentences.today,
+                  overview::kSentences.total, overview::kSentenceStudies.today, overview::kSentenceStudies.total})
         EXPECT_EQ(Figure(k), QStringLiteral("1")) << "Label1(" << k << ")";
     EXPECT_EQ(w().SpokenNum, 1);
     EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
@@ -127,11 +129,11 @@ TEST_F(CountingTest, AFirstStudyOnALaterDayIsNotNew)
     w().SenStudyData = QStringLiteral("*31*");
     OpenAndCount(2);
     EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
-    EXPECT_EQ(Figure(kNewToday), QStringLiteral("0"));
-    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("0"));
-    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("1"));
-    EXPECT_EQ(Figure(kStudiedTotal), QStringLiteral("1"));
-    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kNewSentences.today), QStringLiteral("0"));
+    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("0"));
+    EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kSentences.total), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
 }
 
 // Replaying, re-showing or switching the mode shows the same key again: nothing is counted.
@@ -140,9 +142,9 @@ TEST_F(CountingTest, ShowingTheSameSentenceAgainCountsNothing)
     WriteLesson(2, Numbered(3));
     OpenAndCount(2);
     Study(1);
-    w().Timer25(46).SetEnabled(true);
+    w().Timer25(kCountStudiedSentenceJob).SetEnabled(true);
     Advance(10);
-    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
     EXPECT_EQ(w().SpokenNum, 1);
     EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
 }
@@ -156,10 +158,10 @@ TEST_F(CountingTest, ComingBackAfterAnotherSentenceCountsAgain)
     Study(3);
     EXPECT_EQ(RecordField(StoredRecord(2, 3), 14), QStringLiteral("2"));
     EXPECT_EQ(RecordField(StoredRecord(2, 4), 14), QStringLiteral("1"));
-    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("3"));
-    EXPECT_EQ(Figure(kStudiesTotal), QStringLiteral("3"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("3"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.total), QStringLiteral("3"));
     EXPECT_EQ(Sets(w()), QStringLiteral("*33*34* *33*34*"));
-    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("2"));
+    EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("2"));
     EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("2"));
 }
 
@@ -175,9 +177,9 @@ TEST_F(CountingTest, SentencesSharingAKeyCountAsOne)
     Study(3);
     Study(12);
     EXPECT_EQ(Sets(w()), QStringLiteral("*712*73* *712*73*"));
-    EXPECT_EQ(Figure(kNewTotal), QStringLiteral("2"));
-    EXPECT_EQ(Figure(kStudiedToday), QStringLiteral("2"));
-    EXPECT_EQ(Figure(kStudiesToday), QStringLiteral("3"));
+    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("2"));
+    EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("2"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("3"));
     EXPECT_EQ(RecordField(StoredRecord(2, 12), 14), QStringLiteral("1"));
     EXPECT_EQ(RecordField(StoredRecord(2, 2), 14), QStringLiteral("1"));
 }
@@ -193,18 +195,18 @@ TEST_F(CountingTest, TheNewWordListCountsOnlyThroughItsSentenceTip)
     for (const auto& c : cases) {
         WriteLesson(2, Numbered(3));
         Open(2);
-        w().Timer25(46).SetEnabled(false);
+        w().Timer25(kCountStudiedSentenceJob).SetEnabled(false);
         w().LastCountedSentenceKey.clear();
-        w().Label1(kStudiesToday).SetCaption(QStringLiteral("0"));
+        w().Label1(overview::kSentenceStudies.today).SetCaption(QStringLiteral("0"));
         w().ModeIndex = FullTextMode;
         w().SeeMode = 2;
-        w().Picture7.Load(49);
-        w().Picture7(49).SetVisible(c.tip);
+        w().Picture7.Load(kWordSentencePanel);
+        w().Picture7(kWordSentencePanel).SetVisible(c.tip);
         Study(2);
-        EXPECT_EQ(Figure(kStudiesToday), QString::fromUtf8(c.studies)) << c.tip;
+        EXPECT_EQ(Figure(overview::kSentenceStudies.today), QString::fromUtf8(c.studies)) << c.tip;
         w().SeeMode = 1;
         Study(2);
-        EXPECT_EQ(Figure(kStudiesToday), QString::fromUtf8(c.studies)) << c.tip;
+        EXPECT_EQ(Figure(overview::kSentenceStudies.today), QString::fromUtf8(c.studies)) << c.tip;
     }
 }
 

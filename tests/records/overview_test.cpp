@@ -1,6 +1,7 @@
 #include "records/overview_fixture.h"
 
 #include "records/count_tag.h"
+#include "records/overview_panel.h"
 
 namespace {
 // The inputs of the points: the figures they read, the times before the refresh's own tick, the
@@ -42,34 +43,34 @@ protected:
 TEST_F(StudyFaceTest, TotalAndDailyAveragePointsFollowTheFormula)
 {
     for (const PointsCase& c : kTotalCases) {
-        SetFigure(164, c.sentenceStudies);
-        SetFigure(171, c.newWords);
-        SetFigure(283, 999);    // distinct words of each day: not counted in the points
+        SetFigure(overview::kSentenceStudies.total, c.sentenceStudies);
+        SetFigure(overview::kNewWords.total, c.newWords);
+        SetFigure(overview::kWords.total, 999);    // distinct words of each day: not counted in the points
         w().StudyTime = c.studyTime;
         w().SpokenTime = c.spokenTime;
         w().WriteSenCount = c.spelledSentences;
         w().WriteWordCount = c.spelledWords;
         w().StudyDate = c.studyDate;
         w().records.StudyFace();
-        EXPECT_EQ(Figure(173), QString::fromUtf8(c.total)) << c.total;
-        EXPECT_EQ(Figure(194), QString::fromUtf8(c.average)) << c.total;
-        EXPECT_EQ(w().TotalPoints, Figure(173).toDouble());
+        EXPECT_EQ(Figure(overview::kTotalPoints), QString::fromUtf8(c.total)) << c.total;
+        EXPECT_EQ(Figure(overview::kAveragePoints), QString::fromUtf8(c.average)) << c.total;
+        EXPECT_EQ(w().TotalPoints, Figure(overview::kTotalPoints).toDouble());
     }
 }
 
 // Today's points count every word study of today, not the new words.
 TEST_F(StudyFaceTest, TodayPointsCountTodaysStudiesTimesAndTyping)
 {
-    SetFigure(202, 10);     // sentence studies today
-    SetFigure(199, 7);      // word studies today
-    SetFigure(200, 300);    // new words today: not counted
+    SetFigure(overview::kSentenceStudies.today, 10);     // sentence studies today
+    SetFigure(overview::kWordStudies.today, 7);      // word studies today
+    SetFigure(overview::kNewWords.today, 300);    // new words today: not counted
     w().TodayStudyTime = 599;
     w().TodaySpokenTime = 299;
     w().TodaySenCount = 2;
     w().TodayWordCount = 3;
     w().records.StudyFace();
     // Int(50 + 7 + 600/20 + 300/10) + 20 + 6
-    EXPECT_EQ(Figure(198), QStringLiteral("143"));
+    EXPECT_EQ(Figure(overview::kTodayPoints), QStringLiteral("143"));
     EXPECT_EQ(w().TodayPoints, 143);
 }
 
@@ -78,14 +79,14 @@ TEST_F(StudyFaceTest, StudiesPerSentenceAreCutAfterTheFirstDecimal)
     const struct { int studies, sentences; const char* shown; } cases[] = {
         {7, 3, "2.3次"}, {29, 10, "2.9次"}, {6, 3, "2次"}, {1, 3, "0.3次"}, {2, 3, "0.6次"}};
     for (const auto& c : cases) {
-        SetFigure(164, c.studies);
-        SetFigure(167, c.sentences);
-        SetFigure(202, c.studies);
-        SetFigure(282, c.sentences);
+        SetFigure(overview::kSentenceStudies.total, c.studies);
+        SetFigure(overview::kNewSentences.total, c.sentences);
+        SetFigure(overview::kSentenceStudies.today, c.studies);
+        SetFigure(overview::kSentences.today, c.sentences);
         w().records.StudyFace();
-        EXPECT_EQ(Figure(176), QString::fromUtf8(c.shown)) << c.studies << "/" << c.sentences;
-        EXPECT_EQ(Figure(187), QString::fromUtf8(c.shown));
-        EXPECT_EQ(Figure(205), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Figure(overview::kPerSentence.total), QString::fromUtf8(c.shown)) << c.studies << "/" << c.sentences;
+        EXPECT_EQ(Figure(overview::kPerSentence.average), QString::fromUtf8(c.shown));
+        EXPECT_EQ(Figure(overview::kPerSentence.today), QString::fromUtf8(c.shown));
     }
 }
 
@@ -94,37 +95,37 @@ TEST_F(StudyFaceTest, NothingEverStudiedLeavesSentenceRatiosEmptyAndWordRatiosAt
     for (int k : {164, 167, 171, 172})
         SetFigure(k, 0);
     w().records.StudyFace();
-    EXPECT_EQ(Figure(176), QString());
-    EXPECT_EQ(Figure(187), QString());
-    EXPECT_EQ(Figure(185), QStringLiteral("0次"));
-    EXPECT_EQ(Figure(186), QStringLiteral("0次"));
+    EXPECT_EQ(Figure(overview::kPerSentence.total), QString());
+    EXPECT_EQ(Figure(overview::kPerSentence.average), QString());
+    EXPECT_EQ(Figure(overview::kPerWord.total), QStringLiteral("0次"));
+    EXPECT_EQ(Figure(overview::kPerWord.average), QStringLiteral("0次"));
 }
 
 // Word studies counted while no new word is: no ratio can be made, so the figure is empty.
 TEST_F(StudyFaceTest, WordStudiesWithoutNewWordsLeaveThePerWordTotalEmpty)
 {
-    SetFigure(172, 12);
-    SetFigure(171, 0);
+    SetFigure(overview::kWordStudies.total, 12);
+    SetFigure(overview::kNewWords.total, 0);
     w().records.StudyFace();
-    EXPECT_EQ(Figure(185), QString());
-    SetFigure(171, 5);
+    EXPECT_EQ(Figure(overview::kPerWord.total), QString());
+    SetFigure(overview::kNewWords.total, 5);
     w().records.StudyFace();
-    EXPECT_EQ(Figure(185), QStringLiteral("2.4次"));
+    EXPECT_EQ(Figure(overview::kPerWord.total), QStringLiteral("2.4次"));
 }
 
 TEST_F(StudyFaceTest, TodaysRatiosWithoutStudiesToday)
 {
-    SetFigure(205, QStringLiteral("1.5次"));
-    SetFigure(282, 0);
-    SetFigure(286, 0);
-    SetFigure(199, 0);
+    SetFigure(overview::kPerSentence.today, QStringLiteral("1.5次"));
+    SetFigure(overview::kSentences.today, 0);
+    SetFigure(overview::kWords.today, 0);
+    SetFigure(overview::kWordStudies.today, 0);
     w().records.StudyFace();
-    EXPECT_EQ(Figure(205), QStringLiteral("1.5次")) << "no sentence today keeps the last text";
-    EXPECT_EQ(Figure(206), QStringLiteral("0次"));
-    SetFigure(286, 4);
-    SetFigure(199, 9);
+    EXPECT_EQ(Figure(overview::kPerSentence.today), QStringLiteral("1.5次")) << "no sentence today keeps the last text";
+    EXPECT_EQ(Figure(overview::kPerWord.today), QStringLiteral("0次"));
+    SetFigure(overview::kWords.today, 4);
+    SetFigure(overview::kWordStudies.today, 9);
     w().records.StudyFace();
-    EXPECT_EQ(Figure(206), QStringLiteral("2.2次"));
+    EXPECT_EQ(Figure(overview::kPerWord.today), QStringLiteral("2.2次"));
 }
 
 TEST_F(StudyFaceTest, AveragesDivideTheTotalsByTheStudyDay)
@@ -140,12 +141,12 @@ TEST_F(StudyFaceTest, AveragesDivideTheTotalsByTheStudyDay)
     w().records.StudyFace();
     for (const auto& row : rows)
         EXPECT_EQ(Figure(row.average), QStringLiteral("3")) << row.average;
-    EXPECT_EQ(Figure(216), QStringLiteral("11"));
-    EXPECT_EQ(Figure(217), QStringLiteral("3"));
-    EXPECT_EQ(Figure(218), QStringLiteral("1"));
-    EXPECT_EQ(Figure(214), QStringLiteral("30"));
-    EXPECT_EQ(Figure(213), QStringLiteral("10"));
-    EXPECT_EQ(Figure(212), QStringLiteral("4"));
+    EXPECT_EQ(Figure(overview::kSpelledSentences.total), QStringLiteral("11"));
+    EXPECT_EQ(Figure(overview::kSpelledSentences.average), QStringLiteral("3"));
+    EXPECT_EQ(Figure(overview::kSpelledSentences.today), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kSpelledWords.total), QStringLiteral("30"));
+    EXPECT_EQ(Figure(overview::kSpelledWords.average), QStringLiteral("10"));
+    EXPECT_EQ(Figure(overview::kSpelledWords.today), QStringLiteral("4"));
     for (int header : {196, 288, 291})
         EXPECT_EQ(Figure(header), QStringLiteral("3天平均"));
     w().StudyDate = 12;
@@ -159,9 +160,9 @@ TEST_F(StudyFaceTest, TimeAveragesUseTheTimesAfterTheRefreshsTick)
     w().StudyTime = 7384;
     w().SpokenTime = 99;
     w().records.StudyFace();
-    EXPECT_EQ(Figure(188), QStringLiteral("01:01:32"));
-    EXPECT_EQ(Figure(189), QStringLiteral("00:00:50"));
-    EXPECT_EQ(Figure(66), QStringLiteral("02:03:05"));
+    EXPECT_EQ(Figure(overview::kStudyTime.average), QStringLiteral("01:01:32"));
+    EXPECT_EQ(Figure(overview::kReadingTime.average), QStringLiteral("00:00:50"));
+    EXPECT_EQ(Figure(overview::kStudyTime.total), QStringLiteral("02:03:05"));
 }
 
 // A clock set back before the first day of use gives study day 0: no average can be taken, so
@@ -170,40 +171,41 @@ TEST_F(StudyFaceTest, StudyDayZeroLeavesEveryAverageAsItWas)
 {
     for (int k : {190, 191, 281, 285, 192, 193, 213, 217, 188, 189, 194})
         SetFigure(k, QStringLiteral("7"));
-    SetFigure(164, 40);
+    SetFigure(overview::kSentenceStudies.total, 40);
     w().StudyDate = 0;
     w().records.StudyFace();
     for (int k : {190, 191, 281, 285, 192, 193, 213, 217, 188, 189, 194})
         EXPECT_EQ(Figure(k), QStringLiteral("7")) << k;
-    EXPECT_EQ(Figure(173), QStringLiteral("200"));
-    EXPECT_EQ(Figure(196), QStringLiteral("0天平均"));
+    EXPECT_EQ(Figure(overview::kTotalPoints), QStringLiteral("200"));
+    EXPECT_EQ(Figure(overview::kAverageHeaders[0]), QStringLiteral("0天平均"));
 }
 
 // On the first day today and the average are the totals, and the new sentences are the studied.
 TEST_F(OverviewTest, FirstStudyDayShowsTheTotalsInEveryColumn)
 {
     w().StudyDate = 1;
-    SetFigure(164, 30);    // sentence studies, all days
-    SetFigure(279, 12);    // sentences studied
-    SetFigure(282, 12);
-    SetFigure(167, 99);    // new sentences: replaced by the studied ones
-    SetFigure(172, 25);    // word studies
-    SetFigure(283, 8);     // words studied
-    SetFigure(171, 9);     // new words
+    SetFigure(overview::kSentenceStudies.total, 30);    // sentence studies, all days
+    SetFigure(overview::kSentences.total, 12);    // sentences studied
+    SetFigure(overview::kSentences.today, 12);
+    SetFigure(overview::kNewSentences.total, 99);    // new sentences: replaced by the studied ones
+    SetFigure(overview::kWordStudies.total, 25);    // word studies
+    SetFigure(overview::kWords.total, 8);     // words studied
+    SetFigure(overview::kNewWords.total, 9);     // new words
     w().StudyTime = 599;
     w().SpokenTime = 119;
     w().records.StudyFace();
     // Int(150 + 9 + 30 + 12) = 201
-    EXPECT_EQ(Figure(173), QStringLiteral("201"));
-    EXPECT_EQ(Figure(198), QStringLiteral("201"));
-    EXPECT_EQ(Figure(194), QStringLiteral("201"));
+    EXPECT_EQ(Figure(overview::kTotalPoints), QStringLiteral("201"));
+    EXPECT_EQ(Figure(overview::kTodayPoints), QStringLiteral("201"));
+    EXPECT_EQ(Figure(overview::kAveragePoints), QStringLiteral("201"));
     for (int header : {196, 288, 291})
         EXPECT_EQ(Figure(header), QStringLiteral("平均每天"));
-    EXPECT_EQ(Figure(201), Figure(282));
-    EXPECT_EQ(Figure(191), Figure(281));
-    EXPECT_EQ(Figure(167), QStringLiteral("12"));
-    EXPECT_EQ(Figure(171), QStringLiteral("8"));
-    EXPECT_EQ(Figure(200), QStringLiteral("9")) << "today's new words take the total before it is replaced";
+    EXPECT_EQ(Figure(overview::kNewSentences.today), Figure(overview::kSentences.today));
+    EXPECT_EQ(Figure(overview::kNewSentences.average), Figure(overview::kSentences.average));
+    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("12"));
+    EXPECT_EQ(Figure(overview::kNewWords.total), QStringLiteral("8"));
+    EXPECT_EQ(Figure(overview::kNewWords.today), QStringLiteral("9"))
+        << "today's new words take the total before it is replaced";
     for (int k : {202, 190})
         EXPECT_EQ(Figure(k), QStringLiteral("30"));
     for (int k : {199, 193})
@@ -212,13 +214,13 @@ TEST_F(OverviewTest, FirstStudyDayShowsTheTotalsInEveryColumn)
         EXPECT_EQ(Figure(k), QStringLiteral("00:10:00"));
     for (int k : {204, 189})
         EXPECT_EQ(Figure(k), QStringLiteral("00:02:00"));
-    EXPECT_EQ(Figure(176), Figure(205));
-    EXPECT_EQ(Figure(187), Figure(205));
+    EXPECT_EQ(Figure(overview::kPerSentence.total), Figure(overview::kPerSentence.today));
+    EXPECT_EQ(Figure(overview::kPerSentence.average), Figure(overview::kPerSentence.today));
 }
 
 TEST_F(StudyFaceTest, ThePanelIsCentredRightOfTheMiddleButNeverLeftOfTheSentencePanel)
 {
-    platform::PictureBox& panel = w().Picture7(46);
+    platform::PictureBox& panel = w().Picture7(overview::kPanel);
     w().Move(0, 0, 15001, 9001);
     ASSERT_EQ(w().Width(), 15001);
     ASSERT_EQ(w().Height(), 9001);
@@ -242,18 +244,18 @@ TEST_F(OverviewTest, OpeningTheOverviewStopsBothTimesAndClosingItStartsThem)
     w().SpokenTime = 50;
     a().Form32().Show(platform::vbModeless, &w());
     w().menus.OpenWin_Click(2);
-    EXPECT_TRUE(w().Picture7(46).Visible());
+    EXPECT_TRUE(w().Picture7(overview::kPanel).Visible());
     EXPECT_FALSE(a().Form32().Visible()) << "the study-count tag would stand over the panel";
     EXPECT_EQ(w().StudyTime, 101);
     EXPECT_EQ(w().SpokenTime, 51);
-    EXPECT_FALSE(w().Timer25(20).Enabled());
-    EXPECT_FALSE(w().Timer25(21).Enabled());
-    const QString shown = Figure(66);
+    EXPECT_FALSE(w().Timer25(kStudyTickerJob).Enabled());
+    EXPECT_FALSE(w().Timer25(kSpeakTickerJob).Enabled());
+    const QString shown = Figure(overview::kStudyTime.total);
     Advance(5000);
     EXPECT_EQ(w().StudyTime, 101);
-    EXPECT_EQ(Figure(66), shown);
-    w().Command12(27).Click();
-    EXPECT_FALSE(w().Picture7(46).Visible());
+    EXPECT_EQ(Figure(overview::kStudyTime.total), shown);
+    w().Command12(overview::kCloseButton).Click();
+    EXPECT_FALSE(w().Picture7(overview::kPanel).Visible());
     Advance(2000);
     EXPECT_EQ(w().StudyTime, 103);
     EXPECT_EQ(w().SpokenTime, 53);

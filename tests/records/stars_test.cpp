@@ -1,4 +1,5 @@
 #include "records/overview_fixture.h"
+#include "records/overview_panel.h"
 
 namespace {
 // The rating rows: the value label and the first of its five stars.
@@ -69,13 +70,13 @@ TEST_F(StarsTest, StarsAreEmptyUntilTheFirstRefresh)
 TEST_F(StarsTest, FirstStudyDayRatesTheTotalOnBothScales)
 {
     w().StudyDate = 1;
-    SetFigure(164, 2400);
+    SetFigure(overview::kSentenceStudies.total, 2400);
     for (int k : {171, 172, 202, 199})
         SetFigure(k, 0);
     w().StudyTime = 0;
     w().SpokenTime = 0;
     w().records.StudyFace();
-    EXPECT_EQ(Figure(173), QStringLiteral("12000"));
+    EXPECT_EQ(Figure(overview::kTotalPoints), QStringLiteral("12000"));
     EXPECT_EQ(StarRow(kToday.firstStar), QStringLiteral("*****"));
     EXPECT_EQ(StarRow(kAverage.firstStar), QStringLiteral("*****"));
     EXPECT_EQ(StarRow(kTotal.firstStar), QStringLiteral("*...."));
@@ -131,17 +132,17 @@ TEST_F(StarsTest, ARefreshShowsAPictureReplacedMeanwhile)
 // once the pointer is on the rating frame's own surface.
 TEST_F(StarsTest, TheStarTipNamesTheThresholdAndHidesOnTheFrame)
 {
-    platform::PictureBox& tip = w().Picture7(21);
+    platform::PictureBox& tip = w().Picture7(overview::kStarTip);
     const struct { int star; const char* text; } cases[] = {
         {39, ">=1000分"}, {44, ">=1000分"}, {48, ">=10000分"}, {43, ">=10000分"},
         {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
     for (const auto& c : cases) {
         w().IconImage.MouseMove(c.star, 0, 0, 30, 30);
         EXPECT_TRUE(tip.Visible()) << c.star;
-        EXPECT_EQ(w().Label1(225).Caption(), QString::fromUtf8(c.text)) << c.star;
+        EXPECT_EQ(w().Label1(overview::kStarTipText).Caption(), QString::fromUtf8(c.text)) << c.star;
         const platform::Image& star = w().IconImage(c.star);
-        EXPECT_EQ(tip.Left(), w().Frame1(2).Left() + star.Left() + 150);
-        EXPECT_EQ(tip.Top(), w().Frame1(2).Top() + star.Top() + star.Height() + 30);
+        EXPECT_EQ(tip.Left(), w().Frame1(overview::kRatingFrame).Left() + star.Left() + 150);
+        EXPECT_EQ(tip.Top(), w().Frame1(overview::kRatingFrame).Top() + star.Top() + star.Height() + 30);
     }
     w().Frame1.MouseMove(3, 0, 0, 30, 30);
     EXPECT_TRUE(tip.Visible()) << "another frame has no tip to hide";

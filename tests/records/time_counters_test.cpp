@@ -1,4 +1,5 @@
 #include "records/overview_fixture.h"
+#include "records/overview_panel.h"
 
 namespace {
 struct TimeCase
@@ -18,13 +19,13 @@ TEST_F(OverviewTest, EachTickShowsTheTimesAsHoursMinutesAndSecondsNeverWrapped)
         w().StudyTime = c.before;
         w().TodayStudyTime = c.before;
         w().records.mbw();
-        EXPECT_EQ(Figure(66), QString::fromUtf8(c.shown)) << c.before;
-        EXPECT_EQ(Figure(203), QString::fromUtf8(c.shown)) << c.before;
+        EXPECT_EQ(Figure(overview::kStudyTime.total), QString::fromUtf8(c.shown)) << c.before;
+        EXPECT_EQ(Figure(overview::kStudyTime.today), QString::fromUtf8(c.shown)) << c.before;
         w().SpokenTime = c.before;
         w().TodaySpokenTime = c.before;
         w().records.mbl();
-        EXPECT_EQ(Figure(145), QString::fromUtf8(c.shown)) << c.before;
-        EXPECT_EQ(Figure(204), QString::fromUtf8(c.shown)) << c.before;
+        EXPECT_EQ(Figure(overview::kReadingTime.total), QString::fromUtf8(c.shown)) << c.before;
+        EXPECT_EQ(Figure(overview::kReadingTime.today), QString::fromUtf8(c.shown)) << c.before;
     }
 }
 
@@ -41,10 +42,10 @@ TEST_F(OverviewTest, ATickAddsOneSecondToTheTotalAndToToday)
     EXPECT_EQ(w().TodayStudyTime, 1);
     EXPECT_EQ(w().SpokenTime, 601);
     EXPECT_EQ(w().TodaySpokenTime, 1);
-    EXPECT_EQ(Figure(66), QStringLiteral("02:00:01"));
-    EXPECT_EQ(Figure(203), QStringLiteral("00:00:01"));
-    EXPECT_EQ(Figure(145), QStringLiteral("00:10:01"));
-    EXPECT_EQ(Figure(204), QStringLiteral("00:00:01"));
+    EXPECT_EQ(Figure(overview::kStudyTime.total), QStringLiteral("02:00:01"));
+    EXPECT_EQ(Figure(overview::kStudyTime.today), QStringLiteral("00:00:01"));
+    EXPECT_EQ(Figure(overview::kReadingTime.total), QStringLiteral("00:10:01"));
+    EXPECT_EQ(Figure(overview::kReadingTime.today), QStringLiteral("00:00:01"));
 }
 
 // The study time stops while the main window has lost the focus, except in mini mode, and
@@ -90,7 +91,7 @@ TEST_F(OverviewTest, TheFocusDoesNotRestartTheStudyTimeWhileTheOverviewIsOpen)
     const double before = w().StudyTime;
     Advance(3000);
     EXPECT_EQ(w().StudyTime, before);
-    w().Command12(27).Click();
+    w().Command12(overview::kCloseButton).Click();
     w().WindowActivation(false);
     w().WindowActivation(true);
     Advance(3000);

@@ -20,12 +20,16 @@ TEST_F(LessonTest, EachPanelShowsItsChineseOrTheMaskedCopy)
     };
     Form2& menus = app().Form2();
     const Panel panels[] = {
-        {&Form1::ClickChineseCheck, &w().ClickWordChineseLabel, &w().Label1(122), &menus.ClickSetChinese},
-        {&Form1::WordChineseCheck, &w().WriteWordChineseLabel, &w().Label1(115), &menus.SenSetChinese},
-        {&Form1::SenChineseCheck, &w().SenChineseLabel, &w().Label1(114), &menus.SenModeChinese},
-        {&Form1::OrderChineseCheck, &w().Label1(120), &w().Label1(121), &menus.OrderSetChinese},
-        {&Form1::GetChineseCheck, &w().Label1(118), &w().Label1(119), &menus.GetChinese},
-        {&Form1::BackChineseCheck, &w().Label1(116), &w().Label1(117), &menus.BackSetChinese},
+        {&Form1::ClickChineseCheck, &w().ClickWordChineseLabel, &w().Label1(kRecallChineseMask),
+         &menus.ClickSetChinese},
+        {&Form1::WordChineseCheck, &w().WriteWordChineseLabel, &w().Label1(kDictationChineseMask),
+         &menus.SenSetChinese},
+        {&Form1::SenChineseCheck, &w().SenChineseLabel, &w().Label1(kSentenceChineseMask), &menus.SenModeChinese},
+        {&Form1::OrderChineseCheck, &w().Label1(kOrderingChineseLine), &w().Label1(kOrderingChineseMask),
+         &menus.OrderSetChinese},
+        {&Form1::GetChineseCheck, &w().Label1(kFillInChineseLine), &w().Label1(kFillInChineseMask), &menus.GetChinese},
+        {&Form1::BackChineseCheck, &w().Label1(kReverseChineseLine), &w().Label1(kReverseChineseMask),
+         &menus.BackSetChinese},
     };
     for (int flag : {0, 1, 2}) {
         for (const Panel& p : panels)
@@ -40,11 +44,13 @@ TEST_F(LessonTest, EachPanelShowsItsChineseOrTheMaskedCopy)
         }
         EXPECT_TRUE(w().WriteSenChineseLabel.Visible());
         EXPECT_EQ(w().WriteSenChineseLabel.Caption(), flag ? QStringLiteral("你好，世界！") : QStringLiteral("■■，■■！"));
-        EXPECT_EQ(w().WriteSenChineseLabel.ForeColor(), flag ? platform::vbBlack : w().Label1(114).ForeColor());
+        EXPECT_EQ(w().WriteSenChineseLabel.ForeColor(),
+                  flag ? platform::vbBlack : w().Label1(kSentenceChineseMask).ForeColor());
     }
-    for (int label : {115, 117, 119, 121, 151, 122})
+    for (int label : {kDictationChineseMask, kReverseChineseMask, kFillInChineseMask, kOrderingChineseMask,
+                      kWordBrowseChineseMask, kRecallChineseMask})
         EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("■■，■■！"));
-    for (int label : {116, 118, 120})
+    for (int label : {kReverseChineseLine, kFillInChineseLine, kOrderingChineseLine})
         EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("你好，世界！"));
 }
 
@@ -55,15 +61,16 @@ TEST_F(LessonTest, TheChineseLinesAreAlignedWithTheirReferenceLines)
     WriteLesson(2, {Sen("Hello world!", "你好，世界！")});
     Open(2);
     const platform::Label& chinese = w().SenChineseLabel;
-    for (int label : {114, 116, 117, 118, 119, 122}) {
+    for (int label : {kSentenceChineseMask, kReverseChineseLine, kReverseChineseMask, kFillInChineseLine,
+                      kFillInChineseMask, kRecallChineseMask}) {
         EXPECT_EQ(w().Label1(label).Left(), chinese.Left());
         EXPECT_EQ(w().Label1(label).Top(), chinese.Top());
         EXPECT_EQ(w().Label1(label).Width(), chinese.Width());
     }
-    EXPECT_EQ(w().Label1(115).Top(), w().WriteWordChineseLabel.Top());
+    EXPECT_EQ(w().Label1(kDictationChineseMask).Top(), w().WriteWordChineseLabel.Top());
     const platform::Label& pool = w().ShowClickLabel(w().SenWriteWordCount);
-    EXPECT_EQ(w().Label1(121).Top(), pool.Top() + pool.Height() + 150);
-    EXPECT_EQ(w().Label1(151).Top(), w().VoiceChineseTextLabel.Top());
+    EXPECT_EQ(w().Label1(kOrderingChineseMask).Top(), pool.Top() + pool.Height() + 150);
+    EXPECT_EQ(w().Label1(kWordBrowseChineseMask).Top(), w().VoiceChineseTextLabel.Top());
 }
 
 // Merging keeps both sentences' markup: a blank separator token after a word, none after
@@ -93,13 +100,13 @@ TEST_F(LessonTest, ShowingASentenceKeysItsStudyAndEditor)
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。"), Sen("Three.", "三。")});
     Open(2);
     w().NodeIndex = 12;
-    w().Timer25(46).SetEnabled(false);
+    w().Timer25(kCountStudiedSentenceJob).SetEnabled(false);
     Show(3);
     EXPECT_EQ(w().ShownSentenceKey, QStringLiteral("123"));
-    EXPECT_TRUE(w().Timer25(46).Enabled());
+    EXPECT_TRUE(w().Timer25(kCountStudiedSentenceJob).Enabled());
     EXPECT_EQ(app().Form6().Text2.Text(), QStringLiteral("Three."));
     EXPECT_EQ(app().Form6().Text3.Text(), QStringLiteral("三。"));
-    EXPECT_EQ(w().Label1(89).Caption(), QStringLiteral("*"));
+    EXPECT_EQ(w().Label1(kDictationWrongWords).Caption(), QStringLiteral("*"));
 }
 
 TEST_F(LessonTest, TheResultStripStandsUnderTheChineseLine)
@@ -113,9 +120,10 @@ TEST_F(LessonTest, TheResultStripStandsUnderTheChineseLine)
     for (const auto& c : cases) {
         w().ModeIndex = c.mode;
         Open(2);
-        w().Picture7(5).SetVisible(c.doneTip);
+        w().Picture7(kDictationDoneBanner).SetVisible(c.doneTip);
         Show(1);
         const platform::Label& chinese = w().SenChineseLabel;
-        EXPECT_EQ(w().Picture7(27).Top(), w().SenModePicture.Top() + chinese.Top() + chinese.Height() + c.gap);
+        EXPECT_EQ(w().Picture7(kDictationStrip).Top(),
+                  w().SenModePicture.Top() + chinese.Top() + chinese.Height() + c.gap);
     }
 }

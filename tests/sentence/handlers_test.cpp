@@ -34,17 +34,17 @@ TEST_F(SentencePanelTest, APressArmsTheLongPressAndAReleaseCancelsIt)
         w().WordTokenIndex = 0;
         w().ChosenWordIndex = 0;
         w().WordEditMode = true;
-        w().Timer25(26).SetEnabled(true);
+        w().Timer25(kHideWordPopupJob).SetEnabled(true);
         w().sentence.SenWordLabel_MouseDown(c.index, vbLeftButton, 0, 0, 0);
         EXPECT_TRUE(w().Timer25(c.job).Enabled()) << c.index;
         EXPECT_EQ(w().SenCurrentWord, c.index);
         EXPECT_EQ(w().WordTokenIndex, c.token);
         EXPECT_EQ(w().ChosenWordIndex, c.token);
-        EXPECT_FALSE(w().Timer25(26).Enabled());
+        EXPECT_FALSE(w().Timer25(kHideWordPopupJob).Enabled());
         EXPECT_FALSE(w().WordEditMode);
         w().sentence.SenWordLabel_MouseUp(c.index, vbLeftButton, 0, 0, 0);
-        EXPECT_FALSE(w().Timer25(37).Enabled());
-        EXPECT_FALSE(w().Timer25(42).Enabled());
+        EXPECT_FALSE(w().Timer25(kSentenceLongPressFillInJob).Enabled());
+        EXPECT_FALSE(w().Timer25(kSentenceLongPressBrowseJob).Enabled());
     }
     w().sentence.SenWordLabel_MouseDown(1, vbRightButton, 0, 0, 0);
     EXPECT_EQ(w().CurrentWriteIndex, 1);
@@ -60,10 +60,10 @@ TEST_F(SentencePanelTest, HoverArmsTheCardHidingOncePerWord)
         bool armed;
     } moves[] = {{1, false, true}, {1, false, false}, {2, false, false}, {3, false, true}, {1, true, false}};
     for (const auto& m : moves) {
-        w().Timer25(26).SetEnabled(false);
+        w().Timer25(kHideWordPopupJob).SetEnabled(false);
         w().WordEditMode = m.editing;
         w().sentence.SenWordLabel_MouseMove(m.index, 0, 0, 0, 0);
-        EXPECT_EQ(w().Timer25(26).Enabled(), m.armed) << m.index;
+        EXPECT_EQ(w().Timer25(kHideWordPopupJob).Enabled(), m.armed) << m.index;
         EXPECT_EQ(w().LastHoverWordIndex, m.index);
     }
 }
@@ -72,23 +72,23 @@ TEST_F(SentencePanelTest, ThePanelPausesOnTheLeftAndOffersItsMenuOnTheRight)
 {
     w().sentence.SenModePicture_MouseDown(vbRightButton, 0, 0, 0);
     EXPECT_EQ(platform::Menu::LastPopup(), &app().Form2().SenModeSet);
-    w().Picture7(39).SetVisible(true);
-    w().Picture7(17).SetVisible(true);
-    w().Timer25(7).SetEnabled(false);
+    w().Picture7(kABTip).SetVisible(true);
+    w().Picture7(kEndTip).SetVisible(true);
+    w().Timer25(kHideHoverTipJob).SetEnabled(false);
     w().sentence.SenModePicture_MouseMove(0, 0, 0, 0);
-    EXPECT_FALSE(w().Picture7(39).Visible());
-    EXPECT_FALSE(w().Picture7(17).Visible());
-    EXPECT_TRUE(w().Timer25(26).Enabled());
+    EXPECT_FALSE(w().Picture7(kABTip).Visible());
+    EXPECT_FALSE(w().Picture7(kEndTip).Visible());
+    EXPECT_TRUE(w().Timer25(kHideWordPopupJob).Enabled());
 }
 
 TEST_F(SentencePanelTest, TheLastSentenceButtonShowsItsTipForAMoment)
 {
     w().sentence.SenBegainCommand_MouseMove(0, 0, 0, 0);
-    EXPECT_TRUE(w().Picture7(17).Visible());
-    EXPECT_TRUE(w().Timer25(7).Enabled());
+    EXPECT_TRUE(w().Picture7(kEndTip).Visible());
+    EXPECT_TRUE(w().Timer25(kHideHoverTipJob).Enabled());
     // While the tip's own wait runs, moving over the panel keeps it.
     w().sentence.SenModePicture_MouseMove(0, 0, 0, 0);
-    EXPECT_TRUE(w().Picture7(17).Visible());
+    EXPECT_TRUE(w().Picture7(kEndTip).Visible());
 }
 
 // Clicking the Chinese line masks it until the next sentence; the option stays.
@@ -97,12 +97,12 @@ TEST_F(SentencePanelTest, ClickingTheChineseLineMasksItUntilTheNextSentence)
     w().SenChineseCheck = 1;
     w().sentence.SenChineseLabel_Click();
     EXPECT_FALSE(w().SenChineseLabel.Visible());
-    EXPECT_TRUE(w().Label1(114).Visible());
-    EXPECT_EQ(w().Label1(114).Caption(), QStringLiteral("■■，■■。"));
+    EXPECT_TRUE(w().Label1(kSentenceChineseMask).Visible());
+    EXPECT_EQ(w().Label1(kSentenceChineseMask).Caption(), QStringLiteral("■■，■■。"));
     EXPECT_FALSE(w().SenNoteText.Visible());
     EXPECT_FALSE(w().NoneNotePicture.Visible());
     EXPECT_EQ(w().SenChineseCheck, 1);
     Show(1);
     EXPECT_TRUE(w().SenChineseLabel.Visible());
-    EXPECT_FALSE(w().Label1(114).Visible());
+    EXPECT_FALSE(w().Label1(kSentenceChineseMask).Visible());
 }

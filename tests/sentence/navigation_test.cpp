@@ -70,9 +70,9 @@ TEST_F(LessonTest, TheLastSentenceTipShowsInModesThatHaveOne)
     for (const auto& c : cases) {
         w().ModeIndex = c.mode;
         Show(2);
-        EXPECT_EQ(w().Picture7(17).Visible(), c.senTip) << c.mode;
-        EXPECT_EQ(w().Picture7(15).Visible(), c.videoTip) << c.mode;
-        EXPECT_TRUE(w().Timer25(7).Enabled() || !(c.senTip || c.videoTip));
+        EXPECT_EQ(w().Picture7(kEndTip).Visible(), c.senTip) << c.mode;
+        EXPECT_EQ(w().Picture7(kVideoLastSentenceTip).Visible(), c.videoTip) << c.mode;
+        EXPECT_TRUE(w().Timer25(kHideHoverTipJob).Enabled() || !(c.senTip || c.videoTip));
     }
 }
 
@@ -87,15 +87,15 @@ TEST_F(LessonTest, TheEndOfLessonTipShowsItsTextUnderTheButtons)
     ASSERT_TRUE(app().Form2().AutoNextLesson.Checked);
     static_cast<QAbstractButton*>(w().SenNextCommand.Widget())->click();
     ASSERT_EQ(w().f, 2);
-    const platform::PictureBox& tip = w().Picture7(17);
+    const platform::PictureBox& tip = w().Picture7(kEndTip);
     const platform::PictureBox& panel = w().SenModePicture;
     ASSERT_TRUE(tip.Visible());
     EXPECT_EQ(tip.Parent(), static_cast<platform::Container*>(&w()));
     EXPECT_DOUBLE_EQ(tip.Left(), panel.Left());
     EXPECT_GE(tip.Top(), panel.Top() + w().SenNextCommand.Top() + w().SenNextCommand.Height());
     EXPECT_LE(tip.Top() + tip.Height(), panel.Top() + panel.Height());
-    const platform::Label& text = w().Label1(127);
-    const platform::Label& link = w().Label1(128);
+    const platform::Label& text = w().Label1(kEndTipText);
+    const platform::Label& link = w().Label1(kEndTipLink);
     EXPECT_EQ(text.Caption(), QStringLiteral("点击    或按Home键返回首句"));
     EXPECT_EQ(link.Caption(), QStringLiteral("这里"));
     for (const platform::Label* label : {&text, &link}) {
@@ -133,7 +133,7 @@ TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
     EXPECT_FALSE(w().RecordStopCommand.Visible());
     EXPECT_FALSE(w().UserVoiceCommand.Enabled());
     EXPECT_TRUE(app().Form26().Visible());
-    EXPECT_TRUE(w().Timer25(9).Enabled());
+    EXPECT_TRUE(w().Timer25(kDictationWordPickJob).Enabled());
     EXPECT_TRUE(w().WriteCommand(5).Enabled());
     EXPECT_FALSE(w().WriteCommand(6).Enabled());
     EXPECT_FALSE(w().WriteCommand(4).Visible());

@@ -14,7 +14,8 @@ struct Member
 };
 const Member kMembers[] = {
     {&Form1::Timer12Interval, &Form2::MiniReadTimeSet, [](Form1& w) -> platform::Timer& { return w.Timer12; }},
-    {&Form1::RecordInterval, &Form2::RecordReadTimeSet, [](Form1& w) -> platform::Timer& { return w.Timer25(12); }},
+    {&Form1::RecordInterval, &Form2::RecordReadTimeSet,
+     [](Form1& w) -> platform::Timer& { return w.Timer25(kSentenceRepeatJob); }},
     {&Form1::Timer10Interval, &Form2::BackReadTimeSet, [](Form1& w) -> platform::Timer& { return w.Timer10; }},
     {&Form1::Timer9Interval, &Form2::OrderReadTimeSet, [](Form1& w) -> platform::Timer& { return w.Timer9; }},
     {&Form1::Timer4Interval, &Form2::WriteReadTimeSet, [](Form1& w) -> platform::Timer& { return w.Timer4; }},

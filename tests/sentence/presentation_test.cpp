@@ -49,8 +49,8 @@ TEST_F(LessonTest, SentenceTimesFollowTheEngine)
         EXPECT_EQ(w().S2, QString::fromUtf8(c.s2));
         EXPECT_EQ(w().S3, QStringLiteral(" a note "));
         EXPECT_EQ(w().S4, QStringLiteral("85"));
-        EXPECT_EQ(w().Text1(0).Text(), QStringLiteral("3.5"));
-        EXPECT_EQ(w().Text1(1).Text(), QStringLiteral("7.25"));
+        EXPECT_EQ(w().Text1(kTimingStartBox).Text(), QStringLiteral("3.5"));
+        EXPECT_EQ(w().Text1(kTimingEndBox).Text(), QStringLiteral("7.25"));
         EXPECT_EQ(w().EditStartTime, QStringLiteral("3.5"));
     }
 }
@@ -69,12 +69,13 @@ TEST_F(LessonTest, TheListenTranslateResultAndTheStudyCountTagFollowTheRecord)
     for (const auto& c : cases) {
         WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{14, c.count}, {16, c.result}})});
         Open(2);
-        EXPECT_EQ(w().Label1(344).Caption(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(w().IconImage(74).Visible(), c.tick);
+        EXPECT_EQ(w().Label1(kListenResult).Caption(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w().IconImage(kListenRightTick).Visible(), c.tick);
         Form32& tag = app().Form32();
         EXPECT_EQ(tag.Label2.Caption(), QString::fromUtf8(c.tag));
-        EXPECT_EQ(tag.Label1(1).Left(), tag.Label2.Left() + tag.Label2.Width() + 30);
-        EXPECT_EQ(tag.Width(), tag.Label1(1).Left() + tag.Label1(1).Width() + 30);
+        EXPECT_EQ(tag.Label1(Form32::kCloseBracket).Left(), tag.Label2.Left() + tag.Label2.Width() + 30);
+        EXPECT_EQ(tag.Width(),
+                  tag.Label1(Form32::kCloseBracket).Left() + tag.Label1(Form32::kCloseBracket).Width() + 30);
     }
 }
 
@@ -92,10 +93,10 @@ TEST_F(LessonTest, TheDoneMarkFollowsTheStoredScoreInTestMode)
     for (const auto& c : cases) {
         WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{6, c.score}})});
         w().WriteTestMode = c.testMode;
-        w().Picture7(35).SetVisible(c.before);
+        w().Picture7(kScoredMark).SetVisible(c.before);
         Open(2);
-        EXPECT_EQ(w().Picture7(35).Visible(), c.mark) << c.testMode << " " << c.score;
-        EXPECT_EQ(w().Label1(305).Caption(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w().Picture7(kScoredMark).Visible(), c.mark) << c.testMode << " " << c.score;
+        EXPECT_EQ(w().Label1(kSentenceScore).Caption(), QString::fromUtf8(c.shown));
     }
 }
 

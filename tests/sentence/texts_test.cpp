@@ -5,18 +5,18 @@
 #include "menus/menu_holder.h"
 #include "video/subtitle_bar.h"
 
-
 TEST_F(LessonTest, EverySixProgressLabelsShowThePosition)
 {
     WriteLesson(2, Numbered(12));
     Open(2);
     Show(3);
-    for (int label : {9, 83, 10, 43, 71, 20})
+    for (int label :
+         {kSentenceProgress, kReverseProgress, kTypingProgress, kRecallProgress, kDictationProgress, kOrderingProgress})
         EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("3 / 12")) << label;
     EXPECT_EQ(w().VoiceChineseTextLabel.Caption(), QStringLiteral("第3句"));
     EXPECT_EQ(w().MiniChineseTextLabel.Caption(), QStringLiteral("第3句"));
     EXPECT_EQ(app().Form15().Label2.Caption(), QStringLiteral("第3句"));
-    EXPECT_EQ(w().Label1(69).Caption(), QStringLiteral("第3句"));
+    EXPECT_EQ(w().Label1(kReverseChinese).Caption(), QStringLiteral("第3句"));
     EXPECT_EQ(w().ClickWordChineseLabel.Caption(), QStringLiteral("第3句"));
     EXPECT_EQ(w().WriteWordChineseLabel.Top(), w().SenChineseLabel.Top() + 30);
 }
@@ -29,7 +29,7 @@ TEST_F(LessonTest, LongEnglishLinesWrapToTheWrapWidth)
         longer += QStringLiteral("this sentence is long enough to need several lines ");
     WriteLesson(2, {Sen("Short one.", "短。"), Sen(longer + u'.', "长。")});
     Open(2);
-    const double lineHeight = w().Label1(57).Height();
+    const double lineHeight = w().Label1(kEnglishFontLabel).Height();
     EXPECT_EQ(w().SenLineWidth, w().TextPicture.Width() - 800);
     EXPECT_TRUE(w().SenEnglishTextLabel.AutoSize());
     EXPECT_EQ(w().SenEnglishTextLabel.Height(), lineHeight);
@@ -98,9 +98,9 @@ TEST_F(LessonTest, TheKeySentenceIconFollowsTheOpaqueTokens)
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。") + QStringLiteral("@#")});
     w().TM25 = QStringLiteral("1");
     Open(2);
-    EXPECT_FALSE(w().IconImage(28).Visible());
+    EXPECT_FALSE(w().IconImage(kKeySentenceIcon).Visible());
     Show(2);
-    EXPECT_TRUE(w().IconImage(28).Visible());
+    EXPECT_TRUE(w().IconImage(kKeySentenceIcon).Visible());
 }
 
 TEST_F(LessonTest, TheWordDictationCountersStartAfreshAtEveryShowing)

@@ -19,7 +19,8 @@ TEST_F(LessonTest, EveryPanelGetsOneLabelPerToken)
         EXPECT_EQ(w().SenWordLabel(n).Caption(), captions[n - 1]);
         EXPECT_TRUE(w().SenWordLabel(n).Visible());
         EXPECT_EQ(w().SenWordLabel(n).MousePointer(), word ? platform::vbCustom : platform::vbArrow) << n;
-        EXPECT_EQ(w().ClickWordLabel(n).BackColor(), word ? w().Label1(220).BackColor() : w().AllWordTextPicture.BackColor());
+        EXPECT_EQ(w().ClickWordLabel(n).BackColor(),
+                  word ? w().Label1(kEnglishMask).BackColor() : w().AllWordTextPicture.BackColor());
         EXPECT_EQ(w().ClickWordLine(n).Visible(), word);
         EXPECT_EQ(w().OrderLabel(n).Visible(), !word);
         EXPECT_EQ(w().WriteWordLabel(n).ForeColor(), word ? w().AllWordTextPicture.BackColor() : platform::vbBlack);
@@ -48,7 +49,7 @@ TEST_F(LessonTest, AShorterSentenceHidesTheLabelsOfTheLongerOne)
     Show(3);
     EXPECT_EQ(w().SenWordCount, 0);
     EXPECT_EQ(w().SenWriteWordCount, 0);
-    EXPECT_EQ(w().IconImage(28).Left(), w().SenWordLabel(0).Left() + w().SenWordLabel(0).Width() + 30);
+    EXPECT_EQ(w().IconImage(kKeySentenceIcon).Left(), w().SenWordLabel(0).Left() + w().SenWordLabel(0).Width() + 30);
 }
 
 // Only a label ending in a letter starts a new line; one longer than the line overhangs.
@@ -98,7 +99,7 @@ TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
     w().sentence.SetSenWordPos();
     EXPECT_EQ(w().WriteWordText.Left(), w().WriteWordLabel(3).Left());
     EXPECT_EQ(w().WriteWordText.Top(), w().WriteWordLabel(3).Top());
-    EXPECT_TRUE(w().Timer25(48).Enabled());
+    EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());
     EXPECT_FALSE(app().Form26().Visible());
     EXPECT_EQ(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + w().WriteWordText.Left() + 30 * w().DpiRatio);
     EXPECT_EQ(w().WordCuePicture.Left() + w().WordCuePicture.Width(), w().Width() - 180 * w().DpiRatio);

@@ -17,10 +17,10 @@ protected:
         AppTest::SetUp();
         UseProgramFolder(QStringLiteral("playback"));
         // The study overview's date label and the exam banner, as their panels hold them.
-        w().Label1.Load(207);
-        w().Picture7.Load(89);
+        w().Label1.Load(kLastRunDate);
+        w().Picture7.Load(kExamBanner);
         w().LastDate = QStringLiteral("2026-3-2");
-        w().Label1(207).SetCaption(QStringLiteral("2026-3-2"));
+        w().Label1(kLastRunDate).SetCaption(QStringLiteral("2026-3-2"));
     }
 
     Form1& w() { return a().Form1(); }
@@ -47,7 +47,7 @@ TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
         w().PrevBook = kCourse;
         w().CurrentBook = kCourse;
         w().StudyListData = list;
-        w().Label1(207).SetCaption(newDay ? QStringLiteral("2026-3-1") : QStringLiteral("2026-3-2"));
+        w().Label1(kLastRunDate).SetCaption(newDay ? QStringLiteral("2026-3-1") : QStringLiteral("2026-3-2"));
         w().settings.GetTime();
         if (!newDay) {
             EXPECT_EQ(w().StudyListData, list);
@@ -87,7 +87,7 @@ TEST_P(StartApplySlots, EveryStepRunsAndDefaultsOnlyReplaceZero)
     EXPECT_EQ(w().WordSoundLen, c.wordSoundLen);
     EXPECT_TRUE(m.CueReadInt(0).Checked);
     EXPECT_TRUE(m.FillWordMode(0).Checked);
-    EXPECT_EQ(w().Picture7(89).Visible(), c.examBanner);
+    EXPECT_EQ(w().Picture7(kExamBanner).Visible(), c.examBanner);
     EXPECT_EQ(m.ShowNumForm.Caption, c.studyCountsCaption);
     EXPECT_EQ(w().TM47, c.value == QStringLiteral("0") ? QStringLiteral("1") : c.value);
 }

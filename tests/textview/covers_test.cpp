@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         TextViewTest::SetUp();
-        w().Label1(220).SetBackColor(platform::RGB(10, 20, 30));
+        w().Label1(kEnglishMask).SetBackColor(platform::RGB(10, 20, 30));
         w().ChineseTextLabel(0).SetBackColor(platform::RGB(40, 50, 60));
         w().ChineseTextLabel(0).SetForeColor(platform::vbBlack);
         w().Text2(0).SetForeColor(platform::vbBlack);
@@ -47,7 +47,7 @@ TEST_F(Covers, EachModeCoversItsLinesOnTheWholePage)
         w().textview.Text2_MouseUp(2, platform::vbLeftButton, 0, 0, 0);       // a line uncovered before
         (w().textview.*c.cover)();
         EXPECT_EQ(w().ClickMode, c.mode);
-        EXPECT_EQ(w().Label1(8).Caption(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(w().Label1(kTextPageHint).Caption(), QString::fromUtf8(c.hint));
         ExpectPage(c.english, c.chinese);
     }
 }

@@ -50,13 +50,13 @@ TEST_F(Filters, ALessonWithoutKeySentencesStaysWhole)
 {
     Lesson({QStringLiteral("^A^#甲#@#x"), QStringLiteral("^B^#乙#")});
     w().PointSenText = QStringLiteral("before");
-    w().Timer25(22).SetEnabled(false);
+    w().Timer25(kRestoreKeySenMenuJob).SetEnabled(false);
     w().textview.ShowKeySen();
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].prompt,
               QStringLiteral("当前课文中没有重点句，只能使用“显示全文”模式，请添加重点句后选择“只显示重点句”模式。"));
     EXPECT_EQ(w().PointSenText, QStringLiteral("before"));
-    EXPECT_TRUE(w().Timer25(22).Enabled());
+    EXPECT_TRUE(w().Timer25(kRestoreKeySenMenuJob).Enabled());
     EXPECT_TRUE(a().Form2().WordSetSen.Enabled);
 }
 

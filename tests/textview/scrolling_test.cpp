@@ -114,7 +114,7 @@ TEST_F(Scrolling, TheBarShowsOnlyForContentTallerThanItsView)
         for (platform::Control* bar : std::initializer_list<platform::Control*>{
                  &w().AllWordUpCommand, &w().AllWordDownCommand, &w().AllWordMoveImage, &w().MoveImage, &w().UpCommand})
             EXPECT_EQ(bar->Visible(), c.bar) << c.content;
-        for (int placeholder : {9, 10, 11, 12})
+        for (int placeholder : {kFullTextTrack, kFullTextTrackEnd, kTextPageTrackEnd, kTextPageTrack})
             EXPECT_EQ(w().IconImage(placeholder).Visible(), !c.bar) << c.content;
     }
 }

@@ -26,8 +26,8 @@ TEST_F(Switches, TheChineseSwitchLaysBothViewsOutAgain)
         w().textview.kmb();
         EXPECT_EQ(w().AllChineseCheck, c.after) << c.before;
         EXPECT_EQ(w().AllChineseLabel(1).Visible(), c.after == 1) << c.before;
-        EXPECT_EQ(w().Picture7(8).Visible(), c.after == 0) << c.before;
-        EXPECT_FALSE(w().Picture7(16).Visible());
+        EXPECT_EQ(w().Picture7(kDoubleClickTip).Visible(), c.after == 0) << c.before;
+        EXPECT_FALSE(w().Picture7(kTranslationTip).Visible());
     }
 }
 

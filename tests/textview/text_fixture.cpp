@@ -16,13 +16,14 @@ void TextViewTest::SetUp()
     w().AllChineseCheck = 1;
     w().ShowLessonMode = 0;
     w().CurrentBook = QStringLiteral("英语900句");
-    for (int panel : {8, 14, 16, 22, 30, 41, 49, 61, 67, 71, 89})
+    for (int panel : {kDoubleClickTip, kFillInInner, kTranslationTip, kNotePanel, kEngineTip, kRightClickTip,
+                      kWordSentencePanel, kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip, kExamBanner})
         if (w().Picture7.Load(panel))
             w().Picture7(panel).SetContainer(&w().AllWordMainPicture);
-    for (int label : {8, 129, 220, 221})
+    for (int label : {kTextPageHint, kTranslationText, kEnglishMask, kChineseMask})
         w().Label1.Load(label);
-    w().ModeShape.Load(29);
-    for (int icon : {9, 10, 11, 12})
+    w().ModeShape.Load(kWordListRowMarker);
+    for (int icon : {kFullTextTrack, kFullTextTrackEnd, kTextPageTrackEnd, kTextPageTrack})
         w().IconImage.Load(icon);
 }
 

@@ -63,11 +63,11 @@ TEST_F(WordClicks, FirstUseTipsShowOnTheFirstClicksOfTheFirstRuns)
         w().UseNum = c.run;
         w().AllWordClickCount = 0;
         Release(4, platform::vbLeftButton);
-        EXPECT_EQ(w().Picture7(41).Visible(), c.tip41First) << c.run;
-        EXPECT_EQ(w().Picture7(30).Visible(), c.tip30First) << c.run;
+        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41First) << c.run;
+        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30First) << c.run;
         Release(4, platform::vbLeftButton);
-        EXPECT_EQ(w().Picture7(41).Visible(), c.tip41Second) << c.run;
-        EXPECT_EQ(w().Picture7(30).Visible(), c.tip30Second) << c.run;
+        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41Second) << c.run;
+        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30Second) << c.run;
     }
 }
 
@@ -98,15 +98,15 @@ TEST_F(WordClicks, ADoubleClickShowsTheTranslationWhenChineseIsOff)
 {
     for (int chinese : {1, 0}) {
         w().AllChineseCheck = chinese;
-        w().Picture7(16).SetVisible(false);
+        w().Picture7(kTranslationTip).SetVisible(false);
         Release(4, platform::vbLeftButton);
         w().textview.AllWordTextLabel_DblClick(4);
-        EXPECT_EQ(w().Picture7(16).Visible(), chinese == 0);
+        EXPECT_EQ(w().Picture7(kTranslationTip).Visible(), chinese == 0);
     }
-    EXPECT_EQ(w().Label1(129).Caption(), w().ChineseTextLabel(1).Caption());
-    EXPECT_EQ(w().Picture7(16).Left(), w().AllWordTextLabel(1).Left());
+    EXPECT_EQ(w().Label1(kTranslationText).Caption(), w().ChineseTextLabel(1).Caption());
+    EXPECT_EQ(w().Picture7(kTranslationTip).Left(), w().AllWordTextLabel(1).Left());
     w().textview.AllWordTextLabel_Click(4);
-    EXPECT_FALSE(w().Picture7(16).Visible());
+    EXPECT_FALSE(w().Picture7(kTranslationTip).Visible());
 }
 
 TEST_F(WordClicks, TheSpeakerIconNamesItsOwnSentence)
