@@ -2,10 +2,14 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "platform/form.h"
 #include "platform/menu.h"
 
-// A menu-item array: items 0, 1, 2 … of one handler, grown on first use.
+// A menu-item array: items 0, 1, 2 … of one handler, grown on first use. A negative index gives
+// a fresh stand-in outside the array, so a statement on it changes no item, as with a control
+// array's missing element.
 class MenuArray
 {
 public:
@@ -14,15 +18,20 @@ public:
     explicit MenuArray(platform::Menu* group) : group_(group) {}
     platform::Menu& operator()(int index)
     {
+        if (index < 0) {
+            inert_ = std::make_unique<platform::Menu>();
+            return *inert_;
+        }
         platform::Menu& holder = group_ ? *group_ : holder_;
         while (int(holder.Items().size()) <= index)
             holder.Add(QString());
-        return *holder.Items()[size_t(index < 0 ? 0 : index)];
+        return *holder.Items()[size_t(index)];
     }
 
 private:
     platform::Menu holder_;
     platform::Menu* group_ = nullptr;
+    std::unique_ptr<platform::Menu> inert_;
 };
 
 // The hidden menu holder: the main window pops its menus up at the pointer. The mini strip's menu
