@@ -10,6 +10,7 @@
 #include "catalog/introduction_window.h"
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
+#include "platform/save_notice.h"
 #include "playback/speech_windows.h"
 #include "records/count_tag.h"
 #include "records/study_pass_window.h"
@@ -68,6 +69,7 @@ void FlushDeferredForms()
 App::App()
 {
     g_app = this;
+    platform::BeginSaveNoticeRun();
 }
 
 App::~App()

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "common/paths.h"
 #include "common/rtf.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 
 Form30::Form30()
@@ -83,10 +84,9 @@ void Form30::SaveIntroduction()
     const QString path = IntroductionPath();
     if (!writable_ || path.isEmpty())
         return;
-    if (auto* edit = qobject_cast<QTextEdit*>(RichTextBox1.Widget()))
-        SaveRichDocument(path, *edit->document());
-    else
-        RichTextBox1.SaveFile(path);
+    auto* edit = qobject_cast<QTextEdit*>(RichTextBox1.Widget());
+    const bool saved = edit ? SaveRichDocument(path, *edit->document()) : RichTextBox1.SaveFile(path);
+    platform::TellIfUnsaved(saved, path);
 }
 
 void Form30::RichTextBox1_LostFocus()

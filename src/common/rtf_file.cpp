@@ -9,14 +9,17 @@ FileText LoadRichTextFile(const QString& path, RichFileType type)
     result.status = read.status;
     if (read.status != ReadStatus::Ok)
         return result;
-    result.text = type == RichFileType::Rtf && IsRtf(read.bytes) ? RtfToPlainText(read.bytes)
-                                                                  : DecodeText(read.bytes);
+    if (type == RichFileType::Rtf && IsRtf(read.bytes)) {
+        result.text = RtfToPlainText(read.bytes);
+    } else {
+        result.text = DecodeText(read.bytes, &result.clean);
+    }
     return result;
 }
 
 bool SaveRichTextFile(const QString& path, const QString& text, RichFileType type)
 {
-    return WriteFileBytes(path, type == RichFileType::Rtf ? PlainTextToRtf(text) : EncodeText(text));
+    return ReplaceTextFile(path, type == RichFileType::Rtf ? PlainTextToRtf(text) : EncodeText(text));
 }
 
 ReadStatus LoadRichDocument(const QString& path, QTextDocument& document)
@@ -34,5 +37,5 @@ ReadStatus LoadRichDocument(const QString& path, QTextDocument& document)
 
 bool SaveRichDocument(const QString& path, const QTextDocument& document)
 {
-    return WriteFileBytes(path, DocumentToRtf(document));
+    return ReplaceTextFile(path, DocumentToRtf(document));
 }

@@ -1,14 +1,27 @@
 #include "common/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "common/paths.h"
+#include "common/rtf.h"
 
 namespace {
+// The temporary a save writes before renaming it over the file: the file's name, this mark and
+// six letters or digits. Only names of exactly this form are ever removed as stale.
+constexpr char kTemporaryMark[] = ".yvsave-";
+
 bool SameAsFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -17,10 +30,72 @@ bool SameAsFile(const QString& path, const QByteArray& bytes)
     return file.readAll() == bytes;
 }
 
-QString DecodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes, int skip)
+QString DecodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes, int skip, bool& clean)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes).sliced(skip));
+    const QByteArray body = bytes.sliced(skip);
+    const bool utf16 = encoding != QStringConverter::Utf8;
+    const QString text = utf16 ? decoder.decode(body) : DecodeWhole(decoder, body);
+    clean = clean && !decoder.hasError() && !(utf16 && body.size() % 2);
+    return text;
+}
+
+// Removes the temporaries an interrupted save of this file left beside it: regular files whose
+// names are the file's name, the mark and six letters or digits, as the writer below makes them.
+void RemoveStaleTemporaries(const QFileInfo& target)
+{
+    const QString prefix = target.fileName() + QLatin1StringView(kTemporaryMark);
+    static const QRegularExpression suffix(QStringLiteral("^[0-9A-Za-z]{6}$"));
+    QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    bool removed = false;
+    for (const QString& name : names) {
+        const QFileInfo stale(folder.filePath(name));
+        if (!name.startsWith(prefix) || !suffix.match(QStringView(name).sliced(prefix.size())).hasMatch()
+            || stale.isSymLink() || !stale.isFile())
+            continue;
+        removed = folder.remove(name) || removed;
+    }
+    if (removed)
+        ForgetFolderListing(folder.absolutePath());
+}
+
+// The file a path names, through a link.
+QFileInfo TargetOf(const QString& path)
+{
+    const QFileInfo named(path);
+    return QFileInfo(named.isSymLink() ? named.symLinkTarget() : named.absoluteFilePath());
+}
+
+// Writes the bytes to a temporary beside the file, flushes it to the disk and renames it over
+// the file, so a crash leaves either the old file or the new one. A link is followed: the file
+// it names is replaced, the link stays.
+bool ReplaceThroughTemporary(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target = TargetOf(path);
+    QTemporaryFile temp(target.absoluteFilePath() + QLatin1StringView(kTemporaryMark) + QStringLiteral("XXXXXX"));
+    if (!temp.open())
+        return false;
+    bool written = temp.write(bytes) == bytes.size() && temp.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(temp.handle()) == 0;
+#endif
+    const QFileDevice::Permissions permissions = target.exists()
+        ? target.permissions()
+        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    written = written && temp.setPermissions(permissions);
+    temp.close();
+    if (!written)
+        return false;
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temp.fileName()).toStdString(),
+                            QFile::encodeName(target.absoluteFilePath()).toStdString(), error);
+    if (error)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
 }
 
 // The text when the bytes are valid UTF-8 throughout.
@@ -29,6 +104,23 @@ bool DecodeUtf8(const QByteArray& bytes, QString& text)
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+QString DecodeTextCleanly(const QByteArray& bytes, bool& clean)
+{
+    clean = true;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return DecodeWith(QStringConverter::Utf8, bytes, 3, clean);
+    if (bytes.startsWith("\xFF\xFE"))
+        return DecodeWith(QStringConverter::Utf16LE, bytes, 2, clean);
+    if (bytes.startsWith("\xFE\xFF"))
+        return DecodeWith(QStringConverter::Utf16BE, bytes, 2, clean);
+    QString utf8;
+    if (DecodeUtf8(bytes, utf8))
+        return utf8;
+    QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
+    QString text = DecodeCodePage936(gb, bytes, &clean);
+    return text;
 }
 }  // namespace
 
@@ -53,43 +145,55 @@ FileBytes ReadFileBytes(const QString& path)
     return result;
 }
 
-QString DecodeText(const QByteArray& bytes)
+QString DecodeText(const QByteArray& bytes, bool* clean)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return DecodeWith(QStringConverter::Utf8, bytes, 3);
-    if (bytes.startsWith("\xFF\xFE"))
-        return DecodeWith(QStringConverter::Utf16LE, bytes, 2);
-    if (bytes.startsWith("\xFE\xFF"))
-        return DecodeWith(QStringConverter::Utf16BE, bytes, 2);
-    QString utf8;
-    if (DecodeUtf8(bytes, utf8))
-        return utf8;
-    QStringDecoder gb("GB18030", QStringConverter::Flag::Stateless);
-    return DecodeCodePage936(gb, bytes);
+    bool ok = true;
+    QString text = DecodeTextCleanly(bytes, ok);
+    if (clean)
+        *clean = ok;
+    return text;
 }
 
-QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes)
+bool DecodesCleanly(const QByteArray& bytes)
 {
-    if (!bytes.contains('\x80'))
-        return DecodeWhole(gb18030, bytes);
-    // 0x80 also trails two-byte characters, so only a 0x80 where a character starts is the euro.
+    bool clean = true;
+    DecodeTextCleanly(bytes, clean);
+    return clean;
+}
+
+QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes, bool* clean)
+{
+    bool ok = true;
+    const auto whole = [&](const QByteArray& piece) {
+        QString text = DecodeWhole(gb18030, piece);
+        ok = ok && !gb18030.hasError();
+        return text;
+    };
     QString text;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const uchar b = uchar(bytes[i]);
-        if (b == 0x80) {
-            text += DecodeWhole(gb18030, bytes.sliced(start, i - start));
-            text += QChar(0x20AC);
-            start = ++i;
-        } else if (b < 0x80 || b == 0xFF) {
-            ++i;
-        } else {
-            const bool fourBytes = i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9';
-            i += fourBytes ? 4 : 2;
+    if (!bytes.contains('\x80')) {
+        text = whole(bytes);
+    } else {
+        // 0x80 also trails two-byte characters, so only a 0x80 where a character starts is the euro.
+        qsizetype start = 0;
+        qsizetype i = 0;
+        while (i < bytes.size()) {
+            const uchar b = uchar(bytes[i]);
+            if (b == 0x80) {
+                text += whole(bytes.sliced(start, i - start));
+                text += QChar(0x20AC);
+                start = ++i;
+            } else if (b < 0x80 || b == 0xFF) {
+                ++i;
+            } else {
+                const bool fourBytes = i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9';
+                i += fourBytes ? 4 : 2;
+            }
         }
+        text += whole(bytes.sliced(start));
     }
-    return text + DecodeWhole(gb18030, bytes.sliced(start));
+    if (clean)
+        *clean = *clean && ok;
+    return text;
 }
 
 QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes)
@@ -109,7 +213,7 @@ FileText ReadTextFile(const QString& path)
     FileText result;
     result.status = read.status;
     if (read.status == ReadStatus::Ok)
-        result.text = DecodeText(read.bytes);
+        result.text = DecodeTextCleanly(read.bytes, result.clean);
     return result;
 }
 
@@ -117,21 +221,25 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
+    RemoveStaleTemporaries(TargetOf(path));
     const bool existed = QFileInfo::exists(path);
     if (existed && SameAsFile(path, bytes))
         return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    if (!ReplaceThroughTemporary(path, bytes))
         return false;
     if (!existed)
         ForgetFolderListing(QFileInfo(path).absolutePath());
     return true;
+}
+
+bool ReplaceTextFile(const QString& path, const QByteArray& bytes)
+{
+    const FileBytes old = ReadFileBytes(path);
+    if (old.status == ReadStatus::Failed)
+        return false;
+    if (old.status == ReadStatus::Ok && !IsRtf(old.bytes) && !DecodesCleanly(old.bytes))
+        return false;
+    return WriteFileBytes(path, bytes);
 }
 
 QByteArray EncodeText(const QString& text)
@@ -142,5 +250,5 @@ QByteArray EncodeText(const QString& text)
 
 bool WriteTextFile(const QString& path, const QString& text)
 {
-    return WriteFileBytes(path, EncodeText(text));
+    return ReplaceTextFile(path, EncodeText(text));
 }

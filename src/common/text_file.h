@@ -17,6 +17,9 @@ struct FileBytes {
 struct FileText {
     ReadStatus status = ReadStatus::Missing;
     QString text;
+    // False when some bytes did not decode and came out as U+FFFD: the text cannot give the file
+    // back, so the file must not be written over with it.
+    bool clean = true;
 };
 
 // Files above this size are refused as Failed instead of being read into memory.
@@ -24,20 +27,33 @@ constexpr qint64 kMaxReadBytes = 512LL * 1024 * 1024;
 
 FileBytes ReadFileBytes(const QString& path);
 // Text as stored: UTF-8 or UTF-16 with a byte-order mark, UTF-8 when the bytes are valid UTF-8,
-// GB18030 otherwise (a superset of the code page 936 the old files use). Never fails.
-QString DecodeText(const QByteArray& bytes);
+// GB18030 otherwise (a superset of the code page 936 the old files use). Never fails; *clean
+// tells whether every byte decoded.
+QString DecodeText(const QByteArray& bytes, bool* clean = nullptr);
+// True when every byte decodes as DecodeText reads it, so that the text holds all the bytes say.
+bool DecodesCleanly(const QByteArray& bytes);
 FileText ReadTextFile(const QString& path);
 // Decodes bytes whole: a multi-byte sequence cut off at the end gives U+FFFD instead of
 // vanishing. The decoder must be stateless.
 QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes);
 // Code page 936 as the old files hold it: GB18030 (the decoder given), plus the single byte 0x80
-// for the euro sign, which GB18030 leaves undefined.
-QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes);
+// for the euro sign, which GB18030 leaves undefined. *clean turns false when some bytes did not
+// decode.
+QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes, bool* clean = nullptr);
 
-// Writes through a temporary file renamed over the old one, so a crash never leaves half a file.
-// Bytes equal to the file's current bytes are not written again. False when the folder is
-// missing or the write failed; the old file then stays as it was.
+// Writes through a temporary file beside the file ("<name>.yvsave-" and six letters or digits),
+// flushed and renamed over the old one, so a crash never leaves half a file; the temporaries an
+// interrupted earlier save of the same file left are removed first. Bytes equal to the file's
+// current bytes are not written again. False when the folder is missing or the write failed;
+// the old file then stays as it was.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+// The one rule for every text file the program rewrites: a file whose bytes did not decode
+// cleanly (a Latin-1 or BOM-less UTF-16 file read as GB18030) is read but never written over,
+// since its text cannot give its bytes back; RTF files, whose own parser reads them, and files
+// that decode cleanly are replaced. False, with the file as it was, when refused or failed, and
+// when a file there could not be read (a folder of that name, say).
+bool ReplaceTextFile(const QString& path, const QByteArray& bytes);
 // GB18030, which encodes every character, so nothing written is lost.
 QByteArray EncodeText(const QString& text);
+// ReplaceTextFile with the text in GB18030.
 bool WriteTextFile(const QString& path, const QString& text);

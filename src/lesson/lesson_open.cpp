@@ -7,6 +7,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "platform/save_notice.h"
 #include "records/study_pass_window.h"
 
 namespace {
@@ -65,12 +66,15 @@ void Lesson::LoadStudyList()
     w.StudyListData = Replace(read.text, QStringLiteral("\r\n"), QString());
 }
 
+// A study list that could not be read is never written over; that, like a failed write, is told.
 bool Lesson::SaveStudyList()
 {
-    if (w.StudyListUnreadable || w.PrevBook.isEmpty())
+    if (w.PrevBook.isEmpty())
         return false;
     const QString path = StudyListPath(w.PrevBook);
-    return !path.isEmpty() && SaveRichTextFile(path, w.StudyListData);
+    if (path.isEmpty())
+        return false;
+    return platform::TellIfUnsaved(!w.StudyListUnreadable && SaveRichTextFile(path, w.StudyListData), path);
 }
 
 void Lesson::RecordFirstStudyDate()

@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "platform/save_notice.h"
 
 namespace {
 // "*", then each record followed by "*".
@@ -51,7 +52,7 @@ bool Lesson::SaveData()
     if (w.PrevBook.isEmpty())
         return false;
     const QString path = LessonPath(w.PrevBook, w.PrevLessonIndex, QStringLiteral(".dat"));
-    return !path.isEmpty() && SaveRichTextFile(path, w.LessonData);
+    return !path.isEmpty() && platform::TellIfUnsaved(SaveRichTextFile(path, w.LessonData), path);
 }
 
 QString Lesson::LessonPath(const QString& course, int n, const QString& extension) const

@@ -229,7 +229,8 @@ int MciDevice::Save()
 {
     if (!open_ || recorder_.Recording() || !recorder_.HasRecording() || FileName.isEmpty())
         return mciErrNotReady;
-    return recorder_.Save(FileName) ? int(mciOk) : int(mciErrFileNotFound);
+    const QString path = RecordingDestination(FileName);
+    return !path.isEmpty() && recorder_.Save(path) ? int(mciOk) : int(mciErrFileNotFound);
 }
 
 bool MciDevice::SetWaveFormat(const WaveFormat& f)

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/form.h"
+#include "platform/save_notice.h"
 
 namespace platform {
 
@@ -40,6 +41,13 @@ QString KeyOf(const QString& app, const QString& section, const QString& key)
 {
     return Part(app) + QLatin1Char('/') + Part(section) + QLatin1Char('/') + Part(key);
 }
+
+// The change is written out at once; a store that cannot be written is told.
+void Written(QSettings& s)
+{
+    s.sync();
+    TellIfUnsaved(s.status() == QSettings::NoError, s.fileName());
+}
 }  // namespace
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue)
@@ -50,7 +58,9 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
 {
-    Open()->setValue(KeyOf(app, section, key), value);
+    auto s = Open();
+    s->setValue(KeyOf(app, section, key), value);
+    Written(*s);
 }
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key)
@@ -60,6 +70,7 @@ void DeleteSetting(const QString& app, const QString& section, const QString& ke
         s->remove(Part(app) + QLatin1Char('/') + Part(section));
     else
         s->remove(KeyOf(app, section, key));
+    Written(*s);
 }
 
 void UseSettingsFile(const QString& path) { SettingsFile() = path; }

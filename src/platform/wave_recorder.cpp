@@ -1,11 +1,14 @@
 #include "platform/wave_recorder.h"
 
 #include <QAudioSource>
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QtEndian>
 
+#include "common/paths.h"
+#include "common/text_file.h"
 #include "platform/clock.h"
 #include "platform/media_backend.h"
 
@@ -147,11 +150,21 @@ QByteArray WaveRecorder::Pcm() const
 
 bool WaveRecorder::Save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(WaveFileBytes(format_, Pcm()));
-    return file.commit();
+    return WriteFileBytes(path, WaveFileBytes(format_, Pcm()));
+}
+
+QString RecordingDestination(const QString& name)
+{
+    if (name.isEmpty())
+        return QString();
+    if (QDir::isAbsolutePath(name))
+        return name;
+    if (name.startsWith(u'\\'))
+        return ProgramPath(name);
+    const QString file = name.section(QRegularExpression(QStringLiteral("[\\\\/:]")), -1);
+    if (file.isEmpty() || file == u"." || file == u"..")
+        return QString();
+    return QDir(QDir::homePath()).filePath(file);
 }
 
 // Without an input device, or with the fake media under tests, nothing is captured.

@@ -28,6 +28,12 @@ struct WaveFormat
 QByteArray WaveFileBytes(const WaveFormat& f, const QByteArray& pcm);
 // Reads the format and the sample data of a PCM wave file; false when it is not one.
 bool ReadWaveFile(const QString& path, WaveFormat& f, QByteArray& pcm);
+// Where a recording saved under `name` lands: an absolute path of this system as given; an old
+// program-relative name ("\\Recorder.wav") in the program folder; any other name, such as the
+// recorder's stored default "C:\\Radio.wav" or a bare file name, keeps only its file name and goes
+// to the learner's own (home) folder, never to whatever the working directory is. Empty when no
+// file name is left.
+QString RecordingDestination(const QString& name);
 
 // Records from the default input device through QAudioSource. The recording's length is the
 // time between Start and Stop on the program's clock: samples the device did not deliver (no

@@ -6,6 +6,7 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "platform/save_notice.h"
 #include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 
@@ -57,12 +58,13 @@ QString KeyCountText(const QString& set)
 }  // namespace
 
 // Each file is read on its own: a missing or unreadable one leaves its set empty and touches no
-// other set.
+// other set. A file whose bytes did not all decode is used as read but never written back, so
+// its bytes stay as they are.
 void Records::OpenData()
 {
     for (const KeySetFile& file : kKeySetFiles) {
         const FileText read = ReadTextFile(ProgramPath(QString::fromUtf16(file.path)));
-        w.*file.unread = read.status == ReadStatus::Failed;
+        w.*file.unread = read.status == ReadStatus::Failed || !read.clean;
         w.*file.set = read.status == ReadStatus::Ok ? Framed(read.text) : QStringLiteral("*");
     }
     w.Label1(kNewSentences.total).SetCaption(KeyCountText(w.SenStudyData));
@@ -132,14 +134,18 @@ void Records::RaiseFigure(int k)
 }
 
 // The sets go back to their files in a fixed order; a set whose file could not be read at
-// start-up is left out, so its stored keys survive. A failed write ends the saving. Today's
-// points are then recorded by the daily points window, loaded without showing its list.
+// start-up is left out, so its stored keys survive. A failed write ends the saving. Either way
+// a set that did not reach its file is told. Today's points are then recorded by the daily
+// points window, loaded without showing its list.
 void Records::SaveWordLib()
 {
     for (const KeySetFile& file : kKeySetFiles) {
-        if (w.*file.unread)
+        const QString path = ProgramPath(QString::fromUtf16(file.path));
+        if (w.*file.unread) {
+            platform::TellIfUnsaved(false, path);
             continue;
-        if (!WriteTextFile(ProgramPath(QString::fromUtf16(file.path)), w.*file.set))
+        }
+        if (!platform::TellIfUnsaved(WriteTextFile(path, w.*file.set), path))
             return;
     }
     w.nhm = true;

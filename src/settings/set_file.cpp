@@ -9,6 +9,7 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "platform/save_notice.h"
 #include "records/overview_panel.h"
 #include "video/subtitle_bar.h"
 
@@ -202,14 +203,16 @@ QString Settings::SettingsLine()
 }
 
 // The whole line is rebuilt and saved; a settings file that exists but could not be read at
-// start-up is never written over.
+// start-up is never written over. Either way a line that did not reach the file is told.
 void Settings::SetDat()
 {
     const QString line = SettingsLine();
-    if (w.SetFileUnreadable)
-        return;
-    w.SetRichTextBox.SetText(line);
     const QString path = SettingsPath();
+    if (w.SetFileUnreadable) {
+        platform::TellIfUnsaved(false, path);
+        return;
+    }
+    w.SetRichTextBox.SetText(line);
     if (!path.isEmpty())
-        w.SetRichTextBox.SaveFile(path);
+        platform::TellIfUnsaved(w.SetRichTextBox.SaveFile(path), path);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -87,14 +88,100 @@ TEST_F(TextFileTest, ReadTellsMissingEmptyAndFailed)
     EXPECT_EQ(gb.text, u"你好"_qs);
 }
 
+// Each of these exists but gives no bytes: a folder, a named pipe (which must not block the
+// read), a file whose read fails after it opened, and a file without read rights, which a
+// privileged run reads like any other and so is left out there.
 TEST_F(TextFileTest, UnreadableFileIsFailedNotMissing)
 {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.txt")).constData(), 0600), 0);
     Put("locked.txt", "x");
     QFile::setPermissions(Path("locked.txt"), QFileDevice::Permissions());
-    QFile probe(Path("locked.txt"));
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
-    EXPECT_EQ(ReadTextFile(Path("locked.txt")).status, ReadStatus::Failed);
+    QStringList unreadable = {Path("folder.txt"), Path("pipe.txt"), QStringLiteral("/proc/self/mem")};
+    if (QFile probe(Path("locked.txt")); !probe.open(QIODevice::ReadOnly))
+        unreadable << Path("locked.txt");
+    for (const QString& path : unreadable) {
+        EXPECT_EQ(ReadTextFile(path).status, ReadStatus::Failed) << path.toStdString();
+        EXPECT_EQ(ReadFileBytes(path).status, ReadStatus::Failed) << path.toStdString();
+    }
+}
+
+// A file whose bytes do not all decode is read, marked not clean, and never written over: its
+// text cannot give the bytes back. RTF is read by its own parser and is replaced as usual.
+TEST(DecodeText, TellsWhetherEveryByteDecoded)
+{
+    const struct { QByteArray bytes; bool clean; } cases[] = {
+        {QByteArray(), true},
+        {QByteArray("\xC4\xE3\xBA\xC3 ok"), true},                      // GB18030
+        {QString(u"café ☆"_qs).toUtf8(), true},                           // UTF-8
+        {QByteArray("\xFF\xFE\x41\x00", 4), true},                          // UTF-16 with its mark
+        {QByteArray("\x80 5"), true},                                      // the euro of the code page
+        {QByteArray("caf\xE9"), false},                                    // Latin-1
+        {QByteArray("c\0a\0f\0\xE9\0", 8), false},                          // UTF-16 without a mark
+        {QByteArray("\xC4\xE3\xBA", 3), false},                            // cut at the end
+        {QByteArray("a\xFF"), false},
+        {QByteArray("\xFF\xFE\x41\x00\x42", 5), false},                     // odd UTF-16
+        {QByteArray("\xEF\xBB\xBF\xC3"), false},                            // UTF-8 mark, bad body
+    };
+    for (const auto& c : cases) {
+        bool clean = !c.clean;
+        DecodeText(c.bytes, &clean);
+        EXPECT_EQ(clean, c.clean) << c.bytes.toHex().constData();
+        EXPECT_EQ(DecodesCleanly(c.bytes), c.clean) << c.bytes.toHex().constData();
+    }
+}
+
+TEST_F(TextFileTest, AFileThatDoesNotDecodeIsNeverWrittenOver)
+{
+    const QByteArray latin1("*caf\xE9*");
+    Put("latin1.txt", latin1);
+    const FileText read = ReadTextFile(Path("latin1.txt"));
+    EXPECT_EQ(read.status, ReadStatus::Ok);
+    EXPECT_FALSE(read.clean);
+    EXPECT_FALSE(WriteTextFile(Path("latin1.txt"), read.text + u"x*"_qs));
+    EXPECT_FALSE(ReplaceTextFile(Path("latin1.txt"), "*x*"));
+    EXPECT_EQ(Get("latin1.txt"), latin1);
+
+    Put("note.rtf", "{\\rtf1 caf\xE9}");
+    EXPECT_TRUE(ReplaceTextFile(Path("note.rtf"), "{\\rtf1 x}"));
+    EXPECT_EQ(Get("note.rtf"), QByteArray("{\\rtf1 x}"));
+    EXPECT_TRUE(ReadTextFile(Path("new.txt")).clean);
+    EXPECT_TRUE(WriteTextFile(Path("new.txt"), u"é"_qs));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+    EXPECT_FALSE(WriteTextFile(Path("folder.txt"), u"x"_qs));
+    EXPECT_TRUE(QFileInfo(Path("folder.txt")).isDir());
+}
+
+// A save killed between writing its temporary and the rename leaves "<name>.yvsave-" and six
+// letters or digits beside the file; the next save of that file removes exactly those.
+TEST_F(TextFileTest, TheNextSaveRemovesOnlyItsOwnStaleTemporaries)
+{
+    const char* stale[] = {"out.txt.yvsave-Ab12Cd", "out.txt.yvsave-000000"};
+    const char* kept[] = {"out.txt.yvsave-Ab12C", "out.txt.yvsave-Ab12Cde", "out.txt.yvsave-Ab-2Cd",
+                          "out.txt.backup", "out.txt.Ab12Cd", "other.txt.yvsave-Ab12Cd", "Out.txt.yvsave-Ab12Cd"};
+    for (const char* name : stale)
+        Put(name, "half");
+    for (const char* name : kept)
+        Put(name, "mine");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out.txt.yvsave-Dir000")));
+    ASSERT_TRUE(QFile::link(Path("other.txt.yvsave-Ab12Cd"), Path("out.txt.yvsave-Link00")));
+
+    ASSERT_TRUE(WriteTextFile(Path("out.txt"), u"new"_qs));
+    EXPECT_EQ(Get("out.txt"), QByteArray("new"));
+    for (const char* name : stale)
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(Get(name), QByteArray("mine")) << name;
+    EXPECT_TRUE(QFileInfo(Path("out.txt.yvsave-Dir000")).isDir());
+    EXPECT_TRUE(QFileInfo(Path("out.txt.yvsave-Link00")).isSymLink());
+
+    Put("out.txt.yvsave-Zz99Zz", "half");   // also when the bytes to save are those on disk
+    ASSERT_TRUE(WriteTextFile(Path("out.txt"), u"new"_qs));
+    EXPECT_FALSE(QFileInfo::exists(Path("out.txt.yvsave-Zz99Zz")));
+    const QStringList left = QDir(dir.path()).entryList({QStringLiteral("out.txt.yvsave-*")},
+                                                        QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive);
+    EXPECT_EQ(left.size(), 3) << left.join(u' ').toStdString();   // the writer's own went by rename
 }
 
 TEST_F(TextFileTest, WritesGb18030AndEveryCharacterComesBack)

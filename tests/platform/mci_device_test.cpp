@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 
 #include <vector>
@@ -168,6 +169,38 @@ TEST_F(MciDeviceTest, CaptureCommandsRecordAndCloseAllClosesEveryDevice)
     EXPECT_EQ(pcm.size(), 44100);
     Open(lesson);                                                  // its owner opens it again
     EXPECT_EQ(device.Mode(), MciDevice::mciModeStop);
+}
+
+// A save under the recorder's stored default "C:\\Radio.wav" (or any name that is no absolute path
+// here) lands in the learner's own folder, never in the working directory; an absolute name
+// stays as given.
+TEST_F(MciDeviceTest, ASaveUnderAnOldWindowsNameLandsInTheLearnersFolder)
+{
+    const QString home = Path(QStringLiteral("home")), work = Path(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(work));
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWork = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(home));
+    QDir::setCurrent(work);
+    const struct { QString name; QString lands; } cases[] = {
+        {QStringLiteral("C:\\Radio.wav"), home + QStringLiteral("/Radio.wav")},
+        {QStringLiteral("d:\\rec\\take 2.wav"), home + QStringLiteral("/take 2.wav")},
+        {QStringLiteral("Radio3.wav"), home + QStringLiteral("/Radio3.wav")},
+        {Path(QStringLiteral("kept.wav")), Path(QStringLiteral("kept.wav"))},
+    };
+    EXPECT_EQ(mciSendString(QStringLiteral("open new type waveaudio alias capture")), 0);
+    EXPECT_EQ(mciSendString(QStringLiteral("record capture")), 0);
+    Advance(300);
+    EXPECT_EQ(mciSendString(QStringLiteral("stop capture")), 0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(mciSendString(QStringLiteral("save capture ") + c.name), 0) << c.name.toStdString();
+        platform::WaveFormat format;
+        QByteArray pcm;
+        EXPECT_TRUE(platform::ReadWaveFile(c.lands, format, pcm)) << c.name.toStdString();
+    }
+    EXPECT_TRUE(QDir(work).isEmpty());
+    QDir::setCurrent(oldWork);
+    qputenv("HOME", oldHome);
 }
 
 TEST_F(MciDeviceTest, CaptureRefusesWhatTheDeviceCannotDo)

@@ -4,6 +4,8 @@
 #include "common/paths.h"
 #include "platform/clipboard.h"
 #include "platform/common_dialog.h"
+#include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/sounds.h"
@@ -94,6 +96,26 @@ TEST_F(ServiceTest, SettingsStoreKeepsValuesByApplicationSectionAndKey)
     platform::DeleteSetting(app, section);
     EXPECT_EQ(GetSetting(app, section, QStringLiteral("WaveFileName")), QString());
     EXPECT_EQ(GetSetting(QStringLiteral("Other"), section, QStringLiteral("Rate")), QStringLiteral("8000"));
+    platform::UseSettingsFile(QString());
+}
+
+// A store that cannot be written (a file where its folder should be) is told once.
+TEST_F(ServiceTest, ASettingsStoreThatCannotBeWrittenIsTold)
+{
+    QFile plain(Path(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    platform::UseSettingsFile(Path(QStringLiteral("plain/store.ini")));
+    platform::BeginSaveNoticeRun();
+    platform::MsgBox::script().Clear();
+    platform::SaveSetting(QStringLiteral("AudioRecorder"), QStringLiteral("StartUp"), QStringLiteral("Rate"),
+                          QStringLiteral("22050"));
+    platform::SaveSetting(QStringLiteral("AudioRecorder"), QStringLiteral("StartUp"), QStringLiteral("Channels"),
+                          QStringLiteral("2"));
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));
+    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("plain"))).isFile());
+    platform::MsgBox::script().Clear();
     platform::UseSettingsFile(QString());
 }
 

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/text_file.h"
+#include "platform/msgbox.h"
 #include "records/count_tag.h"
 #include "records/counting_fixture.h"
 #include "records/overview_panel.h"
@@ -78,6 +79,27 @@ TEST_F(CountingTest, AnUnreadableKeySetIsNotWrittenBackAndSparesTheOthers)
     EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*31*32*"));
     EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*go*"));
     EXPECT_TRUE(w().nhm);
+}
+
+// A key set whose bytes are not in the code page (Latin-1, UTF-16 without a byte-order mark) is
+// used as read but kept byte for byte at exit, which is told; the other sets are written.
+TEST_F(CountingTest, AKeySetThatDoesNotDecodeKeepsItsBytesAtExit)
+{
+    const QByteArray cases[] = {QByteArray("*caf\xE9*"), QByteArray("*\0c\0a\0f\0\xE9\0*\0", 12)};
+    for (const QByteArray& stored : cases) {
+        WriteSetting(QStringLiteral("WordData.dat"), stored);
+        WriteSetting(QStringLiteral("StudyData.dat"), "*31*");
+        RestartApp();
+        EXPECT_EQ(w().SenStudyData, QStringLiteral("*31*"));
+        w().WordStudyData += QStringLiteral("go$1$$$$$$*");
+        w().SenStudyData += QStringLiteral("32*");
+        platform::MsgBox::script().Clear();
+        w().layout.ExitCommand_Click();
+        EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), stored) << stored.toHex().constData();
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+        EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("WordData.dat")));
+        EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31*32*"));
+    }
 }
 
 // The exit button writes the four sets whole; a missing file is created.
