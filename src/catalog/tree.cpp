@@ -60,9 +60,7 @@ bool Catalog::AddLessonNodes()
     w.BookListData = list.text;
     QStringList titles;
     const bool whole = ReadLessonTitles(list.text, titles);
-    const int courseIndex = course.Index();
-    for (const QString& title : titles)
-        w.TreeView1.Nodes.Add(courseIndex, platform::tvwChild, QString(), title, 2);
+    w.TreeView1.Nodes.AddChildren(course.Index(), titles, 2);
     return whole;
 }
 

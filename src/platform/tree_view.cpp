@@ -284,6 +284,34 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, const QString& k
     return *nodes_.back();
 }
 
+int TreeNodes::AddChildren(int parent, const QStringList& texts, int image)
+{
+    QTreeWidget* tw = TreeOf(tree_.Widget());
+    Node* holder = Find(NodeRef(parent));
+    if (tree_.Inert() || !tw || !holder)
+        return 0;
+    // The items get their looks before they join the tree, so that no change is signalled.
+    const QPixmap picture = tree_.ImageAt(image);
+    const QIcon icon = picture.isNull() ? QIcon() : QIcon(picture);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    nodes_.reserve(nodes_.size() + size_t(texts.size()));
+    for (const QString& text : texts) {
+        auto node = std::make_unique<Node>();
+        node->tree_ = &tree_;
+        node->item_ = new QTreeWidgetItem;
+        node->index_ = Count() + 1;
+        node->image_ = image;
+        node->item_->setText(0, text);
+        node->item_->setData(0, kIndexRole, node->index_);
+        node->item_->setIcon(0, icon);
+        items.append(node->item_);
+        nodes_.push_back(std::move(node));
+    }
+    holder->item_->addChildren(items);
+    return int(items.size());
+}
+
 void TreeNodes::Clear()
 {
     if (QTreeWidget* tw = TreeOf(tree_.Widget()))

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -108,6 +109,10 @@ public:
     // node.
     Node& Add(const NodeRef& relative = {}, int relationship = tvwNext, const QString& key = {},
               const QString& text = {}, int image = 0);
+    // Adds nodes without keys as the last children of the node at `parent`, in the order given,
+    // all in one change of the tree widget: a course of any length costs one insertion. Gives
+    // how many were added, none when the parent does not exist.
+    int AddChildren(int parent, const QStringList& texts, int image = 0);
     Node& operator()(int index) const;
     Node& operator()(const QString& key) const;
     bool Exists(int index) const { return index >= 1 && index <= Count(); }

@@ -67,6 +67,60 @@ void Label::CopyDesignFrom(const Control& t)
         UseMnemonic = l->UseMnemonic;
 }
 
+namespace {
+// A label is measured and drawn no further than this many pixels across or down: a caption of
+// any length costs what this much text costs, and no screen shows more of one label.
+constexpr double kMostPixels = 8192;
+
+// The start of one line of text, without its line break, that runs at least `width` pixels
+// (the whole line when it is shorter). The part tried doubles, so the cost follows the width.
+QStringView LinePart(QStringView line, const QFontMetricsF& fm, double width)
+{
+    for (qsizetype n = 256;; n *= 2) {
+        if (n >= line.size())
+            return line;
+        const QStringView part = line.first(n);
+        if (fm.horizontalAdvance(part.toString()) > width)
+            return part;
+    }
+}
+
+// The start of the text that fills `width` × `height` pixels when drawn, wrapped at the width or
+// line by line, with a line to spare so that the last line shown breaks where it does in the
+// whole text; the whole text when that is shorter. Lines run to the right no further than
+// kMostPixels past the width. `box`, when given, gets the wrapped part's bounding box.
+QString ShownPart(const QString& text, const QFontMetricsF& fm, double width, double height, bool wrap,
+                  QRectF* box = nullptr)
+{
+    const double target = height + 2 * fm.height();
+    if (wrap) {
+        for (qsizetype n = 4096;; n *= 2) {
+            const QString part = n >= text.size() ? text : text.first(n);
+            const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, part);
+            if (part.size() == text.size() || r.height() >= target || r.width() >= width + kMostPixels) {
+                if (box)
+                    *box = r;
+                return part;
+            }
+        }
+    }
+    if (text.size() <= 4096)
+        return text;
+    QString shown;
+    qsizetype from = 0;
+    for (double y = 0; y < target && from <= text.size(); y += fm.height()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        if (from > 0)
+            shown += QLatin1Char('\n');
+        shown += LinePart(QStringView(text).sliced(from, end - from), fm, width + kMostPixels);
+        from = end + 1;
+    }
+    return shown;
+}
+}  // namespace
+
 void Label::FitToCaption()
 {
     const QFontMetricsF& fm = CachedMetrics(font_);
@@ -74,16 +128,19 @@ void Label::FitToCaption()
     const double border = borderStyle_ ? 4 : 0;
     if (wordWrap_) {
         const double w = std::max(1.0, width_ / tpx - border);
-        const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e6), Qt::TextWordWrap, caption_);
-        height_ = std::ceil(std::max(r.height(), fm.height()) + border) * tpy;
+        QRectF r;
+        const QString shown = ShownPart(caption_, fm, w, kMostPixels, true, &r);
+        const double h = shown.size() < caption_.size() ? kMostPixels : r.height();
+        height_ = std::ceil(std::max(h, fm.height()) + border) * tpy;
         return;
     }
-    const QStringList lines = caption_.split(QLatin1Char('\n'));
+    const QString shown = ShownPart(caption_, fm, 0, kMostPixels, false);
     double w = 0;
-    for (const QString& line : lines)
-        w = std::max(w, fm.horizontalAdvance(line));
-    width_ = std::ceil(w + border) * tpx;
-    height_ = std::ceil(fm.height() * lines.size() + border) * tpy;
+    for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line.toString()));
+    const qsizetype lines = caption_.count(QLatin1Char('\n')) + 1;
+    width_ = std::ceil(std::min(w, kMostPixels) + border) * tpx;
+    height_ = std::ceil(std::min(fm.height() * double(lines), kMostPixels) + border) * tpy;
 }
 
 void Label::Paint(QPainter& p) const
@@ -101,9 +158,16 @@ void Label::Paint(QPainter& p) const
     p.setPen(ToQColor(enabled_ ? foreColor_ : vbGrayText));
     int flags = alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= Qt::AlignTop;
-    if (wordWrap_ || !autoSize_)
+    const bool wrap = wordWrap_ || !autoSize_;
+    if (wrap)
         flags |= Qt::TextWordWrap;
-    p.drawText(borderStyle_ ? r.adjusted(2, 2, -2, -2) : r, flags, caption_);
+    const QRect box = borderStyle_ ? r.adjusted(2, 2, -2, -2) : r;
+    // Only the text down to the lowest pixel that can be painted is laid out.
+    const int bottom = p.hasClipping() ? std::min(box.bottom(), p.clipBoundingRect().toAlignedRect().bottom())
+                                       : box.bottom();
+    const QString shown = ShownPart(caption_, CachedMetrics(font_), std::max(1, box.width()),
+                                    std::max(0, bottom - box.top() + 1), wrap);
+    p.drawText(box, flags, shown);
 }
 
 Line::Line()

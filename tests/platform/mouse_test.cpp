@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -135,5 +136,49 @@ TEST(LabelAutoSize, WidthFollowsTheCaptionAtOnce)
     const double narrow = l.Width();
     l.SetFontSize(24);
     EXPECT_GE(l.Width(), narrow);
+    Screen::ClearTestOverrides();
+}
+
+// A caption of millions of characters is measured and drawn only as far as a label can show:
+// the label stops growing at 8192 pixels, and it paints the same as one holding only the start
+// of the caption that already fills that much.
+TEST(LabelAutoSize, AHugeCaptionStopsAtWhatALabelCanShow)
+{
+    Screen::SetTestDpi(96);
+    QString huge;
+    for (int i = 0; i < 400'000; ++i)
+        huge += QStringLiteral("你好，世界。");
+    const QString start = huge.first(60'000);
+    PictureBox box;
+    box.Move(0, 0, 9000, 9000);
+    Label wrapped[2];
+    for (Label& l : wrapped) {
+        l.SetContainer(&box);
+        l.Move(0, 0, 9000, 300);
+        l.SetFont({QStringLiteral("Arial"), 12});
+        l.SetWordWrap(true);
+        l.SetAutoSize(true);
+        l.SetVisible(true);
+    }
+    wrapped[0].SetCaption(huge);
+    wrapped[1].SetCaption(start);
+    EXPECT_DOUBLE_EQ(wrapped[0].Height(), 8192 * 15);
+    EXPECT_DOUBLE_EQ(wrapped[1].Height(), 8192 * 15);
+    QImage shown[2];
+    for (int k : {0, 1}) {
+        wrapped[1 - k].SetVisible(false);
+        wrapped[k].SetVisible(true);
+        shown[k] = box.Widget()->grab().toImage();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+
+    Label line;
+    line.SetFont({QStringLiteral("Arial"), 12});
+    line.SetAutoSize(true);
+    line.SetCaption(huge);
+    EXPECT_DOUBLE_EQ(line.Width(), 8192 * 15);
+    line.SetCaption(huge.first(4) + u'\n' + huge.first(4));
+    const QFontMetricsF fm(line.Font().ToQFont());
+    EXPECT_DOUBLE_EQ(line.Height(), std::ceil(2 * fm.height()) * 15);
     Screen::ClearTestOverrides();
 }

@@ -104,6 +104,27 @@ TEST_F(TreeViewTest, RefusedAddsChangeNothing)
     EXPECT_EQ(tree.Nodes.Add("cat", tvwChild, "", "next", 2).Index(), 11);
 }
 
+// A run of children added at once numbers on from the last node and stands after the children
+// already there, as the same nodes added one by one would.
+TEST_F(TreeViewTest, ARunOfChildrenIsAddedAsOneByOne)
+{
+    EXPECT_EQ(tree.Nodes.AddChildren(2, {"Lesson 4", "Lesson 5", ""}, 2), 3);
+    EXPECT_EQ(tree.Nodes.Count(), 13);
+    for (int i : {11, 12, 13}) {
+        EXPECT_EQ(tree.Nodes(i).Index(), i);
+        ASSERT_NE(tree.Nodes(i).Parent(), nullptr);
+        EXPECT_EQ(tree.Nodes(i).Parent()->Index(), 2);
+        EXPECT_EQ(tree.Nodes(i).Image(), 2);
+    }
+    EXPECT_EQ(tree.Nodes(12).Text(), QStringLiteral("Lesson 5"));
+    EXPECT_EQ(tree.Nodes(11).Previous().Index(), 8);
+    EXPECT_EQ(tree.Nodes(12).FullPath(), QString::fromUtf8("实用口语\\英语900句\\Lesson 5"));
+    EXPECT_EQ(ShownChildren(tree, &tree.Nodes(2)).mid(6), QStringList({"Lesson 4", "Lesson 5", ""}));
+    EXPECT_EQ(tree.Nodes.AddChildren(99, {"x"}), 0);
+    EXPECT_EQ(tree.Nodes.AddChildren(2, {}), 0);
+    EXPECT_EQ(tree.Nodes.Add("cat", tvwChild, "", "next", 2).Index(), 14);
+}
+
 TEST_F(TreeViewTest, MissingNodesAreInert)
 {
     for (Node* n : {&tree.Nodes(0), &tree.Nodes(11), &tree.Nodes(-1), &tree.Nodes(QStringLiteral("nope"))}) {

@@ -1,0 +1,109 @@
+// Data far beyond any real course: a lesson whose one sentence carries a Chinese field of 10 MB
+// in the code page, and a course whose title list holds 800,000 titles (10 MB). Each figure is the
+// time from nothing loaded to the window painted, which must stay under a second.
+#include <QDir>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "catalog/catalogue.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "support/bench_main.h"
+#include "support/lesson_folder.h"
+#include "support/lesson_generator.h"
+
+namespace {
+// Five million Chinese characters: 10 MB in the code page.
+constexpr int kBigChineseChars = 5'000'000;
+constexpr int kManyTitles = 800'000;
+
+bench::LessonFolder& BigSentenceFolder()
+{
+    static auto* folder = new bench::LessonFolder(
+        QStringLiteral("大句基准"), bench::LessonText({.sentences = 1, .chineseChars = kBigChineseChars}));
+    return *folder;
+}
+
+// Paints the whole main window once, as its first showing does.
+void PaintWindow(Form1& w)
+{
+    QWidget* window = w.Window();
+    QPixmap target(window->size());
+    window->render(&target);
+}
+
+// A fresh main window, shown; then the lesson opens at its one sentence and the window paints.
+void BM_OpenAndShowTenMegabyteSentence(benchmark::State& state)
+{
+    SetProgramFolder(BigSentenceFolder().dir.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<App>();
+        Form1& w = program->Form1();
+        w.Show();
+        state.ResumeTiming();
+        BigSentenceFolder().Open(w);
+        PaintWindow(w);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(w.SenChineseLabel.Height());
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenAndShowTenMegabyteSentence)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A program folder whose first built-in course has a title list of 800,000 titles.
+class ManyTitlesFolder
+{
+public:
+    ManyTitlesFolder()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("SETTING/BookList")));
+        QString text = QStringLiteral("^");
+        text.reserve(kManyTitles * 12);
+        for (int i = 1; i <= kManyTitles; ++i)
+            text += QStringLiteral("第%1课^").arg(i);
+        SaveRichTextFile(dir.filePath(QStringLiteral("SETTING/BookList/%1.dat").arg(FirstCourse())), text,
+                         RichFileType::Text);
+        SetProgramFolder(dir.path());
+    }
+    static QString FirstCourse();
+    QTemporaryDir dir;
+};
+
+QString ManyTitlesFolder::FirstCourse()
+{
+    for (const CatalogueEntry& e : BuiltInCatalogue())
+        if (e.kind == CatalogueEntry::Course)
+            return e.text;
+    return QString();
+}
+
+// The course tree built from the title lists, the big one among them, and the window painted
+// with it, as start-up does before the window shows.
+void BM_BuildTreeAndShowWith800000Titles(benchmark::State& state)
+{
+    ManyTitlesFolder folder;
+    App program;
+    Form1& w = program.Form1();
+    w.Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.TreeView1.Nodes.Clear();
+        ForgetAllFolderListings();
+        state.ResumeTiming();
+        const bool whole = w.catalog.dmn();
+        PaintWindow(w);
+        benchmark::DoNotOptimize(whole);
+    }
+    state.counters["nodes"] = w.TreeView1.Nodes.Count();
+}
+BENCHMARK(BM_BuildTreeAndShowWith800000Titles)->Unit(benchmark::kMillisecond)->Iterations(3);
+}  // namespace
