@@ -25,7 +25,7 @@ constexpr char kTemporaryMark[] = ".yvsave-";
 bool SameAsFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     return file.readAll() == bytes;
 }
@@ -134,7 +134,7 @@ FileBytes ReadFileBytes(const QString& path)
     if (!info.isFile() || info.size() > kMaxReadBytes)
         return result;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return result;
     result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
@@ -234,10 +234,20 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 bool ReplaceTextFile(const QString& path, const QByteArray& bytes)
 {
-    const FileBytes old = ReadFileBytes(path);
-    if (old.status == ReadStatus::Failed)
+    const QFileInfo info(path);
+    if (!info.exists())
+        return WriteFileBytes(path, bytes);
+    if (!info.isFile())
         return false;
-    if (old.status == ReadStatus::Ok && !IsRtf(old.bytes) && !DecodesCleanly(old.bytes))
+    // An RTF file shows itself in its first bytes; only a plain text file is read whole here.
+    QFile head(path);
+    if (!head.open(QIODevice::ReadOnly))
+        return false;
+    if (IsRtf(head.read(64)))
+        return WriteFileBytes(path, bytes);
+    head.close();
+    const FileBytes old = ReadFileBytes(path);
+    if (old.status == ReadStatus::Failed || (old.status == ReadStatus::Ok && !DecodesCleanly(old.bytes)))
         return false;
     return WriteFileBytes(path, bytes);
 }

@@ -96,7 +96,9 @@ TEST_F(TimingEditorTest, BatchShiftSaysDoneOnlyWhenTheLessonWasSaved)
     QDir(ProgramFolder() + QStringLiteral("/Book/课程甲")).removeRecursively();
     w().Text1(kTimingBatchBox).SetText(QStringLiteral("+0.5"));
     Click(15);
-    EXPECT_TRUE(MsgBox::script().shown.empty());
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);   // the failed save is told, no "修改完成"
+    EXPECT_NE(MsgBox::script().shown[0].prompt, QStringLiteral("修改完成"));
+    EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral(".dat")));
 
     MsgBox::script().Clear();
     w().Text1(kTimingBatchBox).SetText(QStringLiteral("half"));
