@@ -71,18 +71,16 @@ void StartUp::KeySentenceAndWordList()
     m.WordStudyMode.Enabled = !hidden;
 }
 
-// The whole catalogue, the course and lesson of the saved node, that node selected, and every
-// node on a white ground.
+// The whole catalogue, the course and lesson of the saved node, and that node selected. Every
+// node is black on a white ground: the tree's own colours, which its nodes show unless given
+// colours of their own.
 void StartUp::CourseTree()
 {
     w.catalog.dmn();
     w.catalog.TreeToNum();
     w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
-    for (int i = 1; i <= w.TreeView1.Nodes.Count(); ++i) {
-        w.TreeView1.Nodes(i).SetBackColor(platform::vbWhite);
-        w.TreeView1.Nodes(i).SetForeColor(platform::vbBlack);
-    }
     w.TreeView1.SetBackColor(platform::vbWhite);
+    w.TreeView1.SetForeColor(platform::vbBlack);
 }
 
 // Fields 7, 6, 41 and 106: what the lesson loader reads while it builds the screens.

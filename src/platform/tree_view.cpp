@@ -46,10 +46,10 @@ void Node::SetTag(const QString& t)
 
 void Node::SetImage(int i)
 {
-    if (!item_)
+    if (!item_ || i == image_)
         return;
     image_ = i;
-    ApplyLook();
+    ApplyIcon();
 }
 
 bool Node::Expanded() const
@@ -83,10 +83,10 @@ void Node::SetSelected(bool s)
 
 void Node::SetBold(bool b)
 {
-    if (!item_)
+    if (!item_ || b == bold_)
         return;
     bold_ = b;
-    ApplyLook();
+    ApplyFont();
 }
 
 VbColor Node::ForeColor() const
@@ -96,10 +96,10 @@ VbColor Node::ForeColor() const
 
 void Node::SetForeColor(VbColor c)
 {
-    if (!item_)
+    if (!item_ || c == foreColor_)
         return;
     foreColor_ = c;
-    ApplyLook();
+    ApplyForeColor();
 }
 
 VbColor Node::BackColor() const
@@ -109,27 +109,37 @@ VbColor Node::BackColor() const
 
 void Node::SetBackColor(VbColor c)
 {
-    if (!item_)
+    if (!item_ || c == backColor_)
         return;
     backColor_ = c;
-    ApplyLook();
+    ApplyBackColor();
 }
 
-void Node::ApplyLook()
+void Node::ApplyIcon()
 {
-    QTreeWidget* tw = item_ ? item_->treeWidget() : nullptr;
-    if (!tw)
-        return;
-    const QPixmap image = tree_->ImageAt(image_);
-    item_->setIcon(0, image.isNull() ? QIcon() : QIcon(image));
-    if (bold_) {
+    item_->setIcon(0, tree_->IconAt(image_));
+}
+
+// A bold node takes the tree's font in bold; any other the tree's font as it is.
+void Node::ApplyFont()
+{
+    QTreeWidget* tw = TreeOf(tree_->Widget());
+    if (bold_ && tw) {
         QFont f = tw->font();
         f.setBold(true);
         item_->setFont(0, f);
     } else {
         item_->setData(0, Qt::FontRole, QVariant());
     }
+}
+
+void Node::ApplyForeColor()
+{
     item_->setData(0, Qt::ForegroundRole, foreColor_ == -1 ? QVariant() : QVariant(ToQColor(foreColor_)));
+}
+
+void Node::ApplyBackColor()
+{
     item_->setData(0, Qt::BackgroundRole, backColor_ == -1 ? QVariant() : QVariant(ToQColor(backColor_)));
 }
 
@@ -276,8 +286,11 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, const QString& k
     node->image_ = image;
     node->item_->setText(0, text);
     node->item_->setData(0, kIndexRole, node->index_);
+    // The look before the item joins the tree, so that the tree's model announces one new row
+    // and no changes to it. A new node has the tree's font and colours, so only its picture is set.
+    if (image != 0)
+        node->ApplyIcon();
     Place(node->item_, rel, relationship);
-    node->ApplyLook();
     if (!key.isEmpty())
         keys_.insert(key, node->index_);
     nodes_.push_back(std::move(node));
@@ -291,8 +304,7 @@ int TreeNodes::AddChildren(int parent, const QStringList& texts, int image)
     if (tree_.Inert() || !tw || !holder)
         return 0;
     // The items get their looks before they join the tree, so that no change is signalled.
-    const QPixmap picture = tree_.ImageAt(image);
-    const QIcon icon = picture.isNull() ? QIcon() : QIcon(picture);
+    const QIcon icon = tree_.IconAt(image);
     QList<QTreeWidgetItem*> items;
     items.reserve(texts.size());
     nodes_.reserve(nodes_.size() + size_t(texts.size()));
@@ -348,9 +360,9 @@ Node& TreeView::NodeOf(QTreeWidgetItem* item) const
     return item ? Nodes(item->data(0, kIndexRole).toInt()) : inertNode_;
 }
 
-QPixmap TreeView::ImageAt(int image) const
+QIcon TreeView::IconAt(int image) const
 {
-    return image >= 1 && image <= images_.size() ? images_[image - 1] : QPixmap();
+    return image >= 1 && image <= icons_.size() ? icons_[image - 1] : QIcon();
 }
 
 void TreeView::LearnerClicked(QTreeWidgetItem* item)
@@ -375,10 +387,18 @@ void TreeView::SetImageList(const QList<QPixmap>& images)
     if (inert_ || !tw)
         return;
     images_ = images;
+    MakeIcons();
     if (!images.isEmpty())
         tw->setIconSize(images.first().size());
     for (int i = 1; i <= Nodes.Count(); ++i)
-        Nodes(i).ApplyLook();
+        Nodes(i).ApplyIcon();
+}
+
+void TreeView::MakeIcons()
+{
+    icons_.clear();
+    for (const QPixmap& image : images_)
+        icons_.append(image.isNull() ? QIcon() : QIcon(image));
 }
 
 void TreeView::SetLineStyle(int s)
@@ -420,13 +440,14 @@ void TreeView::ApplyLook()
         tw->resetIndentation();
     for (int i = 1; i <= Nodes.Count(); ++i)
         if (Nodes(i).Bold())
-            Nodes(i).ApplyLook();       // a bold node follows the tree's font
+            Nodes(i).ApplyFont();       // a bold node follows the tree's font
 }
 
 void TreeView::CopyDesignFrom(const Control& t)
 {
     if (auto* v = dynamic_cast<const TreeView*>(&t)) {
         images_ = v->images_;
+        icons_ = v->icons_;
         lineStyle_ = v->lineStyle_;
         indentation_ = v->indentation_;
         hideSelection_ = v->hideSelection_;

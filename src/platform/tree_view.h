@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -71,7 +72,12 @@ public:
 private:
     friend class TreeNodes;
     friend class TreeView;
-    void ApplyLook();
+    // Each sets its own role of the item only: a new node gets them before it joins the tree, a
+    // setter after it only when the value changes.
+    void ApplyIcon();
+    void ApplyFont();
+    void ApplyForeColor();
+    void ApplyBackColor();
 
     TreeView* tree_ = nullptr;
     QTreeWidgetItem* item_ = nullptr;
@@ -162,10 +168,13 @@ private:
     friend class Node;
     friend class TreeNodes;
     Node& NodeOf(QTreeWidgetItem* item) const;
-    QPixmap ImageAt(int image) const;
+    // Picture i as an icon; every node with the same picture shares the one icon.
+    QIcon IconAt(int image) const;
+    void MakeIcons();
     void LearnerClicked(QTreeWidgetItem* item);
 
     QList<QPixmap> images_;
+    QList<QIcon> icons_;        // one for each picture, made when the pictures are set
     int lineStyle_ = tvwRootLines;
     double indentation_ = 0;
     bool hideSelection_ = true;

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +60,31 @@ TEST_F(CatalogTree, NumbersEveryNodeInBuildOrder)
     }
     EXPECT_EQ(nodes().Count(), kLastNode);
     EXPECT_EQ(w().BookName, QStringLiteral("[自建]课本5"));
+}
+
+// After start-up every node is drawn black on white by the tree itself, no node with colours of
+// its own, and the nodes of one picture share its one icon.
+TEST_F(CatalogTree, StartUpShowsEveryNodeBlackOnWhiteWithItsPicturesIcon)
+{
+    auto* tw = qobject_cast<QTreeWidget*>(w().TreeView1.Widget());
+    ASSERT_NE(tw, nullptr);
+    EXPECT_EQ(tw->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(tw->palette().color(QPalette::Text), QColor(Qt::black));
+    QSet<qint64> icons;
+    int items = 0;
+    for (QTreeWidgetItemIterator it(tw); *it; ++it, ++items) {
+        EXPECT_FALSE((*it)->data(0, Qt::ForegroundRole).isValid()) << (*it)->text(0).toStdString();
+        EXPECT_FALSE((*it)->data(0, Qt::BackgroundRole).isValid()) << (*it)->text(0).toStdString();
+        EXPECT_FALSE((*it)->icon(0).isNull()) << (*it)->text(0).toStdString();
+        icons.insert((*it)->icon(0).cacheKey());
+    }
+    EXPECT_EQ(items, nodes().Count());
+    QSet<int> pictures;
+    for (int i = 1; i <= nodes().Count(); ++i)
+        pictures.insert(nodes()(i).Image());
+    EXPECT_EQ(icons.size(), pictures.size());
+    EXPECT_EQ(nodes()(w().NodeIndex).ForeColor(), platform::vbBlack);
+    EXPECT_EQ(nodes()(w().NodeIndex).BackColor(), platform::vbWhite);
 }
 
 TEST_F(CatalogTree, OpensTheCategoriesAndTheFirstVideoSeriesOnly)

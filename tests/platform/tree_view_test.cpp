@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/tree_view.h"
 #include "platform/windowed.h"
 #include "support/app_test.h"
@@ -173,4 +175,82 @@ TEST_F(TreeViewTest, NodeClickComesFromTheLearnersClickOnly)
     EXPECT_EQ(clicked, std::vector<int>({3, 3}));
     EXPECT_EQ(tree.SelectedItem()->Index(), 3);
     tree.SetContainer(nullptr);
+}
+
+namespace {
+// The item of a node in the tree widget.
+QTreeWidgetItem* ItemOf(TreeView& tree, int index)
+{
+    auto* tw = qobject_cast<QTreeWidget*>(tree.Widget());
+    return tw->findItems(tree.Nodes(index).Text(), Qt::MatchExactly | Qt::MatchRecursive).first();
+}
+
+QPixmap Filled(Qt::GlobalColor colour)
+{
+    QPixmap pm(16, 16);
+    pm.fill(colour);
+    return pm;
+}
+
+// The roles of every data change the tree's model announces.
+struct ChangedRoles
+{
+    explicit ChangedRoles(TreeView& tree)
+    {
+        QObject::connect(qobject_cast<QTreeWidget*>(tree.Widget())->model(), &QAbstractItemModel::dataChanged,
+                         &context, [this](const QModelIndex&, const QModelIndex&, const QList<int>& r) {
+                             roles.append(r.isEmpty() ? QList<int>{-1} : r);
+                         });
+    }
+    QObject context;
+    QList<int> roles;
+};
+}  // namespace
+
+// Every node of one picture shows the one icon of that picture, those added before the pictures
+// were set and those added after; a new node joins the tree with its icon and changes no data.
+TEST_F(TreeViewTest, NodesOfOnePictureShareItsIcon)
+{
+    tree.SetImageList({Filled(Qt::blue), Filled(Qt::white), Filled(Qt::gray)});
+    ChangedRoles changes(tree);
+    tree.Nodes.Add("book", tvwChild, "", "Lesson 4", 2);   // 11
+    tree.Nodes.Add("cat", tvwChild, "", "No picture", 0);  // 12
+    EXPECT_TRUE(changes.roles.isEmpty()) << changes.roles.size();
+    const qint64 page = ItemOf(tree, 3)->icon(0).cacheKey();
+    for (int i : {4, 5, 6, 7, 8, 11})
+        EXPECT_EQ(ItemOf(tree, i)->icon(0).cacheKey(), page) << i;
+    EXPECT_EQ(ItemOf(tree, 9)->icon(0).cacheKey(), ItemOf(tree, 1)->icon(0).cacheKey());
+    EXPECT_NE(ItemOf(tree, 1)->icon(0).cacheKey(), page);
+    EXPECT_FALSE(ItemOf(tree, 3)->icon(0).isNull());
+    EXPECT_TRUE(ItemOf(tree, 12)->icon(0).isNull());
+}
+
+// Each setter changes its own part of the node's look and reads back what was set; setting the
+// value a node already has changes nothing.
+TEST_F(TreeViewTest, LookSettersChangeTheirOwnRoleOnlyWhenTheValueChanges)
+{
+    tree.SetImageList({Filled(Qt::blue), Filled(Qt::white), Filled(Qt::gray)});
+    Node& n = tree.Nodes(3);
+    const struct { const char* what; std::function<void()> set; int role; } cases[] = {
+        {"fore colour", [&] { n.SetForeColor(vbRed); }, Qt::ForegroundRole},
+        {"back colour", [&] { n.SetBackColor(vbYellow); }, Qt::BackgroundRole},
+        {"bold", [&] { n.SetBold(true); }, Qt::FontRole},
+        {"picture", [&] { n.SetImage(1); }, Qt::DecorationRole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChangedRoles changes(tree);
+        c.set();
+        EXPECT_EQ(changes.roles, QList<int>({c.role}));
+        c.set();
+        EXPECT_EQ(changes.roles, QList<int>({c.role}));
+    }
+    EXPECT_EQ(n.ForeColor(), vbRed);
+    EXPECT_EQ(n.BackColor(), vbYellow);
+    EXPECT_TRUE(n.Bold());
+    EXPECT_EQ(n.Image(), 1);
+    EXPECT_EQ(ItemOf(tree, 3)->foreground(0).color(), QColor(Qt::red));
+    EXPECT_EQ(ItemOf(tree, 3)->background(0).color(), QColor(Qt::yellow));
+    EXPECT_TRUE(ItemOf(tree, 3)->font(0).bold());
+    EXPECT_EQ(ItemOf(tree, 3)->icon(0).cacheKey(), ItemOf(tree, 2)->icon(0).cacheKey());
 }
