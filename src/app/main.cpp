@@ -16,8 +16,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();
     platform::InstallKeyPreview();
-    // The first sentence's voice opens once the window is on the screen.
+    // The window shows its frame and the course tree first; the last lesson opens right after
+    // the first paint, and the first sentence's voice after that.
     platform::HoldMediaOpening();
+    StartUp::OpenLessonAfterFirstPaint();
     App program;
     program.Form1().Show();
     platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());

@@ -16,6 +16,12 @@ class StartUp
 public:
     explicit StartUp(Form1& w) : w(w) {}
 
+    // The program's own start asks for this before the main window loads: Run then stops before
+    // the last lesson, and the lesson opens right after the window's first paint (at the latest
+    // after maxWaitMs), so that the window shows its frame and the course tree at once. Applies
+    // to the next Run only.
+    static void OpenLessonAfterFirstPaint(int maxWaitMs = 1000);
+
     void Run();
     // Gives the Chinese-line labels of the practice screens and the meaning line of the word
     // block the font of the sentence view's Chinese line.
@@ -79,6 +85,8 @@ private:
     void CourseTree();
     void LessonViewOptions();
     void ChooseLesson();
+    bool OpenLessonLater();
+    void OpenLesson();
     void AfterLesson();
     void TypingLines();
     void DictationPanels();

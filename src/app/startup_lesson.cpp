@@ -1,6 +1,12 @@
 #include "app/startup.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -16,6 +22,46 @@
 #include "wordcard/word_card.h"
 
 namespace {
+// How long the lesson waits for the first paint when the next start is to open it after the
+// paint; -1 when the next start opens it at once.
+int g_lessonWaitMs = -1;
+
+// Runs a step once: right after the first paint of a window has finished, or after the longest
+// wait when no paint comes (a hidden window). It belongs to the window, so a window that closes
+// first takes the step with it.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget* window, int maxWaitMs, std::function<void()> step)
+        : QObject(window), step_(std::move(step))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(maxWaitMs, this, [this] { RunStep(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { RunStep(); });
+        }
+        return false;
+    }
+
+private:
+    void RunStep()
+    {
+        if (!step_)
+            return;
+        const std::function<void()> step = std::move(step_);
+        step_ = nullptr;
+        deleteLater();
+        step();
+    }
+
+    std::function<void()> step_;
+};
+
 bool LessonFileExists(const QString& course, int lesson)
 {
     if (!IsSafeName(course))
@@ -116,6 +162,29 @@ void StartUp::ChooseLesson()
     }
     w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
     w.catalog.DownLoadBook();
+}
+
+void StartUp::OpenLessonAfterFirstPaint(int maxWaitMs)
+{
+    g_lessonWaitMs = maxWaitMs;
+}
+
+// Whether the lesson was left to open after the first paint.
+bool StartUp::OpenLessonLater()
+{
+    const int wait = g_lessonWaitMs;
+    g_lessonWaitMs = -1;
+    QWidget* window = w.Window();
+    if (wait < 0 || !window)
+        return false;
+    new AfterFirstPaint(window, wait, [this] { OpenLesson(); });
+    return true;
+}
+
+void StartUp::OpenLesson()
+{
+    w.lesson.LoadData();
+    AfterLesson();
 }
 
 // The steps that measure or adjust the screens the loader has built, then the closing steps.

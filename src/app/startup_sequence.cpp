@@ -41,8 +41,8 @@ void StartUp::Run()
     CourseTree();
     LessonViewOptions();
     ChooseLesson();
-    w.lesson.LoadData();
-    AfterLesson();
+    if (!OpenLessonLater())
+        OpenLesson();
 }
 
 bool StartUp::Field(int k, QString& text) const

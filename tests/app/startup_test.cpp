@@ -1,4 +1,8 @@
+#include <QEvent>
 #include <QFile>
+#include <QThread>
+
+#include <ostream>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -164,4 +168,85 @@ TEST_F(StartUpTest, LessonCountComesFromTheMarkedEntriesOfTheResultsList)
         EXPECT_EQ(Start().BookLessonCountLabel.Caption(), QString::number(c.count));
         RestartApp();
     }
+}
+
+namespace {
+// What a learner sees of the reopened lesson and what later steps read from it.
+struct Reopened
+{
+    QString book;
+    int lesson, node, sentence, sentences, words, mode;
+    QString english, lessonCount, done;
+    bool sentencePanel, winTimer;
+    bool operator==(const Reopened&) const = default;
+};
+
+void PrintTo(const Reopened& r, std::ostream* os)
+{
+    *os << r.book.toStdString() << " lesson " << r.lesson << " node " << r.node << " sentence " << r.sentence << "/"
+        << r.sentences << " words " << r.words << " mode " << r.mode << " \"" << r.english.toStdString()
+        << "\" lessons " << r.lessonCount.toStdString() << " done " << r.done.toStdString() << " panel "
+        << r.sentencePanel << " timer " << r.winTimer;
+}
+
+Reopened Seen(Form1& w)
+{
+    return {w.CurrentBook, w.LessonIndex, w.NodeIndex, w.f, w.AllSenCount, w.AllWordCount, w.ModeIndex,
+            w.SenEnglishTextLabel.Caption(), w.BookLessonCountLabel.Caption(), w.TM99,
+            w.SenModePicture.Visible(), w.WinTimer.Enabled()};
+}
+
+// Notes, at the window's first paint, whether the window was shown and the lesson open.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(Form1& w) : w(w) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            shown = w.Window()->isVisible();
+            lessonOpen = w.AllSenCount > 0;
+            treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
+        }
+        return false;
+    }
+    Form1& w;
+    bool painted = false, shown = false, lessonOpen = false, treeFilled = false;
+};
+}  // namespace
+
+// The program's own start shows the window with the course tree first and reopens the lesson
+// right after the first paint, ending where a start that opens it at once ends.
+TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
+{
+    WriteResults(DefaultCourse(), QStringLiteral("^☆第1课^☆第2课^☆第3课^"));
+    Form1& first = Start();
+    first.catalog.IntoNextLesson();
+    first.playback.SenNextCommand_Click();
+    first.modes.TabImage_Click(SentenceStudyMode);
+    first.settings.SetDat();
+    const Reopened atOnce = Seen(Restart());
+    ASSERT_EQ(atOnce.lesson, 2);
+    ASSERT_EQ(atOnce.sentence, 2);
+
+    RestartApp();
+    // A wait far past the test's, so that only the paint can open the lesson.
+    StartUp::OpenLessonAfterFirstPaint(600000);
+    Form1& w = Start();
+    EXPECT_EQ(w.AllSenCount, 0);
+    PaintSeen paint(w);
+    w.Window()->installEventFilter(&paint);
+    w.Show();
+    for (int i = 0; i < 400 && w.AllSenCount == 0; ++i) {
+        ProcessEvents();
+        QThread::msleep(5);
+    }
+    w.Window()->removeEventFilter(&paint);
+    EXPECT_TRUE(paint.painted);
+    EXPECT_TRUE(paint.shown);
+    EXPECT_TRUE(paint.treeFilled);
+    EXPECT_FALSE(paint.lessonOpen);
+    EXPECT_EQ(Seen(w), atOnce);
+    EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
 }
