@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <map>
 #include <memory>
 
 #include "app/app.h"
@@ -13,19 +14,24 @@
 #include "support/lesson_generator.h"
 
 namespace {
-// The big lesson with new words and key sentences, and the sample course's recording.
-bench::LessonFolder& Folder()
+// A generated lesson of the given size with new words and key sentences, and the sample course's
+// recording; 300 sentences unless told.
+bench::LessonFolder& Folder(int sentences = 300)
 {
-    static auto* folder = new bench::LessonFolder(QStringLiteral("课程基准"),
-                                                  bench::LessonText({.newWordEvery = 17, .keyEvery = 9}),
-                                                  bench::SampleRecording());
+    static std::map<int, bench::LessonFolder*> folders;
+    bench::LessonFolder*& folder = folders[sentences];
+    if (!folder)
+        folder = new bench::LessonFolder(
+            QStringLiteral("课程基准"),
+            bench::LessonText({.sentences = sentences, .newWordEvery = 17, .keyEvery = 9}),
+            bench::SampleRecording());
     return *folder;
 }
 
 // Opens the lesson from the course tree's place for it.
-void OpenLesson(Form1& w)
+void OpenLesson(Form1& w, int sentences = 300)
 {
-    Folder().Open(w);
+    Folder(sentences).Open(w);
 }
 
 // Heap bytes in use, in kB.
@@ -34,10 +40,19 @@ long HeapKb()
     return long(mallinfo2().uordblks / 1024);
 }
 
-// The first opening of the lesson in a fresh main window: every control is created.
+// The lesson sizes the opening is timed at: growth should stay linear.
+void LessonSizes(benchmark::internal::Benchmark* b)
+{
+    for (int sentences : {300, 1000, 3000})
+        b->Arg(sentences);
+}
+
+// The first opening of the lesson in a fresh main window: every control is created. The heap
+// counters give what the open lesson holds, in all and per sentence.
 void BM_FirstLoadData(benchmark::State& state)
 {
-    Folder();
+    const int sentences = int(state.range(0));
+    Folder(sentences);
     long grown = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,7 +60,7 @@ void BM_FirstLoadData(benchmark::State& state)
         Form1& w = program->Form1();
         const long before = HeapKb();
         state.ResumeTiming();
-        OpenLesson(w);
+        OpenLesson(w, sentences);
         state.PauseTiming();
         grown = HeapKb() - before;
         benchmark::DoNotOptimize(w.AllWordCount);
@@ -55,8 +70,24 @@ void BM_FirstLoadData(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["open_lesson_kB"] = double(grown);
+    state.counters["kB_per_sentence"] = double(grown) / sentences;
 }
-BENCHMARK(BM_FirstLoadData)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FirstLoadData)->Apply(LessonSizes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening it again reuses every control; the heap grows by nothing more.
+void BM_ReopenLoadData(benchmark::State& state)
+{
+    const int sentences = int(state.range(0));
+    auto program = std::make_unique<App>();
+    Form1& w = program->Form1();
+    OpenLesson(w, sentences);
+    const long before = HeapKb();
+    for (auto _ : state)
+        OpenLesson(w, sentences);
+    state.counters["heap_grown_kB"] = double(HeapKb() - before);
+    state.counters["tokens"] = w.AllWordCount;
+}
+BENCHMARK(BM_ReopenLoadData)->Apply(LessonSizes)->Unit(benchmark::kMillisecond);
 
 struct OpenProgram
 {
@@ -67,16 +98,6 @@ struct OpenProgram
     }
     App program;
 };
-
-// Opening it again reuses every control.
-void BM_ReopenLoadData(benchmark::State& state)
-{
-    Form1& w = bench::Kept<OpenProgram>().program.Form1();
-    for (auto _ : state)
-        OpenLesson(w);
-    state.counters["tokens"] = w.AllWordCount;
-}
-BENCHMARK(BM_ReopenLoadData)->Unit(benchmark::kMillisecond);
 
 // Shows sentence after sentence, rewrites one field of each with the value for that showing and
 // saves: the save every showing makes.

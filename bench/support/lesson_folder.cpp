@@ -26,6 +26,7 @@ LessonFolder::LessonFolder(const QString& course, const QString& lessonText, con
 
 void LessonFolder::Open(Form1& w, int sentence) const
 {
+    SetProgramFolder(dir.path());
     w.CurrentBook = course;
     w.LessonIndex = 1;
     w.ShownSentenceNumber = sentence;

@@ -15,7 +15,8 @@ class LessonFolder
 public:
     LessonFolder(const QString& course, const QString& lessonText, const QString& recording = {});
 
-    // Opens lesson 1 in the main window at the given sentence, as the course tree does.
+    // Makes the folder the program folder again and opens lesson 1 in the main window at the
+    // given sentence, as the course tree does.
     void Open(Form1& w, int sentence = 1) const;
 
     const QString course;
