@@ -40,6 +40,21 @@ public:
     void SetModeCommand();
     // One whole-sentence hint penalty (through ChargeScore).
     void SetShowEnglish();
+    // Reverse dictation: the whole-sentence penalty, and every masked word readable on its mask.
+    void RevealMaskedWords();
+    // Word dictation: the deferred take of the word under the dictation box; it runs once.
+    void DictationWordPickJob();
+    // The deferred step to the next sentence once a sentence is done; it runs once.
+    void NextSentenceJob();
+    // The reverse-dictation panel Picture7(kReverseInputArea) and the result panel Picture7(kDictationStrip).
+    void BackPanel_Click();
+    void BackPanel_MouseDown(int Button);
+    void DictationStrip_Click();
+    void DictationStrip_MouseDown(int Button);
+    void DictationStrip_MouseMove();
+    // The clear icons of the reverse-dictation and the word-dictation boxes.
+    void ClearBackBox();
+    void ClearWriteWordBox();
     // Word dictation: shows every hidden word and the answer box over the current word.
     void WriteCueMode();
     // The two prompt labels of reverse dictation, by how the word to type is chosen; they come

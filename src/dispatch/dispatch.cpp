@@ -8,6 +8,7 @@ void Dispatch::connect()
     w.IconImage.MouseDown = [this](int i, int b, int s, double x, double y) { IconImage_MouseDown(i, b, s, x, y); };
     w.IconImage.MouseMove = [this](int i, int b, int s, double x, double y) { IconImage_MouseMove(i, b, s, x, y); };
     w.IconImage.MouseUp = [this](int i, int b, int s, double x, double y) { IconImage_MouseUp(i, b, s, x, y); };
+    w.IconImage.DblClick = [this](int i) { IconImage_DblClick(i); };
     w.Label1.MouseDown = [this](int i, int b, int s, double x, double y) { Label1_MouseDown(i, b, s, x, y); };
     w.Label1.MouseMove = [this](int i, int b, int s, double x, double y) { Label1_MouseMove(i, b, s, x, y); };
     w.Label1.MouseUp = [this](int i, int b, int s, double x, double y) { Label1_MouseUp(i, b, s, x, y); };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStringList>
-
 class Form1;
 
-// Shared handlers of the large control arrays and the deferred-action timers.
+// The one handler of each shared control array and of the deferred-action timers: each element
+// or job is routed to its owner. Dispatch itself keeps the keyboard map, key help, tips and hold
+// repeats.
 class Dispatch
 {
 public:
@@ -14,47 +14,29 @@ public:
     // The one handler of the 54 deferred-action timers: runs the job of the element that fired.
     void Timer25_Timer(int index);
 
-    // Reading loops.
-    void PlayWordSoundJob();
-    void ReadWordJob();
-    void WordLoopJob();
-    void SentenceRepeatJob();
-    void WordRepeatJob();
     // Hold-to-repeat.
     void HoldRevealSentenceJob();
     void BackHoldRevealJob();
     void WordNextRepeatJob(int index);
     void TypingRevealRepeatJob(int index);
     void HoldRevealLettersJob(int index);
-    // Recall, tips, video, menus and time counts.
-    void RecallJob(int index);
+    // Tips.
     void HideEdgeTipJob();
     void HideHoverTipJob();
-    void PlaceVideoJob();
-    void FullScreenBarJob();
-    void NextSentenceJob();
-    void DictationWordPickJob();
-    void ListHoverReadJob();
-    void SpeakerIconResetJob();
-    void HideWordPopupJob();
-    void ReplaySentenceJob();
-    void RestoreKeySenMenuJob();
-    void StudyTimeTickJob();
-    void SpeakTimeTickJob();
+    void KeepHoverTip();
+    void HideTipsOver(int label);
 
     // Pointer handlers of the icon, label and floating-panel arrays.
     void IconImage_MouseDown(int index, int Button, int Shift, double X, double Y);
     void IconImage_MouseMove(int index, int Button, int Shift, double X, double Y);
     void IconImage_MouseUp(int index, int Button, int Shift, double X, double Y);
+    void IconImage_DblClick(int index);
     void Label1_MouseDown(int index, int Button, int Shift, double X, double Y);
     void Label1_MouseMove(int index, int Button, int Shift, double X, double Y);
     void Label1_MouseUp(int index, int Button, int Shift, double X, double Y);
     void Picture7_Click(int index);
     void Picture7_MouseDown(int index, int Button, int Shift, double X, double Y);
     void Picture7_MouseMove(int index, int Button, int Shift, double X, double Y);
-
-    // Returns from the fill-in screen opened for a held or picked word.
-    void ReturnFromFillIn();
 
     // The keyboard map of the main window: every key reaches it before the focused control,
     // which still receives the key afterwards.
@@ -65,27 +47,9 @@ public:
     void Image10_Click(int index);
 
 private:
-    bool RunReadingJob(int index);
+    bool RunPanelJob(int index);
     bool RunHoldJob(int index);
-    bool RunTipJob(int index);
     bool RunWordJob(int index);
-
-    void ShowWholeRecallSentence();
-
-    void PressLook(int index, double offset);
-    void DragMainWindow(double X, double Y);
-    void ShowRatingTip(int index);
-    void ShowFrequencyTip(int index);
-    void LookUpBrowseWord();
-    void EdgeResize(int index, int Button, double X, double Y);
-    void EndEdgeResize();
-    void ShowLevelTip(int index);
-    void ShowNewWordTip(int index);
-    void NextWord();
-    bool MeaningRevealed();
-    void PanelClickActions(int index);
-    void TipRule();
-    void ArmCardHiding();
 
     // Keys: the frame's tail, the modifiers and Backspace.
     void KeyAction(int code);
@@ -122,17 +86,7 @@ private:
     void F11Key();
     void F12Key();
     void ToggleSpeed();
-    // Command buttons.
-    void LeaveMiniStrip();
-    void MinimiseFromMiniStrip();
-    void CloseEngineChoice();
-    void OpenNotebook();
-    void CloseSentenceNote();
-    void CloseStudyOverview();
-    // Label links.
-    void RevealChineseLine(int index);
-    void ToggleMeaning();
-    void ChooseBackupEngine();
+    // Key help.
     void ShowKeyHelp(int index);
 
     Form1& w;

@@ -20,6 +20,8 @@ public:
     void OrderRes();
     // Listening choice: masks the sentence's test words again.
     void ClickModeRest();
+    // Sentence recall: the deferred reveal of the whole sentence by job `index`; it runs once.
+    void RecallJob(int index);
     // Listening choice: the four Chinese choices of the sentence.
     void ChineseSelect();
     // Ordering: sorts and lays out the word pool.
@@ -35,6 +37,18 @@ public:
     // Word fill-in: writes the current word into the answer box, or takes the next word from
     // the done banner.
     void hmk() {}
+    // Word fill-in: the next letter of the current word into the answer box.
+    void RevealNextLetter();
+    // The result panels of listening choice, word fill-in and ordering.
+    void ListenResult_Click();
+    void FillInResult_MouseDown(int Button);
+    void FillInResult_MouseMove();
+    void OrderPool_Click();
+    void OrderPool_MouseMove();
+    // Back from a word screen opened for a held or picked word (a click on the fill-in result).
+    void ReturnFromFillIn();
+    // The exam panel's close button.
+    void CloseExamPanel();
     // Word fill-in: the next hint in order for the current word.
     void TextCueOrder() {}
     // Restart a test pass of the open lesson: listen-translate, meaning choice, word fill-in,
@@ -63,6 +77,7 @@ private:
     QString ExamMenuState() const;
     QStringList ListenChoiceEntries();
     void MoveTabMarkerTo(int tab, double offset);
+    void ShowWholeRecallSentence();
 
     Form1& w;
 };

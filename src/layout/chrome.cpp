@@ -277,10 +277,6 @@ void Layout::WireChrome()
     w.FaceImage.MouseDown = [this](int, int, int, double x, double y) { FrameMouseDown(x, y); };
     w.FaceImage.MouseMove = [this](int, int Button, int, double x, double y) { FrameMouseMove(Button, x, y, true); };
     w.FaceImage.DblClick = [this](int) { ToggleMaximised(); };
-    w.IconImage.DblClick = [this](int index) {
-        if (index == kTabStripEnd)
-            ToggleMaximised();
-    };
     w.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(x, y); };
     w.MouseMove = [this](int Button, int, double x, double y) { FrameMouseMove(Button, x, y, false); };
     w.DblClick = [this] { ToggleMaximised(); };

@@ -26,6 +26,14 @@ public:
     void GripMove(int Button, double x, double y);
     void EndGripResize();
     void HideRightAndBottomBorders();
+    // The window's right and bottom edge strips while the pointer moves over them.
+    void EdgeResize(int index, int Button, double X, double Y);
+    // Dragging a floating panel Picture7(panel), and the window by its tab icon.
+    void StartPanelDrag(double X, double Y);
+    void DragPanel(int panel, int Button, double X, double Y);
+    void DragByTabIcon(int Button, double X, double Y);
+    // Moves IconImage(index) by offset twips right and down: +15 pressed, -15 released.
+    void PressIcon(int index, double offset);
     void ShowVideoForm(bool shown);
     void PlaceLevelTipByTypingBox();
     void PlaceFirstSentenceIcons();
@@ -45,6 +53,10 @@ public:
     void MiniExit_Click();
     void DockSubtitleBar();
     void MiniCommand_Click();
+    // The strip's close and minimise buttons.
+    void LeaveMiniStrip();
+    void MinimiseFromMiniStrip();
+    void PopupMiniMenu();
 
     // Exit and the small handlers of the window.
     void ExitCommand_Click();
@@ -101,7 +113,6 @@ private:
     void ShowMiniWordCard(int index);
     void Image15_MouseDown(int Button, double x, double y);
     void Image15_MouseMove(int Button, double x, double y);
-    void PopupMiniMenu();
     void WireChrome();
     void WireMiniStrip();
     void WireWindowHandlers();

@@ -335,3 +335,24 @@ void Layout::WireMiniStrip()
     menus.MiniChinese.Click = [this] { MiniChinese_Click(); };
     menus.MiniExit.Click = [this] { MiniExit_Click(); };
 }
+
+// The strip's close button: the subtitle bar goes back to the bottom of the video.
+void Layout::LeaveMiniStrip()
+{
+    MiniClose();
+    Form15& bar = app().Form15();
+    if (w.Option3.Value()) {
+        bar.SetTop(w.Picture8.Top() + w.Picture8.Height() - bar.Height() + w.Top() + w.VideoModePicture.Top());
+    } else {
+        VideoForm& video = app().VideoForm();
+        bar.SetTop(video.Top() + video.Height() - bar.Height());
+    }
+}
+
+void Layout::MinimiseFromMiniStrip()
+{
+    w.SetWindowState(platform::vbMinimized);
+    w.ReadTimer.SetEnabled(false);
+    w.Timer12.SetEnabled(false);
+    w.playback.VoicePause();
+}

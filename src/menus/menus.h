@@ -1,6 +1,9 @@
 #pragma once
 
 class Form1;
+namespace platform {
+class Menu;
+}
 
 // The popup menus and the per-mode options.
 class Menus
@@ -13,6 +16,10 @@ public:
     void SetRateMenu() {}
     // The items of "学习统计": the study overview and the daily points window.
     void OpenWin_Click(int Index);
+    // The options menu of the mode panel whose settings icon Image10(index) was clicked.
+    void PopupModeSettings(int index);
+    // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
+    void PanelPress(int Button, platform::Menu& options);
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -17,6 +17,12 @@ public:
     void ToDel();
     // Shows the key-sentence selector window "重点句选择器" over the main window.
     void ShowKeySenSelector();
+    // The buttons of the notebook panels: open the notebook, close the note-added panel, the
+    // sentence's note panel and the rename panel.
+    void OpenNotebook();
+    void CloseNoteAdded();
+    void CloseSentenceNote();
+    void CloseRenamePanel();
 
     // Opens the lesson-note window and the book-introduction window of the open lesson.
     void wsv() {}
@@ -26,5 +32,7 @@ public:
     void RenameNotebook();
 
 private:
+    void ShowNewestNote();
+
     Form1& w;
 };

@@ -149,3 +149,22 @@ void Playback::RebuildSubtitleBar()
     }
     bar.Label2.SetCaption(w.SenChineseLabel.Caption());
 }
+
+// "如果不能朗读请点击这里更换发音引擎": the backup engine is chosen.
+void Playback::ChooseBackupEngine()
+{
+    w.Picture7(kEngineTip).SetVisible(false);
+    w.Option3.SetValue(true);
+    ChangePlayMode();
+    platform::MsgBox(QStringLiteral("语音引擎更换完毕"), platform::vbInformation, QStringLiteral("提示"));
+}
+
+// The engine panel closes; the separate video window of the default engine comes back in video
+// mode.
+void Playback::CloseEngineChoice()
+{
+    w.Picture7(kEngineChoice).SetVisible(false);
+    w.modes.SetFoc();
+    if (!w.Option3.Value() && w.ModeIndex == VideoMode)
+        app().VideoForm().Show(0, &w);
+}

@@ -42,6 +42,9 @@ public:
 
     // The engine switch: to the backup engine, back to the default one, and the start-up rule.
     void ChangePlayMode();
+    // The engine tip's link and the engine panel's close button.
+    void ChooseBackupEngine();
+    void CloseEngineChoice();
     void Option3_MouseUp();
     void Option4_MouseUp();
     void ChooseEngineAtStart();
@@ -73,6 +76,8 @@ public:
     void SenNextCommand_Click();
     void SenBackCommand_Click();
     void SenBegainCommand_Click();
+    // The deferred replay of the current sentence; it runs once.
+    void ReplaySentenceJob();
     void SenFrist();
     // The next sentence while there is one, else the end-of-lesson step.
     void NextSentenceOrEnd();
@@ -96,6 +101,8 @@ public:
     enum class WordEndRule { WordBrowse, WordBrowseAnyView, SentenceAfterWord, StudyCount, RepeatHovered };
     void WordEnded(std::initializer_list<WordEndRule> rules);
     void WordSoundOpen();
+    // The deferred start of the current word's sound; it runs once.
+    void PlayWordSoundJob();
     void WordSoundStop();
     void PartRead1();
     void PartRead2();

@@ -137,3 +137,9 @@ void Playback::Timer19_Timer()
     w.ReadTimer.SetEnabled(false);
     VoicePause();
 }
+
+void Playback::ReplaySentenceJob()
+{
+    w.Timer25(kReplaySentenceJob).SetEnabled(false);
+    SenPlayCommand_Click();
+}

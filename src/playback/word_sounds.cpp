@@ -63,6 +63,12 @@ void Playback::WordSoundOpen()
 
 // A word without a sound file is said by the English voice; outside word dictation the speech
 // in progress is cut short first, in word dictation the word follows it.
+void Playback::PlayWordSoundJob()
+{
+    w.Timer25(kPlayWordSoundJob).SetEnabled(false);
+    WordSoundOpen();
+}
+
 void Playback::SpeakWord()
 {
     if (w.ModeIndex != WordDictationMode && w.TsRead == 1) {

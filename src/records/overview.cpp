@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "platform/msgbox.h"
 #include "records/overview_panel.h"
 
 namespace {
@@ -177,4 +178,25 @@ void Records::WireOverview()
     w.GotFocus = [this] { Form_GotFocus(); };
     w.LostFocus = [this] { Form_LostFocus(); };
     w.Frame1.MouseMove = [this](int Index, int, int, double, double) { Frame1_MouseMove(Index); };
+}
+
+// The overview stopped the time counters while it was open.
+void Records::CloseStudyOverview()
+{
+    w.Picture7(overview::kPanel).SetVisible(false);
+    w.Timer25(kStudyTickerJob).SetEnabled(true);
+    w.Timer25(kSpeakTickerJob).SetEnabled(true);
+}
+
+void Records::ShowScoringRules()
+{
+    static const char kScoringRules[] =
+        "学习1句（次）：+5分\r\n"
+        "学习1词（次）：+1分\r\n"
+        "拼写1句（次）：+10分\r\n"
+        "拼写1词（次）：+2分\r\n"
+        "朗读1分钟：+5分\r\n"
+        "学习1分钟：+3分\r\n"
+        "【注意】句子和单词需要使用键盘输入（不使用填写功能）才能计入拼写次数。";
+    platform::MsgBox(QString::fromUtf8(kScoringRules), platform::vbInformation, QStringLiteral("计分标准"));
 }

@@ -46,10 +46,15 @@ public:
     // --- Study overview and points (overview.cpp) ---
     // Refreshes every figure of the study overview and its points.
     void StudyFace();
+    // The overview's close and "计分标准" buttons.
+    void CloseStudyOverview();
+    void ShowScoringRules();
 
     // --- Star ratings (stars.cpp) ---
     // Sets the fifteen star pictures from the three points figures.
     void StudyStar();
+    // The tip under star IconImage(index) (39 to 53) with the points the star stands for.
+    void ShowRatingTip(int index);
 
 private:
     Form1& w;

@@ -76,3 +76,19 @@ void Records::Frame1_MouseMove(int Index)
     if (Index == kRatingFrame)
         w.Picture7(kStarTip).SetVisible(false);
 }
+
+// The tip under a star names the points it stands for: ">=2000分" for the second star of a day row.
+void Records::ShowRatingTip(int index)
+{
+    const double r = w.DpiRatio;
+    const platform::Image& star = w.IconImage(index);
+    const Scale& scale = index >= overview::kTotalStars ? kTotalScale : kDayScale;
+    platform::PictureBox& tip = w.Picture7(overview::kStarTip);
+    tip.SetLeft(w.Frame1(overview::kRatingFrame).Left() + star.Left() + 150 * r);
+    tip.SetTop(w.Frame1(overview::kRatingFrame).Top() + star.Top() + star.Height() + 30 * r);
+    tip.SetVisible(true);
+    const qint64 threshold = qint64(scale[(index - kAverageStars) % 5]);
+    w.Label1(overview::kStarTipText)
+        .SetCaption(QStringLiteral(">=") + QString::number(threshold) + QStringLiteral("分"));
+    tip.SetWidth(w.Label1(overview::kStarTipText).Width() + 138 * r);
+}

@@ -9,3 +9,10 @@ void ScoreWindows::connect()
 void ScoreWindows::ShowResults()
 {
 }
+
+// The results icon IconImage(kResultsIcon) opens the score window and takes its pressed look.
+void ScoreWindows::ResultsIcon_MouseDown()
+{
+    ShowResults();
+    w.layout.PressIcon(35, 15);
+}

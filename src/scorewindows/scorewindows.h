@@ -11,6 +11,7 @@ public:
 
     // Shows the single-exercise score window.
     void ShowResults();
+    void ResultsIcon_MouseDown();
 
     // Shows the exam-score window over the main window.
     void ShowExamScores() {}

@@ -56,3 +56,34 @@ void Sentence::SetChineseLines()
     ShowOneOf(w.GetChineseCheck, w.Label1(kFillInChineseLine), w.Label1(kFillInChineseMask), menus.GetChinese);
     ShowOneOf(w.BackChineseCheck, w.Label1(kReverseChineseLine), w.Label1(kReverseChineseMask), menus.BackSetChinese);
 }
+
+// A placeholder gives way to its Chinese line; in fill-in, ordering and reverse dictation a click
+// on the line puts the placeholder back.
+void Sentence::RevealChineseLine(int index)
+{
+    struct Pair
+    {
+        int placeholder;
+        platform::Label* line;
+    };
+    const Pair pairs[] = {{kSentenceChineseMask, &w.SenChineseLabel},
+                          {kDictationChineseMask, &w.WriteWordChineseLabel},
+                          {kWordBrowseChineseMask, &w.VoiceChineseTextLabel},
+                          {kRecallChineseMask, &w.ClickWordChineseLabel},
+                          {kFillInChineseMask, &w.Label1(kFillInChineseLine)},
+                          {kOrderingChineseMask, &w.Label1(kOrderingChineseLine)},
+                          {kReverseChineseMask, &w.Label1(kReverseChineseLine)}};
+    for (const Pair& p : pairs) {
+        if (index == p.placeholder) {
+            w.Label1(index).SetVisible(false);
+            p.line->SetVisible(true);
+            if (index == kSentenceChineseMask) {
+                w.SenNoteText.SetVisible(true);
+                w.NoneNotePicture.SetVisible(w.SenNoteText.Text().isEmpty());
+            }
+        } else if (index == p.placeholder - 1 && index >= kReverseChineseLine) {
+            w.Label1(index).SetVisible(false);
+            w.Label1(p.placeholder).SetVisible(true);
+        }
+    }
+}

@@ -183,3 +183,13 @@ void Sentence::ResetTypingCheck()
     box.SetSelUnderline(false);
     box.SetSelStart(0);
 }
+
+// The end-of-lesson tip's text and link: the first new word on the word screens, else the first
+// sentence.
+void Sentence::EndTipLink_Click()
+{
+    if (w.ModeIndex == WordBrowseMode || w.ModeIndex == WordFillInMode)
+        w.words.WordFrist();
+    else
+        w.playback.SenFrist();
+}

@@ -24,6 +24,14 @@ void Sentence::SenBegainCommand_MouseMove(int Button, int Shift, double X, doubl
     w.Timer25(kHideHoverTipJob).SetEnabled(true);
 }
 
+// The end-of-lesson tip goes when the pointer moves on, unless its own hide delay is still
+// running.
+void Sentence::HideEndTip()
+{
+    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
+        w.Picture7(kEndTip).SetVisible(false);
+}
+
 void Sentence::SenModePicture_MouseDown(int Button, int Shift, double X, double Y)
 {
     if (Button == platform::vbLeftButton)
@@ -36,10 +44,8 @@ void Sentence::SenModePicture_MouseMove(int Button, int Shift, double X, double 
 {
     if (w.Picture7(kABTip).Visible())
         w.Picture7(kABTip).SetVisible(false);
-    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
-        w.Picture7(kEndTip).SetVisible(false);
-    if (!w.WordEditMode)
-        w.Timer25(kHideWordPopupJob).SetEnabled(true);
+    HideEndTip();
+    w.wordcard.ArmHiding();
 }
 
 // A press arms the long-press path to the word screens; on a word it also looks the word up,
@@ -72,8 +78,7 @@ void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X
 // Moving onto another word arms the hiding of the word card; moving within one word does not.
 void Sentence::SenWordLabel_MouseMove(int Index, int Button, int Shift, double X, double Y)
 {
-    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
-        w.Picture7(kEndTip).SetVisible(false);
+    HideEndTip();
     if (!w.WordEditMode && Index != w.LastHoverWordIndex && BeginsWithLetter(w.SenWordLabel(Index).Caption()))
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
     w.LastHoverWordIndex = Index;

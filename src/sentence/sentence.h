@@ -40,12 +40,22 @@ public:
 
     // The sentence-study panel.
     void SenBegainCommand_MouseMove(int Button, int Shift, double X, double Y);
+    // The end-of-lesson tip the first-sentence button shows on hover goes once the pointer moves on.
+    void HideEndTip();
     void SenModePicture_MouseDown(int Button, int Shift, double X, double Y);
     void SenModePicture_MouseMove(int Button, int Shift, double X, double Y);
     void SenWordLabel_MouseDown(int Index, int Button, int Shift, double X, double Y);
     void SenWordLabel_MouseMove(int Index, int Button, int Shift, double X, double Y);
     void SenWordLabel_MouseUp(int Index, int Button, int Shift, double X, double Y);
     void SenChineseLabel_Click();
+    // A panel's Chinese placeholder Label1(index) or the line it stands for swaps with the other.
+    void RevealChineseLine(int index);
+    // The end-of-lesson tip's text and link: back to the first sentence (or the first new word).
+    void EndTipLink_Click();
+    // The spelt and key-sentence badges explain themselves when clicked.
+    void TellSentenceSpelt();
+    void SpeltBadge_Click();
+    void TellKeySentence();
 
 private:
     // The presentation sequence, in its order.

@@ -31,6 +31,21 @@ void TextView::ShowWholeTextMenus()
     menus.ShowKeySen.Visible = true;
 }
 
+// The refused filter's menus go back to the whole text; the colour and word items stay as they are.
+void TextView::RestoreKeySenMenuJob()
+{
+    w.Timer25(kRestoreKeySenMenuJob).SetEnabled(false);
+    w.ShowLessonMode = 0;
+    Form2& menus = app().Form2();
+    menus.ShowTextMode(0).Checked = true;
+    menus.ShowTextMode(1).Checked = false;
+    menus.ShowKeySen.Visible = true;
+    menus.SetKeySen.Visible = true;
+    for (int k : {0, 1, 2, 3, 4, 7})
+        menus.ymk(k).Visible = true;
+    menus.ShowTextMode(3).Visible = true;
+}
+
 // The filtered lesson text: "*", then every kept record of the whole lesson followed by "*". The
 // whole lesson is the shown text, or the kept copies while a filter is already on, so choosing a
 // filter again never loses a sentence. False, with nothing built, when no record is kept.

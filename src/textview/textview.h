@@ -122,6 +122,10 @@ public:
     void ShowAllSen();
     // The key-sentence menu items as the whole text shows them (the notebook is always shown whole).
     void ShowWholeTextMenus();
+    // The deferred return of the menus to the whole text after a refused filter; it runs once.
+    void RestoreKeySenMenuJob();
+    // The translation popup Picture7(kTranslationTip) goes (a click on a word, the pointer on its text).
+    void HideTranslationPopup();
 
     // Clipboard copies of the lesson and of the current sentence, as the views show them.
     void CopyTo();

@@ -158,6 +158,11 @@ void TextView::AllWordTextLabel_MouseMove(int Index, int, int, double, double)
 
 void TextView::AllWordTextLabel_Click(int)
 {
+    HideTranslationPopup();
+}
+
+void TextView::HideTranslationPopup()
+{
     w.Picture7(kTranslationTip).SetVisible(false);
 }
 

@@ -26,6 +26,12 @@ public:
 
     // Places the video window for the current mode, or hides it in the mini strip.
     void SetVideoWindow();
+    // The deferred placing of the video window after a lesson load; it runs once.
+    void PlaceVideoJob();
+    // The deferred full-screen layout after a lesson load in video mode; it runs once.
+    void FullScreenBarJob();
+    // The close button of the backup engine's panel Picture13.
+    void CloseEnginePanel();
     // The video-size preset: the left pane's video panel and the Lefts of the mode panels.
     void VideoSizeZoom();
     // Shows the media player, or only in the video mode while the video is switched off.

@@ -28,6 +28,10 @@ public:
     void ShowWordPicture();
     // Hides the word card; a card never loaded stays unloaded.
     void HideCard();
+    // The deferred hiding of the card; it runs once and spares a card being edited.
+    void HideWordPopupJob();
+    // Starts the card's hide delay when the pointer leaves a word, unless the card is being edited.
+    void ArmHiding();
     // The word card is loaded and on screen.
     bool CardShown() const;
 
@@ -35,6 +39,8 @@ public:
     void SetWordLevel();
     // Hides the word card and explains the five frequency-star levels.
     void skl();
+    // The frequency tip under the stars of word browse or of word fill-in.
+    void ShowFrequencyTip(int index);
     // Lays the word card's meaning out, one label per character, up to MeaningRightLimit.
     void bmr();
     // Lays out the word-level tip from the level texts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Word browsing and the new-word list.
@@ -28,6 +30,40 @@ public:
     void SetSenKeyWord();
     // Plays the current word's sound.
     void ReadWord();
+    // The deferred reading of the current word by job `index`; it runs once.
+    void ReadWordJob(int index);
+    // The word-browse reading loop's steps after a word reading and after a sentence reading.
+    void WordLoopJob();
+    void SentenceRepeatJob();
+    // The new-word list: the hovered row is read, and its speaker icon goes back afterwards.
+    void ListHoverReadJob();
+    void SpeakerIconResetJob();
+
+    // The word-browse panels: the result panel Picture7(kChoiceResults), the meaning panel Picture7(kHeadwordBlock),
+    // the current word, the level and new-word tips, the speaker and help icons.
+    void ChoiceResult_Click();
+    void ChoiceResult_MouseDown(int Button);
+    void ChoiceResult_MouseMove();
+    void HeadwordBlock_Click();
+    void HeadwordBlock_MouseDown(int Button);
+    // The focus returns to the typing box unless the word card is being edited.
+    void KeepFocusUnlessEditing();
+    void LookUpBrowseWord();
+    // The meaning line Label1(kHeadwordMeaning): revealed with its dictionary entry, or masked again.
+    void ToggleMeaning();
+    void ExplainWordLevel(const QString& level);
+    // Label1(kBrowseLevelTag) (word browse) or Label1(kFillInLevelTag) (word fill-in) under the pointer.
+    void ShowLevelTip(int index);
+    // Picture7(kWordBrowseNewWordTag) (word browse) or Picture7(kFillInNewWordTag) (word fill-in) under the pointer.
+    void ShowNewWordTip(int index);
+    void Speaker_MouseDown();
+    void Speaker_MouseUp();
+    void WordHelpIcon_MouseUp();
+    void ClearBrowseTyping();
+    // The new-word list's mode link and its bar.
+    void ListModeLink_Click();
+    void ListBar_Click();
+    void ListBar_MouseMove();
     // Places the word labels and the level tag of the word-browse panel.
     void SetCnTop();
 
@@ -72,6 +108,9 @@ private:
     void SelectFullTextWord();
     void OpenWordScreen(int index, int mode);
     void ShowReturnTip(int mode);
+    void ShowWordSentenceMeaning();
+    void StepToNextWord();
+    bool MeaningRevealed();
 
     Form1& w;
 };

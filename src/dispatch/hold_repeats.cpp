@@ -1,8 +1,6 @@
 #include "dispatch/dispatch.h"
 
-#include "app/app.h"
 #include "app/form1.h"
-#include "common/strings.h"
 
 void Dispatch::HoldRevealSentenceJob()
 {
@@ -10,16 +8,11 @@ void Dispatch::HoldRevealSentenceJob()
     w.dictation.WriteCueMode();
 }
 
-// Held hint button of reverse dictation: one whole-sentence penalty, and every masked word
-// becomes readable on its mask.
+// Held hint button of reverse dictation: after the hold delay, the masked words show.
 void Dispatch::BackHoldRevealJob()
 {
     w.Timer25(kBackHoldRevealJob).SetEnabled(false);
-    w.dictation.SetShowEnglish();
-    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
-    for (int i = 1; i <= w.SenWordCount; ++i)
-        if (w.BackLabel(i).BackColor() == mask)
-            w.BackLabel(i).SetForeColor(platform::vbBlack);
+    w.dictation.RevealMaskedWords();
 }
 
 // Held fill button of word dictation: after the hold delay, one word per tick until the sentence
@@ -74,19 +67,5 @@ void Dispatch::HoldRevealLettersJob(int index)
         return;
     }
     w.HoldRepeated = true;
-    w.NoteReadSen = false;
-    w.FillActionCode = 6;
-    w.wordcard.HideCard();
-    platform::TextBox& box = w.CurrentWordWriteText;
-    if (!w.Picture7(kFillInDoneBanner).Visible()) {
-        w.Command9.SetEnabled(true);
-        w.RevealedLetterCount = w.RevealedLetterCount + 1;
-        const QString word = w.CurrentWordSenLabel(w.CurrentWriteIndex).Caption();
-        box.SetText(Left(word, w.RevealedLetterCount));
-        if (w.Picture7(kFillInDoneBanner).Visible())
-            box.SetText(word);
-        box.SetSelStart(Len(box.Text()));
-    }
-    w.Command7(2).SetEnabled(!box.Text().isEmpty());
-    w.modes.SetFoc();
+    w.exercises.RevealNextLetter();
 }

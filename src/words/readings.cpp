@@ -1,37 +1,25 @@
-#include "dispatch/dispatch.h"
+#include "words/words.h"
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
 #include "menus/menu_holder.h"
 #include "playback/chinese_speech.h"
-#include "wordcard/word_card.h"
 
-void Dispatch::PlayWordSoundJob()
+void Words::ReadWordJob(int index)
 {
-    w.Timer25(kPlayWordSoundJob).SetEnabled(false);
-    w.playback.WordSoundOpen();
-}
-
-void Dispatch::ReadWordJob()
-{
-    w.Timer25(kReadWordJob).SetEnabled(false);
-    w.words.ReadWord();
-}
-
-void Dispatch::WordRepeatJob()
-{
-    w.Timer25(kWordRepeatJob).SetEnabled(false);
-    w.words.ReadWord();
+    w.Timer25(index).SetEnabled(false);
+    ReadWord();
 }
 
 // One step of the word-browse loop after a word reading: the next reading of the word, then the
 // sentence that holds it (or, with "不朗读" ticked, the next new word).
-void Dispatch::WordLoopJob()
+void Words::WordLoopJob()
 {
     w.Timer25(kWordLoopJob).SetEnabled(false);
     w.PlayStateNum = w.PlayStateNum + 1;
     if (w.PlayStateNum < w.WordReadCount) {
-        w.words.ReadWord();
+        ReadWord();
         return;
     }
     w.NoteReadSen = true;
@@ -39,28 +27,31 @@ void Dispatch::WordLoopJob()
     if (app().Form2().RecordModeReadSet(0).Checked) {
         if (!w.SelectModePicture.Visible() && w.WordAutoMode) {
             if (w.Command1.Enabled())
-                w.words.NextWord();
+                NextWord();
             else
-                w.words.FirstWordOrNextLesson();
-            w.words.WordView();
+                FirstWordOrNextLesson();
+            WordView();
         }
         return;
     }
     w.PickReadSen = true;
     w.playback.SenPlayCommand_Click();
-    if (!w.WordAutoMode)
-        return;
-    w.Label1(kHeadwordMeaning).SetForeColor(platform::vbBlack);
-    w.Label1(kHeadwordMeaning).SetCaption(app().WordPictureForm().WordChineseTextLabel.Caption());
-    w.RichTextBox5.SetVisible(true);
-    w.Picture7(kDictionaryStrip).SetVisible(true);
+    if (w.WordAutoMode)
+        ShowWordSentenceMeaning();
+}
+
+// While the loop reads the word's sentence, the panel shows the word's meaning and the sentence's
+// Chinese line.
+void Words::ShowWordSentenceMeaning()
+{
+    RevealMeaning();
     w.VoiceChineseTextLabel.SetVisible(true);
     w.Label1(kWordBrowseChineseMask).SetVisible(false);
 }
 
 // One step of the word-browse loop after a sentence reading: read it again, or move on (with the
 // Chinese line spoken first when that option is on).
-void Dispatch::SentenceRepeatJob()
+void Words::SentenceRepeatJob()
 {
     w.Timer25(kSentenceRepeatJob).SetEnabled(false);
     if (w.CurrentReadCount < w.RecordReadCount) {
@@ -71,8 +62,25 @@ void Dispatch::SentenceRepeatJob()
         return;
     }
     if (w.TM14 == QStringLiteral("0")) {
-        w.words.WordNextSen();
+        WordNextSen();
         return;
     }
     app().Form16().Command1_Click();
+}
+
+// A pointer resting on a row of the new-word list shows the row's sentence and reads its word,
+// with the row's speaker lit until the icon job puts it back.
+void Words::ListHoverReadJob()
+{
+    w.Timer25(kListHoverReadJob).SetEnabled(false);
+    WordInLesson();
+    ReadWord();
+    w.WordReadImage(w.ListRowIndex).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_1.gif")));
+    w.Timer25(kSpeakerIconResetJob).SetEnabled(true);
+}
+
+void Words::SpeakerIconResetJob()
+{
+    w.Timer25(kSpeakerIconResetJob).SetEnabled(false);
+    w.WordReadImage(w.ListRowIndex).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Read_0.gif")));
 }

@@ -2,21 +2,36 @@
 
 #include "app/form1.h"
 
+// The one handler of the deferred-action timers: each job runs in its owner. A job that runs once
+// stops its own timer.
 void Dispatch::Timer25_Timer(int index)
 {
-    if (RunReadingJob(index) || RunHoldJob(index) || RunTipJob(index))
+    if (RunPanelJob(index) || RunHoldJob(index))
         return;
     RunWordJob(index);
 }
 
-bool Dispatch::RunReadingJob(int index)
+bool Dispatch::RunPanelJob(int index)
 {
     switch (index) {
-    case kPlayWordSoundJob: PlayWordSoundJob(); return true;
-    case kReadWordJob: ReadWordJob(); return true;
-    case kWordLoopJob: WordLoopJob(); return true;
-    case kSentenceRepeatJob: SentenceRepeatJob(); return true;
-    case kWordRepeatJob: WordRepeatJob(); return true;
+    case kRecallDoubleClickJob: case kRecallHoldJob: w.exercises.RecallJob(index); return true;
+    case kHideEdgeTipJob: HideEdgeTipJob(); return true;
+    case kPlaceVideoJob: w.video.PlaceVideoJob(); return true;
+    case kPlayWordSoundJob: w.playback.PlayWordSoundJob(); return true;
+    case kHideHoverTipJob: HideHoverTipJob(); return true;
+    case kNextSentenceJob: w.dictation.NextSentenceJob(); return true;
+    case kDictationWordPickJob: w.dictation.DictationWordPickJob(); return true;
+    case kReadWordJob: case kWordRepeatJob: w.words.ReadWordJob(index); return true;
+    case kWordLoopJob: w.words.WordLoopJob(); return true;
+    case kSentenceRepeatJob: w.words.SentenceRepeatJob(); return true;
+    case kSpeakerIconResetJob: w.words.SpeakerIconResetJob(); return true;
+    case kListHoverReadJob: w.words.ListHoverReadJob(); return true;
+    case kStudyTickerJob: w.records.mbw(); return true;
+    case kSpeakTickerJob: w.records.mbl(); return true;
+    case kRestoreKeySenMenuJob: w.textview.RestoreKeySenMenuJob(); return true;
+    case kFullScreenBarJob: w.video.FullScreenBarJob(); return true;
+    case kHideWordPopupJob: w.wordcard.HideWordPopupJob(); return true;
+    case kReplaySentenceJob: w.playback.ReplaySentenceJob(); return true;
     default: return false;
     }
 }
@@ -30,27 +45,6 @@ bool Dispatch::RunHoldJob(int index)
     case kTypingNextRepeatJob: case kTypingBackRepeatJob: case kTypingNextHoldJob: case kTypingBackHoldJob:
         TypingRevealRepeatJob(index); return true;
     case kRevealLettersHoldJob: case kRevealLettersRepeatJob: HoldRevealLettersJob(index); return true;
-    default: return false;
-    }
-}
-
-bool Dispatch::RunTipJob(int index)
-{
-    switch (index) {
-    case kRecallDoubleClickJob: case kRecallHoldJob: RecallJob(index); return true;
-    case kHideEdgeTipJob: HideEdgeTipJob(); return true;
-    case kPlaceVideoJob: PlaceVideoJob(); return true;
-    case kHideHoverTipJob: HideHoverTipJob(); return true;
-    case kNextSentenceJob: NextSentenceJob(); return true;
-    case kDictationWordPickJob: DictationWordPickJob(); return true;
-    case kSpeakerIconResetJob: SpeakerIconResetJob(); return true;
-    case kListHoverReadJob: ListHoverReadJob(); return true;
-    case kStudyTickerJob: StudyTimeTickJob(); return true;
-    case kSpeakTickerJob: SpeakTimeTickJob(); return true;
-    case kRestoreKeySenMenuJob: RestoreKeySenMenuJob(); return true;
-    case kFullScreenBarJob: FullScreenBarJob(); return true;
-    case kHideWordPopupJob: HideWordPopupJob(); return true;
-    case kReplaySentenceJob: ReplaySentenceJob(); return true;
     default: return false;
     }
 }
