@@ -114,10 +114,8 @@ void Catalog::msr()
         }
         w.Picture7(kFillInInner).SetVisible(false);
     }
-    if (w.ModeIndex == SentenceTypingMode) {
-        w.WriteModePicture.SetFocus();
-        w.modes.SetFoc();
-    }
+    if (w.ModeIndex == SentenceTypingMode)
+        w.dictation.RefocusTyping();
 }
 
 void Catalog::IntoBackLesson()

@@ -9,7 +9,7 @@
 constexpr int kReversePointer = 24;  // Picture7 the pointer under the word to type
 constexpr int kDictationOrderTip = 32;  // Picture7 "连续点击顺序提示，提示完成后进入下一词"
 constexpr int kDictationWordDone = 37;  // Picture7 the done marker after the complete word
-constexpr int kDictationBanner2 = 38;  // Picture7 a banner of word dictation
+constexpr int kDictationContinueTip = 38;  // Picture7 "继续点击进入下一词", the word in hand is typed complete
 constexpr int kReverseRewrite = 13;  // IconImage the rewrite icon of reverse dictation
 constexpr int kDictationRewrite = 23;  // IconImage the rewrite icon of word dictation
 constexpr int kDictationWordPickJob = 9;  // Timer25 picks the word at the dictation box

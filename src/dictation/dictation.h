@@ -115,6 +115,23 @@ public:
     // W: a finished word-dictation sentence hides its wrongly typed words again for retyping.
     void RetypeWrongWords();
 
+    // What the keys do in word dictation, reverse dictation and sentence typing.
+    // F7/F8, Left/Right in word dictation: back one word or on to the next; the word panel takes the keys.
+    void StepWord(bool forward);
+    // F6: the cue of the word in hand, or on from a finished sentence.
+    void CueWordInHand();
+    // Backspace: clears a finished word, else takes back a letter (in reverse dictation a
+    // correction, which costs); in sentence typing it hides the done tip.
+    void EraseLetter();
+    // Space: a finished sentence goes on, or in test mode below the pass mark is done again.
+    void GoOnFromDoneSentence();
+    // F10 in reverse dictation: the English of the masked words shows.
+    void ShowReverseEnglish();
+    // F12 in sentence typing: the typing box starts again.
+    void ClearTypingBox();
+    // After a sentence step the typing panel takes the keys again.
+    void RefocusTyping();
+
 private:
     void ReadHintWord(int token);
     void TakeHintWord();
@@ -130,6 +147,10 @@ private:
     void AcceptShownWord();
     void AcceptReverseWord();
     void PlaceWordLevelPopup();
+    // Every masked word of reverse dictation becomes readable on its mask.
+    void ReadableMaskedWords();
+    void EraseReverseLetter();
+    void EraseWordLetter();
 
     Form1& w;
 };

@@ -57,8 +57,6 @@ private:
     void CtrlKey();
     void AltKey();
     void BackspaceKey();
-    void BackspaceReverseDictation();
-    void BackspaceWordDictation();
     // Navigation keys.
     void SpaceKey();
     void PageUpKey();
@@ -68,10 +66,6 @@ private:
     void UpKey();
     void RightKey();
     void DownKey();
-    void StepWordDictation(bool forward);
-    void TypingFocusBack();
-    void ClearFillInBox();
-    void FillInWordOrRefuse();
     // Function keys.
     void F1Key();
     void F2Key();
@@ -85,7 +79,6 @@ private:
     void F10Key();
     void F11Key();
     void F12Key();
-    void ToggleSpeed();
     // Key help.
     void ShowKeyHelp(int index);
 

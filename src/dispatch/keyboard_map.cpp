@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/strings.h"
 #include "platform/vb.h"
 
 namespace {
@@ -115,53 +114,11 @@ void Dispatch::AltKey()
 void Dispatch::BackspaceKey()
 {
     switch (w.ModeIndex) {
-    case WordFillInMode:
-        if (w.Picture7(kFillInDoneBanner).Visible())
-            ClearFillInBox();
-        else
-            w.RevealedLetterCount = qMax(0, w.RevealedLetterCount - 1);
-        break;
-    case ReverseDictationMode: BackspaceReverseDictation(); break;
-    case WordDictationMode: BackspaceWordDictation(); break;
-    case SentenceTypingMode: w.Picture7(kTypingDoneTip).SetVisible(false); break;
-    case WordBrowseMode:
-        if (w.Picture7(kWordBrowseSpellBanner).Visible()) {
-            w.Text1(kWordBrowseBox).SetText(QString());
-            w.RecordLetterCount = 0;
-        }
-        break;
+    case WordFillInMode: w.exercises.EraseFillInLetter(); break;
+    case ReverseDictationMode:
+    case WordDictationMode:
+    case SentenceTypingMode: w.dictation.EraseLetter(); break;
+    case WordBrowseMode: w.words.ClearSpelling(); break;
     default: break;
-    }
-}
-
-// Backspace in reverse dictation clears a finished word; otherwise it is a correction, which costs
-// a point and, on a box as long as the word, counts a mistake of the word.
-void Dispatch::BackspaceReverseDictation()
-{
-    if (w.Picture7(kReverseContinueBanner).Visible()) {
-        w.BackText.SetText(QString());
-        w.BackLetterCount = 0;
-        w.Picture7(kReversePointer).SetVisible(false);
-        w.dictation.SetBackNo();
-        return;
-    }
-    w.dictation.ChargeScore(1);
-    w.Label1(kReverseWrongWords).SetCaption(w.Label1(kReverseWrongWords).Caption() + CStr(w.BackWordIndex) + u'*');
-    if (Len(w.BackText.Text()) >= Len(w.BackLabel(w.BackWordIndex).Caption()))
-        w.dictation.WrongWordList();
-    w.BackLetterCount = qMax(0, w.BackLetterCount - 1);
-}
-
-void Dispatch::BackspaceWordDictation()
-{
-    if (w.Picture7(kDictationBanner2).Visible()) {
-        w.WriteWordText.SetText(QString());
-        w.WriteLetterCount = 0;
-        w.WriteWordDoneCount = 0;
-    } else if (!w.WriteWordText.Text().isEmpty()) {
-        w.WriteLetterCount = qMax(0, w.WriteLetterCount - 1);
-    } else if (w.WriteCommand(6).Enabled()) {
-        w.WriteWordModePicture.SetFocus();
-        w.dictation.WritWordBack();
     }
 }

@@ -2,8 +2,6 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/strings.h"
-#include "platform/msgbox.h"
 #include "platform/vb.h"
 
 namespace {
@@ -18,29 +16,10 @@ bool IsDictation(int mode)
 }
 }  // namespace
 
-// Space goes on from a finished dictation sentence; in test mode a sentence below the pass mark
-// is done again (in reverse dictation only while it has no stored score yet).
 void Dispatch::SpaceKey()
 {
-    const bool test = w.WriteTestMode != 0;
-    const bool belowPass = Val(w.SenFractionLabel.Caption()) < w.SetFraction;
-    if (w.ModeIndex == ReverseDictationMode && w.Picture7(kReverseDoneBanner).Visible()) {
-        if (test && !w.Picture7(kScoredMark).Visible() && belowPass)
-            w.dictation.BackToRest();
-        else
-            w.playback.NextSentenceOrEnd();
-        w.BackText.SetText(QString());
-        w.BackLetterCount = 0;
-        w.Picture7(kReversePointer).SetVisible(false);
-        w.dictation.SetBackNo();
-    } else if (w.ModeIndex == WordDictationMode && w.Picture7(kDictationDoneBanner).Visible()) {
-        if (test && belowPass) {
-            w.dictation.WriteToRest();
-            return;
-        }
-        w.playback.NextSentenceOrEnd();
-        w.Timer18.SetEnabled(true);
-    }
+    if (w.ModeIndex == ReverseDictationMode || w.ModeIndex == WordDictationMode)
+        w.dictation.GoOnFromDoneSentence();
 }
 
 void Dispatch::PageUpKey()
@@ -56,16 +35,13 @@ void Dispatch::PageUpKey()
             w.WriteText.SetText(QString());
     }
     if (w.ModeIndex == SentenceTypingMode)
-        TypingFocusBack();
+        w.dictation.RefocusTyping();
 }
 
 void Dispatch::PageDownKey()
 {
     if (IsWordScreen(w.ModeIndex)) {
-        if (w.Command1.Enabled())
-            w.words.NextWord();
-        else if (w.Command6.Enabled())
-            w.words.FirstWordOrNextLesson();
+        w.words.StepToNextWord();
         return;
     }
     if (w.SenNextCommand.Enabled()) {
@@ -76,7 +52,7 @@ void Dispatch::PageDownKey()
         w.playback.SenBegainCommand_Click();
     }
     if (w.ModeIndex == SentenceTypingMode)
-        TypingFocusBack();
+        w.dictation.RefocusTyping();
 }
 
 void Dispatch::HomeKey()
@@ -93,11 +69,11 @@ void Dispatch::HomeKey()
 void Dispatch::LeftKey()
 {
     if (w.ModeIndex == WordDictationMode && w.WriteTestMode == 0 && w.WriteCommand(6).Enabled())
-        StepWordDictation(false);
+        w.dictation.StepWord(false);
     else if (w.ModeIndex == ReverseDictationMode)
         w.dictation.OrderPointBack();
     else if (w.ModeIndex == WordFillInMode)
-        ClearFillInBox();
+        w.exercises.ClearFillInBox();
 }
 
 void Dispatch::UpKey()
@@ -106,7 +82,7 @@ void Dispatch::UpKey()
         if (w.SenBackCommand.Enabled())
             w.playback.SenBackCommand_Click();
         if (w.ModeIndex == SentenceTypingMode)
-            TypingFocusBack();
+            w.dictation.RefocusTyping();
     } else if (IsWordScreen(w.ModeIndex) && w.Command5.Enabled()) {
         w.words.BackWord();
     }
@@ -119,13 +95,13 @@ void Dispatch::RightKey()
     w.FillActionCode = 4;
     if (w.ModeIndex == WordDictationMode && w.WriteTestMode == 0) {
         if (w.WriteCommand(5).Enabled())
-            StepWordDictation(true);
+            w.dictation.StepWord(true);
         else if (w.KeyReleased == 1)
             w.playback.NextSentenceOrEnd();
     } else if (w.ModeIndex == ReverseDictationMode) {
         w.dictation.OrderPointNext();
     } else if (w.ModeIndex == WordFillInMode) {
-        FillInWordOrRefuse();
+        w.exercises.FillInWordOrRefuse();
     }
     w.KeyReleased = 0;
 }
@@ -135,42 +111,8 @@ void Dispatch::DownKey()
     if (IsDictation(w.ModeIndex)) {
         w.playback.NextSentenceOrEnd();
         if (w.ModeIndex == SentenceTypingMode)
-            TypingFocusBack();
+            w.dictation.RefocusTyping();
     } else if (IsWordScreen(w.ModeIndex)) {
-        if (w.Command1.Enabled())
-            w.words.NextWord();
-        else if (w.Command6.Enabled())
-            w.words.FirstWordOrNextLesson();
+        w.words.StepToNextWord();
     }
-}
-
-void Dispatch::StepWordDictation(bool forward)
-{
-    w.WriteWordModePicture.SetFocus();
-    if (forward)
-        w.dictation.WritWordNext();
-    else
-        w.dictation.WritWordBack();
-}
-
-void Dispatch::TypingFocusBack()
-{
-    w.WriteModePicture.SetFocus();
-    w.modes.SetFoc();
-}
-
-void Dispatch::ClearFillInBox()
-{
-    w.CurrentWordWriteText.SetText(QString());
-    w.RevealedLetterCount = 0;
-    w.Command7(2).SetEnabled(!w.CurrentWordWriteText.Text().isEmpty());
-}
-
-// Filling in the word from the keyboard is for practice; the test wants it typed.
-void Dispatch::FillInWordOrRefuse()
-{
-    if (w.TM48 == QStringLiteral("0"))
-        w.exercises.hmk();
-    else
-        platform::MsgBox(QStringLiteral("测试模式下请使用键盘进行输入"), platform::vbInformation, QStringLiteral("提示"));
 }

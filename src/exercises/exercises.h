@@ -39,6 +39,13 @@ public:
     void hmk() {}
     // Word fill-in: the next letter of the current word into the answer box.
     void RevealNextLetter();
+    // Word fill-in keys: the answer box starts again (F12), and with the word button refreshed
+    // (F7, Left); Backspace clears a finished word or takes back one revealed letter; filling in
+    // the word from the keyboard (F8, F10, Right) is for practice, the test refuses it.
+    void ClearFillInAnswer();
+    void ClearFillInBox();
+    void EraseFillInLetter();
+    void FillInWordOrRefuse();
     // The result panels of listening choice, word fill-in and ordering.
     void ListenResult_Click();
     void FillInResult_MouseDown(int Button);

@@ -6,6 +6,7 @@
 #include "records/count_tag.h"
 #include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
+#include "video/video_form.h"
 
 void Menus::connect()
 {
@@ -49,4 +50,21 @@ void Menus::PanelPress(int Button, platform::Menu& options)
         w.playback.VoicePause();
     if (Button == platform::vbRightButton)
         w.PopupMenu(options);
+}
+
+void Menus::ToggleSpeed()
+{
+    const bool slow = app().VideoForm.Loaded() && app().VideoForm().WindowsMediaPlayer1.settings.rate() == 0.5;
+    w.SpeedChoice = slow ? 0 : 1;
+    SetRateMenu();
+    if (w.Option3.Value())
+        return;
+    Form2& menus = app().Form2();
+    for (MenuArray* group : {&menus.PlaySpeedSet, &menus.AllSpeedSet, &menus.RecordSpeedSet, &menus.BackSpeedSet,
+                             &menus.OrderSpeedSet, &menus.MiniSpeedSet, &menus.ClickSpeedSet, &menus.PenSpeedSet,
+                             &menus.WriteSpeedSet, &menus.CurrentWordSpeedSet, &menus.YlSpeedSet,
+                             &menus.SenSpeedSet, &menus.VideoSpeedSet}) {
+        (*group)(0).Checked = w.SpeedChoice == 0;
+        (*group)(1).Checked = w.SpeedChoice == 1;
+    }
 }

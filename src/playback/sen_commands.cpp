@@ -102,10 +102,8 @@ void Playback::SenFrist()
     w.sentence.ShowCurrentSen();
     w.words.GetWord();
     w.Timer25(kReplaySentenceJob).SetEnabled(true);
-    if (w.ModeIndex == SentenceTypingMode) {
-        w.WriteModePicture.SetFocus();
-        w.modes.SetFoc();
-    }
+    if (w.ModeIndex == SentenceTypingMode)
+        w.dictation.RefocusTyping();
 }
 
 void Playback::AllReadCom()

@@ -16,6 +16,14 @@ void Words::StepToNextWord()
         FirstWordOrNextLesson();
 }
 
+void Words::ClearSpelling()
+{
+    if (!w.Picture7(kWordBrowseSpellBanner).Visible())
+        return;
+    w.Text1(kWordBrowseBox).SetText(QString());
+    w.RecordLetterCount = 0;
+}
+
 // In the view "点出词义" a click first shows the meaning; once it shows, the next click goes on.
 bool Words::MeaningRevealed()
 {

@@ -101,6 +101,10 @@ public:
     void RevealMeaning();
     // A word held down opens word fill-in or word browse for it (Timer25 jobs 34, 36, 37, 39 to 42).
     void LongPressWordJob(int index);
+    // The next word: NextWord while there is one, else the first word or the next lesson.
+    void StepToNextWord();
+    // Backspace in word browse: a finished spelling starts again.
+    void ClearSpelling();
 
 private:
     bool SettleFullTextWord();
@@ -109,7 +113,6 @@ private:
     void OpenWordScreen(int index, int mode);
     void ShowReturnTip(int mode);
     void ShowWordSentenceMeaning();
-    void StepToNextWord();
     bool MeaningRevealed();
 
     Form1& w;

@@ -136,7 +136,7 @@ TEST_F(KeyboardTest, BackspaceLowersCountersAndScoreNeverBelowZero)
     EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*3*3*"));
 
     OpenAt(4, 1);
-    w().Picture7(kDictationBanner2).SetVisible(true);
+    w().Picture7(kDictationContinueTip).SetVisible(true);
     w().WriteWordText.SetText(QStringLiteral("wor"));
     w().WriteLetterCount = 3;
     Press(kBack);

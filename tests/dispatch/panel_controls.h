@@ -7,7 +7,7 @@
 inline void LoadPanelControls(Form1& f)
 {
     for (int k : {kFillInDoneBanner, kReverseDoneBanner, kDictationDoneBanner, kReverseContinueBanner,
-                  kWordBrowseSpellBanner, kNotebookTip, kReversePointer, kTypingDoneTip, kScoredMark, kDictationBanner2,
+                  kWordBrowseSpellBanner, kNotebookTip, kReversePointer, kTypingDoneTip, kScoredMark, kDictationContinueTip,
                   kWordSentencePanel, kDictionaryStrip})
         f.Picture7.Load(k);
     for (int k : {kFullTextLessonTitle, kLessonTitle, kDictationWrongWords, kSentenceChineseMask, kDictationChineseMask,
