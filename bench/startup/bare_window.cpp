@@ -1,25 +1,45 @@
-// A bare Qt window of the main window's size, closed right after its first paint: the yardstick
-// for the program's own start-up. With the argument "media" it also creates a media player, as
-// the program does, to show what the media libraries cost by themselves.
+// A bare Qt window of the main window's size: the yardstick for the program's own start-up.
+//   bare_window              ends at the window's first paint;
+//   bare_window media FILE   also creates a media player, as the program does, loads FILE into it
+//                            and ends when the window has painted and the media is loaded, as
+//                            the program's first sentence is ready to play.
+// Like the start-up probe it ends the process at once at that point, without tearing down.
 #include <QApplication>
 #include <QEvent>
 #include <QMediaPlayer>
-#include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(std::function<void()> painted) : painted_(std::move(painted)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        if (e->type() == QEvent::Paint && !seen) {
+            seen = true;
+            painted_();
+        }
         return QObject::eventFilter(o, e);
     }
+    bool seen = false;
+
+private:
+    std::function<void()> painted_;
 };
+
+bool Loaded(const QMediaPlayer& player)
+{
+    const QMediaPlayer::MediaStatus s = player.mediaStatus();
+    return s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia;
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -28,12 +48,26 @@ int main(int argc, char** argv)
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     std::unique_ptr<QMediaPlayer> player;
-    if (argc > 1 && QByteArray(argv[1]) == "media")
+    if (argc > 1 && QByteArray(argv[1]) == "media") {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: bare_window [media FILE]\n");
+            return 2;
+        }
         player = std::make_unique<QMediaPlayer>();
+        player->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
+    }
     QWidget window;
     window.resize(817, 608);
-    FirstPaint filter;
+    FirstPaint filter([&] {
+        if (!player || Loaded(*player))
+            QCoreApplication::exit(0);
+    });
+    if (player)
+        QObject::connect(player.get(), &QMediaPlayer::mediaStatusChanged, &window, [&] {
+            if (filter.seen && Loaded(*player))
+                QCoreApplication::exit(0);
+        });
     window.installEventFilter(&filter);
     window.show();
-    return QApplication::exec();
+    _exit(QApplication::exec());
 }

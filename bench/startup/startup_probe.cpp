@@ -5,8 +5,10 @@
 //                                lesson, the held voice);
 //   startup_probe FOLDER ready   ends when the first sentence is playable: shown, with its voice
 //                                loaded.
-// It prints the milliseconds from the process's start (as the kernel counts it, to its clock
-// tick) to the first paint and to ready, and when main() began.
+// It starts as the program does: the last lesson opens right after the first paint and its first
+// voice after that. It prints the milliseconds from the process's start (as the kernel counts it,
+// to its clock tick) to the first paint and to ready, and when main() began, then ends the
+// process at once: what is timed is the way to that point, not the teardown of the windows.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -117,6 +119,7 @@ int main(int argc, char** argv)
     const bool toReady = QByteArray(argv[2]) == "ready";
 
     platform::HoldMediaOpening();
+    StartUp::OpenLessonAfterFirstPaint();
     App program;
     Form1& w = program.Form1();
     w.Show();
@@ -140,9 +143,14 @@ int main(int argc, char** argv)
     if (!toReady) {
         Report(filter.paintedAt, -1);
         // The run ends at the paint: nothing the paint let go may have run.
-        if (program.VideoForm.IfLoaded() && program.VideoForm.IfLoaded()->WindowsMediaPlayer1.Backend().state() !=
-                                                platform::MediaBackend::State::Loading)
+        using State = platform::MediaBackend::State;
+        VideoForm* video = program.VideoForm.IfLoaded();
+        const State voice = video ? video->WindowsMediaPlayer1.Backend().state() : State::Closed;
+        if (voice != State::Closed && voice != State::Loading)
             std::fprintf(stderr, "the held voice opened before the run ended\n");
+        if (w.AllSenCount > 0)
+            std::fprintf(stderr, "the last lesson opened before the run ended\n");
     }
-    return code;
+    std::fflush(stderr);
+    _exit(code);
 }
