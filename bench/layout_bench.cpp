@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "support/bench_main.h"
@@ -22,31 +24,61 @@ public:
     App program;
 };
 
-void BM_ModeSwitch(benchmark::State& state)
+// The events a change leaves behind, the repaint of a shown window among them, all processed.
+void ProcessEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The kept window with the big lesson, shown on the screen or hidden, as the benchmark asks.
+Form1& LessonWindow(bool shown)
 {
     Form1& w = bench::Kept<OpenLesson>().program.Form1();
+    if (shown)
+        w.Show();
+    else
+        w.Hide();
+    ProcessEvents();
+    return w;
+}
+
+// Tab clicks in turn over six modes. Hidden: the handlers alone. Shown: what the learner waits
+// for, the handlers and then the events and the repaint of the window.
+void BM_ModeSwitch(benchmark::State& state, bool shown)
+{
+    Form1& w = LessonWindow(shown);
     const int modes[] = {1, 2, 3, 6, 8, 10};
     int k = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         w.modes.TabImage_Click(modes[k++ % 6]);
+        if (shown)
+            ProcessEvents();
+    }
     state.counters["sentences"] = w.AllSenCount;
     state.counters["tokens"] = w.AllWordCount;
 }
-BENCHMARK(BM_ModeSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitch, hidden, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitch, shown, true)->Unit(benchmark::kMillisecond);
 
-void BM_FullRelayout(benchmark::State& state)
+// The relayout of the whole window in the full-text mode, hidden or shown as above.
+void BM_FullRelayout(benchmark::State& state, bool shown)
 {
-    Form1& w = bench::Kept<OpenLesson>().program.Form1();
+    Form1& w = LessonWindow(shown);
     w.modes.TabImage_Click(1);
-    for (auto _ : state)
+    for (auto _ : state) {
         w.layout.WinMax();
+        if (shown)
+            ProcessEvents();
+    }
     state.counters["sentences"] = w.AllSenCount;
 }
-BENCHMARK(BM_FullRelayout)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRelayout, hidden, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRelayout, shown, true)->Unit(benchmark::kMillisecond);
 
 void BM_ResizeAndRelayout(benchmark::State& state)
 {
-    Form1& w = bench::Kept<OpenLesson>().program.Form1();
+    Form1& w = LessonWindow(false);
     bool wide = false;
     for (auto _ : state) {
         wide = !wide;
