@@ -1,8 +1,11 @@
 #include "common/paths.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -12,8 +15,8 @@ namespace {
 // One folder's names as last listed, with the folder's modification time at that moment: a
 // folder whose time moved on is listed again, so files made by other code are found too.
 struct Listing {
-    QDateTime modified;
-    QDateTime listedAt;
+    qint64 modifiedNs = 0;
+    qint64 listedAtNs = 0;
     QSet<QString> exact;
     QHash<QString, QString> byFolded;
 };
@@ -49,22 +52,40 @@ bool HasDrivePrefix(const QString& text)
 // well after the folder's last change; a folder in the midst of changes is listed each time.
 bool IsSettled(const Listing& listing)
 {
-    constexpr qint64 kStampGrainMs = 2000;
-    return listing.modified.msecsTo(listing.listedAt) > kStampGrainMs;
+    constexpr qint64 kStampGrainNs = 2'000'000'000;
+    return listing.listedAtNs - listing.modifiedNs > kStampGrainNs;
+}
+
+// The folder's modification time in nanoseconds since the epoch, read with one stat call and no
+// time-zone work (the paths of a course tree ask for it thousands of times); false when the path
+// is no folder.
+bool FolderModified(const QString& folder, qint64& modifiedNs)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+qint64 NowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 const Listing* CurrentListing(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
+    qint64 modified = 0;
+    if (!FolderModified(folder, modified))
         return nullptr;
-    const QDateTime modified = info.lastModified();
     auto it = Listings().find(folder);
-    if (it != Listings().end() && it->modified == modified && IsSettled(*it))
+    if (it != Listings().end() && it->modifiedNs == modified && IsSettled(*it))
         return &*it;
     Listing listing;
-    listing.modified = modified;
-    listing.listedAt = QDateTime::currentDateTimeUtc();
+    listing.modifiedNs = modified;
+    listing.listedAtNs = NowNs();
     const QStringList names = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : names) {
