@@ -16,8 +16,10 @@ struct ExercisesState
     // The word of sentence recall last clicked for a hint.
     int LastClickHintWord = 0;
 
-    // Letters of the current word that the first-letter hint of word fill-in shows.
+    // Letters of the current word that the first-letter hint of word fill-in shows, and the hint
+    // step the current word of word fill-in has reached.
     int wnp = 0;
+    int pmo = 0;
     // Sentence recall: True when no word of the sentence is masked.
     bool RecallAllShown = false;
     // Ordering: the pass mark in percent; a sentence passes when its accuracy is greater.

@@ -93,7 +93,8 @@ public:
     MenuArray irk;                   // 0 "重命名笔记本"
     MenuArray ytm;                   // 8 "添加真人语音", 10 "课程编辑", 11 "删除当前句子"
     platform::Menu ShowIndex{QStringLiteral("显示句子序号")};    // "隐藏句子序号" while numbers show
-    MenuArray nlf;                   // 3 "生词高亮显示" (ticked: on), 4 "设置生词高亮色"
+    // "生词设置" of the full-text settings: 3 "生词高亮显示" (ticked: on), 4 "设置生词高亮色".
+    MenuArray nlf{&AllModeSet.Add(QStringLiteral("生词设置"), QStringLiteral("tsw"))};
     MenuArray TwoSen;                // 0 "将当前句与上一句合并", 1 "将当前句与下一句合并"
     platform::Menu SetEnglishText{QStringLiteral("显示英文")};
     // The Chinese show/hide items of seven modes: "显示中文" while hidden, "隐藏中文" while shown.

@@ -13,6 +13,7 @@ class Form26 : public platform::Form
 public:
     // Elements of the window's arrays.
     static constexpr int kMasteredTick = 168;  // Label1 "√"
+    static constexpr int kStudyCount = 163;  // Label1 the study count
     static constexpr int kLabelsHolder = 58;  // Picture7 holds the labels
 
     Form26()

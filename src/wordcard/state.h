@@ -16,6 +16,10 @@ struct WordCardState
     int MeaningLength = 0;
     // The word the offline dictionary looks up.
     QString CurrentDic;
+    // The word library: "$" + headword + "[" + phonetic + "]" + meaning per entry, ending with "$";
+    // and the entry its last look-up found.
+    QString WordData;
+    QString WordMid;
     // The online dictionary a word is sent to, "0" to "3".
     QString DicIndex = QStringLiteral("0");
 };

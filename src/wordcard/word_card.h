@@ -42,5 +42,6 @@ public:
     platform::Image WordMoreImage;
     // The current word's study count, and the mark shown once the word is mastered.
     platform::Label Label6;
+    platform::Label Label7;                             // "次" behind the study count, hidden
     platform::Image Image1;
 };

@@ -91,6 +91,31 @@ constexpr int kSentenceLongPressBrowseJob = 42;  // Timer25 a sentence word held
 constexpr int kCardLongPressBrowseJob = 41;  // Timer25 a word of the card held opens word browse
 constexpr int kFillInTestDoneJob = 45;  // Timer25 tells that the word fill-in test is done
 constexpr int kChoiceTestDoneJob = 51;  // Timer25 tells that the meaning choice test is done
+constexpr int kFillInResult = 219;  // Label1 the fill-in result of the current word
+constexpr int kFillInNotCountedTip = 75;  // Picture7 "提示：当前单词非生词，不计入成绩" of word fill-in
+constexpr int kFillInRightTick = 60;  // IconImage the tick after a right fill-in result
+constexpr int kChoiceRightTick = 61;  // IconImage the tick after a right meaning choice
+constexpr int kListStudyCount = 170;  // Label1 the study count of the new-word list
+constexpr int kListWordTitle = 130;  // Label1 "单词" of the new-word list
+constexpr int kListPhoneticTitle = 132;  // Label1 "音标" of the new-word list
+constexpr int kListMeaningTitle = 133;  // Label1 "词义" of the new-word list
+constexpr int kListIconTitle = 141;  // Label1 "设置" of the new-word list
+constexpr int kListFirstRule = 136;  // Label1 the first rule of the new-word list; the rules run to 140
+constexpr int kListPhoneticRule = 137;  // Label1 the rule before the phonetic column
+constexpr int kListMeaningRule = 138;  // Label1 the rule before the meaning column
+constexpr int kListIconRule = 139;  // Label1 the rule before the icon column
+
+// Elements of the word screens' own button arrays.
+constexpr int kBrowseFirstOrNextLesson = 0;  // VoiceModeCommand "首词" or "下一课"
+constexpr int kBrowsePreviousWord = 1;  // VoiceModeCommand "上一词"
+constexpr int kBrowseNextWord = 2;  // VoiceModeCommand "下一词"
+constexpr int kFillInDeleteButton = 2;  // Command7 "删除" of the fill-in answer box
+constexpr int kFillInFirstWordLookAlike = 3;  // Command7 the disabled "上一词" of word fill-in
+constexpr int kBrowseFirstWordLookAlike = 4;  // Command7 the disabled "上一词" of word browse
+// The hint rows of word fill-in (CurrentWordTextLabel).
+constexpr int kWordRow = 0, kMeaningRow = 1, kPhoneticRow = 2, kFirstLettersRow = 3, kReadAgainRow = 4;
+// The items of the new-word submenu "生词设置" (nlf).
+constexpr int kHowToMarkItem = 0, kSelectorItem = 1, kHighlightItem = 3, kHighlightColourItem = 4;
 
 // Controls of the word screens.
 struct WordsControls
@@ -119,4 +144,11 @@ struct WordsControls
     platform::CommandButton Command6;
     // The word-browse buttons; 0 is the first word (or the next lesson).
     platform::ControlArray<platform::CommandButton> VoiceModeCommand;
+    // "读句" of word fill-in: reads the current word's sentence.
+    platform::CommandButton Command8;
+    // The new-word list: transparent click areas over each row's word and phonetic and over its
+    // meaning, and each row's icon in the "设置" column.
+    platform::ControlArray<platform::Label> EnglishClickLabel;
+    platform::ControlArray<platform::Label> ChineseClickLabel;
+    platform::ControlArray<platform::Image> WordAddImage;
 };

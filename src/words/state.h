@@ -43,4 +43,12 @@ struct WordsState
     QString MeaningMask;
     // The caption of the level tag the learner clicked last.
     QString CurrentWordLevel;
+
+    // The new-word list's entries, "$" then word + "[" + phonetic + "]" + meaning + "$" per row,
+    // searched before the word library by the next rebuild; and the library it was built from, so
+    // that a changed library drops it.
+    QString ListWordData;
+    QString ListWordLibrary;
+    // The word of the last counted study: the same word twice in a row counts once.
+    QString LastCountedWord;
 };

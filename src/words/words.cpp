@@ -2,48 +2,23 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
+#include "menus/menu_holder.h"
 #include "platform/color.h"
 #include "wordcard/word_card.h"
 
 void Words::connect()
 {
-}
-
-void Words::NextWord()
-{
-}
-
-void Words::GetWord()
-{
-}
-
-void Words::SetWordCommand()
-{
-}
-
-void Words::SetCurrentNext()
-{
-}
-
-void Words::LoadWordList()
-{
-}
-
-void Words::ListMode()
-{
-}
-
-void Words::GetWordToken()
-{
-}
-
-void Words::SetSenKeyWord()
-{
-}
-
-void Words::ReadWord()
-{
+    w.Command1.Click = [this] { NextWord(); };
+    w.Command5.Click = [this] { BackWord(); };
+    w.Command6.Click = [this] { FirstWordOrNextLesson(); };
+    w.Command8.Click = [this] { PlayWordSen(); };
+    w.Command8.MouseDown = [this](int Button, int, double, double) { PlayWordSen_MouseDown(Button); };
+    Form2& menus = app().Form2();
+    const char* const captions[] = {"添加/取消生词", "生词选择器", "-", "生词高亮显示", "设置生词高亮色"};
+    for (int i = 0; i < 5; ++i) {
+        menus.nlf(i).Caption = QString::fromUtf8(captions[i]);
+        menus.nlf(i).Click = [this, i] { nlf_Click(i); };
+    }
 }
 
 void Words::SetCnTop()
@@ -54,60 +29,11 @@ void Words::GoAll()
 {
 }
 
-// Places the new-word list under the full text and gives the full text its content height, which
-// the view's scroll bar follows.
-void Words::SetWordTop()
-{
-    const double r = w.DpiRatio;
-    double bottom = 0;
-    if (w.CurrentBook == ProseBook(1) || w.CurrentBook == ProseBook(2)) {
-        const platform::Image& picture = w.LessonImage(w.LessonImageIndex);
-        bottom = picture.Top() + picture.Height();
-    } else if (w.AllChineseCheck == 1 && w.AllSenCount >= 1) {
-        const platform::Label& chinese = w.AllChineseLabel(w.AllSenCount);
-        bottom = chinese.Top() + chinese.Height();
-    } else if (w.AllWordCount >= 1) {
-        bottom = w.AllWordTextLabel(w.AllWordCount).Top() + w.AllWordTextLabel(1).Height();
-    }
-    if (w.CloseWord == 0) {
-        w.WordListPicture.SetTop(bottom + 135 * r);
-        w.AllWordMainPicture.SetHeight(bottom + 90 * r + w.WordListPicture.Height());
-    } else {
-        w.WordListPicture.SetVisible(false);
-        w.AllWordMainPicture.SetHeight(bottom + 90 * r);
-    }
-    w.textview.SetVScroll();
-}
-
-void Words::FirstWordOrNextLesson()
-{
-}
-
 void Words::WordView()
 {
 }
 
-void Words::WordStudyAdd()
-{
-}
-
-void Words::WordNextSen()
-{
-}
-
-void Words::WordInLesson()
-{
-}
-
 void Words::WordHelp()
-{
-}
-
-void Words::SetCue()
-{
-}
-
-void Words::SetAllKeyWord()
 {
 }
 

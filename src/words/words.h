@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "platform/control_array.h"
+#include "platform/windowless.h"
+
 class Form1;
 
 // Word browsing and the new-word list.
@@ -11,23 +16,39 @@ public:
     explicit Words(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
-    // Steps the word screens to the next word of the full text shown in the new-word colour.
+    // Steps the word screens to the next or the previous new word of the full text, showing its
+    // sentence paused at its start; nothing changes when there is none that way.
     void NextWord();
+    void BackWord();
+    // The lesson's first new word.
+    void WordFrist();
+    // Plays the sentence of the current word (the button Command8); a right press offers the speeds.
+    void PlayWordSen();
+    void PlayWordSen_MouseDown(int Button);
 
-    // Chooses the current word of the current sentence and shows its position.
+    // Chooses the current word of the current sentence (ChosenWordIndex, else the first new word,
+    // else the widest word) and refreshes everything that shows it.
     void GetWord();
     // Enables the word buttons of the word screens while the lesson has new words.
     void SetWordCommand();
-    // Word-level navigation of the word screens.
+    // Shows the first-word (or next-lesson) button at the last new word, and the previous-word
+    // look-alikes at the first.
     void SetCurrentNext();
     // Builds the new-word list under the text from the labels in the new-word colour.
     void LoadWordList();
     // Shows the new-word list's columns for the current mode.
     void ListMode();
-    // Reads token WordTokenIndex of the current record into the current word's fields.
+    // Reads token WordTokenIndex of the current record into TokenCaretPos, WordTokenBase, bmf and
+    // the result labels; a missing or punctuation token changes nothing.
     void GetWordToken();
     // Toggles the new-word mark of word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
+    // The word-browse screen's word as CurrentWriteIndex, for SetSenKeyWord.
+    void AddKeyWord();
+    // Removes the new-word mark of the list row's (full text) or the word-browse screen's word.
+    void DelKeyWord();
+    // The items of "生词设置": 0 how to mark, 1 the selector, 3 highlighting, 4 its colour.
+    void nlf_Click(int Index);
     // Plays the current word's sound.
     void ReadWord();
     // The deferred reading of the current word by job `index`; it runs once.
@@ -88,11 +109,6 @@ public:
     // Toggles the new-word mark of the full-text word AllCurrentWord while Ctrl is held.
     void SetAllKeyWord();
 
-    // The previous and the first new word of the lesson on the word screens.
-    void BackWord() {}
-    void WordFrist() {}
-    // Plays the sentence of the current word (the button Command8).
-    void PlayWordSen() {}
     // Applies the word-browse view chosen in ViewIndex.
     void WordChineseSet() {}
     // Explains the exam level of CurrentWordLevel.
@@ -107,6 +123,40 @@ public:
     void ClearSpelling();
 
 private:
+    enum class MarkChange { Toggle, Remove };
+
+    bool ChooseCurrentWord();
+    void PlaceFillInBanners();
+    void PositionRefresh(bool recount);
+    bool ReadWordToken();
+    void ShowSpellingResult(const QString& result);
+    bool SetCurrentWord();
+    void FillHintRows();
+    void PlaceHintLineMarks();
+
+    bool StepWordPosition(int step);
+    void AfterWordStep();
+    void GotoWord();
+    void ShowBadges(bool newWord);
+
+    void AddStudyRecord();
+    bool RaiseStudyRecord(int at);
+    void ShowStudyCount(const QString& count);
+    void ShowMastered(bool mastered);
+
+    void ToggleNewWord(MarkChange change, platform::ControlArray<platform::Label>& picked, int pickedIndex,
+                       platform::ControlArray<platform::Label>& twin, int twinIndex);
+    void SwitchHighlight(bool on);
+    void ChooseHighlightColour();
+
+    bool IsPlainNewWord(const platform::Label& label) const;
+    void HideListRows();
+    std::vector<platform::Control*> ListRow(int k);
+    void AddListRow(const QString& baseForm);
+    void FillListEntry(int k, const QString& baseForm);
+    void AlignListColumns();
+    void PlaceListHeader();
+
     bool SettleFullTextWord();
     void UnderlineWordSentence();
     void SelectFullTextWord();

@@ -131,6 +131,7 @@ TEST_F(StartUpTest, ScreenScaleKeepsThePixelSize)
     platform::Screen::SetTestDpi(120);
     Form1& w = Start();
     EXPECT_NEAR(w.DpiRatio, 0.8, 1e-6);
-    EXPECT_NEAR(w.WordListPicture.Height(), 288, 0.01);
+    // The opened lesson's new-word list is as tall as its row template's font, plus 135 scaled twips.
+    EXPECT_NEAR(w.WordListPicture.Height(), w.Label1(kWordListFontLabel).Height() + 135 * 0.8, 0.01);
     EXPECT_NEAR(w.SenWordLabel(0).Left() + w.SenWordLabel(0).Width(), 312, 0.01);
 }

@@ -11,6 +11,7 @@ TEST_F(LessonTest, EveryPanelGetsOneLabelPerToken)
 {
     WriteLesson(2, {QStringLiteral("^I$i$$$$$^, ^new$new$◆$$$$^ ^d◆g^ 42^#我#1#2") + QString(13, u'#')});
     Open(2);
+    Show(1);  // the sentence alone, before a current word marks its own labels
     EXPECT_EQ(w().SenWordCount, 6);
     EXPECT_EQ(w().SenWriteWordCount, 3);
     const QStringList captions = {"I", ", ", "new", " ", "d◆g", " 42"};

@@ -1,0 +1,95 @@
+#include "words_fixture.h"
+
+namespace {
+// "Leaves" twice: first the verb (leave), then the marked noun (leaf).
+const QString kLeaves = WordsTest::RawSen(QStringLiteral("^Leaves$leave$$$$$^ ^fall$fall$$$$$^.^"));
+const QString kLeavesMarked = WordsTest::RawSen(QStringLiteral("^Leaves$leaf$◆$$$$^ ^and$and$$$$$^ ^trees$tree$◆$$$$^"));
+const QString kTreeAgain = WordsTest::RawSen(QStringLiteral("^Big$big$◆$$$$^ ^trees$tree$◆$$$$^"));
+}  // namespace
+
+class WordList : public WordsTest
+{
+protected:
+    QStringList Rows()
+    {
+        QStringList rows;
+        for (int k = 1; k <= w().WordListCount; ++k)
+            rows << w().WordEnglishLabel(k).Caption() + u'|' + w().WordPronLabel(k).Caption() + u'|' +
+                        w().WordChineseLabel(k).Caption();
+        return rows;
+    }
+};
+
+// One row per marked place in text order, each with the base form of its own token and its entry
+// found without regard to case; the store holds the rows for the next rebuild.
+TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
+{
+    w().WordData = QStringLiteral("$Leaf[li:f]叶子$tree[]树$");
+    OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("leaf|[li:f]|叶子"), QStringLiteral("tree|[]   |树"),
+                                   QStringLiteral("big||"), QStringLiteral("tree|[]   |树")}));
+    EXPECT_EQ(w().ListWordData, QStringLiteral("$leaf[li:f]叶子$tree[]   树$big$tree[]   树$"));
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_TRUE(w().WordEnglishLabel(k).Visible()) << k;
+        EXPECT_GT(w().WordEnglishLabel(k).Top(), w().WordEnglishLabel(k - 1).Top()) << k;
+        EXPECT_EQ(w().WordChineseLabel(k).Left(), w().WordChineseLabel(1).Left()) << k;
+    }
+    EXPECT_EQ(w().Label1(kListMeaningTitle).Left(), w().WordChineseLabel(1).Left());
+    EXPECT_GT(w().Picture7(kWordListResetBox).Left(), 0);
+}
+
+// A rebuild after the word library changed shows the library's entry, not the old list's.
+TEST_F(WordList, AChangedLibraryDropsTheStore)
+{
+    w().WordData = QStringLiteral("$tree[tri:]树$");
+    OpenRecords({kTreeAgain});
+    EXPECT_EQ(w().WordChineseLabel(2).Caption(), QStringLiteral("树"));
+    w().WordData = QStringLiteral("$tree[tri:]树木$");
+    w().words.LoadWordList();
+    EXPECT_EQ(w().WordChineseLabel(2).Caption(), QStringLiteral("树木"));
+}
+
+// Fewer rows after a rebuild hide the rows left over; a lesson without new words has none.
+TEST_F(WordList, ALessonWithoutNewWordsHasNoRows)
+{
+    OpenRecords({kLeavesMarked, kTreeAgain});
+    ASSERT_EQ(w().WordListCount, 4);
+    OpenRecords({kLeaves});
+    EXPECT_EQ(w().WordListCount, 0);
+    EXPECT_EQ(w().ListWordData, QStringLiteral("$"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(w().WordEnglishLabel(k).Visible()) << k;
+    EXPECT_LT(w().Picture7(kWordListResetBox).Left(), 0);
+    EXPECT_EQ(w().Label1(kListPhoneticTitle).Left(), w().Label1(kListWordTitle).Left() + 1500);
+}
+
+// The study modes hide columns by painting them in the page colour.
+TEST_F(WordList, StudyModesHideTheirColumns)
+{
+    OpenRecords({kLeavesMarked});
+    const platform::VbColor page = w().AllWordTextPicture.BackColor();
+    const struct { int mode; bool word, meaning, reset; } cases[] = {
+        {0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, true}};
+    for (const auto& c : cases) {
+        w().WordStudyIndex = c.mode;
+        w().words.ListMode();
+        EXPECT_EQ(w().WordEnglishLabel(1).ForeColor() == page, c.word) << c.mode;
+        EXPECT_EQ(w().WordPronLabel(1).ForeColor() == page, c.word) << c.mode;
+        EXPECT_EQ(w().WordChineseLabel(1).ForeColor() == page, c.meaning) << c.mode;
+        EXPECT_EQ(w().Picture7(kWordListResetBox).Visible(), c.reset) << c.mode;
+    }
+}
+
+// A row press makes its word current in the first sentence that carries it marked.
+TEST_F(WordList, WordInLessonFindsTheFirstMarkedSentence)
+{
+    OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
+    const struct { int row, sentence; const char* word; } cases[] = {{4, 2, "trees"}, {3, 3, "Big"}, {1, 2, "Leaves"}};
+    for (const auto& c : cases) {
+        w().ListRowIndex = c.row;
+        w().words.WordInLesson();
+        EXPECT_EQ(w().f, c.sentence) << c.row;
+        EXPECT_EQ(CurrentCaption(), QString::fromUtf8(c.word)) << c.row;
+        EXPECT_EQ(w().CurrentReadCount, -100);
+    }
+}

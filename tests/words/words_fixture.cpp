@@ -1,0 +1,74 @@
+#include "words_fixture.h"
+
+#include "platform/vb.h"
+
+void WordsTest::SetUp()
+{
+    LessonTest::SetUp();
+    Form1& f = w();
+    for (int k : {kFillInProgress, kWordBrowseProgress, kFillInCount, kFillInTested, kFillInResult, kChoiceResult,
+                  kFillInRetest, kHeadword, kListStudyCount, kListMasteredTick, kFillInStudyCount, kFillInMasteredTick,
+                  kBrowseStudyCount, kBrowseMasteredTick, kLevelStudyCount, kLevelMasteredTick, kWordListFontLabel,
+                  kListWordTitle, kListPhoneticTitle, kListMeaningTitle, kListIconTitle, kWordListRightEdge,
+                  kWordListReset})
+        f.Label1.Load(k);
+    for (int k = kListFirstRule; k <= kWordListRightEdge; ++k)
+        f.Label1.Load(k);
+    for (int k : {kEndTip, kFillInFirstWordTip, kWordBrowseFirstWordTip, kFillInNotCountedTip, kFillInNewWordTag,
+                  kWordBrowseNewWordTag, kFillInDoneBanner, kFillInReturnTip, kBrowseReturnTip, kWordListResetBox})
+        f.Picture7.Load(k);
+    for (int k : {kFillInRightTick, kChoiceRightTick})
+        f.IconImage.Load(k);
+    f.ModeShape.Load(kWordListRowMarker);
+    for (int k : {kBrowseFirstOrNextLesson, kBrowsePreviousWord, kBrowseNextWord})
+        f.VoiceModeCommand.Load(k);
+    for (int k : {kFillInDeleteButton, kFillInFirstWordLookAlike, kBrowseFirstWordLookAlike})
+        f.Command7.Load(k);
+    for (int k = 0; k <= 4; ++k)
+        f.CurrentWordTextLabel.Load(k);
+    f.Label1(kFillInTested).SetCaption(QStringLiteral("0"));
+}
+
+QString WordsTest::RawSen(const QString& markup)
+{
+    return markup + QStringLiteral("#句#1#2") + QString(13, u'#');
+}
+
+void WordsTest::OpenLesson(const QStringList& english)
+{
+    QStringList records;
+    for (const QString& e : english)
+        records << Sen(e, QStringLiteral("句"));
+    OpenRecords(records);
+}
+
+void WordsTest::OpenRecords(const QStringList& records)
+{
+    WriteLesson(1, records);
+    Open(1);
+}
+
+void WordsTest::PressSentenceWord(int k, int button)
+{
+    w().SenWordLabel.MouseDown(k, button, 0, 0, 0);
+    w().SenWordLabel.MouseUp(k, button, 0, 0, 0);
+}
+
+void WordsTest::HoldCtrl(bool held)
+{
+    int key = kCtrlKey;
+    if (held)
+        w().KeyDown(key, 2);
+    else
+        w().KeyUp(key, 0);
+}
+
+QString WordsTest::Position()
+{
+    return w().Label1(kFillInProgress).Caption();
+}
+
+QString WordsTest::CurrentCaption()
+{
+    return w().SenWordLabel(w().CurrentWriteIndex).Caption();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "support/lesson_fixture.h"
+
+// Key codes of the window system.
+enum : int { kCtrlKey = 17, kPageUpKey = 33, kPageDownKey = 34 };
+
+// Lesson 1 of the course open at its first sentence, with the word screens' labels, tips and
+// buttons loaded as their panels load them.
+class WordsTest : public LessonTest
+{
+public:
+    // A record of the given word markup with the Chinese "句".
+    static QString RawSen(const QString& markup);
+
+protected:
+    void SetUp() override;
+    // Opens lesson 1 made of the sentences ("*" before a word marks it new).
+    void OpenLesson(const QStringList& english);
+    void OpenRecords(const QStringList& records);
+    // Left press and release on word k of the sentence panel; with Ctrl held a right press marks or
+    // unmarks it.
+    void PressSentenceWord(int k, int button);
+    void HoldCtrl(bool held);
+    // The position text of word fill-in and the caption of the current word's label.
+    QString Position();
+    QString CurrentCaption();
+};
