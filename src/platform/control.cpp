@@ -81,9 +81,9 @@ void Control::SetBorderStyle(int s)
 
 void Control::SetFont(const FontSpec& f)
 {
-    if (inert_ || f == font_)
+    if (inert_ || f == *font_)
         return;
-    font_ = f;
+    font_ = &SharedFont(f);
     if (autoSize_)
         FitToCaption();
     Changed(false);
@@ -91,7 +91,7 @@ void Control::SetFont(const FontSpec& f)
 
 void Control::SetFontName(const QString& n)
 {
-    FontSpec f = font_;
+    FontSpec f = *font_;
     f.Name = n;
     SetFont(f);
 }
@@ -100,28 +100,28 @@ void Control::SetFontSize(float s)
 {
     if (s <= 0)
         return;
-    FontSpec f = font_;
+    FontSpec f = *font_;
     f.Size = s;
     SetFont(f);
 }
 
 void Control::SetFontBold(bool b)
 {
-    FontSpec f = font_;
+    FontSpec f = *font_;
     f.Bold = b;
     SetFont(f);
 }
 
 void Control::SetFontItalic(bool b)
 {
-    FontSpec f = font_;
+    FontSpec f = *font_;
     f.Italic = b;
     SetFont(f);
 }
 
 void Control::SetFontUnderline(bool b)
 {
-    FontSpec f = font_;
+    FontSpec f = *font_;
     f.Underline = b;
     SetFont(f);
 }

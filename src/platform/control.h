@@ -2,9 +2,8 @@
 
 #include <QString>
 
-#include <functional>
-
 #include "platform/color.h"
+#include "platform/events.h"
 #include "platform/font.h"
 #include "platform/vb.h"
 
@@ -15,8 +14,9 @@ class Container;
 // What every control of a form shares: geometry in twips, the common display properties and the
 // events. Windowless controls (Label, Line, Shape, Image) are drawn by their container; windowed
 // ones wrap a QWidget. A control marked inert (the stand-in for a missing array element) ignores
-// every setter and reports defaults.
-class Control
+// every setter and reports defaults. A lesson holds thousands of controls, so each keeps only
+// what it must read back: its events cost one word until a handler is set, its font is shared.
+class Control : public EventSource
 {
 public:
     Control() = default;
@@ -57,13 +57,13 @@ public:
     int BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(int s);
 
-    const FontSpec& Font() const { return font_; }
+    const FontSpec& Font() const { return *font_; }
     void SetFont(const FontSpec& f);
-    const QString& FontName() const { return font_.Name; }
-    float FontSize() const { return font_.Size; }
-    bool FontBold() const { return font_.Bold; }
-    bool FontItalic() const { return font_.Italic; }
-    bool FontUnderline() const { return font_.Underline; }
+    const QString& FontName() const { return font_->Name; }
+    float FontSize() const { return font_->Size; }
+    bool FontBold() const { return font_->Bold; }
+    bool FontItalic() const { return font_->Italic; }
+    bool FontUnderline() const { return font_->Underline; }
     void SetFontName(const QString& n);
     void SetFontSize(float s);
     void SetFontBold(bool b);
@@ -82,8 +82,6 @@ public:
     void SetToolTipText(const QString& t);
 
     QString Tag;
-    int Index() const { return index_; }
-    void SetIndex(int i) { index_ = i; }
 
     // 0 brings the control to the front of its layer, 1 sends it to the back.
     virtual void ZOrder(int position = 0) { (void)position; }
@@ -99,11 +97,6 @@ public:
     // caption; the copy starts hidden.
     virtual void CopyDesignFrom(const Control& t);
 
-    std::function<void()> Click, DblClick, Change, GotFocus, LostFocus;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
-    std::function<void(int& KeyCode, int Shift)> KeyDown, KeyUp;
-    std::function<void(int& KeyAscii)> KeyPress;
-
 protected:
     // Called after a property changed; geometry says whether the place or size moved.
     virtual void Changed(bool geometry) = 0;
@@ -112,15 +105,14 @@ protected:
 
     Container* container_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 1215, height_ = 255;
-    bool visible_ = true, enabled_ = true;
     QString caption_;
-    VbColor foreColor_ = vbButtonText, backColor_ = vbButtonFace;
-    int backStyle_ = vbOpaque, borderStyle_ = 0;
-    FontSpec font_;
-    bool autoSize_ = false, wordWrap_ = false;
-    int alignment_ = 0, mousePointer_ = 0;
     QString toolTip_;
-    int index_ = 0;
+    VbColor foreColor_ = vbButtonText, backColor_ = vbButtonFace;
+    const FontSpec* font_ = &SharedFont();
+    int backStyle_ = vbOpaque, borderStyle_ = 0;
+    int alignment_ = 0, mousePointer_ = 0;
+    bool visible_ = true, enabled_ = true;
+    bool autoSize_ = false, wordWrap_ = false;
     bool inert_ = false;
 };
 

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "platform/events.h"
 
 namespace platform {
 
@@ -11,9 +14,9 @@ namespace platform {
 // container; loading an existing element does nothing, and elements are never destroyed.
 // Asking for a missing element gives an inert stand-in whose setters do nothing, so a statement
 // on a missing element is skipped as the old runtime skipped it. One handler serves the array
-// and receives the index first.
+// and receives the index first: an element holds no handlers of its own for it.
 template <class T>
-class ControlArray
+class ControlArray : public ArrayEvents
 {
 public:
     ControlArray() { Wire(templ_, 0); }
@@ -56,10 +59,6 @@ public:
         return true;
     }
 
-    std::function<void(int Index)> Click, DblClick, Change, GotFocus, LostFocus;
-    std::function<void(int Index, int Button, int Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
-    std::function<void(int Index, int& KeyCode, int Shift)> KeyDown, KeyUp;
-    std::function<void(int Index, int& KeyAscii)> KeyPress;
     std::function<void(int Index)> Timer_;      // the tick of a timer array
 
     static constexpr int kMaxIndex = 32767;
@@ -84,20 +83,10 @@ private:
 
     void Wire(T& el, int i)
     {
-        if constexpr (requires { el.Click; })
+        if constexpr (std::is_base_of_v<EventSource, T>)
+            el.RouteEventsTo(this);
+        else if constexpr (requires { el.Click; })
             el.Click = [this, i] { if (Click) Click(i); };
-        if constexpr (requires { el.MouseDown; el.KeyDown; }) {
-            el.DblClick = [this, i] { if (DblClick) DblClick(i); };
-            el.Change = [this, i] { if (Change) Change(i); };
-            el.GotFocus = [this, i] { if (GotFocus) GotFocus(i); };
-            el.LostFocus = [this, i] { if (LostFocus) LostFocus(i); };
-            el.MouseDown = [this, i](int b, int s, double x, double y) { if (MouseDown) MouseDown(i, b, s, x, y); };
-            el.MouseMove = [this, i](int b, int s, double x, double y) { if (MouseMove) MouseMove(i, b, s, x, y); };
-            el.MouseUp = [this, i](int b, int s, double x, double y) { if (MouseUp) MouseUp(i, b, s, x, y); };
-            el.KeyDown = [this, i](int& k, int s) { if (KeyDown) KeyDown(i, k, s); };
-            el.KeyUp = [this, i](int& k, int s) { if (KeyUp) KeyUp(i, k, s); };
-            el.KeyPress = [this, i](int& k) { if (KeyPress) KeyPress(i, k); };
-        }
         if constexpr (requires { el.Timer_; })
             el.Timer_ = [this, i] { if (Timer_) Timer_(i); };
     }

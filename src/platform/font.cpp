@@ -1,6 +1,8 @@
 #include "platform/font.h"
 
 #include <QFontDatabase>
+#include <functional>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -57,6 +59,26 @@ const CachedEntry& Lookup(const FontSpec& spec)
     return cache[0];
 }
 }  // namespace
+
+const FontSpec& SharedFont(const FontSpec& spec)
+{
+    struct Hash
+    {
+        size_t operator()(const FontSpec& f) const
+        {
+            return qHash(f.Name) ^ std::hash<float>()(f.Size) ^ (size_t(f.Bold) << 1) ^ (size_t(f.Italic) << 2) ^
+                   (size_t(f.Underline) << 3) ^ (size_t(f.Strikethrough) << 4);
+        }
+    };
+    static std::unordered_set<FontSpec, Hash> specs;   // its nodes never move
+    return *specs.insert(spec).first;
+}
+
+const FontSpec& SharedFont()
+{
+    static const FontSpec& standard = SharedFont(FontSpec());
+    return standard;
+}
 
 const QFont& CachedFont(const FontSpec& spec)
 {

@@ -26,6 +26,11 @@ struct FontSpec
 const QFont& CachedFont(const FontSpec& spec);
 const QFontMetricsF& CachedMetrics(const FontSpec& spec);
 
+// The one shared copy of a font spec, which lives as long as the program: controls hold a pointer
+// to it instead of a copy of their own. Without an argument, the default spec.
+const FontSpec& SharedFont(const FontSpec& spec);
+const FontSpec& SharedFont();
+
 // Maps the font names the program asks for to the families installed here; run once at start.
 void InstallFontSubstitutions();
 

@@ -611,7 +611,7 @@ void RichTextBox::FormatSelection(F apply)
 QString RichTextBox::SelFontName() const
 {
     const QStringList families = SelFormat().fontFamilies().toStringList();
-    return families.isEmpty() ? font_.Name : families.first();
+    return families.isEmpty() ? font_->Name : families.first();
 }
 
 void RichTextBox::SetSelFontName(const QString& name)
@@ -624,7 +624,7 @@ void RichTextBox::SetSelFontName(const QString& name)
 float RichTextBox::SelFontSize() const
 {
     const double size = SelFormat().fontPointSize();
-    return size > 0 ? float(size) : font_.Size;
+    return size > 0 ? float(size) : font_->Size;
 }
 
 void RichTextBox::SetSelFontSize(float points)
@@ -637,7 +637,7 @@ void RichTextBox::SetSelFontSize(float points)
 bool RichTextBox::SelBold() const
 {
     const QTextCharFormat f = SelFormat();
-    return f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::Bold : font_.Bold;
+    return f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::Bold : font_->Bold;
 }
 
 void RichTextBox::SetSelBold(bool b)
@@ -648,7 +648,7 @@ void RichTextBox::SetSelBold(bool b)
 bool RichTextBox::SelItalic() const
 {
     const QTextCharFormat f = SelFormat();
-    return f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : font_.Italic;
+    return f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : font_->Italic;
 }
 
 void RichTextBox::SetSelItalic(bool i)
@@ -659,7 +659,7 @@ void RichTextBox::SetSelItalic(bool i)
 bool RichTextBox::SelUnderline() const
 {
     const QTextCharFormat f = SelFormat();
-    return f.hasProperty(QTextFormat::TextUnderlineStyle) ? f.fontUnderline() : font_.Underline;
+    return f.hasProperty(QTextFormat::TextUnderlineStyle) ? f.fontUnderline() : font_->Underline;
 }
 
 void RichTextBox::SetSelUnderline(bool u)

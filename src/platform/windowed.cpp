@@ -218,7 +218,7 @@ void Windowed::ApplyLook()
     if (!w)
         return;
     w->setEnabled(enabled_);
-    const QFont f = font_.ToQFont();
+    const QFont f = font_->ToQFont();
     if (w->font() != f)
         w->setFont(f);
     QPalette pal = w->palette();

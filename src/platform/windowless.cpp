@@ -123,7 +123,7 @@ QString ShownPart(const QString& text, const QFontMetricsF& fm, double width, do
 
 void Label::FitToCaption()
 {
-    const QFontMetricsF& fm = CachedMetrics(font_);
+    const QFontMetricsF& fm = CachedMetrics(*font_);
     const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
     const double border = borderStyle_ ? 4 : 0;
     if (wordWrap_) {
@@ -154,7 +154,7 @@ void Label::Paint(QPainter& p) const
     }
     if (caption_.isEmpty())
         return;
-    p.setFont(CachedFont(font_));
+    p.setFont(CachedFont(*font_));
     p.setPen(ToQColor(enabled_ ? foreColor_ : vbGrayText));
     int flags = alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= Qt::AlignTop;
@@ -165,7 +165,7 @@ void Label::Paint(QPainter& p) const
     // Only the text down to the lowest pixel that can be painted is laid out.
     const int bottom = p.hasClipping() ? std::min(box.bottom(), p.clipBoundingRect().toAlignedRect().bottom())
                                        : box.bottom();
-    const QString shown = ShownPart(caption_, CachedMetrics(font_), std::max(1, box.width()),
+    const QString shown = ShownPart(caption_, CachedMetrics(*font_), std::max(1, box.width()),
                                     std::max(0, bottom - box.top() + 1), wrap);
     p.drawText(box, flags, shown);
 }

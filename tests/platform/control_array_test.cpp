@@ -83,6 +83,56 @@ TEST_F(ControlArrayTest, OneHandlerServesTheArrayWithTheIndex)
     EXPECT_EQ(clicked, (std::vector<int>{9, 4}));
 }
 
+// An element's own handler serves that element alone, and clearing it hands the element back to
+// the array; a handler set on one control and copied to another calls what the first one calls.
+TEST_F(ControlArrayTest, AnElementsOwnHandlerTakesItsPlaceUntilCleared)
+{
+    std::vector<int> arrayClicks, ownClicks;
+    labels.Click = [&](int i) { arrayClicks.push_back(i); };
+    labels.Load(1);
+    labels.Load(2);
+    labels(2).Click = [&] { ownClicks.push_back(2); };
+    labels(1).Click();
+    labels(2).Click();
+    EXPECT_EQ(arrayClicks, (std::vector<int>{1}));
+    EXPECT_EQ(ownClicks, (std::vector<int>{2}));
+
+    Label copy;
+    copy.Click = labels(1).Click;
+    copy.Click();
+    EXPECT_EQ(arrayClicks, (std::vector<int>{1, 1}));
+
+    labels(2).Click = nullptr;
+    labels(2).Click();
+    EXPECT_EQ(arrayClicks, (std::vector<int>{1, 1, 2}));
+}
+
+// An event without a handler tests false and a call to it does nothing; an element's event tests
+// true once its array has a handler for it, and a key handler swallows the key for the caller.
+TEST_F(ControlArrayTest, EventsReachTheirHandlersOrNothing)
+{
+    labels.Load(5);
+    Label alone;
+    EXPECT_FALSE(alone.Click);
+    EXPECT_FALSE(labels(5).KeyDown);
+    alone.Click();
+    int code = 65;
+    labels(5).KeyDown(code, 0);
+    EXPECT_EQ(code, 65);
+
+    labels.KeyDown = [](int i, int& KeyCode, int Shift) { KeyCode = i * 100 + Shift; };
+    EXPECT_TRUE(labels(5).KeyDown);
+    EXPECT_FALSE(labels(5).KeyUp);
+    labels(5).KeyDown(code, 1);
+    EXPECT_EQ(code, 501);
+
+    double seenX = 0;
+    alone.MouseMove = [&](int, int, double X, double) { seenX = X; };
+    EXPECT_TRUE(alone.MouseMove);
+    alone.MouseMove(0, 0, 375, 30);
+    EXPECT_EQ(seenX, 375);
+}
+
 TEST_F(ControlArrayTest, WindowedElementsJoinTheTemplatesContainer)
 {
     ControlArray<PictureBox> boxes;
