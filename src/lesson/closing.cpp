@@ -42,10 +42,9 @@ void Lesson::ClosingSteps()
     w.Picture7(kOrderingPool)
         .SetTop(w.Label1(kOrderingChineseLine).Top() + w.Label1(kOrderingChineseLine).Height() + 135 * w.DpiRatio);
     w.exercises.ClickText();
-    std::vector<platform::Windowless*> lines;
-    for (int i = 1; i <= w.AllWordCount; ++i)
-        lines.push_back(&w.AllWordLine(i));
-    platform::RaiseInOrder(lines);
+    // The underlines stand above the words and lines they underline.
+    w.AllWordLine.ZOrder(0);
+    w.SenLine.ZOrder(0);
     FillDictationAverages();
     FillListenChoiceList();
 }

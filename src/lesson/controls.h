@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/control_array.h"
+#include "platform/edit_line.h"
+#include "platform/line_array.h"
 #include "platform/list_controls.h"
 #include "platform/text_controls.h"
 #include "platform/windowless.h"
@@ -77,12 +79,13 @@ struct LessonControls
     platform::ListBox List3;
     platform::ListBox List5;
 
-    // The text page of the recall mode; Text2 holds the same English as its label, as a box.
+    // The text page of the recall mode; Text2 holds the same English as its label, as a box
+    // that the learner can pick words from.
     platform::ControlArray<platform::Label> EnglishTextLabel;
-    platform::ControlArray<platform::TextBox> Text2;
+    platform::ControlArray<platform::EditLine> Text2;
     platform::ControlArray<platform::Label> ChineseTextLabel;
     platform::ControlArray<platform::Label> ChinesePointLabel;
-    platform::ControlArray<platform::Line> SenLine;
+    platform::LineArray SenLine;
     platform::ControlArray<platform::Image> HornImage;
     // The full-text page.
     platform::ControlArray<platform::Image> NoteImage;
@@ -97,5 +100,5 @@ struct LessonControls
     // One label per token of the full text, with its underline; after each sentence's tokens a
     // hidden end token whose caption is the record from its first "#" on.
     platform::ControlArray<platform::Label> AllWordTextLabel;
-    platform::ControlArray<platform::Line> AllWordLine;
+    platform::LineArray AllWordLine;
 };

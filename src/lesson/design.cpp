@@ -45,8 +45,8 @@ void Form1::DesignLessonControls()
         Place(*line, MainPicture, 600, 0);
         LabelLook(*line, chinese, 10.5f, true);
     }
-    Place(SenLine(0), MainPicture, 0, 0);
-    SenLine(0).SetBorderColor(platform::RGB(1, 76, 182));
+    Place(SenLine.Template(), MainPicture, 0, 0);
+    SenLine.Template().SetBorderColor(platform::RGB(1, 76, 182));
     Place(HornImage(0), MainPicture, 240, 0);
 
     Place(NoteImage(0), AllWordMainPicture, 0, 0);
@@ -64,9 +64,9 @@ void Form1::DesignLessonControls()
     Place(AllWordTextLabel(0), AllWordMainPicture, 480, 0);
     LabelLook(AllWordTextLabel(0), english, 12, true);
     AllWordTextLabel(0).SetMousePointer(platform::vbCustom);
-    Place(AllWordLine(0), AllWordMainPicture, 0, 0);
-    AllWordLine(0).SetBorderColor(platform::RGB(1, 76, 182));
-    AllWordLine(0).SetBorderWidth(2);
+    Place(AllWordLine.Template(), AllWordMainPicture, 0, 0);
+    AllWordLine.Template().SetBorderColor(platform::RGB(1, 76, 182));
+    AllWordLine.Template().SetBorderWidth(2);
 }
 
 // The result panels the loader fills: the three test panels with their bars, the dictation strip,

@@ -32,7 +32,6 @@ void Lesson::BuildTokens(int n, const QStringList& tokens, int& k)
             label.SetForeColor(highlight ? w.WordColor : kPlainNewWord);
         }
         raised_.push_back(&label);
-        raised_.push_back(&w.AllWordLine(k));
     }
     ++k;
     if (k > w.LastWordCount) {

@@ -137,13 +137,16 @@ void Container::InvalidateItems()
 
 Windowless* Container::ItemAt(double x, double y) const
 {
-    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        Windowless* item = *it;
-        if (!item->Visible() || !item->Enabled() || !item->TakesMouse())
-            continue;
-        if (x >= item->Left() && x < item->Left() + item->Width() && y >= item->Top() &&
-            y < item->Top() + item->Height())
-            return item;
+    // Controls that stand as windows are above the others.
+    for (bool asWindow : {true, false}) {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+            Windowless* item = *it;
+            if (item->StandsAsWindow() != asWindow || !item->Visible() || !item->Enabled() || !item->TakesMouse())
+                continue;
+            if (x >= item->Left() && x < item->Left() + item->Width() && y >= item->Top() &&
+                y < item->Top() + item->Height())
+                return item;
+        }
     }
     return nullptr;
 }
@@ -164,13 +167,15 @@ void Surface::paintEvent(QPaintEvent* e)
     if (const QPixmap* pm = owner_->SurfacePicture(); pm && !pm->isNull())
         p.drawPixmap(0, 0, *pm);
     const QRect clip = e->rect();
-    for (Windowless* item : owner_->items_) {
-        if (!item->Visible())
-            continue;
-        const QRect r = item->PixelRect();
-        if (!r.adjusted(-2, -2, 2, 2).intersects(clip))
-            continue;
-        item->Paint(p);
+    for (bool asWindow : {false, true}) {
+        for (Windowless* item : owner_->items_) {
+            if (item->StandsAsWindow() != asWindow || !item->Visible())
+                continue;
+            const QRect r = item->PixelRect();
+            if (!r.adjusted(-2, -2, 2, 2).intersects(clip))
+                continue;
+            item->Paint(p);
+        }
     }
     if (owner_->SurfaceBorderStyle() == 1) {
         p.setPen(QColor(Qt::darkGray));
@@ -193,8 +198,14 @@ void Surface::Route(int kind, QMouseEvent* e)
         pressed_ = target;
         pressedSurface_ = !target;
     }
-    if (kind == kMouseMove)
-        UpdateCursor(owner_->ItemAt(x, y));
+    if (kind == kMouseMove) {
+        Windowless* hover = owner_->ItemAt(x, y);
+        if (hover)
+            hover->PointerOver();
+        UpdateCursor(hover);
+    }
+    if (kind == kMouseDown && target)
+        target->PointerOver();
     if (!target) {
         owner_->SurfaceMouse(kind, button, shift, x, y);
         return;
@@ -204,7 +215,7 @@ void Surface::Route(int kind, QMouseEvent* e)
     case kMouseDown: if (target->MouseDown) target->MouseDown(button, shift, lx, ly); break;
     case kMouseMove: if (target->MouseMove) target->MouseMove(button, shift, lx, ly); break;
     case kMouseUp: if (target->MouseUp) target->MouseUp(button, shift, lx, ly); break;
-    case kClick: if (target->Click) target->Click(); break;
+    case kClick: if (target->Click && target->RaisesClick()) target->Click(); break;
     case kDblClick: if (target->DblClick) target->DblClick(); break;
     }
 }

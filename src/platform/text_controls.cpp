@@ -124,15 +124,6 @@ void ApplyScrollBars(QAbstractScrollArea* a, int bars)
     a->setVerticalScrollBarPolicy(bars & vbVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-Qt::Alignment LineAlignment(int a)
-{
-    switch (a) {
-    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
 // A selection as a cursor over the editor's document, from text positions.
 QTextCursor CursorOver(QTextDocument* doc, const QString& text, int start, int length)
 {
@@ -147,6 +138,15 @@ int Clamp(int v, int lo, int hi)
     return v < lo ? lo : (v > hi ? hi : v);
 }
 }  // namespace
+
+Qt::Alignment LineAlignment(int a)
+{
+    switch (a) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
 
 // ---- TextControl ----
 

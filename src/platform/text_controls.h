@@ -14,6 +14,9 @@ namespace platform {
 
 class EditFilter;
 
+// The alignment of a one-line box's text for the old alignment code (0 left, 1 right, 2 centre).
+Qt::Alignment LineAlignment(int alignment);
+
 // A control that hides its selection shows none while it does not have the focus.
 void ApplyHideSelection(QWidget* w, bool hide);
 

@@ -23,6 +23,13 @@ public:
     virtual void Paint(QPainter& p) const = 0;
     // Whether the control takes mouse events (labels and images do; lines and shapes do not).
     virtual bool TakesMouse() const { return true; }
+    // Whether the control stands above its container's other windowless controls, as a control
+    // with a window of its own does.
+    virtual bool StandsAsWindow() const { return false; }
+    // The pointer came over the control; its mouse event follows.
+    virtual void PointerOver() {}
+    // Whether a click on the control raises its Click event (a text box raises none).
+    virtual bool RaisesClick() const { return true; }
 
 protected:
     void Changed(bool geometry) override;

@@ -64,7 +64,7 @@ TagPlace InFullText(Form1& w, double H)
 TagPlace OnTextPage(Form1& w, double H)
 {
     const double r = w.DpiRatio;
-    const platform::TextBox& D = w.Text2(w.f);
+    const platform::EditLine& D = w.Text2(w.f);
     const double viewportTop = w.Top() + w.AllWordModePicture.Top() + w.TextPicture.Top();
     TagPlace place{true, w.Left() + w.AllWordModePicture.Left() + D.Left() + D.Width() + 60 * r,
                    viewportTop + w.MainPicture.Top() + D.Top() + 30 * r};

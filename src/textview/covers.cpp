@@ -16,7 +16,7 @@ const QString kHintBoth = QStringLiteral("点击喇叭图标朗读句子，点�
 void TextView::CoverEnglish(int n, bool covered, bool labelOnPage)
 {
     const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
-    platform::TextBox& box = w.Text2(n);
+    platform::EditLine& box = w.Text2(n);
     box.SetForeColor(covered ? mask : w.Text2(0).ForeColor());
     box.SetBackColor(covered ? mask : w.AllWordTextPicture.BackColor());
     box.SetMousePointer(covered ? platform::vbCustom : platform::vbArrow);

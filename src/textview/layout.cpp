@@ -172,7 +172,7 @@ void TextView::PlaceTextPageLines(int n)
 {
     const double r = w.DpiRatio;
     const platform::Label& english = w.EnglishTextLabel(n);
-    platform::TextBox& box = w.Text2(n);
+    platform::EditLine& box = w.Text2(n);
     box.SetBackColor(w.AllWordTextPicture.BackColor());
     box.Move(box.Left(), english.Top(), box.Width(), english.Height());
     box.ZOrder(0);

@@ -192,7 +192,7 @@ void TextView::ShiftSecondSentence()
     for (int k = i + 1; k <= w.AllWordCount; ++k) {
         platform::Label& label = w.AllWordTextLabel(k);
         label.SetLeft(label.Left() - d);
-        platform::Line& line = w.AllWordLine(k);
+        platform::LineElement line = w.AllWordLine(k);
         line.SetEnds(line.X1() - d, line.Y1(), line.X2() - d, line.Y2());
         if (label.Caption().contains(u'#'))
             break;

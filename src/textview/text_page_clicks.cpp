@@ -47,7 +47,7 @@ void TextView::ReadOnce()
 void TextView::ToggleEnglish(int n)
 {
     const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
-    platform::TextBox& box = w.Text2(n);
+    platform::EditLine& box = w.Text2(n);
     const bool cover = !EnglishCovered(n);
     box.SetForeColor(cover ? mask : w.Text2(0).ForeColor());
     box.SetBackColor(cover ? mask : w.AllWordTextPicture.BackColor());
@@ -224,7 +224,7 @@ void TextView::TextPicture_MouseMove(int, int, double, double)
 // toggles its new-word mark first.
 void TextView::PickWord(int Index, double X, double Y)
 {
-    platform::TextBox& box = w.Text2(Index);
+    platform::EditLine& box = w.Text2(Index);
     const int at = box.CharFromPos(int(X / platform::Screen::TwipsPerPixelX()), int(Y / platform::Screen::TwipsPerPixelY()));
     const QString word = LetterRunAt(box.Text(), (at & 0xFFFF) + 1);
     if (word.isEmpty())

@@ -155,7 +155,7 @@ TEST_F(CountTagTest, TheFullTextTagFollowsTheNoteIconInsideTheVisibleText)
 
 TEST_F(CountTagTest, TheRecallPageTagFollowsTheSentenceBoxInsideTheVisiblePage)
 {
-    const platform::TextBox& D = w().Text2(w().f);
+    const platform::EditLine& D = w().Text2(w().f);
     const double viewTop = w().Top() + w().AllWordModePicture.Top() + w().TextPicture.Top();
     for (const auto& [pageTop, shown] : {std::pair{-D.Top() - 30, true}, std::pair{-D.Top() - 31, false}}) {
         w().MainPicture.SetTop(pageTop);
