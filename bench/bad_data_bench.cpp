@@ -1,7 +1,9 @@
 // Data far beyond any real course: a lesson whose one sentence carries a Chinese field of 10 MB
 // in the code page, and a course whose title list holds 800,000 titles (10 MB). Each figure is the
-// time from nothing loaded to the window painted, which must stay under a second.
+// time from nothing loaded to the window painted, which must stay under a second; the first
+// showing of the big lesson also writes its whole file, as any change to it does.
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -24,11 +26,10 @@ namespace {
 constexpr int kBigChineseChars = 5'000'000;
 constexpr int kManyTitles = 800'000;
 
-bench::LessonFolder& BigSentenceFolder()
+// A program folder whose one lesson holds the one big sentence.
+bench::LessonFolder BigSentenceFolder(const QString& course)
 {
-    static auto* folder = new bench::LessonFolder(
-        QStringLiteral("大句基准"), bench::LessonText({.sentences = 1, .chineseChars = kBigChineseChars}));
-    return *folder;
+    return bench::LessonFolder(course, bench::LessonText({.sentences = 1, .chineseChars = kBigChineseChars}));
 }
 
 // Paints the whole main window once, as its first showing does.
@@ -40,24 +41,53 @@ void PaintWindow(Form1& w)
 }
 
 // A fresh main window, shown; then the lesson opens at its one sentence and the window paints.
+void OpenAndShow(benchmark::State& state, bench::LessonFolder& folder)
+{
+    state.PauseTiming();
+    auto program = std::make_unique<App>();
+    Form1& w = program->Form1();
+    w.Show();
+    state.ResumeTiming();
+    folder.Open(w);
+    PaintWindow(w);
+    state.PauseTiming();
+    benchmark::DoNotOptimize(w.SenChineseLabel.Height());
+    program.reset();
+    state.ResumeTiming();
+}
+
+// The lesson as it stands after its first showing, which marked its sentence studied: showing it
+// again changes nothing, so nothing is written.
 void BM_OpenAndShowTenMegabyteSentence(benchmark::State& state)
 {
-    SetProgramFolder(BigSentenceFolder().dir.path());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto program = std::make_unique<App>();
-        Form1& w = program->Form1();
-        w.Show();
-        state.ResumeTiming();
-        BigSentenceFolder().Open(w);
-        PaintWindow(w);
-        state.PauseTiming();
-        benchmark::DoNotOptimize(w.SenChineseLabel.Height());
-        program.reset();
-        state.ResumeTiming();
+    bench::LessonFolder folder = BigSentenceFolder(QStringLiteral("大句基准"));
+    {
+        App first;
+        first.Form1().Show();
+        folder.Open(first.Form1());
     }
+    for (auto _ : state)
+        OpenAndShow(state, folder);
 }
 BENCHMARK(BM_OpenAndShowTenMegabyteSentence)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first showing of the lesson: its sentence takes the studied mark and the whole lesson file
+// (40 MB of RTF) is written again.
+void BM_FirstShowingOfTenMegabyteSentence(benchmark::State& state)
+{
+    bench::LessonFolder folder = BigSentenceFolder(QStringLiteral("大句首次"));
+    const QString lesson = folder.dir.filePath(QStringLiteral("Book/大句首次/1.dat"));
+    const QString unstudied = folder.dir.filePath(QStringLiteral("unstudied.dat"));
+    QFile::copy(lesson, unstudied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(lesson);
+        QFile::copy(unstudied, lesson);
+        state.ResumeTiming();
+        OpenAndShow(state, folder);
+    }
+}
+BENCHMARK(BM_FirstShowingOfTenMegabyteSentence)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A program folder whose first built-in course has a title list of 800,000 titles.
 class ManyTitlesFolder

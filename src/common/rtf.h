@@ -21,6 +21,21 @@ QString RtfToPlainText(const QByteArray& rtf);
 // A small document whose plain text reads back as exactly text: CR LF as \par, every non-ASCII
 // character as \uN, a lone CR or LF and other control characters as \'hh.
 QByteArray PlainTextToRtf(const QString& text);
+// The same document produced a slice of the text at a time, for a save of a big text: it is never
+// held whole. The text must outlive the source.
+class PlainTextRtf : public ByteSource
+{
+public:
+    explicit PlainTextRtf(const QString& text) : text(text) {}
+    void Rewind() override;
+    QByteArrayView Next() override;
+
+private:
+    const QString& text;
+    qsizetype done = 0;          // characters written
+    bool started = false, finished = false;
+    QByteArray piece;
+};
 
 // The document with fonts, sizes, bold, italic, underline, strike-out, colours, highlight,
 // alignment, indents and paragraph spacing; replaces what the document held.

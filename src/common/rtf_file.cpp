@@ -19,7 +19,10 @@ FileText LoadRichTextFile(const QString& path, RichFileType type)
 
 bool SaveRichTextFile(const QString& path, const QString& text, RichFileType type)
 {
-    return ReplaceTextFile(path, type == RichFileType::Rtf ? PlainTextToRtf(text) : EncodeText(text));
+    if (type == RichFileType::Text)
+        return ReplaceTextFile(path, EncodeText(text));
+    PlainTextRtf source(text);
+    return ReplaceTextFile(path, source);
 }
 
 ReadStatus LoadRichDocument(const QString& path, QTextDocument& document)

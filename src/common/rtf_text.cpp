@@ -63,6 +63,9 @@ char* PutText(char* p, const char* text)
 const char kPlainHeader[] =
     "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
     "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
+const char kPlainEnd[] = "\\par\r\n}\r\n";
+// Characters of the text each piece of a streamed document holds.
+constexpr qsizetype kRtfSlice = 32 * 1024;
 }  // namespace
 
 char* PutRtfChar(char* p, char16_t c)
@@ -115,21 +118,44 @@ QString RtfToPlainText(const QByteArray& rtf)
 
 QByteArray PlainTextToRtf(const QString& text)
 {
-    static const char kEnd[] = "\\par\r\n}\r\n";
-    QByteArray out(qsizetype(sizeof kPlainHeader + sizeof kEnd) + text.size() * kMaxRtfCharBytes,
-                   Qt::Uninitialized);
-    char* p = PutText(out.data(), kPlainHeader);
+    PlainTextRtf source(text);
+    QByteArray out;
+    out.reserve(qsizetype(sizeof kPlainHeader + sizeof kPlainEnd) + text.size() * kMaxRtfCharBytes);
+    for (QByteArrayView piece = source.Next(); !piece.isEmpty(); piece = source.Next())
+        out.append(piece);
+    return out;
+}
+
+void PlainTextRtf::Rewind()
+{
+    done = 0;
+    started = finished = false;
+}
+
+QByteArrayView PlainTextRtf::Next()
+{
+    if (finished)
+        return {};
+    if (piece.isEmpty())
+        piece.resize(qsizetype(sizeof kPlainHeader + sizeof kPlainEnd) + (kRtfSlice + 1) * kMaxRtfCharBytes);
+    char* p = piece.data();
+    if (!started)
+        p = PutText(p, kPlainHeader);
+    started = true;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') {
+    const qsizetype stop = qMin(n, done + kRtfSlice);
+    while (done < stop) {
+        if (s[done] == u'\r' && done + 1 < n && s[done + 1] == u'\n') {
             p = PutText(p, "\\par\r\n");
-            ++i;
+            done += 2;
         } else {
-            p = PutRtfChar(p, s[i]);
+            p = PutRtfChar(p, s[done++]);
         }
     }
-    p = PutText(p, kEnd);
-    out.truncate(p - out.constData());
-    return out;
+    if (done >= n) {
+        p = PutText(p, kPlainEnd);
+        finished = true;
+    }
+    return QByteArrayView(piece.constData(), p - piece.constData());
 }

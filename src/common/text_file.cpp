@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,12 +23,47 @@ namespace {
 // six letters or digits. Only names of exactly this form are ever removed as stale.
 constexpr char kTemporaryMark[] = ".yvsave-";
 
-bool SameAsFile(const QString& path, const QByteArray& bytes)
+// The content of a byte array, in one piece.
+class WholeBytes : public ByteSource
+{
+public:
+    explicit WholeBytes(const QByteArray& bytes) : bytes(bytes) {}
+    void Rewind() override { given = false; }
+    QByteArrayView Next() override
+    {
+        const bool first = !given;
+        given = true;
+        return first ? QByteArrayView(bytes) : QByteArrayView();
+    }
+    qint64 KnownSize() const override { return bytes.size(); }
+
+private:
+    const QByteArray& bytes;
+    bool given = false;
+};
+
+// The file is read a block at a time into one buffer, so that comparing a big file costs no
+// memory of its size.
+constexpr qint64 kCompareBlock = 256 * 1024;
+
+bool SameAsFile(const QString& path, ByteSource& source)
 {
     QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if ((source.KnownSize() >= 0 && file.size() != source.KnownSize())
+        || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    return file.readAll() == bytes;
+    QByteArray block(kCompareBlock, Qt::Uninitialized);
+    source.Rewind();
+    for (QByteArrayView piece = source.Next(); !piece.isEmpty(); piece = source.Next()) {
+        while (!piece.isEmpty()) {
+            const qint64 read = file.read(block.data(), qMin<qint64>(piece.size(), kCompareBlock));
+            if (read <= 0 || QByteArrayView(block.constData(), read) != piece.first(read))
+                return false;
+            piece = piece.sliced(read);
+        }
+    }
+    char more = 0;
+    return file.read(&more, 1) == 0;
 }
 
 QString DecodeWith(QStringConverter::Encoding encoding, const QByteArray& bytes, int skip, bool& clean)
@@ -71,13 +107,17 @@ QFileInfo TargetOf(const QString& path)
 // Writes the bytes to a temporary beside the file, flushes it to the disk and renames it over
 // the file, so a crash leaves either the old file or the new one. A link is followed: the file
 // it names is replaced, the link stays.
-bool ReplaceThroughTemporary(const QString& path, const QByteArray& bytes)
+bool ReplaceThroughTemporary(const QString& path, ByteSource& source)
 {
     const QFileInfo target = TargetOf(path);
     QTemporaryFile temp(target.absoluteFilePath() + QLatin1StringView(kTemporaryMark) + QStringLiteral("XXXXXX"));
     if (!temp.open())
         return false;
-    bool written = temp.write(bytes) == bytes.size() && temp.flush();
+    bool written = true;
+    source.Rewind();
+    for (QByteArrayView piece = source.Next(); written && !piece.isEmpty(); piece = source.Next())
+        written = temp.write(piece.data(), piece.size()) == piece.size();
+    written = written && temp.flush();
 #ifdef Q_OS_UNIX
     written = written && ::fsync(temp.handle()) == 0;
 #endif
@@ -123,6 +163,29 @@ QString DecodeTextCleanly(const QByteArray& bytes, bool& clean)
     return text;
 }
 }  // namespace
+
+FileStamp StampOf(const QString& path)
+{
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    constexpr qint64 kNano = 1'000'000'000;
+    stamp.size = st.st_size;
+    stamp.modified = qint64(st.st_mtim.tv_sec) * kNano + st.st_mtim.tv_nsec;
+    stamp.changed = qint64(st.st_ctim.tv_sec) * kNano + st.st_ctim.tv_nsec;
+    stamp.node = quint64(st.st_ino);
+#else
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return stamp;
+    stamp.size = info.size();
+    stamp.modified = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
+    stamp.changed = info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000;
+#endif
+    return stamp;
+}
 
 FileBytes ReadFileBytes(const QString& path)
 {
@@ -219,13 +282,19 @@ FileText ReadTextFile(const QString& path)
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 {
+    WholeBytes source(bytes);
+    return WriteFileBytes(path, source);
+}
+
+bool WriteFileBytes(const QString& path, ByteSource& source)
+{
     if (path.isEmpty())
         return false;
     RemoveStaleTemporaries(TargetOf(path));
     const bool existed = QFileInfo::exists(path);
-    if (existed && SameAsFile(path, bytes))
+    if (existed && SameAsFile(path, source))
         return true;
-    if (!ReplaceThroughTemporary(path, bytes))
+    if (!ReplaceThroughTemporary(path, source))
         return false;
     if (!existed)
         ForgetFolderListing(QFileInfo(path).absolutePath());
@@ -234,9 +303,15 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes)
 
 bool ReplaceTextFile(const QString& path, const QByteArray& bytes)
 {
+    WholeBytes source(bytes);
+    return ReplaceTextFile(path, source);
+}
+
+bool ReplaceTextFile(const QString& path, ByteSource& source)
+{
     const QFileInfo info(path);
     if (!info.exists())
-        return WriteFileBytes(path, bytes);
+        return WriteFileBytes(path, source);
     if (!info.isFile())
         return false;
     // An RTF file shows itself in its first bytes; only a plain text file is read whole here.
@@ -244,12 +319,12 @@ bool ReplaceTextFile(const QString& path, const QByteArray& bytes)
     if (!head.open(QIODevice::ReadOnly))
         return false;
     if (IsRtf(head.read(64)))
-        return WriteFileBytes(path, bytes);
+        return WriteFileBytes(path, source);
     head.close();
     const FileBytes old = ReadFileBytes(path);
     if (old.status == ReadStatus::Failed || (old.status == ReadStatus::Ok && !DecodesCleanly(old.bytes)))
         return false;
-    return WriteFileBytes(path, bytes);
+    return WriteFileBytes(path, source);
 }
 
 QByteArray EncodeText(const QString& text)

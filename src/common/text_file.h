@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 
@@ -22,6 +23,17 @@ struct FileText {
     bool clean = true;
 };
 
+// What the file system tells of a file without reading it: equal stamps of one path, taken at two
+// times, mean that the file was neither written nor replaced in between (short of a rewrite to
+// the same size within the clock's tick). size is -1 for a missing file.
+struct FileStamp {
+    qint64 size = -1;
+    qint64 modified = 0, changed = 0;   // nanoseconds since the epoch
+    quint64 node = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const QString& path);
+
 // Files above this size are refused as Failed instead of being read into memory.
 constexpr qint64 kMaxReadBytes = 512LL * 1024 * 1024;
 
@@ -41,18 +53,35 @@ QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes);
 // decode.
 QString DecodeCodePage936(QStringDecoder& gb18030, const QByteArray& bytes, bool* clean = nullptr);
 
+// A file's new content handed over piece by piece, so that a big file is never held whole in
+// memory: Next gives the following piece, empty at the end; Rewind starts again at the first.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    virtual void Rewind() = 0;
+    virtual QByteArrayView Next() = 0;
+    // The whole content's size when known beforehand, else -1: a file of another size then
+    // differs without being read.
+    virtual qint64 KnownSize() const { return -1; }
+};
+
 // Writes through a temporary file beside the file ("<name>.yvsave-" and six letters or digits),
 // flushed and renamed over the old one, so a crash never leaves half a file; the temporaries an
 // interrupted earlier save of the same file left are removed first. Bytes equal to the file's
 // current bytes are not written again. False when the folder is missing or the write failed;
 // the old file then stays as it was.
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+// The same for content given piece by piece: the pieces are compared with the file's bytes as
+// they come, and written only when they differ.
+bool WriteFileBytes(const QString& path, ByteSource& source);
 // The one rule for every text file the program rewrites: a file whose bytes did not decode
 // cleanly (a Latin-1 or BOM-less UTF-16 file read as GB18030) is read but never written over,
 // since its text cannot give its bytes back; RTF files, whose own parser reads them, and files
 // that decode cleanly are replaced. False, with the file as it was, when refused or failed, and
 // when a file there could not be read (a folder of that name, say).
 bool ReplaceTextFile(const QString& path, const QByteArray& bytes);
+bool ReplaceTextFile(const QString& path, ByteSource& source);
 // GB18030, which encodes every character, so nothing written is lost.
 QByteArray EncodeText(const QString& text);
 // ReplaceTextFile with the text in GB18030.

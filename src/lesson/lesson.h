@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/text_file.h"
 #include "lesson/formats.h"
 
 class Form1;
@@ -95,8 +96,14 @@ private:
 
     QString LessonPath(const QString& course, int n, const QString& extension) const;
     bool BackupEngine() const;
+    bool SaveLessonFile(const QString& path, const QString& text);
 
     Form1& w;
+    // The lesson file as this run's last save left it: its path, the text it holds and its stamp.
+    struct SavedLesson {
+        QString path, text;
+        FileStamp stamp;
+    } saved_;
     // Controls to bring to the front once the sentence pass is done, in the order asked.
     std::vector<platform::Windowless*> raised_;
 };

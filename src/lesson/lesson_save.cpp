@@ -5,16 +5,32 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "common/text_file.h"
 #include "platform/save_notice.h"
 
 namespace {
-// "*", then each record followed by "*".
+// "*", then each record followed by "*". When `current` already reads so it is given back as
+// it is: an unchanged lesson is not copied.
 template <class Records>
-QString LessonText(int count, Records record)
+QString LessonText(int count, Records record, const QString& current)
 {
-    QString text = QStringLiteral("*");
-    for (int i = 1; i <= count; ++i)
-        text += record(i) + u'*';
+    qsizetype size = 1;
+    bool same = current.startsWith(u'*');
+    for (int i = 1; i <= count; ++i) {
+        const QString r = record(i);
+        same = same && current.size() > size + r.size() && QStringView(current).sliced(size, r.size()) == r
+               && current.at(size + r.size()) == u'*';
+        size += r.size() + 1;
+    }
+    if (same && current.size() == size)
+        return current;
+    QString text;
+    text.reserve(size);
+    text += u'*';
+    for (int i = 1; i <= count; ++i) {
+        text += record(i);
+        text += u'*';
+    }
     return text;
 }
 }  // namespace
@@ -45,14 +61,27 @@ bool Lesson::SaveData()
         for (int n = 1; n <= w.AllSenCount && n <= int(w.FilterIndex.size()); ++n)
             if (w.FilterIndex[size_t(n - 1)] > 0)
                 w.Label2(w.FilterIndex[size_t(n - 1)]).SetCaption(w.BasicLabel(n).Caption());
-        w.LessonData = LessonText(w.FullSenCount, [this](int i) { return w.Label2(i).Caption(); });
+        w.LessonData = LessonText(w.FullSenCount, [this](int i) { return w.Label2(i).Caption(); }, w.LessonData);
     } else {
-        w.LessonData = LessonText(w.AllSenCount, [this](int i) { return w.BasicLabel(i).Caption(); });
+        w.LessonData = LessonText(w.AllSenCount, [this](int i) { return w.BasicLabel(i).Caption(); }, w.LessonData);
     }
     if (w.PrevBook.isEmpty())
         return false;
     const QString path = LessonPath(w.PrevBook, w.PrevLessonIndex, QStringLiteral(".dat"));
-    return !path.isEmpty() && platform::TellIfUnsaved(SaveRichTextFile(path, w.LessonData), path);
+    return !path.isEmpty() && platform::TellIfUnsaved(SaveLessonFile(path, w.LessonData), path);
+}
+
+// The reading loop saves at every sentence shown, mostly with nothing changed: a text the file
+// holds since this run's last save of it, by its stamp, is not encoded and compared again.
+bool Lesson::SaveLessonFile(const QString& path, const QString& text)
+{
+    if (path == saved_.path && StampOf(path) == saved_.stamp && text == saved_.text)
+        return true;
+    saved_ = {};
+    if (!SaveRichTextFile(path, text))
+        return false;
+    saved_ = {path, text, StampOf(path)};
+    return true;
 }
 
 QString Lesson::LessonPath(const QString& course, int n, const QString& extension) const

@@ -112,6 +112,24 @@ TEST(PlainTextToRtf, WritesTheControlsForm)
     EXPECT_TRUE(rtf.contains("\\u20320?\\par"));
 }
 
+// A long text is saved a slice at a time: every CR LF, wherever the slices fall, is one \par as
+// the control writes it, and the file reads back exactly.
+TEST(RichTextFile, ALongTextSavedInPiecesKeepsEveryParagraphMark)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/long.dat"_qs;
+    for (const char* unit : {"\r\n", "a\r\n", "你a\r\n", "\r\n\r\n好"}) {
+        QString text;
+        while (text.size() < 150'000)
+            text += QString::fromUtf8(unit);
+        ASSERT_TRUE(SaveRichTextFile(path, text)) << unit;
+        const QByteArray saved = ReadFileBytes(path).bytes;
+        EXPECT_EQ(saved.count("\\par\r\n"), text.count(u"\r\n"_qs) + 1) << unit;
+        EXPECT_FALSE(saved.contains("\\'0d")) << unit;
+        EXPECT_EQ(LoadRichTextFile(path).text, text) << unit;
+    }
+}
+
 TEST(RichTextFile, SavesRtfAndLoadsEitherForm)
 {
     QTemporaryDir dir;

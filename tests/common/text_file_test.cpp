@@ -211,6 +211,52 @@ TEST_F(TextFileTest, EqualBytesAreNotRewritten)
     EXPECT_NE(Inode(Path("same.txt")), before);   // replaced through a renamed temporary file
 }
 
+namespace {
+// Bytes handed over in pieces of a given size.
+class Pieces : public ByteSource
+{
+public:
+    Pieces(const QByteArray& bytes, qsizetype size) : bytes(bytes), size(size) {}
+    void Rewind() override { at = 0; }
+    QByteArrayView Next() override
+    {
+        const QByteArrayView piece = QByteArrayView(bytes).sliced(at, qMin(size, bytes.size() - at));
+        at += piece.size();
+        return piece;
+    }
+
+private:
+    const QByteArray& bytes;
+    const qsizetype size;
+    qsizetype at = 0;
+};
+}  // namespace
+
+// Content given piece by piece is compared with the file as it comes, in pieces smaller and
+// larger than the blocks the file is read in: only equal bytes leave the file in place; a file
+// that holds more, fewer or other bytes is replaced.
+TEST_F(TextFileTest, ContentGivenInPiecesIsWrittenOnlyWhenItDiffers)
+{
+    QByteArray content;
+    for (int i = 0; content.size() < 700'000; ++i)
+        content += QByteArray::number(i) + ' ';
+    QByteArray lastChanged = content;
+    lastChanged[lastChanged.size() - 1] = 'x';
+    const struct { const char* name; QByteArray onDisk; bool kept; } cases[] = {
+        {"equal", content, true},          {"longer", content + "x", false}, {"shorter", content.chopped(1), false},
+        {"other", lastChanged, false},     {"empty", QByteArray(), false}};
+    for (const qsizetype pieceSize : {qsizetype(777), qsizetype(300'000)}) {
+        for (const auto& c : cases) {
+            Put("pieces.dat", c.onDisk);
+            const ino_t before = Inode(Path("pieces.dat"));
+            Pieces source(content, pieceSize);
+            EXPECT_TRUE(WriteFileBytes(Path("pieces.dat"), source)) << c.name;
+            EXPECT_TRUE(Get("pieces.dat") == content) << c.name << ' ' << pieceSize;
+            EXPECT_EQ(Inode(Path("pieces.dat")) == before, c.kept) << c.name << ' ' << pieceSize;
+        }
+    }
+}
+
 TEST_F(TextFileTest, LargeFileReadsWhole)
 {
     QByteArray big(50 * 1024 * 1024, 'a');

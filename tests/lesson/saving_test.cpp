@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "common/text_file.h"
 
 namespace {
 QStringList Studied(const QStringList& counts)
@@ -65,6 +66,27 @@ TEST_F(LessonTest, SavingWritesTheLessonThatWasLoaded)
     EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/2.dat")), 1), 5), QStringLiteral("注"));
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/3.dat")), 1), Sen("Bye.", "再见。"));
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程乙")));
+}
+
+// Showing sentences again with nothing changed leaves the lesson file in place; a file another
+// hand changed meanwhile is written again at the next save.
+TEST_F(LessonTest, AnUnchangedLessonIsNotRewrittenUnlessTheFileChanged)
+{
+    WriteLesson(2, Numbered(3));
+    Open(2);
+    Show(2);
+    Show(3);
+    const QString path = ProgramFolder() + QStringLiteral("/Book/课程甲/2.dat");
+    const QString studied = LessonOf({w().BasicLabel(1).Caption(), w().BasicLabel(2).Caption(), w().BasicLabel(3).Caption()});
+    ASSERT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), studied);
+    const FileStamp before = StampOf(path);
+    Show(1);
+    Show(2);
+    EXPECT_TRUE(StampOf(path) == before);
+
+    WriteLesson(2, Numbered(3));
+    Show(3);
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), studied);
 }
 
 namespace {
