@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 
 namespace {
@@ -36,11 +37,25 @@ QString ListPath(const QString& folder, const QString& course)
 {
     return ProgramPath(QStringLiteral("\\SETTING\\") + folder + u'\\' + SafeName(course) + QStringLiteral(".dat"));
 }
+
+// The notebook's title list takes the new name. False when the list exists but could not be
+// read, or could not be written: told as every failed save is, and nothing was renamed.
+bool SaveNameInTitleList(const QString& course, const QString& oldName, const QString& newName)
+{
+    const QString path = ListPath(QStringLiteral("BookList"), course);
+    FileText titles = LoadRichTextFile(path);
+    if (titles.status == ReadStatus::Failed)
+        return platform::TellIfUnsaved(false, path);
+    if (titles.status != ReadStatus::Ok || !RenameListEntries(titles.text, oldName, newName, false))
+        return true;
+    return platform::TellIfUnsaved(SaveRichTextFile(path, titles.text), path);
+}
 }  // namespace
 
 // "确定": the open notebook takes the typed name in its title list, its results list, the course
 // tree, the title and the notebook menu. An empty name is refused; separator characters of the
-// lists are stored as their full-width forms so the lists keep their entries.
+// lists are stored as their full-width forms so the lists keep their entries. While the title
+// list cannot take the name the notebook keeps its old one and the panel stays open.
 void Notebook::RenameNotebook()
 {
     const QString newName = ToRecordText(w.Text1(kRenameBox).Text());
@@ -49,16 +64,16 @@ void Notebook::RenameNotebook()
         return;
     }
     const QString oldName = w.Label1(kFullTextLessonTitle).Caption();
-    const QString titlePath = ListPath(QStringLiteral("BookList"), w.CurrentBook);
-    FileText titles = LoadRichTextFile(titlePath);
-    if (titles.status == ReadStatus::Ok && RenameListEntries(titles.text, oldName, newName, false))
-        SaveRichTextFile(titlePath, titles.text);
+    if (!SaveNameInTitleList(w.CurrentBook, oldName, newName))
+        return;
     if (w.TreeView1.Nodes.Exists(w.NodeIndex))
         w.TreeView1.Nodes(w.NodeIndex).SetText(newName);
     // The results list held is the one read when the notebook opened; none read, none written.
     if (!w.ResultsListUnreadable && !w.LessonResultsData.isEmpty() &&
-        RenameListEntries(w.LessonResultsData, oldName, newName, true))
-        SaveRichTextFile(ListPath(QStringLiteral("Results"), w.CurrentBook), w.LessonResultsData);
+        RenameListEntries(w.LessonResultsData, oldName, newName, true)) {
+        const QString resultsPath = ListPath(QStringLiteral("Results"), w.CurrentBook);
+        platform::TellIfUnsaved(SaveRichTextFile(resultsPath, w.LessonResultsData), resultsPath);
+    }
     w.Label1(kFullTextLessonTitle).SetCaption(newName);
     if (w.LessonIndex >= 1)
         app().Form2().CurrentNoteIndex(w.LessonIndex - 1).Caption = newName;

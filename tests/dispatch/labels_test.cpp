@@ -77,6 +77,38 @@ TEST_F(NotebookRenameTest, NoResultsListReadNoneWritten)
     EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/SETTING/Results/我的笔记本.dat")));
 }
 
+// A title list that cannot take the new name (a folder in its place) is told as every failed
+// save is, and the notebook keeps its old name everywhere, its panel open.
+TEST_F(NotebookRenameTest, ATitleListThatCannotBeSavedKeepsTheOldName)
+{
+    const QString titles = ProgramFolder() + u'/' + QString::fromUtf8(kTitles);
+    ASSERT_TRUE(QFile::remove(titles));
+    ASSERT_TRUE(QDir().mkpath(titles));
+    Rename(QStringLiteral("精读"));
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
+    EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral("booklist"), Qt::CaseInsensitive)) << MsgBox::script().shown[0].prompt.toStdString();
+    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("复习"));
+    EXPECT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("复习"));
+    EXPECT_TRUE(w().Picture7(kRenamePanel).Visible());
+    EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/SETTING/Results/我的笔记本.dat")));
+}
+
+// A results list that cannot be written (a file where its folder should be) is told; the name
+// the title list took stands.
+TEST_F(NotebookRenameTest, AResultsListThatCannotBeSavedIsTold)
+{
+    const QString results = ProgramFolder() + QStringLiteral("/SETTING/Results");
+    QDir(results).removeRecursively();
+    WriteProgramFile(QStringLiteral("SETTING/Results"), "not a folder");
+    Rename(QStringLiteral("精读"));
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
+    EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral("Results"), Qt::CaseInsensitive)) << MsgBox::script().shown[0].prompt.toStdString();
+    EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^精读^复习二^"));
+    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("精读"));
+}
+
 class LabelClickTest : public LessonTest
 {
 protected:
