@@ -39,6 +39,7 @@ private:
 
     // Before the settings are read.
     void BeforeSettings();
+    void ParkCountTag();
     void LoadInterfacePictures();
     void ScaleMainWindow();
     void StartValues();
@@ -85,6 +86,8 @@ private:
     void CourseTree();
     void LessonViewOptions();
     void ChooseLesson();
+    // Whether this Run leaves the lesson to open after the first paint.
+    static bool LessonOpensAfterPaint();
     bool OpenLessonLater();
     void OpenLesson();
     void AfterLesson();
@@ -98,4 +101,6 @@ private:
     void ClosingSteps();
 
     Form1& w;
+    // The study-count tag's window waits for the lesson, which opens after the first paint.
+    bool countTagHeld_ = false;
 };

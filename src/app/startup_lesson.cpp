@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -169,6 +170,11 @@ void StartUp::OpenLessonAfterFirstPaint(int maxWaitMs)
     g_lessonWaitMs = maxWaitMs;
 }
 
+bool StartUp::LessonOpensAfterPaint()
+{
+    return g_lessonWaitMs >= 0;
+}
+
 // Whether the lesson was left to open after the first paint.
 bool StartUp::OpenLessonLater()
 {
@@ -183,6 +189,8 @@ bool StartUp::OpenLessonLater()
 
 void StartUp::OpenLesson()
 {
+    if (std::exchange(countTagHeld_, false))
+        ParkCountTag();
     w.lesson.LoadData();
     AfterLesson();
 }

@@ -114,9 +114,11 @@ void StartUp::BeforeSettings()
     w.BatchMode = 0;
     w.CurrentTime = BeforeBlank(DateText(Today()));
     app().Form31();
-    Form32& tag = app().Form32();
-    tag.SetTop(-2999);
-    tag.Show(platform::vbModeless, &w);
+    app().Form32();
+    if (LessonOpensAfterPaint())
+        countTagHeld_ = true;
+    else
+        ParkCountTag();
     w.VideoCourseTitles = FilmCourseTitles();
     LoadInterfacePictures();
     w.LastDate = BeforeBlank(Replace(w.CurrentTime, QStringLiteral("/"), QStringLiteral("-")));
@@ -140,6 +142,15 @@ void StartUp::BeforeSettings()
     w.MainPicture.SetBackColor(w.TextPicture.BackColor());
     w.SenNoteText.SetBackColor(w.TextPicture.BackColor());
     OpenSettingsFile();
+}
+
+// The study-count tag's window waits above the screen until the lesson places it beside the
+// current sentence.
+void StartUp::ParkCountTag()
+{
+    Form32& tag = app().Form32();
+    tag.SetTop(-2999);
+    tag.Show(platform::vbModeless, &w);
 }
 
 // A picture that cannot be found leaves the image with the picture it has.

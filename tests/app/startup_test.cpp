@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
+#include "records/count_tag.h"
 #include "records/overview_panel.h"
 #include "startup_fixture.h"
 
@@ -178,6 +179,10 @@ struct Reopened
     int lesson, node, sentence, sentences, words, mode;
     QString english, lessonCount, done;
     bool sentencePanel, winTimer;
+    // The study-count tag beside the current sentence.
+    bool tagShown;
+    double tagLeft, tagTop;
+    QString tagCount;
     bool operator==(const Reopened&) const = default;
 };
 
@@ -186,14 +191,17 @@ void PrintTo(const Reopened& r, std::ostream* os)
     *os << r.book.toStdString() << " lesson " << r.lesson << " node " << r.node << " sentence " << r.sentence << "/"
         << r.sentences << " words " << r.words << " mode " << r.mode << " \"" << r.english.toStdString()
         << "\" lessons " << r.lessonCount.toStdString() << " done " << r.done.toStdString() << " panel "
-        << r.sentencePanel << " timer " << r.winTimer;
+        << r.sentencePanel << " timer " << r.winTimer << " tag " << r.tagShown << " at " << r.tagLeft << ","
+        << r.tagTop << " \"" << r.tagCount.toStdString() << "\"";
 }
 
 Reopened Seen(Form1& w)
 {
+    Form32& tag = app().Form32();
     return {w.CurrentBook, w.LessonIndex, w.NodeIndex, w.f, w.AllSenCount, w.AllWordCount, w.ModeIndex,
             w.SenEnglishTextLabel.Caption(), w.BookLessonCountLabel.Caption(), w.TM99,
-            w.SenModePicture.Visible(), w.WinTimer.Enabled()};
+            w.SenModePicture.Visible(), w.WinTimer.Enabled(), tag.Visible(), tag.Left(), tag.Top(),
+            tag.Label2.Caption()};
 }
 
 // Notes, at the window's first paint, whether the window was shown and the lesson open.
