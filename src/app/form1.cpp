@@ -32,6 +32,7 @@ void Form1::Design()
     DesignSentenceControls();
     DesignSentencePanels();
     DesignPlaybackControls();
+    DesignWordsControls();
     DesignStudyOverview(*this);
 }
 

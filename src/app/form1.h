@@ -185,5 +185,8 @@ private:
     void DesignSentenceControls();
     void DesignSentencePanels();
     void DesignPlaybackControls();
+    void DesignWordsControls();
+    void DesignWordList();
+    void DesignWordBrowse();
     void Connect();
 };

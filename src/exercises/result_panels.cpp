@@ -45,19 +45,7 @@ void Exercises::FillInResult_MouseMove()
 // strip when the word was taken from there.
 void Exercises::ReturnFromFillIn()
 {
-    if (w.Picture7(kFillInReturnTip).Visible() && !w.VideoWrite) {
-        if (w.ReturnMode == MiniMode) {
-            w.layout.ReenterMiniStrip();
-        } else {
-            w.ModeIndex = w.ReturnMode;
-            w.modes.ModeSelect();
-            w.modes.MoveTabMarker(w.ModeIndex);
-            w.modes.sck();
-            w.modes.SetFoc();
-        }
-    }
-    w.WordEditMode = false;
-    w.VideoWrite = false;
+    w.words.ReturnFromWordScreen(kFillInReturnTip);
 }
 
 void Exercises::OrderPool_Click()

@@ -39,21 +39,10 @@ void Words::ChoiceResult_Click()
     GoAll();
 }
 
+// A press on the result panel is a press on the page.
 void Words::ChoiceResult_MouseDown(int Button)
 {
-    const bool left = Button == platform::vbLeftButton;
-    if (left)
-        w.playback.VoicePause();
-    const bool tested = w.Label1(kChoiceResult).Caption() != QStringLiteral("（未测试）");
-    if (left && !w.Picture7(kBrowseReturnTip).Visible() && tested)
-        StepToNextWord();
-    if (Button == platform::vbRightButton) {
-        w.Picture7(kBrowseReturnTip).SetVisible(false);
-        w.PopupMenu(app().Form2().RecordSet);
-    }
-    w.wordcard.HideCard();
-    w.modes.SetFoc();
-    w.WordEditMode = false;
+    VoiceModePicture_MouseDown(Button);
 }
 
 void Words::ChoiceResult_MouseMove()

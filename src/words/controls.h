@@ -104,11 +104,18 @@ constexpr int kListFirstRule = 136;  // Label1 the first rule of the new-word li
 constexpr int kListPhoneticRule = 137;  // Label1 the rule before the phonetic column
 constexpr int kListMeaningRule = 138;  // Label1 the rule before the meaning column
 constexpr int kListIconRule = 139;  // Label1 the rule before the icon column
+constexpr int kChoiceWord = 320;  // Label1 the word, repeated in the meaning-choice panel
+constexpr int kChoiceNotNewNote = 82;  // Picture7 "提示：当前单词非生词，不计入成绩" of meaning choice
+constexpr int kChoiceRightMark = 63;  // IconImage the right mark of meaning choice
+constexpr int kChoiceWrongMark = 71;  // IconImage the wrong mark of meaning choice
+constexpr int kBrowseReturnTipText = 271;  // Label1 "请点击页面空白处或按回车键返回" of word browse
 
 // Elements of the word screens' own button arrays.
 constexpr int kBrowseFirstOrNextLesson = 0;  // VoiceModeCommand "首词" or "下一课"
 constexpr int kBrowsePreviousWord = 1;  // VoiceModeCommand "上一词"
 constexpr int kBrowseNextWord = 2;  // VoiceModeCommand "下一词"
+constexpr int kBrowseReadWord = 4;  // VoiceModeCommand "读词"
+constexpr int kBrowseReadSentence = 6;  // VoiceModeCommand "读句"
 constexpr int kFillInDeleteButton = 2;  // Command7 "删除" of the fill-in answer box
 constexpr int kFillInFirstWordLookAlike = 3;  // Command7 the disabled "上一词" of word fill-in
 constexpr int kBrowseFirstWordLookAlike = 4;  // Command7 the disabled "上一词" of word browse
@@ -144,6 +151,8 @@ struct WordsControls
     platform::CommandButton Command6;
     // The word-browse buttons; 0 is the first word (or the next lesson).
     platform::ControlArray<platform::CommandButton> VoiceModeCommand;
+    // The text of the word-browse tip "当前已是第1词".
+    platform::Label BrowseFirstWordTipText;
     // "读句" of word fill-in: reads the current word's sentence.
     platform::CommandButton Command8;
     // The new-word list: transparent click areas over each row's word and phonetic and over its
@@ -151,4 +160,7 @@ struct WordsControls
     platform::ControlArray<platform::Label> EnglishClickLabel;
     platform::ControlArray<platform::Label> ChineseClickLabel;
     platform::ControlArray<platform::Image> WordAddImage;
+    // The meaning-choice panel: the four options (1 always the right one) and their markers.
+    platform::ControlArray<platform::Label> Label5;
+    platform::ControlArray<platform::Image> Image4;
 };

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/clock.h"
 #include "platform/color.h"
 #include "wordcard/word_card.h"
 
@@ -13,6 +14,13 @@ void Words::connect()
     w.Command6.Click = [this] { FirstWordOrNextLesson(); };
     w.Command8.Click = [this] { PlayWordSen(); };
     w.Command8.MouseDown = [this](int Button, int, double, double) { PlayWordSen_MouseDown(Button); };
+    w.VoiceModePicture.MouseMove = [this](int, int, double, double) { ChoiceResult_MouseMove(); };
+    w.VoiceModePicture.MouseDown = [this](int Button, int, double, double) { VoiceModePicture_MouseDown(Button); };
+    w.VoiceModePicture.MouseUp = [this](int Button, int, double, double) { VoiceModePicture_MouseUp(Button); };
+    w.VoiceModeCommand.Click = [this](int Index) { VoiceModeCommand_Click(Index); };
+    w.VoiceModeCommand.MouseMove = [this](int Index, int, int, double, double) { VoiceModeCommand_MouseMove(Index); };
+    w.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
+    SeedOptionDraw(unsigned(platform::Clock::NowMs()));
     Form2& menus = app().Form2();
     const char* const captions[] = {"添加/取消生词", "生词选择器", "-", "生词高亮显示", "设置生词高亮色"};
     for (int i = 0; i < 5; ++i) {
@@ -21,21 +29,6 @@ void Words::connect()
     }
 }
 
-void Words::SetCnTop()
-{
-}
-
-void Words::GoAll()
-{
-}
-
-void Words::WordView()
-{
-}
-
-void Words::WordHelp()
-{
-}
 
 void Words::RevealMeaning()
 {

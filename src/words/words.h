@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <random>
 #include <vector>
 
 #include "platform/control_array.h"
@@ -90,6 +91,8 @@ public:
 
     // Returns from the word-browse screen opened for a held or picked word.
     void GoAll();
+    // The same for the word screen whose return tip is Picture7(tip).
+    void ReturnFromWordScreen(int tip);
     // Places the new-word list under the full text and sets the page height.
     void SetWordTop();
     // The next lesson when that option is ticked, else the lesson's first new word.
@@ -110,7 +113,19 @@ public:
     void SetAllKeyWord();
 
     // Applies the word-browse view chosen in ViewIndex.
-    void WordChineseSet() {}
+    void WordChineseSet();
+    // The word-browse buttons, the page and the sentence's Chinese line.
+    void VoiceModeCommand_Click(int Index);
+    void VoiceModeCommand_MouseMove(int Index);
+    void VoiceModePicture_MouseDown(int Button);
+    void VoiceModePicture_MouseUp(int Button);
+    void VoiceChineseTextLabel_Click();
+    // The meanings the choice offers for word: its own entry's first, then three others of the
+    // library; fewer when the library has no more.
+    static QStringList MeaningOptions(const QString& library, const QString& word);
+    // The order of the choice's options is drawn from this seed on; start-up seeds it from the
+    // clock.
+    void SeedOptionDraw(unsigned seed) { optionDraw_.seed(seed); }
     // Explains the exam level of CurrentWordLevel.
     void msl() {}
     // Word browse: the masked meaning line shows the card's meaning, with its dictionary entry.
@@ -149,6 +164,11 @@ private:
     void SwitchHighlight(bool on);
     void ChooseHighlightColour();
 
+    void PlaceHeadwordMarks();
+    void ShowWordKind();
+    void FillMeaningOptions();
+    void PlaceBrowseSentence();
+
     bool IsPlainNewWord(const platform::Label& label) const;
     void HideListRows();
     std::vector<platform::Control*> ListRow(int k);
@@ -166,4 +186,5 @@ private:
     bool MeaningRevealed();
 
     Form1& w;
+    std::minstd_rand optionDraw_;
 };

@@ -16,6 +16,7 @@ protected:
         platform::FakeMedia::Log().clear();
         Form1& f = w();
         f.RecordReadCount = readCount;
+        f.WordAutoMode = false;  // "手动进入下一词": the loop ends at the read count
         f.NoteReadSen = true;
         f.Timer25(kSentenceRepeatJob).SetInterval(1000);
         f.playback.SenPlayCommand_Click();

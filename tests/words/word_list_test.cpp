@@ -21,14 +21,15 @@ protected:
 };
 
 // One row per marked place in text order, each with the base form of its own token and its entry
-// found without regard to case; the store holds the rows for the next rebuild.
+// found without regard to case (the template's captions when there is none); the store holds the
+// rows for the next rebuild.
 TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
 {
     w().WordData = QStringLiteral("$Leaf[li:f]叶子$tree[]树$");
     OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("leaf|[li:f]|叶子"), QStringLiteral("tree|[]   |树"),
-                                   QStringLiteral("big||"), QStringLiteral("tree|[]   |树")}));
-    EXPECT_EQ(w().ListWordData, QStringLiteral("$leaf[li:f]叶子$tree[]   树$big$tree[]   树$"));
+                                   QStringLiteral("big|[]       |暂无解释"), QStringLiteral("tree|[]   |树")}));
+    EXPECT_EQ(w().ListWordData, QStringLiteral("$leaf[li:f]叶子$tree[]   树$big[]       暂无解释$tree[]   树$"));
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(w().WordEnglishLabel(k).Visible()) << k;
         EXPECT_GT(w().WordEnglishLabel(k).Top(), w().WordEnglishLabel(k - 1).Top()) << k;

@@ -1,0 +1,202 @@
+#include "app/floating_panels.h"
+#include "app/form1.h"
+#include "common/paths.h"
+#include "lesson/panel_elements.h"
+#include "platform/place_controls.h"
+
+namespace {
+const QString kListFont = QStringLiteral("宋体");
+const QString kWordFont = QStringLiteral("Arial");
+
+void Look(platform::Label& label, const QString& font, float size, platform::VbColor colour = platform::vbBlack)
+{
+    label.SetFontName(font);
+    label.SetFontSize(size);
+    label.SetAutoSize(true);
+    label.SetBackStyle(platform::vbTransparent);
+    label.SetForeColor(colour);
+}
+
+void Icon(platform::Image& image, platform::Container& in, const char* picture, double left, double top)
+{
+    image.SetContainer(&in);
+    image.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\") + QLatin1String(picture)));
+    image.Move(left, top);
+}
+
+// A thin opaque line of the list: its bar, its header rule and its column rules.
+void Rule(platform::Label& rule, platform::Container& in, double left, double top, double width, double height)
+{
+    rule.SetContainer(&in);
+    rule.SetAutoSize(false);
+    rule.SetCaption(QString());
+    rule.SetBackStyle(platform::vbOpaque);
+    rule.SetBackColor(platform::RGB(210, 210, 210));
+    rule.Move(left, top, width, height);
+    rule.SetVisible(true);
+}
+}  // namespace
+
+// The word panels this folder fills: the new-word list under the full text and the word-browse
+// page.
+void Form1::DesignWordsControls()
+{
+    DesignWordList();
+    DesignWordBrowse();
+}
+
+// The new-word list: a header bar with the column titles and rules, and the template row whose
+// copies LoadWordList places (speaker, word, phonetic, meaning, icon, click areas, rule).
+void Form1::DesignWordList()
+{
+    platform::PictureBox& list = WordListPicture;
+    list.SetContainer(&AllWordMainPicture);
+    list.SetBorderStyle(0);
+    list.SetBackColor(platform::vbWhite);
+    list.Move(390, 0, 9000, 360);
+    list.SetVisible(false);
+    Rule(Label1(kWordListBar), list, 0, 0, 9000, 300);
+    Label1(kWordListBar).SetBackColor(platform::RGB(245, 245, 245));
+    Rule(Label1(kWordListHeader), list, 0, 300, 8900, 15);
+    const struct { int index; const char* caption; double left; } titles[] = {
+        {kListWordTitle, "单词", 450}, {kListPhoneticTitle, "音标", 1950}, {kListMeaningTitle, "词义", 3450},
+        {kListIconTitle, "设置", 6000}};
+    for (const auto& t : titles) {
+        LoadOnPanel(Label1, {t.index}, list, true);
+        Look(Label1(t.index), kListFont, 9);
+        Label1(t.index).SetCaption(QString::fromUtf8(t.caption));
+        Label1(t.index).Move(t.left, 60);
+    }
+    for (int k = kListFirstRule; k <= kWordListRightEdge; ++k) {
+        Label1.Load(k);
+        Rule(Label1(k), list, k == kListFirstRule ? 0 : 9000, 0, 15, 360);
+    }
+    LoadOnPanel(Label1, {kWordListFontLabel}, *this, false);
+    Look(Label1(kWordListFontLabel), kListFont, 9);
+    Label1(kWordListFontLabel).SetCaption(QStringLiteral("点击"));
+    LoadOnPanel(Picture7, {kWordListResetBox}, list, false);
+    Picture7(kWordListResetBox).Move(-5888, 30, 600, 240);
+    Picture7(kWordListResetBox).SetBorderStyle(0);
+    Picture7(kWordListResetBox).SetBackColor(platform::RGB(245, 245, 245));
+    LoadOnPanel(Label1, {kWordListReset}, Picture7(kWordListResetBox), true);
+    Look(Label1(kWordListReset), kListFont, 9, platform::RGB(0, 0, 255));
+    Label1(kWordListReset).SetCaption(QStringLiteral("重置"));
+    Label1(kWordListReset).SetMousePointer(platform::vbCustom);
+    Label1(kWordListReset).Move(90, 15);
+    LoadOnPanel(ModeShape, {kWordListRowMarker}, list, false);
+
+    Look(WordEnglishLabel(0), kWordFont, 11);
+    WordEnglishLabel(0).SetCaption(QStringLiteral("1"));
+    WordEnglishLabel(0).SetLeft(450);
+    Look(WordPronLabel(0), QStringLiteral("Lucida Sans Unicode"), 10);
+    WordPronLabel(0).SetCaption(QStringLiteral("[]       "));
+    WordPronLabel(0).SetLeft(1950);
+    Look(WordChineseLabel(0), kListFont, 10.5f);
+    WordChineseLabel(0).SetCaption(QStringLiteral("暂无解释"));
+    WordChineseLabel(0).SetLeft(3450);
+    for (platform::Label* click : {&EnglishClickLabel(0), &ChineseClickLabel(0)}) {
+        click->SetAutoSize(false);
+        click->SetBackStyle(platform::vbTransparent);
+        click->SetCaption(QString());
+        click->SetMousePointer(platform::vbCustom);
+        click->Move(60, 0, 1500, 300);
+    }
+    Rule(WordLineLabel(0), list, 60, 0, 8900, 15);
+    WordLineLabel(0).SetBackColor(platform::RGB(235, 235, 235));
+    Icon(WordReadImage(0), list, "Read_0.gif", 120, 0);
+    Icon(WordAddImage(0), list, "WordAdd.gif", 6000, 0);
+    WordAddImage(0).SetMousePointer(platform::vbCustom);
+    for (platform::Control* row : std::initializer_list<platform::Control*>{
+             &WordEnglishLabel(0), &WordPronLabel(0), &WordChineseLabel(0), &EnglishClickLabel(0),
+             &ChineseClickLabel(0), &WordLineLabel(0), &WordReadImage(0), &WordAddImage(0)}) {
+        row->SetContainer(&list);
+        row->SetVisible(false);
+    }
+}
+
+// The word-browse page: the word with its phonetic, meaning and marks, the kind tag and the
+// position, the spelling panel, the sentence and its Chinese line, the dictionary entry and the
+// word buttons.
+void Form1::DesignWordBrowse()
+{
+    platform::PictureBox& page = VoiceModePicture;
+    const struct { int index; float size; const char* font; double left, top; } texts[] = {
+        {kHeadword, 20, "Arial", 600, 450},   {kHeadwordPhonetic, 12, "Lucida Sans Unicode", 600, 1050},
+        {kHeadwordMeaning, 11, "宋体", 600, 1450}, {kUserChosenCaption, 9, "宋体", 600, 150},
+        {kWordBrowseProgress, 9, "宋体", 9000, 150}};
+    for (const auto& t : texts) {
+        LoadOnPanel(Label1, {t.index}, page, true);
+        Label1(t.index).SetContainer(&page);
+        Look(Label1(t.index), QString::fromUtf8(t.font), t.size);
+        Label1(t.index).Move(t.left, t.top);
+        Label1(t.index).SetVisible(true);
+    }
+    Label1(kHeadword).SetFontBold(true);
+    Label1(kHeadwordMeaning).SetMousePointer(platform::vbCustom);
+    Label1(kUserChosenCaption).SetForeColor(platform::RGB(0, 0, 255));
+    Label1(kUserChosenCaption).SetMousePointer(platform::vbCustom);
+    LoadOnPanel(IconImage, {kWordBrowseBarIcon, kReadWordIcon}, page, true);
+    Icon(IconImage(kWordBrowseBarIcon), page, "Point.gif", 1500, 150);
+    Icon(IconImage(kReadWordIcon), page, "Read_0.gif", 3000, 600);
+    for (int k : {kWordBrowseBarIcon, kReadWordIcon})
+        IconImage(k).SetMousePointer(platform::vbCustom);
+    LoadOnPanel(IconImage, {kBrowseStars}, page, false);
+
+    // The study-count badge beside the word's marks, and the tip at the first word.
+    platform::PictureBox& badge = Picture7(kWordBrowseNewWordTag);
+    badge.SetBorderStyle(0);
+    badge.SetBackColor(platform::vbWhite);
+    badge.Move(0, 0, 600, 300);
+    for (int k : {kBrowseStudyCount, kBrowseMasteredTick}) {
+        LoadOnPanel(Label1, {k}, badge, true);
+        Look(Label1(k), kListFont, 9, platform::RGB(0, 128, 0));
+    }
+    Label1(kBrowseStudyCount).Move(60, 45);
+    Label1(kBrowseMasteredTick).SetCaption(QStringLiteral("√"));
+    Label1(kBrowseMasteredTick).SetVisible(false);
+    platform::PictureBox& first = Picture7(kWordBrowseFirstWordTip);
+    first.SetBorderStyle(1);
+    first.SetBackColor(platform::RGB(255, 255, 225));
+    first.Move(6300, 900, 1500, 300);
+    platform::PlaceLabel(BrowseFirstWordTipText, first, QStringLiteral("当前已是第1词"), 90, 45, kListFont);
+    BrowseFirstWordTipText.SetVisible(true);
+
+    platform::PictureBox& tip = FloatingPanel(*this, kBrowseReturnTip, 3300, 300);
+    tip.SetContainer(&page);
+    PanelLabel(*this, kBrowseReturnTipText, tip, QStringLiteral("请点击页面空白处或按回车键返回"), 90, 45);
+
+    LoadOnPanel(Picture7, {kHeadwordBlock}, page, true);
+    Picture7(kHeadwordBlock).SetBorderStyle(0);
+    Picture7(kHeadwordBlock).SetBackColor(platform::vbWhite);
+    Picture7(kHeadwordBlock).Move(600, 1900, 3600, 360);
+    Text1(kWordBrowseBox).SetContainer(&Picture7(kHeadwordBlock));
+    Text1(kWordBrowseBox).Move(0, 0, 3000, 330);
+
+    VoiceChineseTextLabel.SetContainer(&page);
+    Look(VoiceChineseTextLabel, QStringLiteral("新宋体"), 10.5f);
+    VoiceChineseTextLabel.Move(600, 3300);
+    VoiceChineseTextLabel.SetVisible(true);
+    RecordWordLabel(0).SetLeft(600);
+
+    LoadOnPanel(Picture7, {kDictionaryStrip}, page, true);
+    Picture7(kDictionaryStrip).SetBorderStyle(0);
+    Picture7(kDictionaryStrip).SetBackColor(platform::RGB(235, 240, 248));
+    Picture7(kDictionaryStrip).Move(600, 3900, 9000, 90);
+    RichTextBox5.SetContainer(&page);
+    RichTextBox5.Move(600, 3960, 9000, 2400);
+
+    const struct { int index; const char* caption; double left; } buttons[] = {
+        {kBrowseReadSentence, "读句", 5100}, {kBrowsePreviousWord, "上一词", 6300},
+        {kBrowseNextWord, "下一词", 7500}, {kBrowseFirstOrNextLesson, "下一课", 8700}};
+    for (const auto& b : buttons) {
+        VoiceModeCommand.Load(b.index);
+        platform::PlaceButton(VoiceModeCommand(b.index), page, QString::fromUtf8(b.caption), b.left, 450, 1140, 375);
+        VoiceModeCommand(b.index).SetVisible(true);
+    }
+    Command7.Load(kBrowseFirstWordLookAlike);
+    platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), 6300, 450, 1140, 375);
+    Command7(kBrowseFirstWordLookAlike).SetEnabled(false);
+    Command7(kBrowseFirstWordLookAlike).SetVisible(false);
+    SelectModePicture.SetContainer(&page);
+    SelectModePicture.SetVisible(false);
+}

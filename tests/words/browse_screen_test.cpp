@@ -1,0 +1,133 @@
+#include "words_fixture.h"
+
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "textview/controls.h"
+#include "wordcard/controls.h"
+
+namespace {
+// Twelve entries a to l whose meanings are A义 to L义.
+QString Library()
+{
+    QString library = QStringLiteral("$");
+    for (char c = 'a'; c <= 'l'; ++c)
+        library += QStringLiteral("%1[]%2义$").arg(QChar(c)).arg(QChar(c).toUpper());
+    return library;
+}
+}  // namespace
+
+// The word's own meaning first, then the entries three, six and nine places after it, wrapping to
+// the library's start and passing over the word's own entry and empty or repeated meanings.
+TEST(MeaningOptions, OwnMeaningThenEveryThirdEntry)
+{
+    const struct {
+        QString library;
+        const char* word;
+        QStringList options;
+    } cases[] = {
+        {Library(), "a", {"A义", "D义", "G义", "J义"}},
+        {Library(), "A", {"A义", "D义", "G义", "J义"}},  // the look-up ignores letter case
+        {Library(), "k", {"K义", "B义", "E义", "H义"}},  // past the end from the start again
+        {Library(), "zz", {"", "C义", "F义", "I义"}},
+        {QStringLiteral("$a[]A$b[]B$"), "a", {"A", "B"}},  // a small library gives what it has
+        {QStringLiteral("$a[]A$b[]$c[]$d[]A$e[]E$f[]F$g[]G$h[]H$"), "a", {"A", "E", "H", "F"}},
+        {QString(), "a", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Words::MeaningOptions(c.library, QString::fromUtf8(c.word)), c.options) << c.word;
+}
+
+class BrowseScreen : public WordsTest
+{
+protected:
+    void SetUp() override
+    {
+        WordsTest::SetUp();
+        w().WordData = Library();
+        for (int k = 1; k <= 4; ++k) {
+            w().Label5.Load(k);
+            w().Image4.Load(k);
+        }
+    }
+    QList<double> OptionTops()
+    {
+        QList<double> tops;
+        for (int k = 1; k <= 4; ++k)
+            tops << w().Label5(k).Top();
+        return tops;
+    }
+};
+
+// The options stand in one of the four orders, the right one (option 1) in the drawn row; the same
+// seed draws the same order.
+TEST_F(BrowseScreen, OptionsTakeADrawnOrder)
+{
+    OpenLesson({QStringLiteral("A *b c.")});
+    const QList<QList<double>> orders = {
+        {0, 400, 800, 1200}, {400, 0, 800, 1200}, {800, 1200, 0, 400}, {1200, 0, 400, 800}};
+    QSet<int> seen;
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        w().words.SeedOptionDraw(seed);
+        w().words.WordView();
+        const QList<double> tops = OptionTops();
+        ASSERT_TRUE(orders.contains(tops)) << seed;
+        seen.insert(int(orders.indexOf(tops)));
+        w().words.SeedOptionDraw(seed);
+        w().words.WordView();
+        EXPECT_EQ(OptionTops(), tops) << seed;
+    }
+    EXPECT_EQ(seen.size(), 4);
+    EXPECT_EQ(w().Label5(1).Caption(), QStringLiteral("B义"));
+    EXPECT_EQ(w().Label5(2).Caption(), QStringLiteral("E义"));
+}
+
+// The tag says why the word is current; a click on it explains the three kinds.
+TEST_F(BrowseScreen, KindTagAndItsHelp)
+{
+    OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("An elephant.")});
+    EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("生词"));
+    PressSentenceWord(5, platform::vbLeftButton);
+    EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("用户指定"));
+    Show(2);
+    w().words.GetWord();
+    EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("系统指定"));
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("elephant"));
+
+    platform::MsgBox::script().Clear();
+    w().Label1.Click(kUserChosenCaption);
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("说明"));
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("【系统指定】")));
+}
+
+// The word-browse buttons step through the new words.
+TEST_F(BrowseScreen, ButtonsStepTheWords)
+{
+    OpenLesson({QStringLiteral("The *cat and the *dog."), QStringLiteral("A *bird sings.")});
+    w().ModeIndex = WordBrowseMode;
+    w().VoiceModeCommand.Click(kBrowseNextWord);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+    w().VoiceModeCommand.Click(kBrowseNextWord);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("bird"));
+    EXPECT_EQ(w().Label1(kWordBrowseProgress).Caption(), QStringLiteral("3 / 3"));
+    w().VoiceModeCommand.Click(kBrowsePreviousWord);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+}
+
+// A word held down on the full text opens word browse for it with the return tip; a click on the
+// page goes back to the full text.
+TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
+{
+    OpenLesson({QStringLiteral("The cat and the *dog.")});
+    w().ModeIndex = FullTextMode;
+    w().ReturnMode = FullTextMode;
+    w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
+    Advance(400);
+    EXPECT_EQ(w().ModeIndex, WordBrowseMode);
+    EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
+    w().VoiceModePicture.MouseDown(platform::vbLeftButton, 0, 100, 100);
+    w().VoiceModePicture.MouseUp(platform::vbLeftButton, 0, 100, 100);
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+}
