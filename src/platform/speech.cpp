@@ -7,6 +7,7 @@
 
 #include <espeak-ng/speak_lib.h>
 
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -49,12 +50,31 @@ QString LanguageOf(const espeak_VOICE* v)
     return v->languages ? QString::fromLatin1(v->languages + 1) : QString();
 }
 
+// Longest speech kept for one utterance: a runaway text (a whole book pasted as one sentence)
+// would otherwise take hours to synthesize and hundreds of megabytes to hold.
+constexpr int kMaxSpeechSeconds = 600;
+
+// Where the synthesis of one utterance goes, and what tells it to stop early.
+struct SynthTarget
+{
+    QByteArray pcm;
+    qsizetype maxBytes;
+    const std::atomic<bool>* cancel;
+};
+
+// Called by the library with each chunk of samples; returning 1 makes it stop at once, which
+// it does when the utterance was purged, its voice went away, the engine is closing, or the
+// speech has grown past its longest.
 int SynthChunk(short* wav, int samples, espeak_EVENT* events)
 {
-    auto* out = static_cast<QByteArray*>(events ? events->user_data : nullptr);
-    if (out && wav && samples > 0)
-        out->append(reinterpret_cast<const char*>(wav), qsizetype(samples) * 2);
-    return 0;
+    auto* out = static_cast<SynthTarget*>(events ? events->user_data : nullptr);
+    if (!out)
+        return 0;
+    if (out->cancel->load())
+        return 1;
+    if (wav && samples > 0)
+        out->pcm.append(reinterpret_cast<const char*>(wav), qsizetype(samples) * 2);
+    return out->pcm.size() >= out->maxBytes ? 1 : 0;
 }
 
 // libespeak-ng on a thread of its own: the library keeps global state, so every call after
@@ -68,6 +88,8 @@ public:
     void Add(SpVoice* v) { live_.insert(v); }
     void Remove(SpVoice* v) { live_.erase(v); }
     void Submit(SpVoice* v, std::uint64_t id, const QString& text, const QString& voice, int wpm);
+    // Drops what the voice has queued and stops its running synthesis.
+    void Cancel(SpVoice* v);
     ~EspeakEngine() override;
 
 private:
@@ -89,6 +111,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Job> jobs_;
+    SpVoice* running_ = nullptr;        // whose job the engine thread synthesizes
+    std::atomic<bool> cancelRunning_{false};
     bool stop_ = false;
     std::thread thread_;
 };
@@ -120,6 +144,7 @@ EspeakEngine::~EspeakEngine()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
+        cancelRunning_ = true;          // a long synthesis must not hold the exit
     }
     wake_.notify_all();
     thread_.join();
@@ -153,6 +178,14 @@ void EspeakEngine::Submit(SpVoice* v, std::uint64_t id, const QString& text, con
     wake_.notify_one();
 }
 
+void EspeakEngine::Cancel(SpVoice* v)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(jobs_, [v](const Job& j) { return j.voice == v; });
+    if (running_ == v)
+        cancelRunning_ = true;
+}
+
 void EspeakEngine::Run()
 {
     for (;;) {
@@ -164,19 +197,25 @@ void EspeakEngine::Run()
                 return;
             job = jobs_.front();
             jobs_.pop_front();
+            running_ = job.voice;
+            cancelRunning_ = false;
         }
         Synthesize(job);
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = nullptr;
     }
 }
 
 void EspeakEngine::Synthesize(const Job& job)
 {
-    QByteArray pcm;
+    SynthTarget target{{}, qsizetype(sampleRate_) * 2 * kMaxSpeechSeconds, &cancelRunning_};
     espeak_SetVoiceByName(job.voiceName.constData());
     espeak_SetParameter(espeakRATE, job.wpm, 0);
     espeak_Synth(job.text.constData(), size_t(job.text.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                 nullptr, &pcm);
-    QMetaObject::invokeMethod(this, [this, voice = job.voice, id = job.id, pcm] {
+                 nullptr, &target);
+    if (cancelRunning_)
+        return;                         // purged or closing: nobody waits for it
+    QMetaObject::invokeMethod(this, [this, voice = job.voice, id = job.id, pcm = target.pcm] {
         if (live_.count(voice))
             voice->Synthesized(id, pcm, sampleRate_);
     }, Qt::QueuedConnection);
@@ -198,8 +237,10 @@ SpVoice::SpVoice() : fake_(UseFakeMedia())
 
 SpVoice::~SpVoice()
 {
-    if (EspeakEngine* e = fake_ ? nullptr : EspeakEngine::Instance())
+    if (EspeakEngine* e = fake_ ? nullptr : EspeakEngine::Instance()) {
+        e->Cancel(this);
         e->Remove(this);
+    }
     StopSound();
 }
 
@@ -246,6 +287,8 @@ bool SpVoice::SetVolume(int volume)
 void SpVoice::Speak(const QString& text, int flags)
 {
     if (flags & SVSFPurgeBeforeSpeak) {
+        if (EspeakEngine* e = fake_ ? nullptr : EspeakEngine::Instance())
+            e->Cancel(this);
         StopSound();
         queue_.clear();
         startedAt_ = -1;

@@ -133,3 +133,22 @@ TEST_F(MediaIntegrationTest, SpeaksEnglishAndChineseUntilTheSpeechEnds)
     }
 }
 }  // namespace
+
+namespace {
+// A whole book pasted as one sentence: purging it, or dropping the voice that speaks it, stops
+// its synthesis, so the next utterance is spoken at once rather than after hours of synthesis.
+TEST_F(MediaIntegrationTest, ARunawayTextPurgedOrDroppedDoesNotHoldTheNextSpeech)
+{
+    const QString book = QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(40000);
+    {
+        platform::SpVoice voice;
+        voice.Speak(book);
+        voice.Speak(QStringLiteral("Good morning."), platform::SpVoice::SVSFPurgeBeforeSpeak);
+        EXPECT_TRUE(WaitFor([&] { return voice.Status().RunningState == platform::SpVoice::SRSEDone; }, 8000));
+        voice.Speak(book);
+    }
+    platform::SpVoice next;
+    next.Speak(QStringLiteral("Good morning."));
+    EXPECT_TRUE(WaitFor([&] { return next.Status().RunningState == platform::SpVoice::SRSEDone; }, 8000));
+}
+}  // namespace
