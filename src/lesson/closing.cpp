@@ -172,22 +172,24 @@ void Lesson::RestoreWindowAndVideo()
 // by the list; a lesson of fewer than four sentences is filled up to four.
 void Lesson::FillListenChoiceList()
 {
+    // Built in one piece: a sentence's Chinese can be megabytes long, and the fill-up entries
+    // share the last one's text rather than copying it.
     auto entryOf = [this](int n) {
-        const QString chinese = w.ChineseTextLabel(n).Caption();
-        return u'[' + ZeroPad(Len(chinese), 3) + u']' + chinese + u'*';
+        const QString& chinese = w.ChineseTextLabel(n).Caption();
+        const QString length = ZeroPad(Len(chinese), 3);
+        QString entry;
+        entry.reserve(length.size() + chinese.size() + 3);
+        entry.append(u'[').append(length).append(u']').append(chinese).append(u'*');
+        return entry;
     };
     w.List5.Clear();
-    for (int n = 1; n <= w.AllSenCount; ++n)
-        w.List5.AddItem(entryOf(n));
-    const int count = w.List5.ListCount();
-    if (count == 1)
-        for (int i = 0; i < 3; ++i)
-            w.List5.AddItem(entryOf(1));
-    if (count == 2)
-        for (int i = 0; i < 2; ++i)
-            w.List5.AddItem(entryOf(2));
-    if (count == 3)
-        w.List5.AddItem(entryOf(3));
+    QString last;
+    for (int n = 1; n <= w.AllSenCount; ++n) {
+        last = entryOf(n);
+        w.List5.AddItem(last);
+    }
+    for (int count = w.List5.ListCount(); count >= 1 && count < 4; ++count)
+        w.List5.AddItem(last);
 }
 
 bool Lesson::BackupEngine() const

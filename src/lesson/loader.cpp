@@ -19,8 +19,10 @@ const QString kSelfBuilt = QStringLiteral("自建");
 bool RtfGroupsClosed(const QByteArray& rtf)
 {
     int depth = 0;
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        const char c = rtf.at(i);
+    const char* const data = rtf.constData();
+    const qsizetype size = rtf.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
         if (c == '\\')
             ++i;
         else if (c == '{')
