@@ -154,7 +154,8 @@ Windowless* Container::ItemAt(double x, double y) const
 Surface::Surface(Container* owner, QWidget* parent) : QWidget(parent), owner_(owner)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // An opaque surface fills every pixel itself, so what lies beneath it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, owner_ && owner_->SurfaceOpaque());
 }
 
 void Surface::paintEvent(QPaintEvent* e)

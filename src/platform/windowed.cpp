@@ -221,19 +221,31 @@ void Windowed::ApplyLook()
     const QFont f = font_->ToQFont();
     if (w->font() != f)
         w->setFont(f);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ToQColor(backColor_));
-    pal.setColor(QPalette::Base, ToQColor(backColor_));
-    pal.setColor(QPalette::Button, ToQColor(backColor_));
-    pal.setColor(QPalette::WindowText, ToQColor(foreColor_));
-    pal.setColor(QPalette::Text, ToQColor(foreColor_));
-    pal.setColor(QPalette::ButtonText, ToQColor(foreColor_));
-    w->setPalette(pal);
-    w->setToolTip(toolTip_);
-    if (mousePointer_)
-        w->setCursor(CursorFor(mousePointer_));
-    else
+    // Each setter below sends events, and a palette set on a container is handed down to every
+    // child: a look is applied at every move or resize, so only what differs is set.
+    const QColor back = ToQColor(backColor_), fore = ToQColor(foreColor_);
+    const QPalette& now = w->palette();
+    const bool samePalette = w->testAttribute(Qt::WA_SetPalette) && now.color(QPalette::Window) == back
+        && now.color(QPalette::Base) == back && now.color(QPalette::Button) == back
+        && now.color(QPalette::WindowText) == fore && now.color(QPalette::Text) == fore
+        && now.color(QPalette::ButtonText) == fore;
+    if (!samePalette) {
+        QPalette pal = now;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, back);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, fore);
+        w->setPalette(pal);
+    }
+    if (w->toolTip() != toolTip_)
+        w->setToolTip(toolTip_);
+    if (mousePointer_) {
+        const Qt::CursorShape shape = CursorFor(mousePointer_);
+        if (!w->testAttribute(Qt::WA_SetCursor) || w->cursor().shape() != shape)
+            w->setCursor(shape);
+    } else if (w->testAttribute(Qt::WA_SetCursor)) {
         w->unsetCursor();
+    }
 }
 
 PictureBox::PictureBox()
