@@ -287,6 +287,9 @@ void Words::VoiceModeCommand_Click(int Index)
         w.PickReadSen = true;
         w.playback.SenPlayCommand_Click();
         break;
+    case kBrowsePlaySentence:
+        w.playback.SenPlayCommand_Click();
+        break;
     default:
         break;
     }

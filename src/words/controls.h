@@ -114,6 +114,7 @@ constexpr int kBrowseReturnTipText = 271;  // Label1 "请点击页面空白处�
 constexpr int kBrowseFirstOrNextLesson = 0;  // VoiceModeCommand "首词" or "下一课"
 constexpr int kBrowsePreviousWord = 1;  // VoiceModeCommand "上一词"
 constexpr int kBrowseNextWord = 2;  // VoiceModeCommand "下一词"
+constexpr int kBrowsePlaySentence = 3;  // VoiceModeCommand "标准读音" of sentence study
 constexpr int kBrowseReadWord = 4;  // VoiceModeCommand "读词"
 constexpr int kBrowseReadSentence = 6;  // VoiceModeCommand "读句"
 constexpr int kFillInDeleteButton = 2;  // Command7 "删除" of the fill-in answer box

@@ -35,6 +35,33 @@ void Rule(platform::Label& rule, platform::Container& in, double left, double to
     rule.Move(left, top, width, height);
     rule.SetVisible(true);
 }
+
+// The meaning-choice panel over the word-browse page: four options with their markers and, under
+// them, the lesson's choice results, all inside the panel so that they show only with it.
+void DesignMeaningChoice(Form1& f)
+{
+    platform::PictureBox& panel = f.SelectModePicture;
+    panel.SetContainer(&f.VoiceModePicture);
+    panel.SetBorderStyle(0);
+    panel.SetBackColor(platform::vbWhite);
+    panel.SetVisible(false);
+    Look(f.Label5(0), kListFont, 10.5f);
+    f.Label5(0).SetMousePointer(platform::vbCustom);
+    f.Label5(0).SetLeft(450);
+    f.Image4(0).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\option_0.bmp")));
+    f.Image4(0).SetLeft(90);
+    for (platform::Control* templ : std::initializer_list<platform::Control*>{&f.Label5(0), &f.Image4(0)}) {
+        templ->SetContainer(&panel);
+        templ->SetVisible(false);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        f.Label5.Load(k);
+        f.Image4.Load(k);
+        f.Label5(k).SetVisible(true);
+        f.Image4(k).SetVisible(true);
+    }
+    f.Picture7(kChoiceResults).SetContainer(&panel);
+}
 }  // namespace
 
 // The word panels this folder fills: the new-word list under the full text and the word-browse
@@ -197,6 +224,6 @@ void Form1::DesignWordBrowse()
     platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), 6300, 450, 1140, 375);
     Command7(kBrowseFirstWordLookAlike).SetEnabled(false);
     Command7(kBrowseFirstWordLookAlike).SetVisible(false);
-    SelectModePicture.SetContainer(&page);
-    SelectModePicture.SetVisible(false);
+    DesignMeaningChoice(*this);
 }
+

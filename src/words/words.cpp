@@ -18,11 +18,16 @@ void Words::connect()
     w.VoiceModePicture.MouseDown = [this](int Button, int, double, double) { VoiceModePicture_MouseDown(Button); };
     w.VoiceModePicture.MouseUp = [this](int Button, int, double, double) { VoiceModePicture_MouseUp(Button); };
     w.VoiceModeCommand.Click = [this](int Index) { VoiceModeCommand_Click(Index); };
+    w.VoiceModeCommand.MouseDown = [this](int Index, int Button, int, double, double) {
+        VoiceModeCommand_MouseDown(Index, Button);
+    };
     w.VoiceModeCommand.MouseMove = [this](int Index, int, int, double, double) { VoiceModeCommand_MouseMove(Index); };
     w.VoiceChineseTextLabel.Click = [this] { VoiceChineseTextLabel_Click(); };
     SeedOptionDraw(unsigned(platform::Clock::NowMs()));
     Form2& menus = app().Form2();
     const char* const captions[] = {"添加/取消生词", "生词选择器", "-", "生词高亮显示", "设置生词高亮色"};
+    for (int i = 0; i < 3; ++i)
+        menus.WordLate(i).Click = [this, i] { WordLate_Click(i); };
     for (int i = 0; i < 5; ++i) {
         menus.nlf(i).Caption = QString::fromUtf8(captions[i]);
         menus.nlf(i).Click = [this, i] { nlf_Click(i); };

@@ -120,6 +120,11 @@ public:
     void VoiceModePicture_MouseDown(int Button);
     void VoiceModePicture_MouseUp(int Button);
     void VoiceChineseTextLabel_Click();
+    void VoiceModeCommand_MouseDown(int Index, int Button);
+    // The view items of the word screen's menu (WordLate 0 to 2).
+    void WordLate_Click(int Index);
+    // "查看单词详解" of the list menu: word browse for the list word.
+    void ToRecordMode_Click();
     // The meanings the choice offers for word: its own entry's first, then three others of the
     // library; fewer when the library has no more.
     static QStringList MeaningOptions(const QString& library, const QString& word);
@@ -139,6 +144,10 @@ public:
 
 private:
     enum class MarkChange { Toggle, Remove };
+
+    void WarnAutoReveal();
+    void ShowViewItems(bool reading);
+    void SwitchToWordScreen(int mode);
 
     bool ChooseCurrentWord();
     void PlaceFillInBanners();
