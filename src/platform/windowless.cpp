@@ -3,7 +3,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <QHash>
+
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/container.h"
 #include "platform/screen.h"
@@ -119,6 +122,29 @@ QString ShownPart(const QString& text, const QFontMetricsF& fm, double width, do
     }
     return shown;
 }
+
+// The width of one line of a label's text. A lesson's words repeat (a 300-sentence lesson has
+// about 6,000 word labels and a few hundred different words), and shaping the same word again
+// for every label dominated opening a lesson: short lines are measured once per font. A font
+// spec is shared and never freed, so its address keys its table; the tables are emptied when
+// they grow past what any lesson needs.
+double LineAdvance(const FontSpec* font, const QFontMetricsF& fm, QStringView line)
+{
+    constexpr qsizetype kLongestKept = 48;
+    constexpr qsizetype kMostKept = 20000;
+    if (line.size() > kLongestKept)
+        return fm.horizontalAdvance(line.toString());
+    static std::unordered_map<const FontSpec*, QHash<QString, double>> widths;
+    QHash<QString, double>& table = widths[font];
+    const QString key = line.toString();
+    if (const auto it = table.constFind(key); it != table.cend())
+        return it.value();
+    if (table.size() >= kMostKept)
+        table.clear();
+    const double w = fm.horizontalAdvance(key);
+    table.insert(key, w);
+    return w;
+}
 }  // namespace
 
 void Label::FitToCaption()
@@ -137,7 +163,7 @@ void Label::FitToCaption()
     const QString shown = ShownPart(caption_, fm, 0, kMostPixels, false);
     double w = 0;
     for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line.toString()));
+        w = std::max(w, LineAdvance(font_, fm, line));
     const qsizetype lines = caption_.count(QLatin1Char('\n')) + 1;
     width_ = std::ceil(std::min(w, kMostPixels) + border) * tpx;
     height_ = std::ceil(std::min(fm.height() * double(lines), kMostPixels) + border) * tpy;
