@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "support/bench_main.h"
@@ -87,4 +89,20 @@ void BM_ResizeAndRelayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResizeAndRelayout)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+namespace {
+// Building the main window, every panel designed, as start-up does before its first paint
+// (after the first build, so the fonts and pictures are already loaded once).
+void BM_BuildMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto program = std::make_unique<App>();
+        benchmark::DoNotOptimize(&program->Form1());
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
 }  // namespace
