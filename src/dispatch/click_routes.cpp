@@ -100,3 +100,21 @@ void Dispatch::Image10_Click(int index)
     else
         w.menus.PopupModeSettings(index);
 }
+
+void Dispatch::Text1_Change(int index)
+{
+    if (index == kWordBrowseBox)
+        w.words.SpellingBox_Change();
+}
+
+void Dispatch::Text1_KeyPress(int index, int& KeyAscii)
+{
+    if (index == kWordBrowseBox)
+        w.words.SpellingBox_KeyPress(KeyAscii);
+}
+
+void Dispatch::Text1_MouseUp(int index, int, int, double, double)
+{
+    if (index == kWordBrowseBox)
+        w.words.SpellingBox_MouseUp();
+}

@@ -19,4 +19,7 @@ void Dispatch::connect()
     w.Command12.Click = [this](int i) { Command12_Click(i); };
     w.Label1.Click = [this](int i) { Label1_Click(i); };
     w.Image10.Click = [this](int i) { Image10_Click(i); };
+    w.Text1.Change = [this](int i) { Text1_Change(i); };
+    w.Text1.KeyPress = [this](int i, int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
+    w.Text1.MouseUp = [this](int i, int b, int s, double x, double y) { Text1_MouseUp(i, b, s, x, y); };
 }

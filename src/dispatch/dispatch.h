@@ -45,6 +45,10 @@ public:
     void Command12_Click(int index);
     void Label1_Click(int index);
     void Image10_Click(int index);
+    // The typing boxes of the shared array.
+    void Text1_Change(int index);
+    void Text1_KeyPress(int index, int& KeyAscii);
+    void Text1_MouseUp(int index, int Button, int Shift, double X, double Y);
 
 private:
     bool RunPanelJob(int index);

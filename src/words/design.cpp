@@ -62,6 +62,38 @@ void DesignMeaningChoice(Form1& f)
     }
     f.Picture7(kChoiceResults).SetContainer(&panel);
 }
+
+// The spelling box of word browse with its rule, its clear button and the right-spelling panel
+// beside it, all in the word block.
+void DesignSpellingBox(Form1& f)
+{
+    platform::PictureBox& block = f.Picture7(kHeadwordBlock);
+    platform::TextBox& box = f.Text1(kWordBrowseBox);
+    box.SetContainer(&block);
+    box.SetFontName(kWordFont);
+    box.SetFontSize(12);
+    box.Move(0, 0, 1060, 330);
+    LoadOnPanel(f.Picture7, {kSpellingRule}, block, true);
+    f.Picture7(kSpellingRule).SetBorderStyle(0);
+    f.Picture7(kSpellingRule).SetBackColor(platform::RGB(1, 76, 182));
+    f.Picture7(kSpellingRule).Move(0, 330, 1060, 15);
+    LoadOnPanel(f.IconImage, {kWordBrowseClear}, block, true);
+    Icon(f.IconImage(kWordBrowseClear), block, "Clear.gif", 1060, 45);
+    f.IconImage(kWordBrowseClear).SetMousePointer(platform::vbCustom);
+    LoadOnPanel(f.Picture7, {kWordBrowseSpellBanner}, block, false);
+    platform::PictureBox& panel = f.Picture7(kWordBrowseSpellBanner);
+    panel.SetBorderStyle(0);
+    panel.SetBackColor(platform::RGB(255, 255, 225));
+    panel.Move(1310, 0, 3000, 330);
+    LoadOnPanel(f.ModeShape, {kSpellingFrame}, panel, true);
+    f.ModeShape(kSpellingFrame).SetBorderColor(platform::RGB(123, 123, 123));
+    f.ModeShape(kSpellingFrame).Move(0, 0, 3000, 330);
+    LoadOnPanel(f.Label1, {kSpellingMessage}, panel, true);
+    Look(f.Label1(kSpellingMessage), kListFont, 9, platform::RGB(0, 128, 0));
+    f.Label1(kSpellingMessage).Move(75, 75);
+    LoadOnPanel(f.Label1, {kWordBrowseFontLabel}, f, false);
+    Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
+}
 }  // namespace
 
 // The word panels this folder fills: the new-word list under the full text and the word-browse
@@ -195,9 +227,8 @@ void Form1::DesignWordBrowse()
     LoadOnPanel(Picture7, {kHeadwordBlock}, page, true);
     Picture7(kHeadwordBlock).SetBorderStyle(0);
     Picture7(kHeadwordBlock).SetBackColor(platform::vbWhite);
-    Picture7(kHeadwordBlock).Move(600, 1900, 3600, 360);
-    Text1(kWordBrowseBox).SetContainer(&Picture7(kHeadwordBlock));
-    Text1(kWordBrowseBox).Move(0, 0, 3000, 330);
+    Picture7(kHeadwordBlock).Move(600, 1900, 9000, 360);
+    DesignSpellingBox(*this);
 
     VoiceChineseTextLabel.SetContainer(&page);
     Look(VoiceChineseTextLabel, QStringLiteral("新宋体"), 10.5f);

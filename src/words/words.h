@@ -141,9 +141,20 @@ public:
     void StepToNextWord();
     // Backspace in word browse: a finished spelling starts again.
     void ClearSpelling();
+    // The word-browse spelling box Text1(kWordBrowseBox).
+    void SpellingBox_Change();
+    void SpellingBox_KeyPress(int& KeyAscii);
+    void SpellingBox_MouseUp();
 
 private:
     enum class MarkChange { Toggle, Remove };
+
+    void SubmitSpelling(const QString& typed);
+    void SizeSpellingBox();
+    void CountSpelledWord();
+    void ShowSpellingMessage();
+    void RevealOrMoveOn();
+    void MoveOnFromSpelling();
 
     void WarnAutoReveal();
     void ShowViewItems(bool reading);
@@ -196,4 +207,6 @@ private:
 
     Form1& w;
     std::minstd_rand optionDraw_;
+    // Set while a word end is taken off a right spelling, which then counts no second time.
+    bool keepRightCount_ = false;
 };

@@ -1,0 +1,147 @@
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "words_fixture.h"
+
+#include "platform/sounds.h"
+#include "platform/vb.h"
+
+namespace {
+Qt::Key KeyOf(QChar c)
+{
+    if (c.isLetter())
+        return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
+    switch (c.unicode()) {
+    case u' ': return Qt::Key_Space;
+    case u',': return Qt::Key_Comma;
+    case u'.': return Qt::Key_Period;
+    case u'\\': return Qt::Key_Backslash;
+    case u'\r': return Qt::Key_Return;
+    default: return Qt::Key_unknown;
+    }
+}
+}  // namespace
+
+// Word browse on "cat", the first of the lesson's two new words.
+class SpellingBox : public WordsTest
+{
+protected:
+    void SetUp() override
+    {
+        WordsTest::SetUp();
+        for (const char* sound : {"type.wav", "Wrong.wav", "WordRight.wav"})
+            WriteProgramFile(QStringLiteral("SETTING/Sound/") + QLatin1String(sound), QByteArray("RIFF"));
+        OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
+        w().ModeIndex = WordBrowseMode;
+        w().words.WordView();
+        platform::FeedbackSoundLog().clear();
+    }
+    platform::TextBox& Box() { return w().Text1(kWordBrowseBox); }
+    void Type(const QString& keys)
+    {
+        for (QChar c : keys) {
+            const QString text = c == u'\r' ? QString() : QString(c);
+            QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, c == u'\r' ? QStringLiteral("\r") : text);
+            QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, text);
+            QApplication::sendEvent(Box().Widget(), &press);
+            QApplication::sendEvent(Box().Widget(), &release);
+        }
+    }
+    bool Right() { return w().Picture7(kWordBrowseSpellBanner).Visible(); }
+    bool Played(const char* file)
+    {
+        for (const QString& path : platform::FeedbackSoundLog())
+            if (path.endsWith(QLatin1String(file)))
+                return true;
+        return false;
+    }
+};
+
+// The box judges the typing: the whole word (any letter case) is right and counts once; a word
+// end after a longer text selects the spelling from its first wrong letter and sounds an error; a
+// shorter text keeps its end character.
+TEST_F(SpellingBox, JudgesTheTyping)
+{
+    const struct {
+        const char* typed;
+        const char* box;
+        const char* selected;
+        int wnt;
+        bool right;
+        int counted;
+        bool wrongSound;
+    } cases[] = {
+        {"cat", "cat", "", 0, true, 1, false},   {"CAT", "CAT", "", 0, true, 1, false},
+        {"cot ", "cot", "ot", 1, false, 0, true}, {"co ", "co ", "", 0, false, 0, false},
+        {"cats.", "cats", "s", 3, false, 1, true}, {"cat,", "cat", "", 0, true, 1, false},
+        {"cat!", "cat", "", 0, true, 1, false},   {"ca ", "ca ", "", 0, false, 0, false},
+        {"cab ", "cab", "b", 2, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        Box().SetText(QString());
+        w().wnt = 0;
+        platform::FeedbackSoundLog().clear();
+        const double before = w().WriteWordCount, today = w().TodayWordCount;
+        Type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(Box().Text(), QString::fromUtf8(c.box)) << c.typed;
+        EXPECT_EQ(Box().SelText(), QString::fromUtf8(c.selected)) << c.typed;
+        EXPECT_EQ(w().wnt, c.wnt) << c.typed;
+        EXPECT_EQ(Right(), c.right) << c.typed;
+        EXPECT_EQ(w().WriteWordCount - before, c.counted) << c.typed;
+        EXPECT_EQ(w().TodayWordCount - today, c.counted) << c.typed;
+        EXPECT_EQ(Played("Wrong.wav"), c.wrongSound) << c.typed;
+        EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat")) << c.typed;
+    }
+}
+
+// Backslash and clicks reveal the word a letter at a time; once it is whole the next one goes on
+// to the next word, as space does after a typed word.
+TEST_F(SpellingBox, RevealsLetterByLetterThenGoesOn)
+{
+    Type(QStringLiteral("\\"));
+    EXPECT_EQ(Box().Text(), QStringLiteral("c"));
+    Box().MouseUp(platform::vbLeftButton, 0, 0, 0);
+    Type(QStringLiteral("\\"));
+    EXPECT_EQ(Box().Text(), QStringLiteral("cat"));
+    EXPECT_TRUE(Right());
+    EXPECT_EQ(w().WriteWordCount, 1);
+    EXPECT_EQ(w().Label1(kSpellingMessage).Caption(), QStringLiteral("拼写正确，请按空格继续，或按删除键重写"));
+    Box().MouseUp(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+    EXPECT_TRUE(Played("WordRight.wav"));
+    EXPECT_TRUE(Box().Text().isEmpty());
+    EXPECT_FALSE(Right());
+
+    Type(QStringLiteral("dog "));
+    EXPECT_EQ(Box().Text(), QString());
+    EXPECT_EQ(w().WriteWordCount, 2);
+}
+
+// The box grows with a long text and the right panel stays right of it.
+TEST_F(SpellingBox, GrowsWithTheText)
+{
+    Type(QStringLiteral("c"));
+    const double least = Box().Width();
+    Type(QStringLiteral("atcatcatcatcatcatcatcat"));
+    EXPECT_GT(Box().Width(), least);
+    EXPECT_GT(w().Picture7(kWordBrowseSpellBanner).Left(), Box().Left() + Box().Width());
+}
+
+// Enter goes back to the screen word browse was entered from.
+TEST_F(SpellingBox, EnterReturns)
+{
+    w().ReturnMode = FullTextMode;
+    Type(QStringLiteral("\r"));
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+}
+
+// Without new words the right panel points to marking them.
+TEST_F(WordsTest, SpellingWithoutNewWordsPointsToMarking)
+{
+    OpenLesson({QStringLiteral("The cat sat.")});
+    w().ModeIndex = WordBrowseMode;
+    w().words.WordView();
+    w().Text1(kWordBrowseBox).SetText(w().Label1(kHeadword).Caption());
+    EXPECT_TRUE(w().Picture7(kWordBrowseSpellBanner).Visible());
+    EXPECT_TRUE(w().Label1(kSpellingMessage).Caption().contains(QStringLiteral("Ctrl+鼠标右键")));
+}
