@@ -40,13 +40,12 @@ QUrl WebAddress(const QString& base, const QString& path, const std::vector<std:
         return QUrl();
     url.setPath(url.path(QUrl::FullyDecoded) + path, QUrl::DecodedMode);
     if (!query.empty()) {
-        QUrlQuery q;
-        for (const auto& [name, value] : query) {
-            // Every character that could end a pair is encoded, "+" and "&" included.
-            q.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(name)),
-                           QString::fromUtf8(QUrl::toPercentEncoding(value)));
-        }
-        url.setQuery(q);
+        // Every character that could end a pair is encoded, "+" and "&" included; a pair with an
+        // empty value keeps its "=".
+        QStringList pairs;
+        for (const auto& [name, value] : query)
+            pairs << QString::fromUtf8(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+        url.setQuery(pairs.join(u'&'), QUrl::StrictMode);
     }
     return url;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/container.h"
+#include "platform/phonetic_font.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 
@@ -71,6 +72,12 @@ void Label::CopyDesignFrom(const Control& t)
 }
 
 namespace {
+// A caption in a phonetic font shows its digits as the symbols they stand for.
+QString ShownCaption(const FontSpec& font, const QString& caption)
+{
+    return IsPhoneticFont(font.Name) ? PhoneticShown(caption) : caption;
+}
+
 // A label is measured and drawn no further than this many pixels across or down: a caption of
 // any length costs what this much text costs, and no screen shows more of one label.
 constexpr double kMostPixels = 8192;
@@ -152,15 +159,16 @@ void Label::FitToCaption()
     const QFontMetricsF& fm = CachedMetrics(*font_);
     const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
     const double border = borderStyle_ ? 4 : 0;
+    const QString text = ShownCaption(*font_, caption_);
     if (wordWrap_) {
         const double w = std::max(1.0, width_ / tpx - border);
         QRectF r;
-        const QString shown = ShownPart(caption_, fm, w, kMostPixels, true, &r);
-        const double h = shown.size() < caption_.size() ? kMostPixels : r.height();
+        const QString shown = ShownPart(text, fm, w, kMostPixels, true, &r);
+        const double h = shown.size() < text.size() ? kMostPixels : r.height();
         height_ = std::ceil(std::max(h, fm.height()) + border) * tpy;
         return;
     }
-    const QString shown = ShownPart(caption_, fm, 0, kMostPixels, false);
+    const QString shown = ShownPart(text, fm, 0, kMostPixels, false);
     double w = 0;
     for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
         w = std::max(w, LineAdvance(font_, fm, line));
@@ -191,7 +199,7 @@ void Label::Paint(QPainter& p) const
     // Only the text down to the lowest pixel that can be painted is laid out.
     const int bottom = p.hasClipping() ? std::min(box.bottom(), p.clipBoundingRect().toAlignedRect().bottom())
                                        : box.bottom();
-    const QString shown = ShownPart(caption_, CachedMetrics(*font_), std::max(1, box.width()),
+    const QString shown = ShownPart(ShownCaption(*font_, caption_), CachedMetrics(*font_), std::max(1, box.width()),
                                     std::max(0, bottom - box.top() + 1), wrap);
     p.drawText(box, flags, shown);
 }
