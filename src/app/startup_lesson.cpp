@@ -191,6 +191,7 @@ void StartUp::OpenLesson()
 {
     if (std::exchange(countTagHeld_, false))
         ParkCountTag();
+    app().Form4().ReadWordLibrary(w);    // the word data, before any look-up
     w.lesson.LoadData();
     AfterLesson();
 }

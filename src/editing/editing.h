@@ -26,6 +26,10 @@ public:
     void ShowBatchRow();
     void CloseTimingEditor();
 
+    // Commits the word card's headword box into the current sentence's word token; it comes with
+    // the word-markup editing.
+    void LostFocus5() {}
+
 private:
     bool WriteTimingIntoRecord();
     bool StoreBoxTimes(int n);

@@ -1,5 +1,12 @@
 #include "menus/menu_holder.h"
 
+#include <utility>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/paths.h"
+#include "common/text_file.h"
+
 namespace {
 platform::Menu& AddGroup(platform::Menu& menu, const QString& caption, const QString& name,
                          std::initializer_list<const char*> items)
@@ -93,4 +100,49 @@ Form4::Form4()
     MoreSoftware.Add(QStringLiteral("常见问题"), QStringLiteral("tsn"));
     MoreSoftware.Add(QStringLiteral("下载离线语音包"), QStringLiteral("DownLoadLesson"));
     MoreSoftware.Add(QStringLiteral("访问主页"), QStringLiteral("WebSite"));
+}
+
+namespace {
+// The whole text of a word-data file; a missing, empty or unreadable file gives "".
+QString ReadWordFile(const QString& oldPath, ReadStatus* status = nullptr, bool* clean = nullptr)
+{
+    const QString path = ProgramPath(oldPath);
+    FileText file;
+    if (!path.isEmpty())
+        file = ReadTextFile(path);
+    if (status)
+        *status = file.status;
+    if (clean)
+        *clean = file.clean;
+    return file.status == ReadStatus::Ok ? file.text : QString();
+}
+}  // namespace
+
+// The thirteen lists, and the word library when the main window stands (a load from inside the
+// main window's making leaves the library to start-up).
+void Form4::Form_Load()
+{
+    QString* const stars[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5};
+    for (int k = 0; k < 5; ++k)
+        *stars[k] = ReadWordFile(QStringLiteral("\\SETTING\\Level\\%1.dat").arg(k + 1));
+    QString* const sorts[] = {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7};
+    for (int k = 0; k < 7; ++k) {
+        *sorts[k] = ReadWordFile(QStringLiteral("\\SETTING\\Level\\S%1.dat").arg(k + 1));
+        if (k == 1)
+            WordSort2 += WordLevel5;
+    }
+    wbr = ReadWordFile(QStringLiteral("\\SETTING\\wg.dll"));
+    if (Form1* w = app().Form1.IfLoaded())
+        ReadWordLibrary(*w);
+}
+
+// A library that exists but could not be read whole is marked, so that no save writes over it.
+void Form4::ReadWordLibrary(Form1& w)
+{
+    if (std::exchange(libraryRead_, true))
+        return;
+    ReadStatus status = ReadStatus::Missing;
+    bool clean = true;
+    w.WordData = ReadWordFile(QStringLiteral("\\SETTING\\lib.dll"), &status, &clean);
+    w.WordDataUnread = status == ReadStatus::Failed || (status == ReadStatus::Ok && !clean);
 }

@@ -36,6 +36,8 @@ private:
 
 // The hidden menu holder: the main window pops its menus up at the pointer. The mini strip's menu
 // is built here; the other menus and their option items come with the popup menus subsystem.
+class Form1;
+
 class Form2 : public platform::Form
 {
 public:
@@ -217,13 +219,28 @@ private:
     void MarkDefinitionChecks();
 };
 
-// The menu window of the toolbar link: "更多".
+// The menu window of the toolbar link: "更多". It also holds the level lists and the phrase
+// library, read whole when it loads, together with the main window's word library.
 class Form4 : public platform::Form
 {
 public:
     Form4();
+    void Form_Load() override;
+    // Reads \SETTING\lib.dll into the main window's WordData, once per run; the load does it
+    // when the main window stands, start-up before the last lesson opens otherwise.
+    void ReadWordLibrary(Form1& w);
 
     platform::Menu MoreSoftware{QStringLiteral("更多")};
     // The video window's menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
     MenuArray VideoSize;
+
+    // The frequency-star lists (\SETTING\Level\1.dat to 5.dat, one star to five), the exam
+    // lists (S1.dat 初中 to S7.dat GRE; WordSort2 is followed by the five-star list) and the
+    // phrase library (\SETTING\wg.dll). A missing or unreadable file leaves its text empty.
+    QString WordLevel1, WordLevel2, WordLevel3, WordLevel4, WordLevel5;
+    QString WordSort1, WordSort2, WordSort3, WordSort4, WordSort5, WordSort6, WordSort7;
+    QString wbr;
+
+private:
+    bool libraryRead_ = false;
 };

@@ -19,7 +19,7 @@ bool IsPhrase(const QString& headword)
 void WordCard::BuildWordPopupJob()
 {
     w.Timer25(kBuildWordPopupJob).SetEnabled(false);
-    WordPictureForm& card = app().WordPictureForm();
+    WordPictureForm& card = Card();
     const double r = w.DpiRatio;
     const double need = card.IconImage(WordPictureForm::kFrequencyStars).Left() +
                         card.IconImage(WordPictureForm::kFrequencyStars).Width() + 120 * r +
@@ -31,7 +31,7 @@ void WordCard::BuildWordPopupJob()
 
 void WordCard::FitBuiltPopup(double need)
 {
-    WordPictureForm& card = app().WordPictureForm();
+    WordPictureForm& card = Card();
     const double r = w.DpiRatio;
     card.SetWidth(need);
     card.ModeShape(WordPictureForm::kBorder).SetWidth(card.Width());
@@ -61,7 +61,7 @@ void WordCard::FitBuiltPopup(double need)
 
 void WordCard::AddNewWordBar()
 {
-    WordPictureForm& card = app().WordPictureForm();
+    WordPictureForm& card = Card();
     platform::PictureBox& bar = card.Picture1;
     if (w.bmf.isEmpty()) {
         bar.SetVisible(false);

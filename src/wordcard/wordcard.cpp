@@ -5,18 +5,17 @@
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
 
-void WordCard::connect()
+WordPictureForm& WordCard::Card()
 {
+    WordPictureForm& card = app().WordPictureForm();
+    if (!card.WordPicture.MouseMove)
+        ConnectCard(card);
+    return card;
 }
 
-void WordCard::FindCurrentWord()
+const WordPictureForm* WordCard::CardIfLoaded() const
 {
-}
-
-void WordCard::FindWord(const QString& word)
-{
-    w.CurrentWord = word;
-    FindCurrentWord();
+    return app().WordPictureForm.IfLoaded();
 }
 
 // The word is read before its card is built: the reading only arms the word-sound job, which
@@ -29,16 +28,8 @@ void WordCard::LookUpWord(const QString& word, CardOver over)
     if (over == CardOver::StudyMode)
         ShowWordPicture();
     else
-        app().WordPictureForm().Show(platform::vbModeless, &w);
+        Card().Show(platform::vbModeless, &w);
     w.words.SetWordCommand();
-}
-
-void WordCard::WordPictureSet()
-{
-}
-
-void WordCard::ShowWordPicture()
-{
 }
 
 void WordCard::HideCard()
@@ -63,28 +54,8 @@ void WordCard::ArmHiding()
 
 bool WordCard::CardShown() const
 {
-    const WordPictureForm* card = app().WordPictureForm.IfLoaded();
+    const WordPictureForm* card = CardIfLoaded();
     return card && card->Visible();
-}
-
-void WordCard::SetWordLevel()
-{
-}
-
-void WordCard::skl()
-{
-}
-
-void WordCard::bmr()
-{
-}
-
-void WordCard::SetLevelPicture()
-{
-}
-
-void WordCard::FindDic()
-{
 }
 
 // The tip under the frequency stars of word browse or of word fill-in names the word's frequency.

@@ -109,15 +109,20 @@ TEST_F(WordCardBuild, ATagThatFitsLeavesTheCardAsItIs)
 // meaning by 45 twips at every density.
 TEST_F(WordCardBuild, AWiderTagWidensTheCardAndMovesTheRowsDown)
 {
+    Card().WordChineseTextLabel.SetCaption(QStringLiteral("abc"));
+    w().MeaningRightLimit = 100000;
+    w().wordcard.bmr();                 // the meaning on one line, as the look-up lays it out
+    const double pronTop = Card().WordPronTextLabel.Top();
+    const double meaningTop = Card().Label5(1).Top();
     Build(QStringLiteral("apple"), 900, QString());
     const double need = 1500 + 300 + 120 * r() + 900;
     EXPECT_DOUBLE_EQ(Card().Width(), need);
     EXPECT_DOUBLE_EQ(w().MeaningRightLimit, need - 90 * r());
-    EXPECT_DOUBLE_EQ(Card().WordPronTextLabel.Top(), 280 + 30 * r());
+    EXPECT_DOUBLE_EQ(Card().WordPronTextLabel.Top(), pronTop + 30 * r());
     EXPECT_DOUBLE_EQ(Card().Label1(WordPictureForm::kOpenBracket).Top(), Card().WordPronTextLabel.Top() + 30 * r());
     for (int k = 1; k <= 3; ++k)
-        EXPECT_DOUBLE_EQ(Card().Label5(k).Top(), 545) << k;
-    EXPECT_DOUBLE_EQ(Card().Height(), 545 + 240 + 180 * r());
+        EXPECT_DOUBLE_EQ(Card().Label5(k).Top(), meaningTop + 45) << k;
+    EXPECT_DOUBLE_EQ(Card().Height(), meaningTop + 45 + Card().Label5(3).Height() + 180 * r());
     EXPECT_DOUBLE_EQ(Card().ModeShape(WordPictureForm::kBorder).Width(), Card().Width());
     EXPECT_DOUBLE_EQ(Card().ModeShape(WordPictureForm::kBorder).Height(), Card().Height());
 }

@@ -1,0 +1,116 @@
+#include "wordcard/word_library.h"
+
+#include "common/strings.h"
+
+namespace {
+const QString kDollar = QStringLiteral("$");
+
+// The key both the index and the search use: Qt's case-insensitive comparison folds each
+// character on its own, and so does this.
+QString FoldedKey(const QString& word)
+{
+    QString key = word;
+    for (QChar& c : key)
+        c = c.toCaseFolded();
+    return key;
+}
+}  // namespace
+
+QString EntryHeadword(const QString& entry)
+{
+    const int open = InStr(entry, QStringLiteral("["));
+    return open > 0 ? Mid(entry, 2, open - 2) : Mid(entry, 2);
+}
+
+QString EntryPhonetic(const QString& entry)
+{
+    const int open = InStr(entry, QStringLiteral("["));
+    if (open == 0)
+        return QString();
+    const int close = InStr(entry, QStringLiteral("]"));
+    return close > open ? Mid(entry, open + 1, close - open - 1) : Mid(entry, open + 1);
+}
+
+QString EntryMeaning(const QString& entry)
+{
+    const int close = InStr(entry, QStringLiteral("]"));
+    return close > 0 ? Mid(entry, close + 1) : QString();
+}
+
+QString EntryAt(const QString& library, int pos, int end)
+{
+    if (pos < 1)
+        return QString();
+    return end > pos ? Mid(library, pos, end - pos) : Mid(library, pos);
+}
+
+int EntryEnd(const QString& library, int pos)
+{
+    return pos > 0 ? InStr(pos + 1, library, kDollar) : 0;
+}
+
+QStringList StripCandidates(const QString& form)
+{
+    struct Rule
+    {
+        const char* ending;
+        std::initializer_list<std::pair<int, const char*>> candidates;  // letters taken away, letter added
+    };
+    static const Rule kRules[] = {
+        {"ing", {{3, ""}, {3, "e"}, {4, ""}}},
+        {"er", {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
+        {"est", {{3, ""}, {2, ""}, {4, "y"}}},
+        {"s", {{1, ""}, {2, ""}, {3, "y"}}},
+        {"ed", {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
+    };
+    QStringList out;
+    for (const Rule& rule : kRules) {
+        if (!form.endsWith(QLatin1String(rule.ending)))
+            continue;
+        for (const auto& [cut, add] : rule.candidates)
+            if (cut < form.size())
+                out << form.left(form.size() - cut) + QLatin1String(add);
+        break;
+    }
+    return out;
+}
+
+bool InLevelList(const QString& list, const QString& word)
+{
+    return InStr(list, kDollar + word + kDollar, Compare::Text) > 0;
+}
+
+int WordLibraryIndex::Find(const QString& library, const QString& word)
+{
+    // A word that holds a separator cannot be an indexed headword; the plain search answers it.
+    if (word.contains(u'$') || word.contains(u'['))
+        return InStr(library, kDollar + word + QStringLiteral("["), Compare::Text);
+    if (!built_ || !library.isSharedWith(indexed_) || library.size() != indexed_.size())
+        Rebuild(library);
+    return first_.value(FoldedKey(word), 0);
+}
+
+// Every "$" opens an entry whose headword runs to the first "[" before the next "$"; a stretch
+// without "[" names no headword. The first entry of each folded headword is kept.
+void WordLibraryIndex::Rebuild(const QString& library)
+{
+    indexed_ = library;
+    built_ = true;
+    first_.clear();
+    first_.reserve(library.size() / 24);
+    const qsizetype n = library.size();
+    qsizetype at = library.indexOf(u'$');
+    while (at >= 0 && at < n) {
+        qsizetype next = library.indexOf(u'$', at + 1);
+        const qsizetype stop = next < 0 ? n : next;
+        for (qsizetype k = at + 1; k < stop; ++k) {
+            if (library[k] != u'[')
+                continue;
+            const QString key = FoldedKey(library.mid(at + 1, k - at - 1));
+            if (!first_.contains(key))
+                first_.insert(key, int(at) + 1);
+            break;
+        }
+        at = next;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The word library and the level lists are searched as text, as they are stored: an entry is
+// "$" + headword + "[" + phonetic + "]" + meaning, closed by the "$" of the next entry; a level
+// list is "$" + word + "$" + word ... "$".
+
+// The parts of an entry text E, which starts with its "$": the headword from E's 2nd character up
+// to its first "[", the phonetic between its first "[" and its first "]", the meaning after its
+// first "]". An entry without "]" has the rest after "[" as phonetic and no meaning.
+QString EntryHeadword(const QString& entry);
+QString EntryPhonetic(const QString& entry);
+QString EntryMeaning(const QString& entry);
+// The entry that opens at 1-based position pos: up to, not including, the next "$" at end, or to
+// the text's end when end is 0 (an entry whose closing "$" is missing).
+QString EntryAt(const QString& library, int pos, int end);
+// The 1-based position of the first "$" after pos, 0 when there is none.
+int EntryEnd(const QString& library, int pos);
+
+// The base forms tried for an inflected form, in the order tried: the form's ending, compared
+// exactly, picks one row ("ing", "er", "est", "s", "ed"); no row gives no candidate. A candidate
+// that would take away the whole word is left out.
+QStringList StripCandidates(const QString& form);
+
+// True when the list holds "$" + word + "$", compared without regard to case.
+bool InLevelList(const QString& list, const QString& word);
+
+// The first entry of a word in the library: the 1-based position of the first "$" + word + "["
+// compared without regard to case, 0 when there is none. The index is rebuilt whenever the
+// library text it was made from has changed, so the answer is always that of a plain search.
+class WordLibraryIndex
+{
+public:
+    int Find(const QString& library, const QString& word);
+
+private:
+    void Rebuild(const QString& library);
+
+    QString indexed_;
+    bool built_ = false;
+    QHash<QString, int> first_;
+};

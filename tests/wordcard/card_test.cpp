@@ -1,0 +1,240 @@
+#include "wordcard_fixture.h"
+
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+class CardTest : public WordCardTest
+{
+protected:
+    QString Note() { return Card().Label1(WordPictureForm::kInflectionType).Caption(); }
+    QString Part(int row) { return Card().Label1(WordPictureForm::PartWord(row)).Caption(); }
+};
+
+// The clicked form and its kind, by the form's ending as written; the last rule that matches
+// wins, and a form that differs only in case shows no note.
+TEST_F(CardTest, TheInflectionNoteNamesTheClickedForm)
+{
+    UseLibrary(QStringLiteral("$watch[w5t8]v. 看 n. 手表$box[b5ks]n. 盒子$run[r4n]v. 跑 n. 奔跑$big[big]adj. 大的$"
+                              "$end[end]v. 结束$go[g2u]v. 去$the[72]art. 这$"));
+    const struct { const char* clicked; const char* base; const char* form; const char* note; } cases[] = {
+        {"watched", "watch", "watched：", "过去式/分词"}, {"boxes", "box", "boxes：", "复数"},
+        {"runs", "run", "runs：", "第三人称单数/复数"},     {"bigger", "big", "bigger：", "比较级"},
+        {"biggest", "big", "biggest：", "最高级"},          {"ending", "end", "ending：", "现在分词"},
+        {"went", "go", "went：", ""},                       {"WATCHED", "watch", "watched：", ""},
+    };
+    for (const auto& c : cases) {
+        w().WordPictureHeadword.clear();
+        LookUpClicked(QString::fromUtf8(c.clicked), QString::fromUtf8(c.base));
+        EXPECT_TRUE(Card().Picture7(WordPictureForm::kInflectionNote).Visible()) << c.clicked;
+        EXPECT_EQ(Card().Label1(WordPictureForm::kInflectedForm).Caption(), QString::fromUtf8(c.form)) << c.clicked;
+        EXPECT_EQ(Note(), QString::fromUtf8(c.note)) << c.clicked;
+    }
+    w().WordPictureHeadword.clear();
+    LookUpClicked(QStringLiteral("The"), QStringLiteral("the"));
+    EXPECT_FALSE(Card().Picture7(WordPictureForm::kInflectionNote).Visible());
+}
+
+// The same headword again is not rebuilt: "going" after "goes" keeps the note built for "goes".
+TEST_F(CardTest, TheSameHeadwordKeepsItsCard)
+{
+    UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
+    LookUpClicked(QStringLiteral("goes"), QStringLiteral("go"));
+    LookUpClicked(QStringLiteral("going"), QStringLiteral("go"));
+    EXPECT_EQ(Card().Label1(WordPictureForm::kInflectedForm).Caption(), QStringLiteral("goes："));
+}
+
+// A phrase splits at its first and second separator, a hyphen before a blank; each part is looked
+// up on its own, through its base form, else "[]" and "暂无解释".
+TEST_F(CardTest, APhraseShowsItsParts)
+{
+    UseLibrary(QStringLiteral("$take[teik]v. 拿$care[k92]n. 照顾$of[5v]prep. 的$look[luk]v. 看$"));
+    const struct { const char* phrase; QStringList parts; } cases[] = {
+        {"take care of", {"take", "care", "of"}},
+        {"a piece of cake", {"a", "piece", "of cake"}},
+        {"well-known fact", {"well", "known fact"}},
+        {"look-out post", {"look", "out post"}},
+        {"looked after", {"look", "after"}},
+    };
+    for (const auto& c : cases) {
+        const QString phrase = QString::fromUtf8(c.phrase);
+        LookUpClicked(phrase, phrase);
+        for (int row = 1; row <= int(c.parts.size()); ++row)
+            EXPECT_EQ(Part(row), c.parts[row - 1]) << c.phrase << row;
+        EXPECT_EQ(Card().Label1(WordPictureForm::kPartRule3).Visible(), c.parts.size() == 3) << c.phrase;
+        EXPECT_FALSE(Card().Picture7(WordPictureForm::kInflectionNote).Visible()) << c.phrase;
+    }
+    LookUpClicked(QStringLiteral("take care of"), QStringLiteral("take care of"));
+    EXPECT_EQ(Card().Label1(WordPictureForm::kPartPron1).Caption(), QStringLiteral("[teik]"));
+    LookUpClicked(QStringLiteral("a piece of cake"), QStringLiteral("a piece of cake"));
+    EXPECT_EQ(Card().Label1(WordPictureForm::kPartPron2).Caption(), QStringLiteral("[]"));
+    EXPECT_EQ(Card().Label1(WordPictureForm::kPartMeaning2).Caption(), QStringLiteral("暂无解释"));
+}
+
+// Ten pixels right of and below the pointer, inside the screen's right edge and above the task bar
+// unless the video plays full screen.
+TEST_F(CardTest, TheCardIsPlacedAtThePointerInsideTheScreen)
+{
+    UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
+    const struct { QPointF pointer; bool fullScreen; bool right, bottom; } cases[] = {
+        {{100, 100}, false, false, false}, {{1275, 100}, false, true, false},
+        {{100, 790}, false, false, true},  {{100, 790}, true, false, true}};
+    for (const auto& c : cases) {
+        platform::Screen::SetTestCursor(c.pointer);
+        a().Form2().AllScreen.Caption = c.fullScreen ? QStringLiteral("退出全屏") : QStringLiteral("全屏播放");
+        LookUpClicked(QStringLiteral("go"), QStringLiteral("go"));
+        const double width = Card().Width(), height = Card().Height();
+        EXPECT_DOUBLE_EQ(Card().Left(), c.right ? 1280 * 15 - width : c.pointer.x() * 15 + 150) << c.pointer.x();
+        const double bottom = (c.fullScreen ? 800 : 760) * 15;
+        EXPECT_DOUBLE_EQ(Card().Top(), c.bottom ? bottom - height : c.pointer.y() * 15 + 150) << c.pointer.y();
+    }
+}
+
+class CardEditTest : public CardTest
+{
+protected:
+    void Open(const QString& library, const QString& word)
+    {
+        UseLibrary(library);
+        LookUpClicked(word, word);
+    }
+    // Types text into edit box index and presses Enter.
+    void TypeAndEnter(int index, const QString& text)
+    {
+        Card().Text1(index).SetText(text);
+        int key = platform::vbKeyReturn;
+        Card().Text1.KeyDown(index, key, 0);
+    }
+};
+
+// The meaning loses the blank after each "；" and its line breaks become blanks; every identical
+// entry changes, a case twin does not.
+TEST_F(CardEditTest, AMeaningEditIsCleanedAndStoredInEveryIdenticalEntry)
+{
+    Open(QStringLiteral("$box[b5ks]n. 盒子$Box[b5ks]n. 盒子$box[b5ks]n. 盒子$"), QStringLiteral("box"));
+    Card().Label5.Click(1);
+    EXPECT_TRUE(Card().Text1(WordPictureForm::kMeaningBox).Visible());
+    EXPECT_TRUE(w().WordEditMode);
+    TypeAndEnter(WordPictureForm::kMeaningBox, QStringLiteral("n. 盒子；  箱子\r\n拳击;  x"));
+    const QString meaning = QStringLiteral("n. 盒子； 箱子 拳击;  x");
+    EXPECT_EQ(LibraryFile(), QStringLiteral("$box[b5ks]") + meaning + QStringLiteral("$Box[b5ks]n. 盒子$box[b5ks]") +
+                                 meaning + u'$');
+    EXPECT_EQ(Card().WordChineseTextLabel.Caption(), meaning);
+    EXPECT_FALSE(Card().Text1(WordPictureForm::kMeaningBox).Visible());
+    EXPECT_FALSE(w().WordEditMode);
+}
+
+// "$" in either box and "[" or "]" in the phonetic are refused with a message; the library stays.
+TEST_F(CardEditTest, ValuesThatBreakTheLibraryAreRefused)
+{
+    const QString library = QStringLiteral("$box[b5ks]n. 盒子$");
+    const struct { int box; const char* typed; } cases[] = {
+        {WordPictureForm::kMeaningBox, "n. $盒子"}, {WordPictureForm::kPhoneticBox, "b5]ks"},
+        {WordPictureForm::kPhoneticBox, "[b5ks"},   {WordPictureForm::kPhoneticBox, "b$"}};
+    for (const auto& c : cases) {
+        Open(library, QStringLiteral("box"));
+        platform::MsgBox::script().Clear();
+        Card().Text1(c.box).SetVisible(true);
+        TypeAndEnter(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(LibraryFile(), library) << c.typed;
+        EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << c.typed;
+        EXPECT_EQ(Card().WordPronTextLabel.Caption(), QStringLiteral("b5ks")) << c.typed;
+        EXPECT_EQ(Card().WordChineseTextLabel.Caption(), QStringLiteral("n. 盒子")) << c.typed;
+    }
+}
+
+// A phonetic typed with the key pad replaces the selection; an entry that no longer reads as the
+// card shows it is not found, which is told, and the card shows what was typed.
+TEST_F(CardEditTest, ThePhoneticKeyPadTypesDigits)
+{
+    Open(QStringLiteral("$this[7is]pron. 这$"), QStringLiteral("this"));
+    w().wordcard.EditWordPron();
+    platform::TextBox& box = Card().Text1(WordPictureForm::kPhoneticBox);
+    EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible());
+    box.SetSelStart(0);
+    box.SetSelLength(1);
+    Card().Label1.MouseUp(WordPictureForm::kFirstSymbolKey + 5, 1, 0, 0, 0);   // the sixth key types "6"
+    EXPECT_EQ(box.Text(), QStringLiteral("6is"));
+    box.SetSelStart(3);
+    box.SetSelLength(0);
+    Card().Label1.MouseUp(WordPictureForm::kFirstDigitKey + 9, 1, 0, 0, 0);
+    Card().Label1.MouseUp(WordPictureForm::kBlankKey, 1, 0, 0, 0);
+    EXPECT_EQ(box.Text(), QStringLiteral("6is0"));
+    TypeAndEnter(WordPictureForm::kPhoneticBox, QStringLiteral("7is"));
+    EXPECT_EQ(LibraryFile(), QStringLiteral("$this[7is]pron. 这$"));
+    w().WordData = QStringLiteral("$this[X]pron. 这$");
+    w().wordcard.EditWordPron();
+    platform::MsgBox::script().Clear();
+    TypeAndEnter(WordPictureForm::kPhoneticBox, QStringLiteral("7is"));
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(Card().WordPronTextLabel.Caption(), QStringLiteral("7is"));
+    EXPECT_FALSE(Card().Picture7(WordPictureForm::kKeyPad).Visible());
+}
+
+// Each dictionary takes the word in its own address form under the site the learner set; without
+// a site the learner is told, and an index outside 0 to 3 opens nothing.
+TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
+{
+    const struct { const char* index; const char* word; const char* address; } cases[] = {
+        {"0", "went", "https://d0.example/went"},
+        {"1", "went", "https://d1.example/search?q=went&keyfrom=dict.index"},
+        {"2", "look after", "https://d2.example/look%20after"},
+        {"3", "look after", "https://d3.example/dict/search?q=look%20after&go=&qs=bs&form=CM"},
+    };
+    for (int k = 0; k < 4; ++k)
+        platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site%1").arg(k),
+                              QStringLiteral("https://d%1.example").arg(k));
+    for (const auto& c : cases) {
+        platform::ShellOpenLog().clear();
+        w().DicIndex = QString::fromUtf8(c.index);
+        w().wordcard.OpenOnlineDictionary(QString::fromUtf8(c.word));
+        EXPECT_EQ(platform::ShellOpenLog(), QStringList{QString::fromUtf8(c.address)}) << c.index;
+    }
+    platform::ShellOpenLog().clear();
+    w().DicIndex = QStringLiteral("7");
+    w().wordcard.OpenOnlineDictionary(QStringLiteral("went"));
+    EXPECT_TRUE(platform::ShellOpenLog().isEmpty());
+    platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
+    w().DicIndex = QStringLiteral("1");
+    w().wordcard.OpenOnlineDictionary(QStringLiteral("went"));
+    EXPECT_TRUE(platform::ShellOpenLog().isEmpty());
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+}
+
+// The card follows the pointer while the left button drags its surface, and a move over it keeps
+// it from being hidden.
+TEST_F(CardTest, TheCardIsDraggedByItsSurface)
+{
+    UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
+    LookUpClicked(QStringLiteral("go"), QStringLiteral("go"));
+    const double left = Card().Left(), top = Card().Top();
+    Card().WordPicture.MouseDown(1, 0, 300, 200);
+    w().Timer25(kHideWordPopupJob).SetEnabled(true);
+    Card().WordPicture.MouseMove(1, 0, 450, 260);
+    EXPECT_DOUBLE_EQ(Card().Left(), left + 150);
+    EXPECT_DOUBLE_EQ(Card().Top(), top + 60);
+    EXPECT_FALSE(w().Timer25(kHideWordPopupJob).Enabled());
+}
+
+// A phonetic in the phonetic font shows the symbols its digits stand for: it takes the room of
+// the symbols, and the caption keeps its digits.
+TEST_F(CardTest, PhoneticDigitsShowAsTheirSymbols)
+{
+    UseLibrary(QStringLiteral("$station[1stei82n]n. 车站$"));
+    LookUpClicked(QStringLiteral("station"), QStringLiteral("station"));
+    const platform::Label& pron = Card().WordPronTextLabel;
+    EXPECT_EQ(pron.Caption(), QStringLiteral("1stei82n"));
+    platform::Label symbols;
+    symbols.SetFont(pron.Font());
+    symbols.SetAutoSize(true);
+    symbols.SetCaption(QStringLiteral("ˈsteiʃən"));
+    EXPECT_DOUBLE_EQ(pron.Width(), symbols.Width());
+    platform::Label digits;
+    digits.SetFont({QStringLiteral("Arial"), pron.FontSize(), true});
+    digits.SetAutoSize(true);
+    digits.SetCaption(QStringLiteral("1stei82n"));
+    digits.SetFontName(QStringLiteral("pron"));
+    EXPECT_DOUBLE_EQ(digits.Width(), symbols.Width());
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "support/qt_printers.h"
+#include "wordcard/word_library.h"
+
+namespace {
+const QString kLibrary = QStringLiteral("$the[72]art. 这；那$The[0]大写的$go[g2u]v. 去$goes [x]空格$boxes$box[b5ks]n. 盒子$");
+}  // namespace
+
+// The index answers as the plain search does: the first "$" + word + "[" in any case; a blank
+// before "[" makes an entry unfindable, and a stretch without "[" is no headword.
+TEST(WordLibraryIndex, FindsTheFirstEntryOfAWordInAnyCase)
+{
+    WordLibraryIndex index;
+    for (const char* word : {"the", "THE", "The", "go", "GO", "goes", "box", "boxes", "", "th", "x]"}) {
+        const QString w = QString::fromUtf8(word);
+        const int plain = int(kLibrary.indexOf(u'$' + w + u'[', 0, Qt::CaseInsensitive)) + 1;
+        EXPECT_EQ(index.Find(kLibrary, w), plain) << word;
+    }
+    EXPECT_EQ(index.Find(kLibrary, QStringLiteral("The")), 1);
+}
+
+// A changed library is searched as it now stands.
+TEST(WordLibraryIndex, FollowsTheLibraryAsItChanges)
+{
+    WordLibraryIndex index;
+    QString library = QStringLiteral("$go[g2u]去$");
+    EXPECT_EQ(index.Find(library, QStringLiteral("zebra")), 0);
+    library += QStringLiteral("zebra[]暂无解释$");
+    EXPECT_EQ(index.Find(library, QStringLiteral("zebra")), 10);
+    library = QStringLiteral("$ZEBRA[z]斑马") + library;
+    EXPECT_EQ(index.Find(library, QStringLiteral("zebra")), 1);
+}
+
+TEST(LibraryEntry, CutsHeadwordPhoneticAndMeaning)
+{
+    const struct { const char* entry; const char* head; const char* pron; const char* meaning; } cases[] = {
+        {"$go[g2u]v. 去", "go", "g2u", "v. 去"},
+        {"$the[72]art. [指]这", "the", "72", "art. [指]这"},
+        {"$zebra[]暂无解释", "zebra", "", "暂无解释"},
+        {"$odd[no close", "odd", "no close", ""},
+        {"$bare", "bare", "", ""},
+    };
+    for (const auto& c : cases) {
+        const QString e = QString::fromUtf8(c.entry);
+        EXPECT_EQ(EntryHeadword(e), QString::fromUtf8(c.head)) << c.entry;
+        EXPECT_EQ(EntryPhonetic(e), QString::fromUtf8(c.pron)) << c.entry;
+        EXPECT_EQ(EntryMeaning(e), QString::fromUtf8(c.meaning)) << c.entry;
+    }
+    // An entry whose closing "$" is missing runs to the end of the text.
+    const QString open = QStringLiteral("$a[x]一$go[g2u]去");
+    EXPECT_EQ(EntryEnd(open, 7), 0);
+    EXPECT_EQ(EntryAt(open, 7, 0), QStringLiteral("$go[g2u]去"));
+}
+
+// The five endings pick their row of candidates; a candidate that would take the whole word
+// away is left out, and any other ending gives none.
+TEST(StripCandidates, TriesTheBaseFormsOfEachEndingInOrder)
+{
+    const struct { const char* form; QStringList candidates; } cases[] = {
+        {"making", {"mak", "make", "ma"}},
+        {"happier", {"happi", "happie", "happy", "happ"}},
+        {"largest", {"larg", "large", "lary"}},
+        {"cities", {"citie", "citi", "city"}},
+        {"stopped", {"stopp", "stoppe", "stopy", "stop"}},
+        {"boxes", {"boxe", "box", "boy"}},
+        {"is", {"i"}},
+        {"s", {}},
+        {"ing", {}},
+        {"sing", {"s", "se"}},
+        {"READING", {}},
+        {"children", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripCandidates(QString::fromUtf8(c.form)), c.candidates) << c.form;
+}
+
+// Whole items only, in any case.
+TEST(InLevelList, MatchesWholeItemsWithoutRegardToCase)
+{
+    const QString list = QStringLiteral("$an$Card$take care$");
+    const struct { const char* word; bool in; } cases[] = {
+        {"an", true}, {"a", false}, {"card", true}, {"CARD", true}, {"car", false}, {"take care", true}, {"take", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(InLevelList(list, QString::fromUtf8(c.word)), c.in) << c.word;
+}
