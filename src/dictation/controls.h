@@ -2,6 +2,7 @@
 
 #include "platform/control_array.h"
 #include "platform/text_controls.h"
+#include "platform/timer.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 
@@ -14,6 +15,13 @@ constexpr int kReverseRewrite = 13;  // IconImage the rewrite icon of reverse di
 constexpr int kDictationRewrite = 23;  // IconImage the rewrite icon of word dictation
 constexpr int kDictationWordPickJob = 9;  // Timer25 picks the word at the dictation box
 constexpr int kHintPanelClose = 1;  // Command12 the close button of the hint panel
+constexpr int kContinueBubbleText = 82;  // Label1 the text of the continue bubble Picture7(kDictationContinueTip)
+constexpr int kContinueBubbleFrame = 23;  // ModeShape the frame of the continue bubble
+constexpr int kWrongTipText = 87;  // Label1 the text of the wrong-spelling tip
+constexpr int kWrongTipFrame = 24;  // ModeShape the frame of the wrong-spelling tip
+constexpr int kHintButtonTipText = 91;  // Label1 the text of the hint-button tip Picture7(kDictationOrderTip)
+constexpr int kDictationBannerSuffix = 90;  // Label1 "，按W键重写错词" after the banner text, or empty
+constexpr int kDictationBannerFrame = 15;  // ModeShape the frame of the word dictation banner
 
 // The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
 // reverse dictation (BackModePicture), the hint panel and the dictation progress strip.
@@ -28,6 +36,9 @@ struct DictationControls
     platform::Label WordCueCountLabel;
     platform::Label SenFractionLabel;
     platform::ControlArray<platform::CommandButton> WriteCommand;
+    // The held delete button: the first waits 300 ms, the second steps back every 50 ms.
+    platform::Timer Timer16;
+    platform::Timer Timer17;
     // Free spelling: the sentence shown or masked (label and box), its Chinese line, the typing
     // box, the two check images and the bar (2 the look-alike, 3 the last-sentence button).
     platform::Label WriteSenEnglishLabel;

@@ -57,6 +57,32 @@ public:
     void ClearWriteWordBox();
     // Word dictation: shows every hidden word and the answer box over the current word.
     void WriteCueMode();
+    // Word dictation's typing box: every change of its text (typed, or set by the program, which
+    // runs this nested before the setting statement returns), its keys and its mouse-up.
+    void WriteWordText_Change();
+    void WriteWordText_KeyPress(int& KeyAscii);
+    void WriteWordText_MouseUp(int Button);
+    // The wrong-letter check of the box against the base form of the word at the box: the wrong
+    // part is selected, the score charged and the word counted in the wrong-word file.
+    void WordCheck();
+    // Word dictation: the next letter of the word into the box, or on once the box holds it.
+    void LetterFill();
+    // The lesson's dictation tally from the stored sentence scores, drawn on the results strip.
+    void RecountWriteScores();
+    // Ends a running exam after its dictation step; outside an exam it does nothing.
+    void WriteTestEnd();
+    // Word dictation's button bar with its held repeats, its word labels, panel and Chinese line.
+    void WriteCommand_MouseDown(int Index, int Button);
+    void WriteCommand_MouseMove(int Index);
+    void WriteCommand_MouseUp(int Index, int Button);
+    void Timer16_Timer();
+    void Timer17_Timer();
+    void WriteWordLabel_MouseMove(int Index);
+    void WriteWordLabel_MouseUp(int Index, int Button);
+    void WriteWordModePicture_Click();
+    void WriteWordModePicture_MouseDown(int Button);
+    void WriteWordModePicture_MouseMove();
+    void WriteWordChineseLabel_Click();
     // The two prompt labels of reverse dictation, by how the word to type is chosen; they come
     // with reverse dictation.
     void BackCaption() {}
@@ -70,17 +96,17 @@ public:
     void WriteBackText();
 
     // Word dictation: clears the box or goes back one word and hides it again.
-    void WritWordBack() {}
+    void WritWordBack();
     // Reverse dictation: the pointer to the previous or next still-hidden word.
     void OrderPointBack() {}
     void OrderPointNext() {}
     // Restart the current sentence of word dictation and of reverse dictation.
-    void WriteToRest() {}
+    void WriteToRest();
     void BackToRest() {}
     // Counts one mistake of the pointed word in the lesson's wrong-word file.
-    void WrongWordList() {}
+    void WrongWordList();
     // Word dictation: leaves the answer box of the sentence reveal and returns to typing.
-    void ReturnWrite() {}
+    void ReturnWrite();
     // The next progressive hint for word CueWordIndex: word dictation, reverse dictation.
     void SetClickLabel() {}
     void SetBackLabel() {}
@@ -88,7 +114,7 @@ public:
     void CueEnglishCommand_Click() {}
     void CueChineseCommand_Click() {}
     // Word dictation: fills the whole current word, or moves on from the sentence-done banner.
-    void WordFill() {}
+    void WordFill();
     // The hint panel: its place under the word, the five slots, its width, the small-hint charge
     // (through ChargeScore).
     void SetCueXY() {}
@@ -151,6 +177,22 @@ private:
     void ReadableMaskedWords();
     void EraseReverseLetter();
     void EraseWordLetter();
+    // Word dictation: moves the typing box onto blank k; completes the sentence when none is left.
+    bool MoveBoxToNextBlank();
+    void CompleteWordSentence();
+    void ScoreWordSentence();
+    void FinishDictatedLesson();
+    // The results-list mark of the open lesson: true for dictated ("★"); false when the save failed.
+    bool MarkLessonResult(bool dictated);
+    // Tells a failed score save; true when saved.
+    bool TellScoreSave(bool saved);
+    // Word dictation's typing box: a space confirming a complete word, the fill-or-go-on of the
+    // backslash key and of a click, the hint panel opened afresh under word k or reset to its start.
+    void CountTypedWord();
+    void FillOrGoOn();
+    void OpenHintPanelAtWord(int k);
+    void ResetHintPanel();
+    void ConnectWordBar();
 
     Form1& w;
 };

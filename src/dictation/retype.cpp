@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "dictation/word_box.h"
 #include "platform/color.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -27,30 +28,6 @@ void Dictation::RetypeWrongWords()
         word.SetForeColor(again ? w.AllWordTextPicture.BackColor() : platform::vbBlack);
         w.WriteWordLine(i).SetVisible(again);
     }
-    w.CueStep = 0;
-    w.WriteWordIndex = 0;
-    w.LastWord.clear();
-    w.WriteWordText.SetVisible(true);
-    PlaceWordLevelPopup();
-    w.modes.SetFoc();
-    WriteResults();
-    w.WordCuePicture.SetVisible(false);
-    w.wordcard.HideCard();
-    w.WriteWordText.SetText(QString());
-    w.WriteLetterCount = 0;
-    w.WriteCommand(5).SetEnabled(true);
-    w.WriteCommand(6).SetEnabled(false);
-    w.WriteCommand(4).SetVisible(false);
+    wordbox::StartAtFirstBlank(w);
     w.Text1(kDictationAnswerBox).SetVisible(false);
-}
-
-// The word-level popup beside the dictation box, shown while "提示单词级别" is ticked.
-void Dictation::PlaceWordLevelPopup()
-{
-    Form26& popup = app().Form26();
-    const platform::TextBox& box = w.WriteWordText;
-    popup.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio);
-    popup.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - popup.Height() / 2);
-    if (w.TM50 == QStringLiteral("1"))
-        popup.Show(0, &w);
 }

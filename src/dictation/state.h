@@ -62,4 +62,16 @@ struct DictationState
     int WriteWordNum = 0;
     // Reverse dictation: the word to type was chosen by pointing, not by typing any heard word.
     bool BackPointMode = false;
+
+    // Word dictation counters of the whole run of the program, never reset: the first key typed
+    // in the box, the words found complete after it, the words filled whole, the wrong-letter
+    // checks and the words taken through every hint step. They decide whether the beginner tips
+    // stand in view.
+    bool WriteKeyUsed = false;
+    int WriteOnNum = 0;
+    int WriteFillCount = 0;
+    int WrongLetterCount = 0;
+    int HintRoundCount = 0;
+    // The word label of the word screens the pointer last moved over.
+    int HoverWordIndex = 0;
 };

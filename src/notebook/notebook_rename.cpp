@@ -6,33 +6,13 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "dictation/lesson_lists.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/save_notice.h"
 #include "platform/vb.h"
 
 namespace {
-// Renames every entry of a "^" list whose title equals the old name exactly; with marked titles
-// the entry's first character is its "☆" or "★" mark, which stays. False when none matched.
-bool RenameListEntries(QString& list, const QString& oldName, const QString& newName, bool marked)
-{
-    bool renamed = false;
-    for (int j = TokenCount(list); j >= 1; --j) {
-        int start = 0, length = 0;
-        if (!TokenSpan(list, j, start, length))
-            continue;
-        const QString entry = Mid(list, start, length);
-        const QString mark = marked ? Left(entry, 1) : QString();
-        if (marked && mark != QStringLiteral("☆") && mark != QStringLiteral("★"))
-            continue;
-        if (Mid(entry, Len(mark) + 1) != oldName)
-            continue;
-        list = Left(list, start - 1) + mark + newName + Mid(list, start + length);
-        renamed = true;
-    }
-    return renamed;
-}
-
 QString ListPath(const QString& folder, const QString& course)
 {
     return ProgramPath(QStringLiteral("\\SETTING\\") + folder + u'\\' + SafeName(course) + QStringLiteral(".dat"));

@@ -15,6 +15,9 @@ public:
 
     // Shows the exam-score window over the main window.
     void ShowExamScores() {}
+    // The single-exercise score window's writer: the lesson's dictation average joins its score
+    // history in the study list; it comes with the score windows.
+    void wd2() {}
 private:
     [[maybe_unused]] Form1& w;
 };

@@ -1,0 +1,82 @@
+#include "dictation/panel_design.h"
+
+#include "app/form1.h"
+#include "lesson/panel_elements.h"
+#include "platform/color.h"
+
+namespace {
+// The bar of word dictation: caption and tooltip of each button.
+struct BarButton
+{
+    int index;
+    const char16_t* caption;
+    const char16_t* tip;
+};
+constexpr BarButton kWordBar[] = {
+    {1, u"上一句", u"快捷键：PageUp或方向键上"}, {9, u"上一句", u"快捷键：PageUp或方向键上"},
+    {2, u"下一句", u"快捷键：PageDown或方向键下"}, {0, u"下一课", u"快捷键：Home"},
+    {3, u"朗读", u"快捷键：F9"}, {6, u"删除", u"快捷键：F7或左方向键"},
+    {5, u"填写", u"快捷键：F8或右方向键"}, {4, u"填写", u"快捷键：F8或右方向键"},
+    {7, u"提示", u"快捷键：F6"}, {8, u"重置", u"快捷键：F12"},
+};
+
+// A tip box: a light bubble holding its one-line text.
+void DesignTip(Form1& w, int box, int text, const QString& caption, double top)
+{
+    platform::PictureBox& tip = w.Picture7(box);
+    tip.SetBackColor(platform::RGB(255, 255, 225));
+    tip.Move(tip.Left(), top, 3000, 300);
+    platform::Label& label = w.Label1(text);
+    label.SetContainer(&tip);
+    label.SetAutoSize(true);
+    label.SetBackStyle(platform::vbTransparent);
+    label.SetCaption(caption);
+    label.Move(90, 45);
+    label.SetVisible(true);
+}
+
+void DesignBar(Form1& w)
+{
+    LoadOnPanel(w.WriteCommand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, w.WriteWordModePicture, true);
+    for (const BarButton& b : kWordBar) {
+        platform::CommandButton& button = w.WriteCommand(b.index);
+        button.SetContainer(&w.WriteWordModePicture);
+        button.SetCaption(QString::fromUtf16(b.caption));
+        button.SetToolTipText(QString::fromUtf16(b.tip));
+        button.Move(button.Left(), 30, button.Width(), 375);
+    }
+    // Shared places stack front first: 8, 9, 3, 7, 0, 4, 5, 6, 2, 1.
+    for (int i : {1, 2, 6, 5, 4, 0, 7, 3, 9, 8})
+        w.WriteCommand(i).ZOrder(0);
+}
+}  // namespace
+
+void DesignWordDictationPanel(Form1& w)
+{
+    platform::Container& panel = w.WriteWordModePicture;
+    platform::TextBox& box = w.WriteWordText;
+    box.SetContainer(&panel);
+    box.SetNoContextMenu(true);
+    box.SetNoInputMethod(true);
+    box.SetVisible(false);
+    DesignBar(w);
+
+    LoadOnPanel(w.Label1, {kDictationFontLabel, kDictationFontLabel2}, w, false);
+    w.Label1(kDictationFontLabel2).SetCaption(QStringLiteral("A"));
+    LoadOnPanel(w.Picture7, {kDictationWordDone, kDictationContinueTip, kDictationOrderTip}, panel, false);
+    LoadOnPanel(w.IconImage, {kDictationRewrite}, w.Picture7(kDictationWordDone), true);
+    w.Picture7(kDictationWordDone).SetBackColor(w.AllWordTextPicture.BackColor());
+
+    LoadOnPanel(w.Label1, {kDictationDoneText, kDictationBannerSuffix}, w.Picture7(kDictationDoneBanner), true);
+    w.Label1(kDictationBannerSuffix).SetVisible(false);
+    w.Label1(kDictationDoneText).Move(90, 75);
+    platform::PictureBox& banner = w.Picture7(kDictationDoneBanner);
+    banner.SetBackColor(platform::RGB(255, 255, 225));
+    banner.Move(450, 2400, 6000, 390);
+
+    DesignTip(w, kDictationContinueTip, kContinueBubbleText, QStringLiteral("请按空格键继续，或按删除键重写"), -988);
+    DesignTip(w, kDictationWrongTip, kWrongTipText,
+              QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), -880);
+    DesignTip(w, kDictationHintTip, 88, QStringLiteral("点击当前单词可提示，连续点击顺序提示"), -880);
+    DesignTip(w, kDictationOrderTip, kHintButtonTipText, QStringLiteral("连续点击顺序提示，提示完成后进入下一词"), 480);
+}

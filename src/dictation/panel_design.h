@@ -1,0 +1,7 @@
+#pragma once
+
+class Form1;
+
+// The design of word dictation's panel: its typing box, button bar, banner and tips, placed on
+// WriteWordModePicture as the window's design has them (twips at 96 dpi; start-up scales them).
+void DesignWordDictationPanel(Form1& w);

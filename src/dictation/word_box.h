@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// Steps of word dictation that several files of this folder share.
+namespace wordbox {
+
+// Plays a feedback sound of \SETTING\Sound\ by its file name.
+void PlaySound(const QString& file);
+// Test mode takes the words from the keyboard only: the fills and clicks answer with this box.
+void TellUseKeyboard();
+// The texts are equal once both are lower-cased.
+bool SameText(const QString& a, const QString& b);
+// The word at the typing box, as its label shows it.
+QString WordAtBox(Form1& w);
+// The base form of the word at the box, read from its token; other subsystems read tokens of
+// other words between two changes of the box, so it is read again where it is compared.
+QString BaseFormAtBox(Form1& w);
+// The box holds the word at it, or that word's base form.
+bool BoxIsRight(Form1& w);
+// Word k of the sentence is a letter word: its sentence-panel label has the hand pointer.
+bool IsLetterWord(Form1& w, int k);
+// The charge of the sentence's band of letter words: up to 5, up to 10, more.
+double BandCharge(Form1& w, double few, double some, double many);
+// The word-level tip window beside the typing box, shown while its option is ticked.
+void PlaceLevelTip(Form1& w);
+// The continue bubble's text, with the bubble and its frame sized to it.
+void SetBubbleText(Form1& w, const QString& text);
+// The continue bubble beside the done marker, in view or parked above the panel.
+void PlaceBubble(Form1& w, bool inView);
+// The box shows the first `count` letters of the word at it, caret at the end.
+void ShowLeadingLetters(Form1& w, int count);
+// Word k becomes the current word: read, spoken and its word card filled (not yet shown).
+void TakeWordForCard(Form1& w, int k);
+// The box starts again at the sentence's first blank, empty, with the fill button on and the
+// delete and next-sentence buttons off.
+void StartAtFirstBlank(Form1& w);
+// The sentence banner shows `text`, sized to it.
+void ShowBannerText(Form1& w, const QString& text);
+
+}  // namespace wordbox

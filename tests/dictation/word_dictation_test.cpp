@@ -1,0 +1,306 @@
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "support/lesson_fixture.h"
+
+using platform::MsgBox;
+
+namespace {
+const QString kCourseResults = QStringLiteral("SETTING/Results/课程甲.dat");
+
+// The Qt key of a character typed into a box.
+int QtKeyOf(QChar c)
+{
+    if (c.isLetter())
+        return Qt::Key_A + (c.toUpper().unicode() - u'A');
+    switch (c.unicode()) {
+    case u' ': return Qt::Key_Space;
+    case u'.': return Qt::Key_Period;
+    case u',': return Qt::Key_Comma;
+    case u'=': return Qt::Key_Equal;
+    case u'\\': return Qt::Key_Backslash;
+    case u'-': return Qt::Key_Minus;
+    default: return Qt::Key_unknown;
+    }
+}
+}  // namespace
+
+// Word dictation on a lesson of course "课程甲", typed through the typing box with the main
+// window's key preview in place, as the running program receives keys.
+class WordDictationTest : public LessonTest
+{
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        platform::InstallKeyPreview();
+    }
+
+    // Lesson 1 of the course, in practice (0) or test (1), shown in word dictation by its tab.
+    void OpenDictation(const QStringList& records, int testMode = 0)
+    {
+        WriteLesson(1, records);
+        QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
+        w().WriteTestMode = testMode;
+        Open(1);
+        w().modes.TabImage_Click(WordDictationMode);
+        ASSERT_EQ(w().ModeIndex, WordDictationMode);
+    }
+    void Type(const QString& keys)
+    {
+        for (QChar c : keys) {
+            QWidget* box = w().WriteWordText.Widget();
+            QKeyEvent press(QEvent::KeyPress, QtKeyOf(c), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, QtKeyOf(c), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &release);
+        }
+    }
+    // A key of the keyboard map, pressed and released on the main window.
+    void Press(int code)
+    {
+        int k = code;
+        w().KeyDown(k, 0);
+        k = code;
+        w().KeyUp(k, 0);
+    }
+    bool IsBlank(int k) { return w().WriteWordLine(k).Visible(); }
+    QString Score() { return w().SenFractionLabel.Caption(); }
+    QString Banner() { return w().Label1(kDictationDoneText).Caption(); }
+    bool BannerShown() { return w().Picture7(kDictationDoneBanner).Visible(); }
+    void WriteResultsList(const QString& list) { WriteProgramFile(kCourseResults, PlainTextToRtf(list)); }
+};
+
+// Typing each word and a space fills its blank and moves the box on; the last one completes the
+// sentence: the banner, the box hidden, the fill button off, and one typed sentence counted.
+TEST_F(WordDictationTest, TypedWordsFillTheBlanksUntilTheSentenceIsDone)
+{
+    OpenDictation({Sen(QStringLiteral("I like green apples."), QStringLiteral("我喜欢青苹果。")),
+                   Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    ASSERT_EQ(w().WriteWordIndex, 1) << "the box starts on the first blank";
+    const double words = w().WriteWordCount, sentences = w().WriteSenCount;
+    Type(QStringLiteral("i "));
+    EXPECT_FALSE(IsBlank(1));
+    EXPECT_EQ(w().WriteWordLabel(1).ForeColor(), platform::vbBlack);
+    EXPECT_EQ(w().WriteWordIndex, 3) << "the space between the words is no blank";
+    EXPECT_EQ(w().WriteWordText.Text(), QString());
+    Type(QStringLiteral("LIKE green apples "));
+    EXPECT_TRUE(BannerShown());
+    EXPECT_FALSE(w().WriteWordText.Visible());
+    EXPECT_FALSE(w().WriteCommand(5).Enabled());
+    EXPECT_EQ(Banner(), QStringLiteral("句子拼写完成，请按空格键进入下一句，或按F12键重做"));
+    EXPECT_EQ(w().WriteWordCount, words + 4);
+    EXPECT_EQ(w().WriteSenCount, sentences + 1);
+    EXPECT_EQ(Score(), QStringLiteral("100"));
+    Press(platform::vbKeySpace);
+    EXPECT_EQ(w().f, 2) << "space on the banner goes to the next sentence";
+}
+
+// A wrong letter is judged once the box is as long as the word: the wrong part is selected,
+// the sentence's band is charged and the word counted in the lesson's wrong-word file.
+TEST_F(WordDictationTest, AWrongWordCostsTheChargeOfItsBand)
+{
+    const struct {
+        const char* english;
+        const char* typed;
+        const char* score;
+        int selStart, selLength;
+    } cases[] = {
+        {"Apples are green.", "appxes", "90", 3, 3},
+        {"Apples are red and green and blue too.", "appl", "100", 4, 0},
+        {"Apples are red and green and blue too.", "applesx", "95", 6, 1},
+        {"Apples are red and green and blue and pink and grey and white too.", "bpples", "97", 0, 6},
+    };
+    for (const auto& c : cases) {
+        OpenDictation({Sen(QString::fromUtf8(c.english), QStringLiteral("苹果。"))});
+        ASSERT_EQ(w().WriteTestMode, 0);
+        Type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(Score(), QString::fromUtf8(c.score)) << c.english << " / " << c.typed;
+        EXPECT_EQ(w().WriteWordText.SelStart(), c.selStart) << c.typed;
+        EXPECT_EQ(w().WriteWordText.SelLength(), c.selLength) << c.typed;
+        const bool wrong = QString::fromUtf8(c.score) != QStringLiteral("100");
+        EXPECT_EQ(w().WrongCountLabel.Caption(), wrong ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")),
+                  wrong ? QStringLiteral("$[1]apples$") : QStringLiteral("$")) << c.typed;
+        EXPECT_EQ(w().Label1(kDictationWrongWords).Caption(), wrong ? QStringLiteral("*1*") : QStringLiteral("*"));
+    }
+}
+
+// Typing on replaces the selected wrong part; the word then goes through, and a word confirmed
+// with "." is accepted without counting a typed word.
+TEST_F(WordDictationTest, TypingOnReplacesTheWrongPartAndAPeriodConfirms)
+{
+    OpenDictation({Sen(QStringLiteral("Good dog."), QStringLiteral("好狗。"))});
+    const double words = w().WriteWordCount;
+    Type(QStringLiteral("gxxd"));
+    ASSERT_EQ(w().WriteWordText.SelLength(), 3);
+    Type(QStringLiteral("ood."));
+    EXPECT_EQ(w().WriteWordIndex, 3);
+    EXPECT_FALSE(IsBlank(1));
+    EXPECT_EQ(w().WriteWordCount, words);
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), QStringLiteral("$[1]good$"));
+}
+
+// The "=" key fills the whole word and a second "=" goes on; "\" adds a letter at a time; the
+// "-" key goes back. None of them is entered into the box.
+TEST_F(WordDictationTest, FillKeysWorkInPracticeOnly)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))});
+    Type(QStringLiteral("="));
+    EXPECT_EQ(w().WriteWordText.Text(), QStringLiteral("Big"));
+    Type(QStringLiteral("="));
+    EXPECT_EQ(w().WriteWordIndex, 3);
+    Type(QStringLiteral("\\\\"));
+    EXPECT_EQ(w().WriteWordText.Text(), QStringLiteral("re"));
+    Type(QStringLiteral("-"));
+    EXPECT_EQ(w().WriteWordText.Text(), QString()) << "the box is emptied first";
+    Type(QStringLiteral("-"));
+    EXPECT_EQ(w().WriteWordIndex, 1) << "then the box goes back a word";
+    EXPECT_TRUE(IsBlank(1));
+
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))}, 1);
+    MsgBox::script().Clear();
+    Type(QStringLiteral("="));
+    EXPECT_EQ(w().WriteWordText.Text(), QString());
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown.front().prompt, QStringLiteral("测试模式下请使用键盘进行输入"));
+}
+
+// Right takes the word as written and Backspace on an empty box goes back to it; F12 restarts
+// the sentence at the score 100 with every letter word a blank.
+TEST_F(WordDictationTest, StepKeysAndRestart)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))});
+    Press(platform::vbKeyRight);
+    EXPECT_EQ(w().WriteWordIndex, 3);
+    EXPECT_FALSE(IsBlank(1));
+    Press(platform::vbKeyBack);
+    EXPECT_EQ(w().WriteWordIndex, 1);
+    EXPECT_TRUE(IsBlank(1));
+    Type(QStringLiteral("bxg"));
+    ASSERT_NE(Score(), QStringLiteral("100"));
+    Press(platform::vbKeyRight);
+    Press(platform::vbKeyRight);
+    Press(platform::vbKeyRight);
+    ASSERT_TRUE(BannerShown());
+    EXPECT_EQ(Banner(), QStringLiteral("句子填写完成，当前句为最后一句，继续按右方向键将进入下一课，按住左方向键可以重做，按W键重写错词"));
+    Press(platform::vbKeyF12);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_EQ(Score(), QStringLiteral("100"));
+    EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().WriteWordIndex, 1);
+    for (int k : {1, 3, 5})
+        EXPECT_TRUE(IsBlank(k)) << k;
+}
+
+// In test mode a complete sentence stores its score in field 6 of its record and the lesson
+// file; the last one marks the lesson dictated in the course's results list.
+TEST_F(WordDictationTest, TestModeStoresScoresAndMarksTheLessonDictated)
+{
+    WriteResultsList(QStringLiteral("^☆第一课^☆第二课^☆第三课^"));
+    OpenDictation({Sen(QStringLiteral("Go now."), QStringLiteral("走。")), Sen(QStringLiteral("Run."), QStringLiteral("跑。"))},
+                  1);
+    ASSERT_EQ(w().WriteTestMode, 1);
+    Type(QStringLiteral("gx"));
+    Type(QStringLiteral("o now "));
+    EXPECT_EQ(w().S4, QStringLiteral("90"));
+    EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，您已完成本句听写，请按空格键进入下一句"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QStringLiteral("90"));
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("1 / 2"));
+    EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
+
+    Press(platform::vbKeySpace);
+    ASSERT_EQ(w().f, 2);
+    Type(QStringLiteral("run "));
+    EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
+    EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QStringLiteral("095"));
+    EXPECT_EQ(w().Label1(kDictationAverage).Caption(), QStringLiteral("95"));
+    EXPECT_EQ(w().Label1(kDictationTotal).Caption(), QStringLiteral("190"));
+    EXPECT_TRUE(w().Label1(kDictationRetest).Visible());
+}
+
+// Below the pass mark nothing is stored and the banner asks for the sentence again; a sentence
+// scored before goes straight on and keeps its score.
+TEST_F(WordDictationTest, PassMarkAndSentencesScoredBefore)
+{
+    OpenDictation({Sen(QStringLiteral("Go now."), QStringLiteral("走。"), QStringLiteral("1"), QStringLiteral("2")),
+                   Sen(QStringLiteral("Run."), QStringLiteral("跑。"), QStringLiteral("3"), QStringLiteral("4"),
+                       {{6, QStringLiteral("70")}}),
+                   Sen(QStringLiteral("Stop."), QStringLiteral("停。"), QStringLiteral("5"), QStringLiteral("6"))},
+                  1);
+    w().SetFraction = 95;
+    Type(QStringLiteral("gx"));
+    Type(QStringLiteral("o now "));
+    EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，低于设定的过关分数95分，您未能过关，请按空格键重做当前句子"));
+    EXPECT_TRUE(w().S4.isEmpty());
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QString());
+    Press(platform::vbKeySpace);
+    EXPECT_EQ(w().f, 1) << "the space restarts a failed sentence";
+    EXPECT_EQ(Score(), QStringLiteral("100"));
+
+    Press(platform::vbKeyDown);
+    ASSERT_EQ(w().f, 2);
+    Type(QStringLiteral("run "));
+    EXPECT_EQ(w().f, 3) << "a sentence scored before goes on to the next one";
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 2), 6), QStringLiteral("70"));
+}
+
+// A course without a results file gets its own list when its lesson is first dictated; a list
+// that cannot be read is never written over, and the learner is told the score was not saved.
+TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
+{
+    QFile::remove(ProgramFolder() + u'/' + kCourseResults);
+    OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
+    Type(QStringLiteral("run "));
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^"));
+
+    QFile::remove(ProgramFolder() + u'/' + kCourseResults);
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + u'/' + kCourseResults));
+    OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
+    MsgBox::script().Clear();
+    Type(QStringLiteral("run "));
+    QStringList prompts;
+    for (const MsgBox::Shown& shown : MsgBox::script().shown)
+        prompts << shown.prompt;
+    EXPECT_TRUE(prompts.contains(QStringLiteral("成绩保存失败。"))) << prompts.join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + u'/' + kCourseResults).isDir());
+}
+
+// The tally: whole-number average in three digits and plain, and a lesson without sentences
+// leaves the fill at the start.
+TEST_F(WordDictationTest, RecountsTheTallyFromTheStoredScores)
+{
+    const struct {
+        QStringList scores;
+        const char* digits;
+        const char* plain;
+        const char* count;
+    } cases[] = {
+        {{"100", "95"}, "097", "97", "2 / 2"},
+        {{"5", ""}, "005", "5", "1 / 2"},
+        {{"abc", "100"}, "050", "50", "2 / 2"},
+    };
+    for (const auto& c : cases) {
+        QStringList records;
+        for (const QString& score : c.scores)
+            records << Sen(QStringLiteral("Run."), QStringLiteral("跑。"), QStringLiteral("1"), QStringLiteral("2"),
+                           {{6, score}});
+        OpenDictation(records);
+        w().dictation.RecountWriteScores();
+        EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QString::fromUtf8(c.digits));
+        EXPECT_EQ(w().Label1(kDictationAverage).Caption(), QString::fromUtf8(c.plain));
+        EXPECT_EQ(w().Label1(kDictationCount).Caption(), QString::fromUtf8(c.count));
+    }
+    OpenDictation({});
+    w().dictation.RecountWriteScores();
+    EXPECT_EQ(w().WidthPicture.Left(), -w().WidthPicture.Width());
+}
