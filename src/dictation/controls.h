@@ -15,6 +15,7 @@ constexpr int kReverseRewrite = 13;  // IconImage the rewrite icon of reverse di
 constexpr int kDictationRewrite = 23;  // IconImage the rewrite icon of word dictation
 constexpr int kDictationWordPickJob = 9;  // Timer25 picks the word at the dictation box
 constexpr int kHintPanelClose = 1;  // Command12 the close button of the hint panel
+constexpr int kHintWordStars = 68;  // IconImage the frequency stars beside the whole word of the hint panel
 constexpr int kContinueBubbleText = 82;  // Label1 the text of the continue bubble Picture7(kDictationContinueTip)
 constexpr int kContinueBubbleFrame = 23;  // ModeShape the frame of the continue bubble
 constexpr int kWrongTipText = 87;  // Label1 the text of the wrong-spelling tip
@@ -69,4 +70,7 @@ struct DictationControls
     platform::Label WordReadLabel;
     platform::Label CuePronLabel;
     platform::Label CueWordTextLabel;
+    // The hint panel's five rows (1 meaning to 5 whole word), each with the picture that spans it.
+    platform::ControlArray<platform::PictureBox> CueOrderPicture;
+    platform::ControlArray<platform::Image> WordCueImage;
 };

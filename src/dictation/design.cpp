@@ -23,6 +23,8 @@ constexpr BarButton kWordBar[] = {
 // A tip box: a light bubble holding its one-line text.
 void DesignTip(Form1& w, int box, int text, const QString& caption, double top)
 {
+    w.Picture7.Load(box);
+    w.Label1.Load(text);
     platform::PictureBox& tip = w.Picture7(box);
     tip.SetBackColor(platform::RGB(255, 255, 225));
     tip.Move(tip.Left(), top, 3000, 300);
@@ -33,6 +35,41 @@ void DesignTip(Form1& w, int box, int text, const QString& caption, double top)
     label.SetCaption(caption);
     label.Move(90, 45);
     label.SetVisible(true);
+}
+
+// The hint panel: five rows, each with its row picture and slot label, in a bordered box.
+void DesignHintPanel(Form1& w)
+{
+    platform::PictureBox& panel = w.WordCuePicture;
+    panel.SetContainer(&w);
+    panel.SetBackColor(platform::RGB(255, 255, 255));
+    panel.Move(0, 0, 1935, 2160);
+    panel.SetVisible(false);
+    w.Shape1.SetContainer(&panel);
+    w.Shape1.Move(0, 0, 1935, 2160);
+    w.ModeShape.Load(kCueFrame);
+    w.ModeShape(kCueFrame).SetContainer(&panel);
+    w.ModeShape(kCueFrame).Move(15, 15, 1890, 2130);
+    platform::Label* slotLabels[] = {&w.CueChineseLabel, &w.CueFristLabel, &w.WordReadLabel, &w.CuePronLabel,
+                                &w.CueWordTextLabel};
+    for (int i = 1; i <= 5; ++i) {
+        w.CueOrderPicture.Load(i);
+        platform::PictureBox& row = w.CueOrderPicture(i);
+        row.SetContainer(&panel);
+        row.SetBackColor(panel.BackColor());
+        row.Move(525, 60 + 420 * (i - 1), 1397, 390);
+        row.SetVisible(true);
+        w.WordCueImage.Load(i);
+        w.WordCueImage(i).SetContainer(&row);
+        w.WordCueImage(i).Move(0, 0, 1935, 390);
+        w.WordCueImage(i).SetVisible(true);
+        platform::Label& slot = *slotLabels[i - 1];
+        slot.SetContainer(&row);
+        slot.SetAutoSize(true);
+        slot.SetBackStyle(platform::vbTransparent);
+        slot.SetLeft(645 - 525);
+        slot.SetVisible(true);
+    }
 }
 
 void DesignBar(Form1& w)
@@ -60,6 +97,11 @@ void DesignWordDictationPanel(Form1& w)
     box.SetNoInputMethod(true);
     box.SetVisible(false);
     DesignBar(w);
+    DesignHintPanel(w);
+    w.WriteWordChineseLabel.SetContainer(&panel);
+    w.WriteWordChineseLabel.SetAutoSize(true);
+    w.WriteWordChineseLabel.SetBackStyle(platform::vbTransparent);
+    w.WriteWordChineseLabel.SetVisible(true);
 
     LoadOnPanel(w.Label1, {kDictationFontLabel, kDictationFontLabel2}, w, false);
     w.Label1(kDictationFontLabel2).SetCaption(QStringLiteral("A"));

@@ -3,10 +3,6 @@
 #include "app/form1.h"
 #include "common/strings.h"
 
-void Dictation::SetCueStart()
-{
-}
-
 void Dictation::SetWriteSenEnglishLabel()
 {
 }
@@ -49,10 +45,6 @@ void Dictation::ApplyWriteMode()
         w.WriteWordModePicture.SetVisible(w.ModeIndex == WordDictationMode);
         w.ClickWordModePicture.SetVisible(false);
     }
-}
-
-void Dictation::SetOrderWidth()
-{
 }
 
 namespace {
@@ -103,10 +95,6 @@ void Dictation::SetModeCommand()
         PlaceAfter(back(5), back(4), gap);
     }
     back(7).SetVisible(!test);
-}
-
-void Dictation::SetShowEnglish()
-{
 }
 
 void Dictation::WriteNextText()

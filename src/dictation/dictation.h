@@ -86,8 +86,8 @@ public:
     // The two prompt labels of reverse dictation, by how the word to type is chosen; they come
     // with reverse dictation.
     void BackCaption() {}
-    // Fixes the order of the five hint steps by CueOrderMode; it comes with the hint panel.
-    void WriteCueOrder() {}
+    // Fixes the step of each hint and the rows' order from the top by CueOrderMode (1 or 2).
+    void WriteCueOrder();
     // Word dictation: fills the next word.
     void WritWordNext();
     // Free spelling: reveals the next letter.
@@ -108,8 +108,17 @@ public:
     // Word dictation: leaves the answer box of the sentence reveal and returns to typing.
     void ReturnWrite();
     // The next progressive hint for word CueWordIndex: word dictation, reverse dictation.
-    void SetClickLabel() {}
-    void SetBackLabel() {}
+    void SetClickLabel();
+    void SetBackLabel();
+    // The step to give next (CueStep) from the slots still showing their key captions, and the
+    // hint of that step, or at step 6 the word finished.
+    void SetCueNum();
+    void tbm();
+    // "当前已是第1句" for a second.
+    void SetFristCue();
+    // A retest: every dictation score of the lesson emptied and saved, the lesson not dictated
+    // in the results list, the tally recounted.
+    void ClearToResults();
     // Free spelling: the English and the Chinese sentence hints.
     void CueEnglishCommand_Click() {}
     void CueChineseCommand_Click() {}
@@ -117,14 +126,21 @@ public:
     void WordFill();
     // The hint panel: its place under the word, the five slots, its width, the small-hint charge
     // (through ChargeScore).
-    void SetCueXY() {}
-    void SetCueChineseLabel() {}
-    void SetCueFristLabel() {}
-    void SetWordReadLabel() {}
-    void SetCuePronLabel() {}
-    void SetCueWordTextLabel() {}
-    void SetCueWidth() {}
-    void SetCueFraction() {}
+    void SetCueXY();
+    void SetCueChineseLabel();
+    void SetCueFristLabel();
+    void SetWordReadLabel();
+    void SetCuePronLabel();
+    void SetCueWordTextLabel();
+    void SetCueWidth();
+    void SetCueFraction();
+    // The five slots back to their key captions "(F1)" to "(F5)"; the last counts a study of
+    // the current word.
+    void CueChineseLabelF1();
+    void CueFristLabelF2();
+    void WordReadLabelF3();
+    void CuePronLabelF4();
+    void CueWordTextLabelF5();
 
     // A hint or a correction costs points of the sentence score SenFractionLabel, never below 0;
     // every charge goes through here.
@@ -172,7 +188,6 @@ private:
     void ShowWholeWord();
     void AcceptShownWord();
     void AcceptReverseWord();
-    void PlaceWordLevelPopup();
     // Every masked word of reverse dictation becomes readable on its mask.
     void ReadableMaskedWords();
     void EraseReverseLetter();
@@ -193,6 +208,12 @@ private:
     void OpenHintPanelAtWord(int k);
     void ResetHintPanel();
     void ConnectWordBar();
+    // Hint panel: slot k (1 to 5) shows its hint rather than its key caption; the panel under
+    // word k, `gap` twips below it; the next step for the word; the request after the fifth hint.
+    bool SlotShown(int slot);
+    void PlaceHintPanelUnder(int word, double gap);
+    void NextHintStep();
+    void FinishHintedWord();
 
     Form1& w;
 };

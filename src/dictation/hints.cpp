@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "dictation/word_box.h"
 #include "menus/menu_holder.h"
 #include "platform/color.h"
 #include "platform/sounds.h"
@@ -73,11 +74,11 @@ void Dictation::NextHintLetter()
         w.wnt = 1;
 }
 
-// The whole-word hint costs more the fewer words the sentence has to write.
+// The whole-word hint costs more the fewer letter words the sentence has.
 void Dictation::WholeWordCharge()
 {
     w.WordCueCountLabel.SetCaption(CStr(Val(w.WordCueCountLabel.Caption()) + 1));
-    ChargeScore(w.WriteWordNum <= 5 ? 15 : w.WriteWordNum <= 10 ? 10 : 5);
+    ChargeScore(wordbox::BandCharge(w, 15, 10, 5));
 }
 
 // A hint of the panel for the word in hand in word dictation (4), sentence recall (8) and reverse

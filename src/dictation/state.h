@@ -54,8 +54,14 @@ struct DictationState
     double SetFraction = -1000;
     // The dictation sub-mode: "2" word dictation, "1" free spelling, "5" reverse dictation.
     QString WriteMode = QStringLiteral("2");
-    // Hint order of the dictation screens, 1 or 2.
+    // Hint order of the dictation screens, 1 or 2, and the step (1 to 5) at which the meaning,
+    // first letters, reading, phonetic and whole word are given in it.
     int CueOrderMode = 1;
+    int ah1 = 1;
+    int ah2 = 2;
+    int ah3 = 3;
+    int ah4 = 4;
+    int ah5 = 5;
     // Word filling of the dictation views, 0 to 2.
     int FillModeIndex = 0;
     // Words of the current sentence the learner writes; sizes the hint charges.

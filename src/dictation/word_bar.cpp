@@ -20,13 +20,6 @@ void FocusBoxInMode(Form1& w)
         w.modes.SetFoc();
 }
 
-// "当前已是第1句" for a second.
-void ShowFirstSentenceNotice(Form1& w)
-{
-    w.Picture7(kFirstSentenceTip).SetVisible(true);
-    w.Timer25(kHideEdgeTipJob).SetEnabled(true);
-}
-
 // The hint-button tip for the first uses of the program.
 void ShowHintButtonTip(Form1& w)
 {
@@ -85,8 +78,7 @@ void HintButtonUp(Form1& w, Dictation& d, int Button)
             w.playback.NextSentenceOrEnd();
     } else {
         w.CueWordIndex = w.WriteWordIndex;
-        d.SetClickLabel();
-        d.SetCueFraction();
+        d.SetClickLabel();      // the hint's charge is the step's own: one request, one charge
     }
     FocusBoxInMode(w);
 }
@@ -180,7 +172,7 @@ void Dictation::WriteCommand_MouseUp(int Index, int Button)
     case kHint: HintButtonUp(w, *this, Button); return;
     case kRestart: WriteToRest(); return;
     case kFirstSentence:
-        ShowFirstSentenceNotice(w);
+        SetFristCue();
         w.modes.SetFoc();
         return;
     default: return;

@@ -267,10 +267,13 @@ bool Dictation::MarkLessonResult(bool dictated)
         return false;
     const QString title = w.Label1(kSentenceLessonTitle).Caption();
     QString list = w.LessonResultsData;
-    if (ResultsEntries(list).isEmpty() && dictated)
+    if (ResultsEntries(list).isEmpty()) {
+        if (!dictated)
+            return true;         // no list, nothing marked dictated
         list = u'^' + QStringLiteral("★") + title + u'^';
-    else
+    } else {
         MarkResultsEntry(list, title, dictated);
+    }
     const QString path = ProgramPath(QStringLiteral("\\SETTING\\Results\\") + course + QStringLiteral(".dat"));
     if (path.isEmpty() || !SaveRichTextFile(path, list))
         return false;

@@ -63,7 +63,7 @@ public:
     void ChineseReturn() {}
     void SelectReturn() {}
     void WordReturn() {}
-    void WriteReturn() {}
+    void WriteReturn();
     void OrderToReturn() {}
     // Ends the exam lock: the menus come back and the four options of Label1(kExamMenuState) are restored.
     void MenuReturn() {}

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/rtf.h"
+#include "common/strings.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -303,4 +304,75 @@ TEST_F(WordDictationTest, RecountsTheTallyFromTheStoredScores)
     OpenDictation({});
     w().dictation.RecountWriteScores();
     EXPECT_EQ(w().WidthPicture.Left(), -w().WidthPicture.Width());
+}
+
+// Each hint request gives the next step of the hint order; small hints cost in test mode only,
+// the whole word in both, and the request after the fifth hint takes the word in practice.
+TEST_F(WordDictationTest, HintRequestsFollowTheHintOrder)
+{
+    const struct {
+        int order;
+        int test;
+        std::vector<const char*> shownSlots;   // the slot each request fills, in order
+        const char* scoreAfterFive;
+    } cases[] = {
+        {1, 0, {"meaning", "letters", "reading", "phonetic", "word"}, "85"},
+        {2, 0, {"reading", "letters", "phonetic", "meaning", "word"}, "85"},
+        {1, 1, {"meaning", "letters", "reading", "phonetic", "word"}, "73"},
+    };
+    for (const auto& c : cases) {
+        OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))}, c.test);
+        w().CueOrderMode = c.order;
+        w().dictation.WriteCueOrder();
+        for (const char* slot : c.shownSlots) {
+            Press(platform::vbKeyF6);
+            const std::map<std::string, platform::Label*> labels = {
+                {"meaning", &w().CueChineseLabel}, {"letters", &w().CueFristLabel}, {"reading", &w().WordReadLabel},
+                {"phonetic", &w().CuePronLabel}, {"word", &w().CueWordTextLabel}};
+            EXPECT_FALSE(labels.at(slot)->Caption().startsWith(u'(')) << c.order << " " << slot;
+        }
+        EXPECT_EQ(Score(), QString::fromUtf8(c.scoreAfterFive)) << c.order << " test " << c.test;
+        EXPECT_EQ(w().wnt, 1) << "the letters step asks for one leading letter";
+        Press(platform::vbKeyF6);
+        EXPECT_EQ(w().WriteWordIndex, c.test == 0 ? 3 : 1) << "the finishing request takes the word in practice";
+    }
+}
+
+// A retest empties every score of the lesson, keeps the notes, and turns the lesson back to ☆.
+TEST_F(WordDictationTest, ClearingTheScoresForARetest)
+{
+    WriteResultsList(QStringLiteral("^★第一课^★第二课^"));
+    OpenDictation({Sen(QStringLiteral("Go."), QStringLiteral("走。"), QStringLiteral("1"), QStringLiteral("2"),
+                       {{5, QStringLiteral("note")}, {6, QStringLiteral("90")}}),
+                   Sen(QStringLiteral("Run."), QStringLiteral("跑。"), QStringLiteral("3"), QStringLiteral("4"),
+                       {{6, QStringLiteral("80")}})},
+                  1);
+    w().dictation.ClearToResults();
+    const QString lesson = ProgramText(QStringLiteral("Book/课程甲/1.dat"));
+    EXPECT_EQ(RecordField(ListRecord(lesson, 1), 6), QString());
+    EXPECT_EQ(RecordField(ListRecord(lesson, 1), 5), QStringLiteral("note"));
+    EXPECT_EQ(RecordField(ListRecord(lesson, 2), 6), QString());
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^★第二课^"));
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 2"));
+    EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
+}
+
+// Ctrl on a dictated lesson starts a new pass: every score cleared, the lesson ☆ again, the
+// first sentence restarted and the pass label one past the passes recorded.
+TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
+{
+    WriteResultsList(QStringLiteral("^☆第一课^☆第二课^"));
+    OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
+    Type(QStringLiteral("run "));
+    ASSERT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^☆第二课^"));
+    ASSERT_TRUE(w().Label1(kDictationRetest).Visible());
+    Press(platform::vbKeyControl);
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^☆第二课^"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QString());
+    EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
+    EXPECT_FALSE(BannerShown());
+    EXPECT_EQ(w().WriteWordIndex, 1);
+    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
+    Type(QStringLiteral("run "));
+    EXPECT_EQ(w().S4, QStringLiteral("100")) << "the new pass scores again";
 }
