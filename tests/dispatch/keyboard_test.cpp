@@ -136,8 +136,8 @@ TEST_F(KeyboardTest, BackspaceLowersCountersAndScoreNeverBelowZero)
     EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*3*3*"));
 
     OpenAt(4, 1);
-    w().Picture7(kDictationContinueTip).SetVisible(true);
-    w().WriteWordText.SetText(QStringLiteral("wor"));
+    w().WriteWordText.SetText(QStringLiteral("line"));   // the complete word shows the continue tip
+    ASSERT_TRUE(w().Picture7(kDictationContinueTip).Visible());
     w().WriteLetterCount = 3;
     Press(kBack);
     EXPECT_EQ(w().WriteWordText.Text(), QString());

@@ -49,6 +49,8 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
         const QPointF study = CentreOf(w().TabImage(SentenceStudyMode));
         ClickWindow(study.x(), study.y());
         ASSERT_TRUE(w().SenModePicture.HasFocus());
+        if (mode == ReverseDictationMode)
+            w().WriteMode = QStringLiteral("5");     // the dictation tab opens the chosen sub-mode's screen
         if (w().TabImage(mode).Visible()) {
             const QPointF at = CentreOf(w().TabImage(mode));
             ClickWindow(at.x(), at.y());
@@ -56,7 +58,10 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
             w().modes.TabImage_Click(mode);     // its tab is shown by the choice of dictation
         }
         ASSERT_EQ(w().ModeIndex, mode);
-        EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
+        if (mode == WordDictationMode)
+            EXPECT_TRUE(w().WriteWordText.HasFocus()) << "word dictation's typing box takes the keys";
+        else
+            EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
         TypeKey(Qt::Key_Space, QStringLiteral(" "));
         ASSERT_TRUE(a().Form1.Loaded()) << mode;
     }

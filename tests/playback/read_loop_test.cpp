@@ -74,6 +74,8 @@ TEST_P(ReadingAdvance, MovesOnOnlyWhereTheModeDoes)
     const AdvanceCase& c = GetParam();
     w().TM24 = QString::fromLatin1(c.continuous);
     w().PlayMode = c.playMode;
+    if (c.mode == ReverseDictationMode)
+        w().WriteMode = QStringLiteral("5");     // the dictation tab opens the chosen sub-mode's screen
     Open(1, 1, c.mode);
     Advance(2600);
     EXPECT_EQ(w().f, c.expectedF) << c.name;

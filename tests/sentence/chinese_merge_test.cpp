@@ -111,16 +111,17 @@ TEST_F(LessonTest, ShowingASentenceKeysItsStudyAndEditor)
 
 TEST_F(LessonTest, TheResultStripStandsUnderTheChineseLine)
 {
-    WriteLesson(2, {Sen("One.", "一。")});
+    // A sentence without letter words is complete, its banner up, the moment word dictation
+    // shows it.
     const struct {
         int mode;
-        bool doneTip;
+        const char* english;
         double gap;
-    } cases[] = {{2, false, 645}, {4, false, 210}, {4, true, 590}};
+    } cases[] = {{2, "One.", 645}, {4, "One.", 210}, {4, "123.", 590}};
     for (const auto& c : cases) {
+        WriteLesson(2, {Sen(c.english, "一。")});
         w().ModeIndex = c.mode;
         Open(2);
-        w().Picture7(kDictationDoneBanner).SetVisible(c.doneTip);
         Show(1);
         const platform::Label& chinese = w().SenChineseLabel;
         EXPECT_EQ(w().Picture7(kDictationStrip).Top(),

@@ -128,7 +128,7 @@ TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
     EXPECT_EQ(w().OrderWrongNum, 0);
     EXPECT_EQ(w().BackLetterCount, 0);
-    EXPECT_EQ(w().WriteWordIndex, 0);
+    EXPECT_EQ(w().WriteWordIndex, 1) << "the typing box starts again on the sentence's first blank";
     EXPECT_TRUE(w().RecordCommand.Visible());
     EXPECT_FALSE(w().RecordStopCommand.Visible());
     EXPECT_FALSE(w().UserVoiceCommand.Enabled());
