@@ -82,7 +82,9 @@ TEST_F(StudyCounts, TodaysWordsAndAlternatingWords)
 TEST_F(StudyCounts, MasteredAtThePassCount)
 {
     w().WordPassNum = 5;
-    w().WordStudyData = QStringLiteral("*cat$3$◆$$$$$*");
+    // Showing the second sentence resets the hint slots, which counts the word current since the
+    // lesson opened (cat) once.
+    w().WordStudyData = QStringLiteral("*cat$2$◆$$$$$*");
     for (bool mastered : {false, true, true}) {
         Show(2);
         w().words.GetWord();
