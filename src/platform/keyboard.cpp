@@ -82,12 +82,30 @@ int NamedKeyCode(int key)
     }
 }
 
+// The key event being delivered: Qt hands an event its receiver ignores to the receiver's parent,
+// one step at a time up to the window, and every step passes the application filter. A later event
+// may be built where this one was, so the event is known by its address together with its type,
+// key and time, and a step counts as passed on only when it reaches the parent of the last step.
+struct DeliveredKey
+{
+    const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 timestamp = 0;
+    QPointer<QWidget> receiver;
+
+    bool PassedOnTo(const QKeyEvent* e, const QWidget* w) const
+    {
+        return e == event && e->type() == type && e->key() == key && e->timestamp() == timestamp && receiver
+            && !receiver->isWindow() && w == receiver->parentWidget();
+    }
+};
+
 struct KeyState
 {
     std::set<int> held;
     QPointer<QWidget> lastWindow;
-    const QEvent* lastEvent = nullptr;
-    QPointer<QWidget> lastReceiver;
+    DeliveredKey delivered;
 };
 KeyState& K()
 {
@@ -129,18 +147,21 @@ protected:
         if (e->type() == QEvent::KeyRelease && ke->isAutoRepeat())
             return true;
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || PassedToParent(e, w))
+        if (!w)
+            return false;
+        DeliveredKey& d = K().delivered;
+        const bool passedOn = d.PassedOnTo(ke, w);
+        d.receiver = w;
+        if (passedOn)
             return false;            // the same event passed on to a parent: preview only once
-        K().lastEvent = e;
-        K().lastReceiver = w;
+        d.event = e;
+        d.type = e->type();
+        d.key = ke->key();
+        d.timestamp = ke->timestamp();
         return Preview(w, ke);
     }
 
 private:
-    static bool PassedToParent(const QEvent* e, QWidget* w)
-    {
-        return e == K().lastEvent && K().lastReceiver && w != K().lastReceiver && w->isAncestorOf(K().lastReceiver);
-    }
 
     bool Preview(QWidget* w, QKeyEvent* ke)
     {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -157,6 +159,69 @@ TEST_F(FormTest, AControlThatHidesOrIsDisabledGivesTheKeysToItsWindow)
     next.SetFocus();
     SendKey(next.Widget(), QEvent::KeyPress, Qt::Key_Tab);
     EXPECT_FALSE(outOfOrder.HasFocus());
+}
+
+namespace {
+// Builds each key event where the one before was, as the window system's delivery may do with
+// the event it makes on its stack for every key.
+class KeysInOnePlace
+{
+public:
+    void Send(QWidget* w, QEvent::Type type, int key, quint64 time, bool repeat = false)
+    {
+        event.reset();
+        event.emplace(type, key, Qt::NoModifier, QString(), repeat);
+        event->setTimestamp(time);
+        QApplication::sendEvent(w, &*event);
+    }
+
+private:
+    std::optional<QKeyEvent> event;
+};
+}  // namespace
+
+// A typing box that hides on its key hands the keys to its window; the keys that follow, built
+// where that key was, still reach the form first and are not taken for it passed on.
+TEST_F(FormTest, TheKeysAfterATypingBoxHidesOnItsKeyReachTheForm)
+{
+    InstallKeyPreview();
+    LoggingForm& f = slot();
+    f.KeyPreview = true;
+    f.Show();
+    QApplication::setActiveWindow(f.Window());
+    TextBox box;
+    box.SetContainer(&f);
+    f.KeyDown = [this, &box](int& code, int) {
+        log.push_back(QStringLiteral("down %1").arg(code));
+        if (code == vbKeyReturn)
+            box.SetVisible(false);
+    };
+    f.KeyUp = [this](int& code, int) { log.push_back(QStringLiteral("up %1").arg(code)); };
+    const struct {
+        const char* what;
+        bool held;
+        std::vector<QString> log;
+    } cases[] = {
+        {"released, then Space", false, {QStringLiteral("down 13"), QStringLiteral("up 13"), QStringLiteral("down 32")}},
+        {"held down", true, {QStringLiteral("down 13"), QStringLiteral("down 13")}},
+    };
+    for (const auto& c : cases) {
+        box.SetVisible(true);
+        box.SetFocus();
+        log.clear();
+        KeysInOnePlace keys;
+        keys.Send(box.Widget(), QEvent::KeyPress, Qt::Key_Return, 100);
+        QWidget* window = QApplication::focusWidget();
+        ASSERT_EQ(window, f.Window()) << c.what;
+        if (c.held) {
+            keys.Send(window, QEvent::KeyRelease, Qt::Key_Return, 130, true);
+            keys.Send(window, QEvent::KeyPress, Qt::Key_Return, 130, true);
+        } else {
+            keys.Send(window, QEvent::KeyRelease, Qt::Key_Return, 140);
+            keys.Send(window, QEvent::KeyPress, Qt::Key_Space, 300);
+        }
+        EXPECT_EQ(log, c.log) << c.what;
+    }
 }
 
 // A colour-keyed window is cut to what it draws in other colours, so it looks the same with and
