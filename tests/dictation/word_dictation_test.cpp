@@ -55,14 +55,16 @@ protected:
         w().modes.TabImage_Click(WordDictationMode);
         ASSERT_EQ(w().ModeIndex, WordDictationMode);
     }
-    void Type(const QString& keys)
+    // Keys typed into the typing box, or where the keyboard focus is at each key.
+    void Type(const QString& keys, bool whereFocused = false)
     {
         for (QChar c : keys) {
-            QWidget* box = w().WriteWordText.Widget();
+            QWidget* target = whereFocused ? QApplication::focusWidget() : w().WriteWordText.Widget();
+            ASSERT_NE(target, nullptr);
             QKeyEvent press(QEvent::KeyPress, QtKeyOf(c), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
+            QApplication::sendEvent(target, &press);
             QKeyEvent release(QEvent::KeyRelease, QtKeyOf(c), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &release);
+            QApplication::sendEvent(target, &release);
         }
     }
     // A key of the keyboard map, pressed and released on the main window.
@@ -103,6 +105,25 @@ TEST_F(WordDictationTest, TypedWordsFillTheBlanksUntilTheSentenceIsDone)
     EXPECT_EQ(Score(), QStringLiteral("100"));
     Press(platform::vbKeySpace);
     EXPECT_EQ(w().f, 2) << "space on the banner goes to the next sentence";
+}
+
+// In the shown window the dictation tab gives the typing box the keys; the last word hides the
+// box, and a Space typed where the keys then go moves on to the next sentence's first blank.
+TEST_F(WordDictationTest, TheKeysFollowTheTypingBoxAndGoOnOnceItHides)
+{
+    w().Show();
+    QApplication::setActiveWindow(w().Window());
+    OpenDictation({Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
+                   Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))});
+    ASSERT_TRUE(w().WriteWordText.HasFocus());
+    Type(QStringLiteral("go home "), true);
+    ASSERT_TRUE(BannerShown());
+    ASSERT_FALSE(w().WriteWordText.HasFocus());
+    Type(QStringLiteral(" "), true);
+    EXPECT_EQ(w().f, 2);
+    EXPECT_TRUE(w().WriteWordText.HasFocus());
+    Type(QStringLiteral("big "), true);
+    EXPECT_EQ(w().WriteWordIndex, 3);
 }
 
 // A wrong letter is judged once the box is as long as the word: the wrong part is selected,

@@ -40,8 +40,9 @@ void ClickButton(platform::CommandButton& b)
 }  // namespace
 
 // Sentence study holds the keys on its panel. Word dictation, word fill-in and reverse dictation
-// give them to a typing box of their panel; while those panels are not built the keys stay with
-// the main window, and a Space typed there never presses a button of the window's frame.
+// give them to a typing box of their panel, which a shown sentence puts on its first word; with
+// no lesson open there is none, the keys stay with the main window, and a Space typed there
+// never presses a button of the window's frame.
 TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
 {
     ActivateWindow(w());
@@ -58,10 +59,7 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
             w().modes.TabImage_Click(mode);     // its tab is shown by the choice of dictation
         }
         ASSERT_EQ(w().ModeIndex, mode);
-        if (mode == WordDictationMode)
-            EXPECT_TRUE(w().WriteWordText.HasFocus()) << "word dictation's typing box takes the keys";
-        else
-            EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
+        EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
         TypeKey(Qt::Key_Space, QStringLiteral(" "));
         ASSERT_TRUE(a().Form1.Loaded()) << mode;
     }
