@@ -40,6 +40,11 @@ class StudyRecords : public StudyCounts, public testing::WithParamInterface<Stud
 TEST_P(StudyRecords, AreAddedOrRaisedOnce)
 {
     const StudyRow& c = GetParam();
+    // Showing a sentence resets the hint slots, which counts the word current before it: the
+    // other sentence's word is made current first, so that the word is heard right after
+    // another word was counted.
+    Show(3 - c.sentence);
+    w().words.GetWord();
     Show(c.sentence);
     w().words.GetWord();
     w().WordStudyData = QString::fromUtf8(c.before);
