@@ -23,6 +23,10 @@ constexpr int kWrongTipFrame = 24;  // ModeShape the frame of the wrong-spelling
 constexpr int kHintButtonTipText = 91;  // Label1 the text of the hint-button tip Picture7(kDictationOrderTip)
 constexpr int kDictationBannerSuffix = 90;  // Label1 "，按W键重写错词" after the banner text, or empty
 constexpr int kDictationBannerFrame = 15;  // ModeShape the frame of the word dictation banner
+constexpr int kReverseContinueText = 73;  // Label1 the text of the word-complete prompt of reverse dictation
+constexpr int kReverseContinueFrame = 22;  // ModeShape the frame of that prompt
+constexpr int kReverseRewriteNote = 156;  // Label1 "，按W键重写错词" after the completion prompt, or empty
+constexpr int kReverseBoxBar = 44;  // Picture7 the bar under the input box of reverse dictation
 
 // The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
 // reverse dictation (BackModePicture), the hint panel and the dictation progress strip.
@@ -53,6 +57,8 @@ struct DictationControls
     platform::ControlArray<platform::CommandButton> WriteModeCommand;
     // Reverse dictation: the typing box and the bar (1 back, 2 next, 0 last, 6 look-alike).
     platform::TextBox BackText;
+    // Measures the input box's text in its font, so that the box grows with it.
+    platform::Label BackTextMeasure;
     platform::ControlArray<platform::CommandButton> BackModeCommand;
     // The five-step hint panel, and the progress bar of the dictation strip (track and fill).
     platform::PictureBox WordCuePicture;

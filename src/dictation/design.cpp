@@ -122,3 +122,51 @@ void DesignWordDictationPanel(Form1& w)
     DesignTip(w, kDictationHintTip, 88, QStringLiteral("点击当前单词可提示，连续点击顺序提示"), -880);
     DesignTip(w, kDictationOrderTip, kHintButtonTipText, QStringLiteral("连续点击顺序提示，提示完成后进入下一词"), 480);
 }
+
+// Reverse dictation's input area: the prompt and the box with its bar and rewrite icon, the
+// word-complete prompt beside the box, the pointer marker under the pointed word and the
+// completion prompt with its text.
+void DesignReversePanel(Form1& w)
+{
+    platform::PictureBox& area = w.Picture7(kReverseInputArea);
+    area.Move(area.Left(), area.Top(), area.Width(), 1200);
+    area.SetBackColor(w.AllWordTextPicture.BackColor());
+    area.SetVisible(true);
+    LoadOnPanel(w.Label1, {kReverseBoxCaption}, area, true);
+    w.Label1(kReverseBoxCaption).Move(90, 135);
+    platform::TextBox& box = w.BackText;
+    box.SetContainer(&area);
+    box.SetNoContextMenu(true);
+    box.SetNoInputMethod(true);
+    box.Move(2100, 60, 1245, 390);
+    box.SetVisible(true);
+    w.BackTextMeasure.SetAutoSize(true);
+    LoadOnPanel(w.Picture7, {kReverseBoxBar}, area, true);
+    w.Picture7(kReverseBoxBar).Move(2100, 450, 1245, 15);
+    w.Picture7(kReverseBoxBar).SetBackColor(platform::RGB(120, 120, 120));
+    LoadOnPanel(w.IconImage, {kReverseRewrite}, area, true);
+    w.IconImage(kReverseRewrite).Move(3330, 135, 240, 240);
+
+    platform::PictureBox& waiting = w.Picture7(kReverseContinueBanner);
+    waiting.SetContainer(&area);
+    waiting.SetBackColor(platform::RGB(255, 255, 225));
+    waiting.Move(3600, 120, 3000, 300);
+    LoadOnPanel(w.Label1, {kReverseContinueText}, waiting, true);
+    w.Label1(kReverseContinueText).Move(75, 45);
+    LoadOnPanel(w.ModeShape, {kReverseContinueFrame}, waiting, true);
+    w.ModeShape(kReverseContinueFrame).Move(0, 0, 3000, 300);
+
+    LoadOnPanel(w.Picture7, {kReversePointer}, w.BackModePicture, false);
+    w.Picture7(kReversePointer).Move(0, 0, 60, 60);
+    w.Picture7(kReversePointer).SetBackColor(platform::RGB(60, 60, 60));
+
+    platform::PictureBox& done = w.Picture7(kReverseDoneBanner);
+    done.SetBackColor(platform::RGB(255, 255, 225));
+    done.Move(450, 2400, 6000, 390);
+    w.Label1(kReverseDoneText).SetContainer(&done);
+    w.Label1(kReverseDoneText).Move(90, 75);
+    w.ModeShape(kReverseDoneFrame).SetContainer(&done);
+    w.ModeShape(kReverseDoneFrame).Move(0, 0, 6000, 390);
+    w.ModeShape(kReverseDoneFrame).SetVisible(true);
+    LoadOnPanel(w.Label1, {kReverseRewriteNote}, w.BackModePicture, false);
+}

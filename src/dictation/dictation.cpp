@@ -11,22 +11,6 @@ void Dictation::SetWriteSenLayout()
 {
 }
 
-void Dictation::FindNextBack()
-{
-}
-
-void Dictation::SetBackXY()
-{
-}
-
-void Dictation::SetBackLevel()
-{
-}
-
-void Dictation::SetBackNo()
-{
-}
-
 // A request for any dictation screen lands on the screen of the chosen sub-mode WriteMode
 // ("1" free spelling, "2" word dictation, "5" reverse dictation); only its tab stays shown.
 void Dictation::ApplyWriteMode()

@@ -83,9 +83,8 @@ public:
     void WriteWordModePicture_MouseDown(int Button);
     void WriteWordModePicture_MouseMove();
     void WriteWordChineseLabel_Click();
-    // The two prompt labels of reverse dictation, by how the word to type is chosen; they come
-    // with reverse dictation.
-    void BackCaption() {}
+    // The two prompt labels of reverse dictation, by how the word to type is chosen.
+    void BackCaption();
     // Fixes the step of each hint and the rows' order from the top by CueOrderMode (1 or 2).
     void WriteCueOrder();
     // Word dictation: fills the next word.
@@ -98,11 +97,17 @@ public:
     // Word dictation: clears the box or goes back one word and hides it again.
     void WritWordBack();
     // Reverse dictation: the pointer to the previous or next still-hidden word.
-    void OrderPointBack() {}
-    void OrderPointNext() {}
+    void OrderPointBack();
+    void OrderPointNext();
     // Restart the current sentence of word dictation and of reverse dictation.
     void WriteToRest();
-    void BackToRest() {}
+    void BackToRest();
+    // Reverse dictation's input box: every change of its text (typed, or set by the program,
+    // which runs this nested before the setting statement returns) and every key it takes.
+    void BackText_Change();
+    void BackText_KeyPress(int& KeyAscii);
+    // Reverse dictation: the test score of a complete sentence, stored once.
+    void BackResults();
     // Counts one mistake of the pointed word in the lesson's wrong-word file.
     void WrongWordList();
     // Word dictation: leaves the answer box of the sentence reveal and returns to typing.
@@ -208,6 +213,23 @@ private:
     void OpenHintPanelAtWord(int k);
     void ResetHintPanel();
     void ConnectWordBar();
+    // Reverse dictation: slot k is hidden (its back colour is the mask colour); the first hidden
+    // slot, or one past the last; the marker and the level tag at the pointed slot.
+    bool IsHiddenSlot(int k) const;
+    int FirstHiddenSlot() const;
+    void PlaceBackPointer();
+    void CompleteReverseSentence();
+    void StartPointing();
+    void HideReverseWords();
+    void ConnectReverseBox();
+    void JudgeEndedWord();
+    void MarkPointedWordWrong();
+    void RecordPointedWordWrong();
+    void FollowTypedText();
+    void ShowTypedWordWaiting();
+    void ConfirmTypedWord();
+    void FillFromKey(bool wholeWord);
+    void RewriteReverseWrongWords();
     // Hint panel: slot k (1 to 5) shows its hint rather than its key caption; the panel under
     // word k, `gap` twips below it; the next step for the word; the request after the fifth hint.
     bool SlotShown(int slot);

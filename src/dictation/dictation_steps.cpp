@@ -91,9 +91,9 @@ void Dictation::EraseReverseLetter()
         return;
     }
     ChargeScore(1);
-    w.Label1(kReverseWrongWords).SetCaption(w.Label1(kReverseWrongWords).Caption() + CStr(w.BackWordIndex) + u'*');
+    MarkPointedWordWrong();
     if (Len(w.BackText.Text()) >= Len(w.BackLabel(w.BackWordIndex).Caption()))
-        WrongWordList();
+        RecordPointedWordWrong();
     w.BackLetterCount = qMax(0, w.BackLetterCount - 1);
 }
 

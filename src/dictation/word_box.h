@@ -39,5 +39,9 @@ void TakeWordForCard(Form1& w, int k);
 void StartAtFirstBlank(Form1& w);
 // The sentence banner shows `text`, sized to it.
 void ShowBannerText(Form1& w, const QString& text);
+// The completion text of a dictation sentence, worded after the key or button that finished it
+// (FillActionCode) in word dictation or reverse dictation; at the lesson's last sentence it
+// names the step after it (LessonEndAction, set here).
+QString CompletionText(Form1& w, bool reverse);
 
 }  // namespace wordbox

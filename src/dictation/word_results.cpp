@@ -53,8 +53,20 @@ constexpr BannerTexts kBannerTexts[] = {
 constexpr BannerTexts kTypedBanner = {0, u"句子拼写完成，请按空格键进入下一句，或按F12键重做",
                                       u"句子拼写完成，当前句为最后一句，按空格键将", u"，按F12键可以重做"};
 
-const BannerTexts& BannerFor(int code)
+// Reverse dictation words two of them after its own clicks: the input box and the blank page.
+constexpr BannerTexts kReverseBannerTexts[] = {
+    {6, u"句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子",
+     u"句子提示完成，当前句为最后一句，继续点击拼写框将", u"，点击“重置”按钮可以重做"},
+    {7, u"句子填写完成，请点击页面空白处进入下一句，或点击“重置”按钮重做当前句子",
+     u"句子填写完成，当前句为最后一句，点击页面空白处将", u"，点击“重置”按钮可以重做"},
+};
+
+const BannerTexts& BannerFor(int code, bool reverse)
 {
+    if (reverse)
+        for (const BannerTexts& row : kReverseBannerTexts)
+            if (row.code == code)
+                return row;
     for (const BannerTexts& row : kBannerTexts)
         if (row.code == code)
             return row;
@@ -73,8 +85,14 @@ void PlaceStripBelowBanner(Form1& w)
     w.Picture7(kDictationStrip).SetTop(banner.Top() + banner.Height() + 90 * w.DpiRatio + w.SenModePicture.Top());
 }
 
+// The score message of a test sentence: word dictation's banner, or the completion prompt of
+// reverse dictation, which its caller sizes.
 void ShowScoreBanner(Form1& w, const QString& text)
 {
+    if (w.ModeIndex == ReverseDictationMode) {
+        w.Label1(kReverseDoneText).SetCaption(text);
+        return;
+    }
     ShowBannerText(w, text);
     w.Picture7(kDictationDoneBanner).SetVisible(true);
     PlaceStripBelowBanner(w);
@@ -317,14 +335,16 @@ void Dictation::SetWritePicture()
     const bool wrong = w.Label1(kDictationWrongWords).Caption() != QStringLiteral("*");
     const QString suffix = wrong ? QStringLiteral("，按W键重写错词") : QString();
     w.Label1(kDictationBannerSuffix).SetCaption(suffix);
-    const BannerTexts& row = BannerFor(w.FillActionCode);
-    if (w.SenNextCommand.Enabled()) {
-        ShowBannerText(w, QString::fromUtf16(row.next) + suffix);
-        return;
-    }
+    ShowBannerText(w, CompletionText(w, false) + suffix);
+}
+
+QString wordbox::CompletionText(Form1& w, bool reverse)
+{
+    const BannerTexts& row = BannerFor(w.FillActionCode, reverse);
+    if (w.SenNextCommand.Enabled())
+        return QString::fromUtf16(row.next);
     w.LessonEndAction = app().Form2().AutoNextLesson.Checked ? QStringLiteral("进入下一课") : QStringLiteral("返回首句");
-    ShowBannerText(w, QString::fromUtf16(row.lastOpening) + w.LessonEndAction + QString::fromUtf16(row.lastClosing) +
-                          suffix);
+    return QString::fromUtf16(row.lastOpening) + w.LessonEndAction + QString::fromUtf16(row.lastClosing);
 }
 
 // The reveal ends: the typing box is back and the blanks are hidden again.

@@ -126,6 +126,8 @@ void Dictation::connect()
     w.WriteWordText.KeyPress = [this](int& KeyAscii) { WriteWordText_KeyPress(KeyAscii); };
     w.WriteWordText.MouseUp = [this](int Button, int, double, double) { WriteWordText_MouseUp(Button); };
     ConnectWordBar();
+    DesignReversePanel(w);
+    ConnectReverseBox();
 }
 
 // Every change of the box, typed or set: the separator confirms a complete word, a box as long

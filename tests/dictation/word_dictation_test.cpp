@@ -11,27 +11,13 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
+#include "typing_keys.h"
 
 using platform::MsgBox;
 
 namespace {
 const QString kCourseResults = QStringLiteral("SETTING/Results/课程甲.dat");
 
-// The Qt key of a character typed into a box.
-int QtKeyOf(QChar c)
-{
-    if (c.isLetter())
-        return Qt::Key_A + (c.toUpper().unicode() - u'A');
-    switch (c.unicode()) {
-    case u' ': return Qt::Key_Space;
-    case u'.': return Qt::Key_Period;
-    case u',': return Qt::Key_Comma;
-    case u'=': return Qt::Key_Equal;
-    case u'\\': return Qt::Key_Backslash;
-    case u'-': return Qt::Key_Minus;
-    default: return Qt::Key_unknown;
-    }
-}
 }  // namespace
 
 // Word dictation on a lesson of course "课程甲", typed through the typing box with the main
@@ -61,20 +47,10 @@ protected:
         for (QChar c : keys) {
             QWidget* target = whereFocused ? QApplication::focusWidget() : w().WriteWordText.Widget();
             ASSERT_NE(target, nullptr);
-            QKeyEvent press(QEvent::KeyPress, QtKeyOf(c), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &press);
-            QKeyEvent release(QEvent::KeyRelease, QtKeyOf(c), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(target, &release);
+            TypeChar(target, c);
         }
     }
-    // A key of the keyboard map, pressed and released on the main window.
-    void Press(int code)
-    {
-        int k = code;
-        w().KeyDown(k, 0);
-        k = code;
-        w().KeyUp(k, 0);
-    }
+    void Press(int code) { PressMapKey(w(), code); }
     bool IsBlank(int k) { return w().WriteWordLine(k).Visible(); }
     QString Score() { return w().SenFractionLabel.Caption(); }
     QString Banner() { return w().Label1(kDictationDoneText).Caption(); }

@@ -1,0 +1,199 @@
+#include <QFile>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+#include "lesson/formats.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "support/lesson_fixture.h"
+#include "typing_keys.h"
+
+using platform::MsgBox;
+
+
+// Reverse dictation on lesson 1 of course "课程甲", the keys typed into its input box with the
+// main window's key preview in place.
+class ReverseDictationTest : public LessonTest
+{
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        platform::InstallKeyPreview();
+    }
+    void OpenDictation(const QStringList& records, int testMode = 0)
+    {
+        WriteLesson(1, records);
+        QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
+        w().WriteTestMode = testMode;
+        w().WriteMode = QStringLiteral("5");
+        Open(1);
+        w().modes.TabImage_Click(ReverseDictationMode);
+        ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+    }
+    void Type(const QString& keys)
+    {
+        for (QChar c : keys)
+            TypeChar(w().BackText.Widget(), c);
+    }
+    void Press(int code) { PressMapKey(w(), code); }
+    // The slot of the n-th word (1-based) whose caption is `word`.
+    int SlotOf(const QString& word, int n = 1)
+    {
+        for (int k = 1; k <= w().SenWordCount; ++k)
+            if (w().BackLabel(k).Caption() == word && --n == 0)
+                return k;
+        return 0;
+    }
+    bool Hidden(int k) { return w().BackLabel(k).BackColor() == w().Label1(kEnglishMask).BackColor(); }
+    bool Complete() { return w().Picture7(kReverseDoneBanner).Visible(); }
+    bool Waiting() { return w().Picture7(kReverseContinueBanner).Visible(); }
+    QString Prompt() { return w().Label1(kReverseDoneText).Caption(); }
+    QString Score() { return w().SenFractionLabel.Caption(); }
+};
+
+// A whole match beats an earlier prefix; Space fills the pointed word, a repeated word fills its
+// first hidden place, and case does not matter.
+TEST_F(ReverseDictationTest, TypedTextPointsAtTheWordItBeginsOrEquals)
+{
+    OpenDictation({Sen(QStringLiteral("I see there the cat and the dog."), QStringLiteral("我看见那里的猫和狗。")),
+                   Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    ASSERT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("I"))) << "the pointer starts on the first hidden word";
+    Type(QStringLiteral("th"));
+    EXPECT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("there")));
+    Type(QStringLiteral("e"));
+    EXPECT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("the")));
+    EXPECT_TRUE(Waiting());
+    const double typed = w().WriteWordCount;
+    Type(QStringLiteral(" "));
+    EXPECT_FALSE(Hidden(SlotOf(QStringLiteral("the"))));
+    EXPECT_TRUE(Hidden(SlotOf(QStringLiteral("the"), 2)));
+    EXPECT_EQ(w().BackText.Text(), QString()) << "the confirming space is no text";
+    EXPECT_EQ(w().WriteWordCount, typed + 1);
+    EXPECT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("I")));
+    Type(QStringLiteral("the "));
+    EXPECT_FALSE(Hidden(SlotOf(QStringLiteral("the"), 2)));
+    Type(QStringLiteral("i "));
+    EXPECT_FALSE(Hidden(SlotOf(QStringLiteral("I"))));
+}
+
+// A text ended at full length that is not the pointed word is a wrong word: the wrong part is
+// selected, the attempt counted and, in test mode, charged. The pointed word ended by a mark is
+// the word itself.
+TEST_F(ReverseDictationTest, AWordEndedAtFullLengthIsJudged)
+{
+    const struct {
+        const char* typed;
+        int testMode;
+        const char* score;
+        int wrong, selStart, selLength;
+        bool waiting;
+    } cases[] = {
+        {"grean ", 1, "90", 1, 3, 2, false}, {"grean ", 0, "100", 1, 3, 2, false},
+        {"gre ", 1, "100", 0, 4, 0, false},  {"green,", 1, "100", 0, 5, 0, true},
+        {"grxen!", 1, "90", 1, 2, 3, false},
+    };
+    for (const auto& c : cases) {
+        OpenDictation({Sen(QStringLiteral("The green tree grows."), QStringLiteral("绿树生长。"))}, c.testMode);
+        Press(platform::vbKeyRight);
+        Press(platform::vbKeyRight);
+        ASSERT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("green"))) << c.typed;
+        Type(QString::fromUtf8(c.typed));
+        EXPECT_EQ(Score(), QString::fromUtf8(c.score)) << c.typed;
+        EXPECT_EQ(w().WrongCountLabel.Caption(), CStr(c.wrong)) << c.typed;
+        EXPECT_EQ(w().BackText.SelStart(), c.selStart) << c.typed;
+        EXPECT_EQ(w().BackText.SelLength(), c.selLength) << c.typed;
+        EXPECT_EQ(Waiting(), c.waiting) << c.typed;
+        const QString slot = CStr(SlotOf(QStringLiteral("green")));
+        EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), c.wrong ? u'*' + slot + u'*' : QStringLiteral("*")) << c.typed;
+        EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), c.wrong ? QStringLiteral("$[1]green$") : QStringLiteral("$"))
+            << c.typed;
+    }
+}
+
+// The arrow keys point at hidden words only: the first press shows the marker, Left stops at the
+// first hidden word, Right never moves from the second-to-last token on.
+TEST_F(ReverseDictationTest, ArrowKeysPointAtHiddenWords)
+{
+    OpenDictation({Sen(QStringLiteral("One two three four"), QStringLiteral("一二三四"))});
+    const int one = SlotOf(QStringLiteral("One")), three = SlotOf(QStringLiteral("three"));
+    const int four = SlotOf(QStringLiteral("four"));
+    ASSERT_EQ(four, w().SenWordCount);
+    Press(platform::vbKeyLeft);
+    EXPECT_EQ(w().BackWordIndex, one);
+    EXPECT_TRUE(w().Picture7(kReversePointer).Visible());
+    EXPECT_TRUE(w().BackPointMode);
+    Press(platform::vbKeyLeft);
+    EXPECT_EQ(w().BackWordIndex, one) << "nothing hidden on its left";
+    Type(QStringLiteral("two "));
+    EXPECT_TRUE(Hidden(SlotOf(QStringLiteral("two")))) << "only the pointed word can be typed";
+    Type(QStringLiteral("-"));
+    Press(platform::vbKeyRight);
+    Press(platform::vbKeyRight);
+    EXPECT_EQ(w().BackWordIndex, three);
+    Press(platform::vbKeyRight);
+    EXPECT_EQ(w().BackWordIndex, four);
+    Press(platform::vbKeyRight);
+    EXPECT_EQ(w().BackWordIndex, four) << "from the second-to-last token on it stays";
+    Press(platform::vbKeyLeft);
+    EXPECT_EQ(w().BackWordIndex, three);
+    Type(QStringLiteral("three "));
+    EXPECT_FALSE(Hidden(three));
+    EXPECT_FALSE(w().BackPointMode) << "a filled word ends pointing";
+    EXPECT_EQ(w().BackWordIndex, one);
+}
+
+// The last word completes the sentence with the prompt of the key used last and the rewrite
+// note; "w" hides the words typed wrong again, F12 restarts at 100 keeping the marks.
+TEST_F(ReverseDictationTest, CompletionRewriteAndRestart)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")),
+                   Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    Type(QStringLiteral("big rex -red bus "));
+    ASSERT_TRUE(Complete());
+    EXPECT_EQ(Prompt(), QStringLiteral("句子拼写完成，请按空格键进入下一句，或按F12键重做，按W键重写错词"));
+    Type(QStringLiteral("w"));
+    EXPECT_FALSE(Complete());
+    EXPECT_TRUE(Hidden(SlotOf(QStringLiteral("red"))));
+    EXPECT_FALSE(Hidden(SlotOf(QStringLiteral("big"))));
+    EXPECT_FALSE(Hidden(SlotOf(QStringLiteral("bus"))));
+    Type(QStringLiteral("="));
+    Type(QStringLiteral("="));
+    ASSERT_TRUE(Complete());
+    EXPECT_EQ(Prompt(), QStringLiteral("句子填写完成，请继续按“=”键进入下一句，或按F12键重做当前句子，按W键重写错词"));
+    Press(platform::vbKeyF12);
+    EXPECT_FALSE(Complete());
+    EXPECT_EQ(Score(), QStringLiteral("100"));
+    EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("0"));
+    for (const char* word : {"Big", "red", "bus"})
+        EXPECT_TRUE(Hidden(SlotOf(QString::fromUtf8(word)))) << word;
+    EXPECT_NE(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*")) << "the marks survive a restart";
+}
+
+// Test mode stores the score of a complete sentence in its record, and the last sentence scored
+// marks the lesson dictated; the fill keys are refused.
+TEST_F(ReverseDictationTest, TestModeScoresAndRefusesFillKeys)
+{
+    WriteProgramFile(QStringLiteral("SETTING/Results/课程甲.dat"),
+                     PlainTextToRtf(QStringLiteral("^☆第一课^☆第二课^☆第三课^")));
+    OpenDictation({Sen(QStringLiteral("Go now."), QStringLiteral("走。")), Sen(QStringLiteral("Run."), QStringLiteral("跑。"))},
+                  1);
+    MsgBox::script().Clear();
+    Type(QStringLiteral("="));
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown.front().prompt, QStringLiteral("测试模式下请使用键盘进行输入"));
+    Type(QStringLiteral("gx -now go "));
+    ASSERT_TRUE(Complete());
+    EXPECT_EQ(w().S4, QStringLiteral("90"));
+    EXPECT_EQ(Prompt(), QStringLiteral("您的本句得分为90分，您已完成本句听写，请按空格键进入下一句"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QStringLiteral("90"));
+    Press(platform::vbKeySpace);
+    ASSERT_EQ(w().f, 2);
+    Type(QStringLiteral("run "));
+    EXPECT_EQ(Prompt(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
+    EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/课程甲.dat")), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
+}

@@ -1,0 +1,44 @@
+#include "typing_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+
+#include "app/form1.h"
+
+namespace {
+// The Qt key of a character typed into a box.
+int QtKeyOf(QChar c)
+{
+    if (c.isLetter())
+        return Qt::Key_A + (c.toUpper().unicode() - u'A');
+    switch (c.unicode()) {
+    case u' ': return Qt::Key_Space;
+    case u'.': return Qt::Key_Period;
+    case u',': return Qt::Key_Comma;
+    case u'!': return Qt::Key_Exclam;
+    case u'=': return Qt::Key_Equal;
+    case u'\\': return Qt::Key_Backslash;
+    case u'-': return Qt::Key_Minus;
+    default: return Qt::Key_unknown;
+    }
+}
+}  // namespace
+
+void TypeChar(QWidget* target, QChar c)
+{
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, QtKeyOf(c), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, QtKeyOf(c), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+}
+
+void PressMapKey(Form1& w, int code)
+{
+    int k = code;
+    w.KeyDown(k, 0);
+    k = code;
+    w.KeyUp(k, 0);
+}
