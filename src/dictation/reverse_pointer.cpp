@@ -202,7 +202,10 @@ void Dictation::SetBackLevel()
     w.modes.SetFoc();
 }
 
+// The tag of reverse dictation goes; the same window serves word dictation as its level tip,
+// which every sentence shown there puts up, so other screens keep it.
 void Dictation::SetBackNo()
 {
-    app().Form26().SetVisible(false);
+    if (w.ModeIndex == ReverseDictationMode)
+        app().Form26().SetVisible(false);
 }

@@ -39,10 +39,10 @@ void ClickButton(platform::CommandButton& b)
 }
 }  // namespace
 
-// Sentence study holds the keys on its panel. Word dictation, word fill-in and reverse dictation
-// give them to a typing box of their panel, which a shown sentence puts on its first word; with
-// no lesson open there is none, the keys stay with the main window, and a Space typed there
-// never presses a button of the window's frame.
+// Sentence study holds the keys on its panel. Word dictation and word fill-in give them to a
+// typing box that a shown sentence puts on its first word: with no lesson open there is none and
+// the keys stay with the main window. Reverse dictation's input box always stands. A Space typed
+// where the keys are never presses a button of the window's frame.
 TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
 {
     ActivateWindow(w());
@@ -59,7 +59,10 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
             w().modes.TabImage_Click(mode);     // its tab is shown by the choice of dictation
         }
         ASSERT_EQ(w().ModeIndex, mode);
-        EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
+        if (mode == ReverseDictationMode)
+            EXPECT_TRUE(w().BackText.HasFocus()) << "reverse dictation's input box stands without a sentence";
+        else
+            EXPECT_EQ(QApplication::focusWidget(), w().Window()) << mode;
         TypeKey(Qt::Key_Space, QStringLiteral(" "));
         ASSERT_TRUE(a().Form1.Loaded()) << mode;
     }
