@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/control_array.h"
+#include "platform/menu.h"
 #include "platform/text_controls.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
@@ -63,6 +64,9 @@ constexpr int kWordBrowseSpellBanner = 10;  // Picture7 the right-spelling panel
 constexpr int kSpellingMessage = 148;  // Label1 the message of the right-spelling panel
 constexpr int kSpellingFrame = 26;  // ModeShape the frame of the right-spelling panel
 constexpr int kSpellingRule = 40;  // Picture7 the rule under the word-browse box
+constexpr int kWordListLevelText = 275;  // Label1 the text of the level tip of the new-word list
+constexpr int kWordSentenceFrame = 37;  // ModeShape the frame of the word-sentence panel
+constexpr int kWordSentenceBackground = 69;  // IconImage the background of the word-sentence panel
 constexpr int kFillInInner = 14;  // Picture7 the inner panel of word fill-in
 constexpr int kVideoHoverTip = 36;  // Picture7 the hover tip of the video timeline
 constexpr int kVideoPanelTip = 18;  // Picture7 a tip of the video panel
@@ -167,4 +171,8 @@ struct WordsControls
     // The meaning-choice panel: the four options (1 always the right one) and their markers.
     platform::ControlArray<platform::Label> Label5;
     platform::ControlArray<platform::Image> Image4;
+    // The word labels of the word-sentence panel, one per piece of the current sentence.
+    platform::ControlArray<platform::Label> SenTipLabel;
+    // The menu of a new-word list row: "单词列表".
+    platform::Menu WordListSet{QStringLiteral("单词列表")};
 };

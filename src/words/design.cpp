@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "lesson/panel_elements.h"
 #include "platform/place_controls.h"
+#include "textview/controls.h"
 
 namespace {
 const QString kListFont = QStringLiteral("宋体");
@@ -94,6 +95,57 @@ void DesignSpellingBox(Form1& f)
     LoadOnPanel(f.Label1, {kWordBrowseFontLabel}, f, false);
     Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
 }
+
+// The level tags a row click shows beside the row: the star tag, the exam tag and the count box.
+void DesignListTags(Form1& f)
+{
+    platform::PictureBox& list = f.WordListPicture;
+    const struct { int panel; double width; } tags[] = {
+        {kWordListFrequencyTip, 1500}, {kWordListLevelTip, 600}, {kWordListCountTip, 600}};
+    for (const auto& t : tags) {
+        LoadOnPanel(f.Picture7, {t.panel}, list, false);
+        f.Picture7(t.panel).SetBorderStyle(0);
+        f.Picture7(t.panel).SetBackColor(platform::vbWhite);
+        f.Picture7(t.panel).Move(0, 0, t.width, 270);
+    }
+    LoadOnPanel(f.IconImage, {kWordListStars}, f.Picture7(kWordListFrequencyTip), true);
+    const struct { int label; int panel; double left; platform::VbColor colour; } texts[] = {
+        {kWordListFrequencyText, kWordListFrequencyTip, 450, platform::RGB(128, 128, 128)},
+        {kWordListLevelText, kWordListLevelTip, 45, platform::RGB(0, 0, 255)},
+        {kListStudyCount, kWordListCountTip, 45, platform::RGB(0, 128, 0)},
+        {kListMasteredTick, kWordListCountTip, 300, platform::RGB(0, 128, 0)}};
+    for (const auto& t : texts) {
+        LoadOnPanel(f.Label1, {t.label}, f.Picture7(t.panel), true);
+        Look(f.Label1(t.label), kListFont, 9, t.colour);
+        f.Label1(t.label).Move(t.left, 30);
+    }
+    f.Label1(kListMasteredTick).SetCaption(QStringLiteral("√"));
+    f.Label1(kListMasteredTick).SetVisible(false);
+}
+
+// The floating panel with the sentence of a list word: its frame and background, the template of
+// its word labels and its Chinese line.
+void DesignWordSentencePanel(Form1& f)
+{
+    platform::PictureBox& panel = FloatingPanel(f, kWordSentencePanel, 2580, 660);
+    panel.SetBorderStyle(0);
+    panel.SetBackColor(platform::vbWhite);
+    LoadOnPanel(f.ModeShape, {kWordSentenceFrame}, panel, true);
+    f.ModeShape(kWordSentenceFrame).SetBorderColor(platform::RGB(123, 123, 123));
+    f.ModeShape(kWordSentenceFrame).Move(0, 0, 2580, 660);
+    LoadOnPanel(f.IconImage, {kWordSentenceBackground}, panel, true);
+    f.IconImage(kWordSentenceBackground).Move(0, 0, 2580, 660);
+    platform::Label& word = f.SenTipLabel(0);
+    word.SetContainer(&panel);
+    Look(word, kWordFont, 14.25f);
+    word.SetCaption(QStringLiteral("w"));
+    word.SetMousePointer(platform::vbCustom);
+    word.Move(-45, 75);
+    word.SetVisible(false);
+    LoadOnPanel(f.Label1, {kWordSentenceChinese}, panel, true);
+    Look(f.Label1(kWordSentenceChinese), QStringLiteral("新宋体"), 10.5f);
+    f.Label1(kWordSentenceChinese).Move(120, 375);
+}
 }  // namespace
 
 // The word panels this folder fills: the new-word list under the full text and the word-browse
@@ -143,6 +195,8 @@ void Form1::DesignWordList()
     Label1(kWordListReset).SetMousePointer(platform::vbCustom);
     Label1(kWordListReset).Move(90, 15);
     LoadOnPanel(ModeShape, {kWordListRowMarker}, list, false);
+    DesignListTags(*this);
+    DesignWordSentencePanel(*this);
 
     Look(WordEnglishLabel(0), kWordFont, 11);
     WordEnglishLabel(0).SetCaption(QStringLiteral("1"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/control_array.h"
+#include "platform/menu.h"
 #include "platform/windowless.h"
 
 class Form1;
@@ -132,7 +133,7 @@ public:
     // clock.
     void SeedOptionDraw(unsigned seed) { optionDraw_.seed(seed); }
     // Explains the exam level of CurrentWordLevel.
-    void msl() {}
+    void msl();
     // Word browse: the masked meaning line shows the card's meaning, with its dictionary entry.
     void RevealMeaning();
     // A word held down opens word fill-in or word browse for it (Timer25 jobs 34, 36, 37, 39 to 42).
@@ -146,6 +147,49 @@ public:
     void SpellingBox_KeyPress(int& KeyAscii);
     void SpellingBox_MouseUp();
 
+    // The word-browse sentence, its dictionary entry and the meaning-choice panel under the pointer.
+    void RecordWordLabel_MouseUp(int k, int Button);
+    void RichTextBox5_MouseMove();
+    void RichTextBox5_MouseUp();
+    void ChoicePanel_MouseMove();
+    // The phonetic cell and the speaker of new-word list row k.
+    void WordPronLabel_Click(int k);
+    void WordReadImage_MouseDown(int k);
+    void WordReadImage_MouseUp(int k);
+
+    // The new-word list rows: the English column (word and phonetic) and the Chinese column
+    // (meaning) take the pointer alike, each for its own cells.
+    enum class ListColumn { English, Chinese };
+    void ListRow_MouseDown(ListColumn column, int k, int Button);
+    void ListRow_MouseUp(int k, int Button);
+    void ListRow_Click(ListColumn column, int k);
+    void ListRow_MouseMove(int k, platform::Label& click);
+    void WordListPicture_MouseMove();
+    void WordListPicture_Click();
+    void WordAddImage_MouseDown(int k, int Button);
+    void WordAddImage_MouseUp(int Button);
+    // The exam tag and the count box of the list word after its star tag.
+    void SetListLevel();
+
+    // The list menu for the list word, prepared at each press that leads to it, and its items.
+    void PrepareListMenu();
+    void tzb();
+    void PopListMenu();
+    void ListDelWord_Click();
+    void ListToWrite_Click();
+    void WebListWord_Click(int Index);
+    // The list's study mode i (0 to 3), from either menu.
+    void SetListStudyMode(int i);
+    void CloseWordList_Click();
+    // Shows the word card for the current word.
+    void LookChinese();
+
+    // The tip with the current sentence and its Chinese, opened at the pointer, and moved beside
+    // list row ListRowIndex; a click on one of its words makes that word current.
+    void WordSenTip();
+    void hdw();
+    void SenTipLabel_Click(int k);
+
 private:
     enum class MarkChange { Toggle, Remove };
 
@@ -155,6 +199,20 @@ private:
     void ShowSpellingMessage();
     void RevealOrMoveOn();
     void MoveOnFromSpelling();
+
+    void ConnectList();
+    int FullTextSentenceBase() const;
+    void MakePickedWordCurrent(int k);
+    bool ColumnShown(ListColumn column) const;
+    void ToggleListCells(ListColumn column, int k);
+    void HideListTags();
+    void BuildListMenu();
+    platform::Menu& ListItem(const char* name);
+    void SentenceToNotebook();
+    void LookUpOnline(const QString& word);
+    double PlaceTipWords(double lineWidth);
+    void SizeWordSentenceTip(double width, double lineWidth);
+    void PlaceTipAtPointer();
 
     void WarnAutoReveal();
     void ShowViewItems(bool reading);

@@ -1,0 +1,202 @@
+#include "words_fixture.h"
+
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "textview/controls.h"
+
+namespace {
+constexpr int kAltKey = 18;
+}  // namespace
+
+// The full text with its new-word list: "cat" and "dog" marked in two sentences.
+class ListRows : public WordsTest
+{
+protected:
+    void SetUp() override
+    {
+        WordsTest::SetUp();
+        OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
+        w().ModeIndex = FullTextMode;
+        w().ReturnMode = FullTextMode;
+        w().words.LoadWordList();
+    }
+    // A left click on row k of a column; true when it asked for the word's reading.
+    bool ClickRow(platform::ControlArray<platform::Label>& column, int k)
+    {
+        column.MouseDown(k, platform::vbLeftButton, 0, 0, 0);
+        w().Timer25(kPlayWordSoundJob).SetEnabled(false);
+        column.MouseUp(k, platform::vbLeftButton, 0, 0, 0);
+        column.Click(k);
+        return w().Timer25(kPlayWordSoundJob).Enabled();
+    }
+    bool Hidden(const platform::Label& cell) { return cell.ForeColor() == w().AllWordTextPicture.BackColor(); }
+};
+
+// A row press makes its word and sentence current; a click reads it where the list's study mode
+// shows the column, else reveals or hides the column's cells; the count tag comes up beside the row.
+TEST_F(ListRows, ClickReadsOrTogglesByStudyMode)
+{
+    ASSERT_EQ(w().WordListCount, 2);
+    const struct {
+        int mode;
+        bool english;
+        bool reads;
+    } cases[] = {{0, true, true}, {0, false, true}, {1, true, true}, {1, false, false},
+                 {2, true, false}, {2, false, true}, {3, true, false}, {3, false, false}};
+    for (const auto& c : cases) {
+        a().Form2().WordPoint(c.mode).Click();
+        auto& column = c.english ? w().EnglishClickLabel : w().ChineseClickLabel;
+        platform::Label& cell = c.english ? w().WordEnglishLabel(2) : w().WordChineseLabel(2);
+        const bool hiddenBefore = Hidden(cell);
+        EXPECT_EQ(ClickRow(column, 2), c.reads) << c.mode << c.english;
+        EXPECT_EQ(w().f, 2) << c.mode << c.english;
+        EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog")) << c.mode << c.english;
+        EXPECT_TRUE(w().Picture7(kWordListCountTip).Visible()) << c.mode << c.english;
+        if (c.reads) {
+            EXPECT_FALSE(Hidden(cell)) << c.mode << c.english;
+        } else {
+            EXPECT_NE(Hidden(cell), hiddenBefore) << c.mode << c.english;
+            ClickRow(column, 2);
+            EXPECT_EQ(Hidden(cell), hiddenBefore) << c.mode << c.english;
+        }
+    }
+}
+
+// Held 300 ms a row opens word browse for its word, with Alt word fill-in; the row's icon always
+// word fill-in; a release before that opens nothing.
+TEST_F(ListRows, LongPressOpensAWordScreen)
+{
+    const struct {
+        bool icon, alt;
+        int heldMs, mode;
+    } cases[] = {{false, false, 400, WordBrowseMode}, {false, true, 400, WordFillInMode},
+                 {true, false, 400, WordFillInMode}, {false, false, 100, FullTextMode}};
+    for (const auto& c : cases) {
+        w().ModeIndex = FullTextMode;
+        w().modes.ModeSelect();
+        w().AllMiniWord = c.alt;
+        if (c.icon)
+            w().WordAddImage.MouseDown(2, platform::vbLeftButton, 0, 0, 0);
+        else
+            w().EnglishClickLabel.MouseDown(2, platform::vbLeftButton, 0, 0, 0);
+        Advance(c.heldMs);
+        if (c.heldMs < 300) {
+            w().EnglishClickLabel.MouseUp(2, platform::vbLeftButton, 0, 0, 0);
+            Advance(400);
+        }
+        EXPECT_EQ(w().ModeIndex, c.mode) << c.icon << c.alt << c.heldMs;
+        if (c.mode == WordBrowseMode)
+            EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
+        if (c.mode != FullTextMode)
+            EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
+        w().AllMiniWord = false;
+    }
+}
+
+// In the listening mode a row whose word is hidden is read after 250 ms of pointing, once until
+// another row is armed; leaving for the list background first drops the reading.
+TEST_F(ListRows, HoverReadsHiddenWordsOnce)
+{
+    a().Form2().ClickListWord(3).Click();
+    w().EnglishClickLabel.MouseMove(2, 0, 0, 0, 0);
+    Advance(300);
+    EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
+    EXPECT_TRUE(w().ModeShape(kWordListRowMarker).Visible());
+    w().EnglishClickLabel.MouseMove(1, 0, 0, 0, 0);
+    Advance(100);
+    w().WordListPicture.MouseMove(0, 0, 0, 0);
+    Advance(300);
+    EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
+    w().EnglishClickLabel.MouseMove(1, 0, 0, 0, 0);
+    Advance(300);
+    EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
+}
+
+// Both menus tick the same study mode; hiding the list disables its study modes until it shows.
+TEST_F(ListRows, StudyModeMenusAgreeAndTheListHides)
+{
+    Form2& menus = a().Form2();
+    menus.ClickListWord(2).Click();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(menus.WordPoint(i).Checked, i == 2);
+        EXPECT_EQ(menus.ClickListWord(i).Checked, i == 2);
+    }
+    EXPECT_TRUE(Hidden(w().WordEnglishLabel(1)));
+    menus.CloseWordList.Click();
+    EXPECT_FALSE(w().WordListPicture.Visible());
+    EXPECT_EQ(menus.CloseWordList.Caption, QStringLiteral("显示生词列表"));
+    EXPECT_FALSE(menus.WordStudyMode.Enabled);
+    menus.CloseWordList.Click();
+    EXPECT_TRUE(w().WordListPicture.Visible());
+    EXPECT_TRUE(menus.WordStudyMode.Enabled);
+}
+
+// A right press pops the list menu for the row's word: its study modes on the full text, the phrase
+// items for a phrase only.
+TEST_F(ListRows, RightPressPopsTheListMenu)
+{
+    platform::Menu::ClearLastPopup();
+    w().EnglishClickLabel.MouseDown(1, platform::vbRightButton, 0, 0, 0);
+    ASSERT_EQ(platform::Menu::LastPopup(), &w().WordListSet);
+    bool phraseItem = true, studyModes = false;
+    for (const auto& item : w().WordListSet.Items()) {
+        if (item->Caption == QStringLiteral("拆分词组"))
+            phraseItem = item->Visible;
+        if (item->Caption == QStringLiteral("听发音点出单词和词义"))
+            studyModes = item->Visible;
+    }
+    EXPECT_FALSE(phraseItem);
+    EXPECT_TRUE(studyModes);
+}
+
+// The tip shows the row word's sentence piece by piece with the word coloured; opened from the
+// menu it stands beside the row.
+TEST_F(ListRows, WordSentenceTip)
+{
+    ClickRow(w().EnglishClickLabel, 2);
+    w().EnglishClickLabel.DblClick(2);
+    w().EnglishClickLabel.MouseUp(2, platform::vbLeftButton, 0, 0, 0);
+    const platform::PictureBox& tip = w().Picture7(kWordSentencePanel);
+    EXPECT_TRUE(tip.Visible());
+    ASSERT_EQ(w().SenTipLabel.UBound(), w().SenWordCount);
+    EXPECT_EQ(w().SenTipLabel(3).Caption(), QStringLiteral("dog"));
+    EXPECT_NE(w().SenTipLabel(3).ForeColor(), w().SenTipLabel(1).ForeColor());
+    EXPECT_EQ(w().Label1(kWordSentenceChinese).Caption(), QStringLiteral("句"));
+    a().Form2().WebListWord(3).Click();
+    EXPECT_TRUE(w().MenuWordSen);
+    EXPECT_DOUBLE_EQ(tip.Left(), w().WordListPicture.Left() + w().AllWordModePicture.Left() +
+                                     w().EnglishClickLabel(2).Left() + w().WordEnglishLabel(2).Width());
+}
+
+// The exam tags explain themselves; another caption says nothing.
+TEST_F(WordsTest, LevelTagsExplainThemselves)
+{
+    const struct { const char* tag; const char* says; } cases[] = {
+        {"(初中)", "1500"}, {"(六级)", "6000"}, {"(GRE)", "10000以上"}, {"", nullptr}, {"(小学)", nullptr}};
+    w().Label1.Load(kBrowseLevelTag);
+    for (const auto& c : cases) {
+        w().Label1(kBrowseLevelTag).SetCaption(QString::fromUtf8(c.tag));
+        platform::MsgBox::script().Clear();
+        w().Label1.Click(kBrowseLevelTag);
+        const auto& shown = platform::MsgBox::script().shown;
+        ASSERT_EQ(shown.size(), c.says ? 1u : 0u) << c.tag;
+        if (c.says) {
+            EXPECT_TRUE(shown[0].prompt.contains(QString::fromUtf8(c.says))) << c.tag;
+        }
+    }
+}
+
+// A click on a word of the word-browse sentence makes it current; on punctuation it only notes the
+// place.
+TEST_F(WordsTest, BrowseSentenceWordsArePicked)
+{
+    OpenLesson({QStringLiteral("The *cat sat.")});
+    w().ModeIndex = WordBrowseMode;
+    w().words.WordView();
+    w().RecordWordLabel.MouseUp(5, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("sat"));
+    w().RecordWordLabel.MouseUp(6, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().SenCurrentWord, 6);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("sat"));
+}
