@@ -146,6 +146,9 @@ void Playback::VoicePause()
         video->WindowsMediaPlayer1.controls.pause();
     CloseTimer();
     w.Timer25(kSpeakTickerJob).SetEnabled(false);
+    // A sentence kept in silence (its recording broken or missing) stops counting its time too,
+    // or the loop would end its reading and move on while paused.
+    w.ReadStartMs = -1;
     if (!ABSectionSet())
         w.ABReadCommand.SetEnabled(false);
 }

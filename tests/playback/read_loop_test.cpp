@@ -231,6 +231,22 @@ TEST_F(ReadingLoop, PausedPlayerIsWaitedForNotCounted)
     EXPECT_EQ(w().CurrentReadCount, 1);
 }
 
+// The study overview pauses the voice: a sentence kept in silence (its recording broken) stays
+// paused too and does not move on, until the next reading starts.
+TEST_F(ReadingLoop, PausedSilentSentenceDoesNotMoveOn)
+{
+    platform::FakeMedia::FailOpen(QStringLiteral("1.mp3"));
+    Open(1, 1, FullTextMode);
+    Advance(500);
+    a().Form2().OpenWin(2).Click();
+    Advance(5000);
+    EXPECT_EQ(w().CurrentReadCount, 0);
+    EXPECT_EQ(w().f, 1);
+    w().playback.VoicePlay();
+    Advance(1520);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+}
+
 TEST_F(ReadingLoop, BackupEngineReadsInMilliseconds)
 {
     w().Option3.SetValue(true);
