@@ -3,7 +3,9 @@
 as the first argument): SETTING/booklist/<course>.dat for every course of the
 built-in catalogue that has no list yet, for the notebook course "我的笔记本"
 (the twenty notebooks "第1笔记本" … "第20笔记本") and for the five self-built
-textbooks "[自建]课本1" … "[自建]课本5" (one hundred lessons each).
+textbooks "[自建]课本1" … "[自建]课本5" (one hundred lessons each). The notebook
+course also gets its results list SETTING/Results/我的笔记本.dat, every notebook's
+dictation not yet done ("☆"), so that its lesson count reads 20.
 
 The course tree is built from these lists at every start and stops at the first
 course whose list is missing, so the bundled folder holds one for every course.
@@ -54,6 +56,11 @@ def main():
             continue
         write_rtf(path, "^" + "".join(t + "^" for t in titles_for(kind)))
         written += 1
+    for kind, name in rows:
+        results = os.path.join(out, "SETTING", "Results", name + ".dat")
+        if kind == "N" and not os.path.exists(results):
+            write_rtf(results, "^" + "".join("☆" + t + "^" for t in titles_for(kind)))
+            written += 1
     print("%d title lists written, %d kept" % (written, len(rows) - written))
 
 

@@ -10,6 +10,9 @@
 #include "catalog/introduction_window.h"
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
+#include "notebook/favourites_window.h"
+#include "notebook/key_sentence_selector.h"
+#include "notebook/lesson_note_window.h"
 #include "platform/save_notice.h"
 #include "playback/speech_windows.h"
 #include "records/count_tag.h"
@@ -40,6 +43,9 @@ template class FormSlot<::Form6>;
 template class FormSlot<::Form8>;
 template class FormSlot<::Form32>;
 template class FormSlot<::Form31>;
+template class FormSlot<::Form20>;
+template class FormSlot<::Form28>;
+template class FormSlot<::Form34>;
 template class FormSlot<::WordPictureForm>;
 template class FormSlot<::AudioRecorder>;
 

@@ -11,12 +11,15 @@ class Form15;
 class Form16;
 class Form17;
 class Form2;
+class Form20;
 class Form23;
 class Form26;
 class Form27;
+class Form28;
 class Form30;
 class Form31;
 class Form32;
+class Form34;
 class Form4;
 class Form6;
 class Form7;
@@ -50,6 +53,9 @@ public:
     FormSlot<::Form8> Form8;                    // add sentences to a self-built textbook
     FormSlot<::Form32> Form32;                  // study-count tag
     FormSlot<::Form31> Form31;                  // wrong-word statistics
+    FormSlot<::Form20> Form20;                  // key-sentence selector
+    FormSlot<::Form28> Form28;                  // lesson note
+    FormSlot<::Form34> Form34;                  // favourite lessons
     FormSlot<::WordPictureForm> WordPictureForm;    // word card
     FormSlot<::AudioRecorder> AudioRecorder;    // hidden recorder
 };

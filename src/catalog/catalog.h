@@ -48,9 +48,10 @@ public:
     // The offline voice pack: the information window with the document that tells where to get it.
     void Label6_Click();
     void DownLoadLesson_Click();
+    // True while an exam runs: no other lesson may be opened.
+    bool ExamRunning() const;
 
 private:
-    bool ExamRunning() const;
     void SelectNode(int index);
     void OpenSelectedLesson();
     void ShowWholeTextForNotebook();

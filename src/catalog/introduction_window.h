@@ -2,21 +2,13 @@
 
 #include <QString>
 
-#include "platform/control_array.h"
-#include "platform/text_controls.h"
-#include "platform/tool_window.h"
-#include "platform/windowed.h"
-#include "platform/windowless.h"
+#include "catalog/rich_note_window.h"
 
-// The course introduction window "教材简介": a small frameless window with an editor that shows
-// and keeps the introduction of one course, \Book\<course>\Book.rtf.
-class Form30 : public platform::ToolWindow
+// The course introduction window "教材简介": the introduction of one course,
+// \Book\<course>\Book.rtf.
+class Form30 : public RichNoteWindow
 {
 public:
-    // Elements of the window's arrays.
-    static constexpr int kIconTemplate = 0;  // IconImage the hidden template of the icons
-    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
-
     Form30();
 
     void Form_Load() override;
@@ -27,22 +19,8 @@ public:
     // The course whose introduction the editor holds.
     const QString& Course() const { return course_; }
 
-    void RichTextBox1_LostFocus();
-    void ExitCommand_Click();
-
-    platform::ControlArray<platform::Image> IconImage;
-    platform::Label Label1;
-    platform::CommandButton ExitCommand;
-    platform::RichTextBox RichTextBox1;
-    platform::Shape Shape1;
-
 private:
-    void Design();
-    void FrameEditor();
-    void SaveIntroduction();
-    QString IntroductionPath() const;
+    void UnloadWindow() override;
 
     QString course_;
-    // False when the course's file exists but could not be read: it is never written over.
-    bool writable_ = false;
 };

@@ -41,6 +41,8 @@ public:
     bool IsVideoLesson(const QString& title, int n) const;
 
     QString LessonTitle() const;
+    // Reads the target notebook NoteBookIndex into NotebookData: "*" when it has no file.
+    void LoadNotebookHolder();
 private:
     // Opening (study list, first-study date, pass counters, exam panel).
     void LoadStudyList();
@@ -63,7 +65,6 @@ private:
     // Lesson text, recording and counters.
     void ReadLessonText(const QString& fileText);
     void OpenWrongWordFile();
-    void LoadNotebookHolder();
     void OpenRecording();
     void StartVoiceDownload();
     void FillTitleLabels();

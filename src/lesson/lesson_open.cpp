@@ -30,6 +30,7 @@ QString PassCaption(int pass)
 
 void Lesson::LoadData()
 {
+    w.notebook.CommitNote();
     LoadStudyList();
     w.LastCountedSentenceKey.clear();
     msx();

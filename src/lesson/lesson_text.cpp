@@ -45,11 +45,12 @@ void Lesson::LoadNotebookHolder()
 {
     const QString path = ProgramPath(QStringLiteral("\\Book\\") + NotebookCourse() + QStringLiteral("\\") +
                                      CStr(w.NoteBookIndex) + QStringLiteral(".dat"));
+    w.NotebookUnreadable = false;
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         w.NotebookData = QStringLiteral("*");
         return;
     }
     const FileText read = LoadRichTextFile(path);
-    if (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty)
-        w.NotebookData = read.text;
+    w.NotebookUnreadable = read.status == ReadStatus::Failed;
+    w.NotebookData = read.status == ReadStatus::Ok ? read.text : QStringLiteral("*");
 }

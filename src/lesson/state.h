@@ -38,6 +38,8 @@ struct LessonState
     // The target notebook lesson (the notebook commands append to it) and the open lesson's
     // wrong-word list ("$" and one "$"-closed entry per word).
     QString NotebookData;
+    // True while the target notebook's file exists but could not be read: it is never written.
+    bool NotebookUnreadable = false;
     QString WrongWordData;
 
     // Full path of the open recording.

@@ -43,15 +43,61 @@ platform::Menu& Form2::BuildMiniSet()
     return *MiniSet.Find(QStringLiteral("MiniBack"));
 }
 
+// "重点句设置" in its order; ShowTextMode and ymk keep their indexes, 2 of ShowTextMode unused.
+platform::Menu& Form2::BuildKeySentenceMenu()
+{
+    platform::Menu& group = AllModeSet.Add(QStringLiteral("重点句设置"), QStringLiteral("wmd"));
+    ShowTextMode.Bind(0, group.Add(QStringLiteral("显示全文")));
+    ShowTextMode.Bind(1, group.Add(QStringLiteral("只显示重点句")));
+    ShowTextMode.Bind(3, group.Add(QStringLiteral("-")));
+    group.Add(QStringLiteral("将当前句设为重点句"), QStringLiteral("SetKeySen"));
+    const char* const items[] = {"重点句选择器", "-", "将本课所有带生词的句子设为重点句", "将本课所有带注释的句子设为重点句",
+                                 "取消本课所有重点句", "-", "将本课所有重点句导入笔记本", "-"};
+    for (int i = 0; i < 8; ++i)
+        ymk.Bind(i, group.Add(QString::fromUtf8(items[i])));
+    group.Add(QStringLiteral("重点句高亮显示"), QStringLiteral("ShowKeySen"));
+    group.Add(QStringLiteral("设置重点句高亮色"), QStringLiteral("SetSenColor"));
+    for (int i : {0, 1})
+        ShowTextMode(i).RadioCheck = true;
+    ShowTextMode(0).Checked = true;
+    return group;
+}
+
+// The notebook group of the full-text settings, by irk's indexes; 4 to 6 stand nowhere.
+platform::Menu& Form2::BuildNotebookItems()
+{
+    irk.Bind(0, AllModeSet.Add(QStringLiteral("重命名笔记本")));
+    AllModeSet.Add(QStringLiteral("将当前句导入笔记本"), QStringLiteral("ToNote"));
+    AllModeSet.Add(QStringLiteral("选择笔记本"), QStringLiteral("SelectNote"));
+    const char* const items[] = {"-", "将课文导入收藏夹", "打开收藏夹", nullptr, nullptr, nullptr, "-",
+                                 "查看/添加当前句注释", "查看/添加当前课程笔记", "-", "复制句子文本到剪切板",
+                                 "复制课文到剪切板", "-", "查看课文统计", "查看教材简介"};
+    for (int i = 1; i <= 15; ++i)
+        if (const char* caption = items[i - 1])
+            irk.Bind(i, AllModeSet.Add(QString::fromUtf8(caption)));
+    irk(0).Visible = false;
+    return *AllModeSet.Find(QStringLiteral("ToNote"));
+}
+
 Form2::Form2()
     : MiniBack(BuildMiniSet()),
       MiniNext(*MiniSet.Find(QStringLiteral("MiniNext"))),
       MiniPlay(*MiniSet.Find(QStringLiteral("MiniPlay"))),
       MiniPause(*MiniSet.Find(QStringLiteral("MiniPause"))),
       MiniChinese(*MiniSet.Find(QStringLiteral("MiniChinese"))),
-      MiniExit(*MiniSet.Find(QStringLiteral("MiniExit")))
+      MiniExit(*MiniSet.Find(QStringLiteral("MiniExit"))),
+      wmd(BuildKeySentenceMenu()),
+      SetKeySen(*wmd.Find(QStringLiteral("SetKeySen"))),
+      ShowKeySen(*wmd.Find(QStringLiteral("ShowKeySen"))),
+      SetSenColor(*wmd.Find(QStringLiteral("SetSenColor"))),
+      ToNote(BuildNotebookItems()),
+      SelectNote(*AllModeSet.Find(QStringLiteral("SelectNote")))
 {
     SetBorderStyle(0);
+    for (int i = 0; i < 20; ++i) {
+        CurrentNoteIndex(i).Caption = QStringLiteral("第%1笔记本").arg(i + 1);
+        CurrentNoteIndex(i).RadioCheck = true;
+    }
     MarkDefinitionChecks();
     BuildStudyStatistics();
 }

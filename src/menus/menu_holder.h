@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 #include "platform/form.h"
@@ -22,15 +23,22 @@ public:
             inert_ = std::make_unique<platform::Menu>();
             return *inert_;
         }
+        if (const auto bound = bound_.find(index); bound != bound_.end())
+            return *bound->second;
         platform::Menu& holder = group_ ? *group_ : holder_;
         while (int(holder.Items().size()) <= index)
             holder.Add(QString());
         return *holder.Items()[size_t(index)];
     }
 
+    // Makes element index an item that stands in a menu tree elsewhere, so that items of one
+    // array can lie in several places of a menu among other items.
+    void Bind(int index, platform::Menu& item) { bound_[index] = &item; }
+
 private:
     platform::Menu holder_;
     platform::Menu* group_ = nullptr;
+    std::map<int, platform::Menu*> bound_;
     std::unique_ptr<platform::Menu> inert_;
 };
 
@@ -65,22 +73,29 @@ public:
     platform::Menu CurrentWordRead{QStringLiteral("提示读音")};
     platform::Menu CueWordPlay{QStringLiteral("循环复读单词")};
     platform::Menu AllScreen{QStringLiteral("全屏播放")};        // "退出全屏" while the video plays full screen
-    platform::Menu ShowKeySen{QStringLiteral("重点句高亮显示")};
-    platform::Menu SetKeySen{QStringLiteral("设当前句为重点句")};
     MenuArray WordLate;              // 0 "浏览模式", 1 "点出词义", 2 "词义选择"
     MenuArray BackTestSet;           // 1 "测试模式（计分/只能使用键盘输入）"
     MenuArray RecordModeReadSet;     // 0 "不朗读"
     MenuArray ShowTextMode;          // 0 "显示全文", 1 "只显示重点句", 3 a separator
-    MenuArray ymk;                   // the key-sentence items
+    MenuArray ymk;                   // the key-sentence items 0 to 7
+    MenuArray irk;                   // the notebook, favourites, notes, copy and statistics items
     // The full-text settings menu and the text page's cover-mode menu, with the items the text
     // views switch.
     platform::Menu AllModeSet{QStringLiteral("全文模式设置")};
+    // "重点句设置": the whole text or key sentences only, the current sentence's mark, the
+    // selector, the rule passes, the import into the notebook and the highlight.
+    platform::Menu& wmd;
+    platform::Menu& SetKeySen;       // "将当前句设为重点句" or "取消当前句为重点句"
+    platform::Menu& ShowKeySen;      // "重点句高亮显示", ticked while highlighting is on
+    platform::Menu& SetSenColor;     // "设置重点句高亮色"
+    // The notebook items of the full-text settings, placed by irk's indexes.
+    platform::Menu& ToNote;          // "将当前句导入笔记本", in a notebook "将当前句从笔记本中删除"
+    platform::Menu& SelectNote;      // "选择笔记本", hidden in a notebook
     // "学习统计" of the full-text settings: 0 "课文学习进度", 1 "生词学习进度", 2 "学习概况", 3 "每日积分".
     MenuArray OpenWin{&AllModeSet.Add(QStringLiteral("学习统计"), QStringLiteral("LessonFace"))};
     platform::Menu Yl{QStringLiteral("英汉互译设置")};
     MenuArray RSW;                   // 0 "看中文点出英文", 1 "看英文点出中文", 2 "听读音点出中英文"
     platform::Menu ShowNumForm{QStringLiteral("显示句子学习次数")};
-    platform::Menu SetSenColor{QStringLiteral("设置重点句高亮色")};
     platform::Menu WordSetSen{QStringLiteral("将当前句设为重点句")};
     MenuArray WebListWord;           // 4 "将单词所在句设为重点句"
 
@@ -89,10 +104,8 @@ public:
     platform::Menu SenModeSet{QStringLiteral("句子浏览设置")};
     platform::Menu PenModeSet{QStringLiteral("自由拼写设置")};
     platform::Menu VideoModeSet{QStringLiteral("视频播放设置")};
-    platform::Menu ToNote{QStringLiteral("将当前句导入笔记本")};
     platform::Menu WordSetNote{QStringLiteral("将当前句导入笔记本")};
-    platform::Menu SelectNote{QStringLiteral("选择笔记本")};
-    MenuArray irk;                   // 0 "重命名笔记本"
+    platform::Menu WordSetAll{QStringLiteral("查看/添加当前句注释")};
     MenuArray ytm;                   // 8 "添加真人语音", 10 "课程编辑", 11 "删除当前句子"
     platform::Menu ShowIndex{QStringLiteral("显示句子序号")};    // "隐藏句子序号" while numbers show
     // "生词设置" of the full-text settings: 3 "生词高亮显示" (ticked: on), 4 "设置生词高亮色".
@@ -171,7 +184,7 @@ public:
     MenuArray RecordModeSet;
 
     // "选择笔记本": one item per notebook, named by its title.
-    MenuArray CurrentNoteIndex;
+    MenuArray CurrentNoteIndex{&SelectNote};
     // Items of the word screen's menu RecordSet that the exam hides or shows: 0 and 2 separators,
     // 1 "播放模式", 3 "查看成绩".
     MenuArray SelectPlayMode;
@@ -215,6 +228,8 @@ public:
 
 private:
     platform::Menu& BuildMiniSet();
+    platform::Menu& BuildKeySentenceMenu();
+    platform::Menu& BuildNotebookItems();
     void BuildStudyStatistics();
     void MarkDefinitionChecks();
 };

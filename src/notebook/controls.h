@@ -16,6 +16,9 @@ constexpr int kNotebookTipClose = 9;  // Command12 "关闭" of the notebook tip
 constexpr int kNotebookTipCloseIcon = 10;  // Command12 the close picture of the notebook tip
 constexpr int kOpenNotebookButton = 11;  // Command12 opens the notebook
 constexpr int kNoteCloseButton = 12;  // Command12 closes the note panel
+constexpr int kNotebookTipText = 110;  // Label1 the notebook tip's message
+constexpr int kNotebookTipTitle = 460;  // Label1 "提示" of the notebook tip
+constexpr int kNotePanelTitle = 461;  // Label1 "本句注释"
 
 // The note panel Picture7(kNotePanel): the current sentence's note.
 struct NotebookControls

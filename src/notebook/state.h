@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QString>
+
 // Variables of this subsystem, kept on Form1 under their own names.
 struct NotebookState
 {
     // The notebook lesson that the notebook commands write into.
     int NoteBookIndex = 1;
+    // Uses in this run of the two menu commands that mark the current sentence, and of the menu
+    // deletes from a notebook: only the first one tells the learner.
+    int KeySenTipCount = 0;
+    int NoteDelCount = 0;
+    // The sentence whose note the note boxes hold, and its record when it was shown.
+    int NoteSentence = 0;
+    QString NoteRecord;
 };

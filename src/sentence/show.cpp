@@ -17,6 +17,7 @@ constexpr platform::VbColor kTimelineDone = platform::RGB(1, 76, 182);
 // the learner switches to it.
 void Sentence::ShowCurrentSen()
 {
+    w.notebook.CommitNote();
     ResetForShowing();
     ShowNotebookSource();
     w.WriteKeyRepeat = false;

@@ -55,6 +55,7 @@ void Sentence::CopySentenceTexts()
     w.SenNoteText.SetText(Trim(w.S3));
     w.NoneNotePicture.SetVisible(w.SenChineseCheck == 1 && w.SenNoteText.Text().isEmpty());
     w.AllNoteText.SetText(w.SenNoteText.Text());
+    w.notebook.NoteShown();
 }
 
 void Sentence::WrapEnglishLines()

@@ -21,6 +21,8 @@ public:
     void xdp();
     // Continuous video play from the current sentence.
     void VideoReadCommand_Click();
+    // Pauses the video-mode playback.
+    void VideoPauseCommand_Click() {}
     // Builds the sentence timeline under the video.
     void SetPos();
 

@@ -1,0 +1,81 @@
+#include "catalog/rich_note_window.h"
+
+#include <QTextEdit>
+
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "common/text_file.h"
+#include "platform/place_controls.h"
+#include "platform/save_notice.h"
+#include "platform/vb.h"
+
+RichNoteWindow::RichNoteWindow(const Design& d)
+{
+    SetCaption(d.title);
+    Move(0, 0, d.width, d.height);
+    IconImage(kIconTemplate).SetContainer(this);
+    IconImage(kIconTemplate).SetVisible(false);
+    IconImage.Load(kFaceIcon);
+    IconImage(kFaceIcon).Move(d.iconLeft, d.iconTop, 240, 240);
+    IconImage(kFaceIcon).SetStretch(true);
+    IconImage(kFaceIcon).SetVisible(true);
+    platform::PlaceLabel(Label1, *this, d.title, d.titleLeft, d.titleTop);
+    Label1.SetFont({QStringLiteral("新宋体"), 9, true});
+    Label1.SetForeColor(platform::vbWhite);
+    ExitCommand.SetContainer(this);
+    ExitCommand.Move(d.width - 645, 0, 645, 315);
+    Shape1.SetContainer(this);
+    Shape1.SetBorderColor(0x00D2BAA3);
+    RichTextBox1.SetContainer(this);
+    RichTextBox1.Move(d.editLeft, d.editTop, d.editWidth, d.editHeight);
+    RichTextBox1.SetScrollBars(platform::vbVertical);
+    RichTextBox1.LostFocus = [this] { RichTextBox1_LostFocus(); };
+    ExitCommand.Click = [this] { ExitCommand_Click(); };
+}
+
+// The editor's outline lies 15 twips (scaled) outside it on every side.
+void RichNoteWindow::LoadNoteFrame(const QString& face)
+{
+    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
+    LoadFrame(face);
+    CentreOnScreen();
+    const double r = Ratio();
+    Shape1.Move(RichTextBox1.Left() - 15 * r, RichTextBox1.Top() - 15 * r, RichTextBox1.Width() + 30 * r,
+                RichTextBox1.Height() + 30 * r);
+}
+
+void RichNoteWindow::OpenNote(platform::Form* owner, const QString& path)
+{
+    if (!path_.isEmpty() && path != path_)
+        SaveNote();
+    path_ = path;
+    Show(platform::vbModeless, owner);
+    const FileBytes file = ReadFileBytes(path);
+    if (file.status == ReadStatus::Missing && !path.isEmpty())
+        platform::TellIfUnsaved(SaveRichTextFile(path, QString()), path);
+    writable_ = !path.isEmpty() && file.status != ReadStatus::Failed;
+    RichTextBox1.SetText(QString());
+    if (writable_)
+        RichTextBox1.LoadFile(path);
+}
+
+// The editor's document as the rich-text control writes it, formatting included.
+void RichNoteWindow::SaveNote()
+{
+    if (!writable_ || path_.isEmpty())
+        return;
+    auto* edit = qobject_cast<QTextEdit*>(RichTextBox1.Widget());
+    const bool saved = edit ? SaveRichDocument(path_, *edit->document()) : RichTextBox1.SaveFile(path_);
+    platform::TellIfUnsaved(saved, path_);
+}
+
+void RichNoteWindow::RichTextBox1_LostFocus()
+{
+    SaveNote();
+}
+
+void RichNoteWindow::ExitCommand_Click()
+{
+    SaveNote();
+    UnloadWindow();
+}

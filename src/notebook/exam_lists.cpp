@@ -1,0 +1,6 @@
+#include "notebook/exam_lists.h"
+
+QStringList ExamLevelLists()
+{
+    return QStringList(7);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "catalog/introduction_window.h"
+#include "common/rtf.h"
+#include "notebook/lesson_note_window.h"
+#include "notebook_fixture.h"
+
+using LessonNotes = NotebookTest;
+
+// F4 in the full text opens the open lesson's note, made an empty document when it has none; the
+// window keeps its lesson until F4 runs again.
+TEST_F(LessonNotes, F4OpensTheNoteOfTheLessonOpenThen)
+{
+    WriteLesson(1, Numbered(2));
+    WriteLesson(2, Numbered(2));
+    Open(1);
+    int f4 = platform::vbKeyF4;
+    w().KeyDown(f4, 0);
+    ASSERT_TRUE(a().Form28.Loaded());
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")));
+    EXPECT_EQ(a().Form28().Label1.Caption(), QStringLiteral("课文笔记"));
+    Open(2);
+    a().Form28().RichTextBox1.SetText(QStringLiteral("about lesson one"));
+    a().Form28().RichTextBox1.LostFocus();
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.rtf")).trimmed(), QStringLiteral("about lesson one"));
+    f4 = platform::vbKeyF4;
+    w().KeyDown(f4, 0);
+    EXPECT_EQ(a().Form28().RichTextBox1.Text(), QString());
+    a().Form28().ExitCommand.Click();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/2.rtf")));
+    EXPECT_FALSE(a().Form28.Loaded());
+}
+
+// F6 opens the open course's introduction; in another mode neither key opens a window.
+TEST_F(LessonNotes, F6OpensTheIntroductionInTheFullTextOnly)
+{
+    WriteLesson(1, Numbered(2));
+    Open(1);
+    w().ModeIndex = SentenceStudyMode;
+    for (int key : {platform::vbKeyF4, platform::vbKeyF6}) {
+        int k = key;
+        w().KeyDown(k, 0);
+    }
+    EXPECT_FALSE(a().Form28.Loaded());
+    EXPECT_FALSE(a().Form30.Loaded());
+    w().ModeIndex = FullTextMode;
+    int f6 = platform::vbKeyF6;
+    w().KeyDown(f6, 0);
+    ASSERT_TRUE(a().Form30.Loaded());
+    EXPECT_EQ(a().Form30().Course(), QStringLiteral("课程甲"));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/Book.rtf")));
+}
+
+// A note that exists but cannot be read is never written over.
+TEST_F(LessonNotes, AnUnreadableNoteIsNeverWritten)
+{
+    WriteLesson(1, Numbered(2));
+    Open(1);
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")));
+    Menus().irk(9).Click();
+    a().Form28().RichTextBox1.SetText(QStringLiteral("typed"));
+    a().Form28().ExitCommand.Click();
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")).isDir());
+}

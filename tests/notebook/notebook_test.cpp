@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "notebook_fixture.h"
+
+using NotebookEntries = NotebookTest;
+
+namespace {
+QStringList Sentences(int count)
+{
+    QStringList records;
+    for (int i = 1; i <= count; ++i)
+        records << LessonTest::Sen(QStringLiteral("Line %1.").arg(QChar(u'A' + i - 1)), QStringLiteral("第%1句").arg(i),
+                                   QString::number(i), QString::number(i + 1));
+    return records;
+}
+}  // namespace
+
+// Shift and a click collect the sentence with its source; a key sentence keeps its mark at the
+// end; a sentence whose English is there already is refused and nothing is written.
+TEST_F(NotebookEntries, ShiftClickCollectsTheSentenceOnce)
+{
+    QStringList records = Sentences(3);
+    records[1] += QStringLiteral("@#");
+    OpenLesson(records);
+    ShiftClick(1);
+    ShiftClick(2);
+    EXPECT_EQ(NotebookText(), QStringLiteral("*") + records[0] + QStringLiteral("#课程甲~1#*") +
+                                  Left(records[1], Len(records[1]) - 2) + QStringLiteral("#课程甲~1#@#*"));
+    EXPECT_TRUE(w().Picture7(kNotebookTip).Visible());
+    EXPECT_EQ(w().Label1(kNotebookTipText).Caption(), QStringLiteral("已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"));
+    EXPECT_FALSE(w().ShiftHeld);
+    const QString before = NotebookText();
+    ShiftClick(1);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("当前句子在笔记本中已存在")});
+    EXPECT_EQ(NotebookText(), before);
+}
+
+// Importing the key sentences adds each whole entry not there yet; a lesson without key sentences
+// is told and nothing is written.
+TEST_F(NotebookEntries, ImportingKeySentencesAddsWholeEntries)
+{
+    QStringList records = Sentences(4);
+    OpenLesson(records);
+    Menus().ymk(6).Click();
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("本课没有重点句")});
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/我的笔记本/1.dat")));
+    records[1] += QStringLiteral("@#");
+    records[3] += QStringLiteral("@#");
+    OpenLesson(records);
+    Menus().ymk(6).Click();
+    Menus().ymk(6).Click();
+    const QString text = NotebookText();
+    EXPECT_EQ(ListRecordCount(text), 2);
+    EXPECT_EQ(ListRecord(text, 2), Left(records[3], Len(records[3]) - 2) + QStringLiteral("#课程甲~1#@#"));
+}
+
+// Deleting entry f of a notebook shows the entry after it, or the new last one; deleting the
+// only entry removes the notebook's file and opens the default lesson in the full text.
+TEST_F(NotebookEntries, DeletingAnEntryShowsTheNextOne)
+{
+    const struct { int count, deleted, shown; } cases[] = {{5, 3, 3}, {5, 5, 4}};
+    for (const auto& c : cases) {
+        QStringList entries;
+        for (const QString& r : Sentences(c.count))
+            entries << r + QStringLiteral("#课程甲~1#");
+        WriteLesson(2, entries, NotebookCourse());
+        w().NodeIndex = kNotebookNode + 2;
+        Open(2, c.deleted, NotebookCourse());
+        w().NodeIndex = kNotebookNode + 2;
+        ShiftClick(c.deleted);
+        const QString text = NotebookText(2);
+        EXPECT_EQ(ListRecordCount(text), c.count - 1);
+        EXPECT_FALSE(text.contains(entries[c.deleted - 1]));
+        EXPECT_EQ(w().f, c.shown);
+        EXPECT_EQ(Unstudied(w().BasicLabel(w().f).Caption()), entries[c.deleted < c.count ? c.deleted : c.count - 2]);
+    }
+}
+
+TEST_F(NotebookEntries, DeletingTheOnlyEntryRemovesTheNotebook)
+{
+    WriteLesson(1, Sentences(2));
+    WriteLesson(3, {Sentences(1)[0] + QStringLiteral("#课程甲~1#")}, NotebookCourse());
+    w().NodeIndex = kNotebookNode + 3;
+    Open(3, 1, NotebookCourse());
+    w().NodeIndex = kNotebookNode + 3;
+    Menus().ToNote.Click();
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/我的笔记本/3.dat")));
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_EQ(w().ShowLessonMode, 0);
+    EXPECT_TRUE(Prompts().contains(QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）")));
+}
+
+// An entry collected again from a notebook keeps its one original source.
+TEST_F(NotebookEntries, AnEntryFromANotebookKeepsItsSource)
+{
+    const QString entry = Sentences(1)[0] + QStringLiteral("#课程甲~1#@#");
+    WriteLesson(2, {entry}, NotebookCourse());
+    w().NoteBookIndex = 4;
+    Open(2, 1, NotebookCourse());
+    Menus().ymk(6).Click();
+    EXPECT_EQ(NotebookText(4), QStringLiteral("*") + entry + u'*');
+}
+
+// Choosing a notebook reads its file, or "*" without one; an unreadable notebook is never written.
+TEST_F(NotebookEntries, AnUnreadableNotebookIsNeverWritten)
+{
+    OpenLesson(Sentences(2));
+    Menus().CurrentNoteIndex(6).Click();
+    EXPECT_EQ(w().NoteBookIndex, 7);
+    EXPECT_TRUE(Menus().CurrentNoteIndex(6).Checked);
+    EXPECT_FALSE(Menus().CurrentNoteIndex(0).Checked);
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")));
+    Menus().CurrentNoteIndex(6).Click();
+    ShiftClick(1);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")});
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")).isDir());
+    EXPECT_FALSE(w().Picture7(kNotebookTip).Visible());
+}
