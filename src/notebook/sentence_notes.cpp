@@ -26,11 +26,13 @@ long Rounded(double twips)
 void Notebook::SenNoteText_Changed()
 {
     w.AllNoteText.SetText(w.SenNoteText.Text());
+    w.NoteTyped = true;
 }
 
 void Notebook::AllNoteText_Changed()
 {
     w.SenNoteText.SetText(w.AllNoteText.Text());
+    w.NoteTyped = true;
 }
 
 void Notebook::SenNoteText_LostFocus()
@@ -67,6 +69,7 @@ void Notebook::NoteShown()
     const bool shown = w.f >= 1 && w.f <= w.AllSenCount;
     w.NoteSentence = shown ? w.f : 0;
     w.NoteRecord = shown ? SentenceIdentity(w.BasicLabel(w.f).Caption()) : QString();
+    w.NoteTyped = false;
 }
 
 // A note typed but not yet written back (the reading loop moved on while the box kept the focus)
@@ -74,7 +77,7 @@ void Notebook::NoteShown()
 void Notebook::CommitNote()
 {
     const int n = w.NoteSentence;
-    if (n < 1 || n > w.AllSenCount || SentenceIdentity(w.BasicLabel(n).Caption()) != w.NoteRecord)
+    if (!w.NoteTyped || n < 1 || n > w.AllSenCount || SentenceIdentity(w.BasicLabel(n).Caption()) != w.NoteRecord)
         return;
     const QString stored = Trim(RecordField(w.BasicLabel(n).Caption(), 5));
     // The sentence view's box is the working copy: typing in the panel's box reaches it at every

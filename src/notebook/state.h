@@ -11,7 +11,9 @@ struct NotebookState
     // deletes from a notebook: only the first one tells the learner.
     int KeySenTipCount = 0;
     int NoteDelCount = 0;
-    // The sentence whose note the note boxes hold, and its record when it was shown.
+    // The sentence whose note the note boxes hold, its fields 1 to 4 when it was shown, and whether
+    // the learner typed in a box since then.
     int NoteSentence = 0;
     QString NoteRecord;
+    bool NoteTyped = false;
 };

@@ -57,6 +57,8 @@ TEST_F(SentenceNotes, ANoteTypedDuringTheReadingLoopStaysWithItsSentence)
 {
     OpenLesson(Scored(3), 1);
     w().SenNoteText.SetText(QStringLiteral("typed for one"));
+    int key = 'e';
+    w().SenNoteText.KeyUp(key, 0);
     Show(2);
     EXPECT_EQ(RecordField(Stored(1), 5), QStringLiteral("typed for one"));
     EXPECT_EQ(RecordField(Stored(2), 5), QString());
