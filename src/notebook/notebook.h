@@ -84,6 +84,7 @@ private:
     // Notes.
     void WriteNote(const QString& note);
     void ShowNewestNote();
+    void RenameStudyListRecord(const QString& oldName, const QString& newName);
     void ConnectMenus();
     void LoadNotebookNames();
 

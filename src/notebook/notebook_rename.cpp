@@ -32,6 +32,17 @@ bool SaveNameInTitleList(const QString& course, const QString& oldName, const QS
 }
 }  // namespace
 
+// The notebook's record of the study list follows its name, so that the learner's record of the
+// notebook stays with it; a name another record holds already leaves the list as it is.
+void Notebook::RenameStudyListRecord(const QString& oldName, const QString& newName)
+{
+    const QString record = TitledRecord(w.StudyListData, oldName);
+    if (w.StudyListUnreadable || record.isEmpty() || FindTitledRecord(w.StudyListData, newName) > 0)
+        return;
+    if (ReplaceTitledRecord(w.StudyListData, oldName, newName + Mid(record, Len(oldName) + 1)))
+        w.lesson.SaveStudyList();
+}
+
 // "确定": the open notebook takes the typed name in its title list, its results list, the course
 // tree, the title and the notebook menu. An empty name is refused; separator characters of the
 // lists are stored as their full-width forms so the lists keep their entries. While the title
@@ -54,6 +65,7 @@ void Notebook::RenameNotebook()
         const QString resultsPath = ListPath(QStringLiteral("Results"), w.CurrentBook);
         platform::TellIfUnsaved(SaveRichTextFile(resultsPath, w.LessonResultsData), resultsPath);
     }
+    RenameStudyListRecord(oldName, newName);
     w.Label1(kFullTextLessonTitle).SetCaption(newName);
     if (w.LessonIndex >= 1)
         app().Form2().CurrentNoteIndex(w.LessonIndex - 1).Caption = newName;

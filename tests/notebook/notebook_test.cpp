@@ -119,3 +119,26 @@ TEST_F(NotebookEntries, AnUnreadableNotebookIsNeverWritten)
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")).isDir());
     EXPECT_FALSE(w().Picture7(kNotebookTip).Visible());
 }
+
+// A renamed notebook keeps its study-list record under the new name.
+TEST_F(NotebookEntries, ARenamedNotebookTakesItsStudyRecordAlong)
+{
+    QString titles = QStringLiteral("^");
+    for (int i = 1; i <= 20; ++i)
+        titles += QStringLiteral("笔记%1^").arg(i);
+    WriteProgramFile(QStringLiteral("SETTING/booklist/我的笔记本.dat"), titles.toUtf8());
+    WriteLesson(2, {Sentences(1)[0] + QStringLiteral("#课程甲~1#")}, NotebookCourse());
+    w().CurrentBook = NotebookCourse();
+    w().LessonIndex = 2;
+    w().NodeIndex = kNotebookNode + 2;
+    w().lesson.LoadData();
+    Menus().irk(0).Click();
+    EXPECT_TRUE(w().Picture7(kRenamePanel).Visible());
+    EXPECT_EQ(w().Text1(kRenameBox).Text(), QStringLiteral("笔记2"));
+    w().Text1(kRenameBox).SetText(QStringLiteral("Verbs"));
+    w().Command12.Click(kRenameOkButton);
+    const QString list = ProgramText(QStringLiteral("SETTING/studylist/我的笔记本.dat"));
+    EXPECT_GT(FindTitledRecord(list, QStringLiteral("Verbs")), 0);
+    EXPECT_EQ(FindTitledRecord(list, QStringLiteral("笔记2")), 0);
+    EXPECT_EQ(Menus().CurrentNoteIndex(1).Caption, QStringLiteral("Verbs"));
+}
