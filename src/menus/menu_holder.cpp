@@ -5,7 +5,10 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "common/records.h"
+#include "common/rtf.h"
 #include "common/text_file.h"
+#include "menus/option_groups.h"
 
 namespace {
 platform::Menu& AddGroup(platform::Menu& menu, const QString& caption, const QString& name,
@@ -43,101 +46,83 @@ platform::Menu& Form2::BuildMiniSet()
     return *MiniSet.Find(QStringLiteral("MiniBack"));
 }
 
-// "重点句设置" in its order; ShowTextMode and ymk keep their indexes, 2 of ShowTextMode unused.
-platform::Menu& Form2::BuildKeySentenceMenu()
-{
-    platform::Menu& group = AllModeSet.Add(QStringLiteral("重点句设置"), QStringLiteral("wmd"));
-    ShowTextMode.Bind(0, group.Add(QStringLiteral("显示全文")));
-    ShowTextMode.Bind(1, group.Add(QStringLiteral("只显示重点句")));
-    ShowTextMode.Bind(3, group.Add(QStringLiteral("-")));
-    group.Add(QStringLiteral("将当前句设为重点句"), QStringLiteral("SetKeySen"));
-    const char* const items[] = {"重点句选择器", "-", "将本课所有带生词的句子设为重点句", "将本课所有带注释的句子设为重点句",
-                                 "取消本课所有重点句", "-", "将本课所有重点句导入笔记本", "-"};
-    for (int i = 0; i < 8; ++i)
-        ymk.Bind(i, group.Add(QString::fromUtf8(items[i])));
-    group.Add(QStringLiteral("重点句高亮显示"), QStringLiteral("ShowKeySen"));
-    group.Add(QStringLiteral("设置重点句高亮色"), QStringLiteral("SetSenColor"));
-    for (int i : {0, 1})
-        ShowTextMode(i).RadioCheck = true;
-    ShowTextMode(0).Checked = true;
-    return group;
-}
-
-// The notebook group of the full-text settings, by irk's indexes; 4 to 6 stand nowhere.
-platform::Menu& Form2::BuildNotebookItems()
-{
-    irk.Bind(0, AllModeSet.Add(QStringLiteral("重命名笔记本")));
-    AllModeSet.Add(QStringLiteral("将当前句导入笔记本"), QStringLiteral("ToNote"));
-    AllModeSet.Add(QStringLiteral("选择笔记本"), QStringLiteral("SelectNote"));
-    const char* const items[] = {"-", "将课文导入收藏夹", "打开收藏夹", nullptr, nullptr, nullptr, "-",
-                                 "查看/添加当前句注释", "查看/添加当前课程笔记", "-", "复制句子文本到剪切板",
-                                 "复制课文到剪切板", "-", "查看课文统计", "查看教材简介"};
-    for (int i = 1; i <= 15; ++i)
-        if (const char* caption = items[i - 1])
-            irk.Bind(i, AllModeSet.Add(QString::fromUtf8(caption)));
-    irk(0).Visible = false;
-    return *AllModeSet.Find(QStringLiteral("ToNote"));
-}
-
 Form2::Form2()
     : MiniBack(BuildMiniSet()),
       MiniNext(*MiniSet.Find(QStringLiteral("MiniNext"))),
       MiniPlay(*MiniSet.Find(QStringLiteral("MiniPlay"))),
       MiniPause(*MiniSet.Find(QStringLiteral("MiniPause"))),
       MiniChinese(*MiniSet.Find(QStringLiteral("MiniChinese"))),
-      MiniExit(*MiniSet.Find(QStringLiteral("MiniExit"))),
-      wmd(BuildKeySentenceMenu()),
-      SetKeySen(*wmd.Find(QStringLiteral("SetKeySen"))),
-      ShowKeySen(*wmd.Find(QStringLiteral("ShowKeySen"))),
-      SetSenColor(*wmd.Find(QStringLiteral("SetSenColor"))),
-      ToNote(BuildNotebookItems()),
-      SelectNote(*AllModeSet.Find(QStringLiteral("SelectNote")))
+      MiniExit(*MiniSet.Find(QStringLiteral("MiniExit")))
 {
     SetBorderStyle(0);
-    for (int i = 0; i < 20; ++i) {
-        CurrentNoteIndex(i).Caption = QStringLiteral("第%1笔记本").arg(i + 1);
-        CurrentNoteIndex(i).RadioCheck = true;
-    }
-    MarkDefinitionChecks();
+    BuildCatalogue();
+    // The whole text shows until a lesson filters it.
+    ShowTextMode(0).Checked = true;
     BuildStudyStatistics();
 }
 
 // The two progress windows are not there yet, so their items stay hidden.
 void Form2::BuildStudyStatistics()
 {
-    const char* const captions[] = {"课文学习进度", "生词学习进度", "学习概况", "每日积分"};
-    for (int i = 0; i < 4; ++i)
-        OpenWin(i).Caption = QString::fromUtf8(captions[i]);
     OpenWin(0).Visible = false;
     OpenWin(1).Visible = false;
 }
 
-// The check marks the menu definitions carry; start-up clears the per-mode ones before it
-// applies the settings.
-void Form2::MarkDefinitionChecks()
+void Form2::Form_Load()
 {
-    for (MenuArray* reads : {&SenModeReadSet, &WriteModeReadSet, &AllModeReadSet, &ClickModeReadSet, &PenModeReadSet,
-                             &OrderModeReadSet, &BackModeReadSet})
-        for (int i = 0; i <= 7; ++i)
-            (*reads)(i).Checked = true;
-    for (MenuArray* pauses : {&SenReadTimeSet, &WriteReadTimeSet, &AllReadTimeSet, &ClickReadTimeSet, &PenReadTimeSet,
-                              &OrderReadTimeSet, &BackReadTimeSet})
-        for (int i = 0; i <= 8; ++i)
-            (*pauses)(i).Checked = true;
-    ClickReadTimeSet(0).Checked = false;
-    for (platform::Menu* hint : {&CurrentWordChinese, &CurrentWordRead, &CurrentWordPron, &CurrentWordEnglish, &ReadWordSen})
-        hint->Checked = true;
-    for (int i = 0; i <= 1; ++i) {
-        AllSpeedSet(i).Checked = true;
-        PlaySpeedSet(i).Checked = true;
-        SenReadSet(i).Checked = true;
+    LoadNotebookNames();
+    GiveRadioBullets();
+}
+
+// The notebook list is "^" name "^" name ... "^": its first twenty names become the captions of
+// the notebook items; the others keep theirs. A missing or unreadable list changes nothing.
+void Form2::LoadNotebookNames()
+{
+    const FileText list = LoadRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\我的笔记本.dat")));
+    if (list.status != ReadStatus::Ok)
+        return;
+    const int names = std::min(TokenCount(list.text), 20);
+    for (int k = 1; k <= names; ++k)
+        CurrentNoteIndex(k - 1).Caption = Token(list.text, k);
+}
+
+// Every option group but the ordering pass marks shows its ticked item with a round bullet. The
+// three dictation sub-mode menus read ordered dictation, reverse dictation, free spelling from the
+// top: the second entry is item 1 (reverse dictation) and the third item 2 (free spelling), whose
+// captions say it the other way round.
+void Form2::GiveRadioBullets()
+{
+    for (const RadioGroup& group : kRadioGroups) {
+        MenuArray* items = ArrayNamed(QString::fromUtf8(group.name));
+        if (!items)
+            continue;
+        for (int i = 0; i <= group.last; ++i)
+            (*items)(i).RadioCheck = true;
     }
-    AutoNextLesson.Checked = true;
-    nlf(3).Checked = true;
-    for (int i = 0; i <= 4; ++i)
-        WriteFraSet(i).Checked = true;
-    for (int i = 0; i <= 2; ++i)
-        RSW(i).Checked = true;
+    for (MenuArray* modes : {&LookWriteModeSet, &PenWriteModeSet, &BackWriteModeSet}) {
+        (*modes)(1).ShownCaption = (*modes)(2).Caption;
+        (*modes)(2).ShownCaption = (*modes)(1).Caption;
+    }
+}
+
+void Form2::ChooseOption(MenuArray& group, int element, int last, int i, std::initializer_list<MenuArray*> linked)
+{
+    for (MenuArray* g : linked)
+        for (int k = 0; k <= last; ++k)
+            (*g)(k).Checked = k == i;
+    for (int k = 0; k <= last; ++k)
+        group(k).Checked = false;
+    RememberOption(group, element, i);
+}
+
+void Form2::RememberOption(MenuArray& group, int element, int i)
+{
+    if (element < 0 || element >= int(MenuChoice.size()))
+        return;
+    group(i).Checked = true;
+    group(MenuChoice[size_t(element)]).Checked = false;
+    group(i).Checked = true;
+    MenuChoice[size_t(element)] = i;
 }
 
 Form4::Form4()

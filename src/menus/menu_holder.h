@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
-#include <map>
+#include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/form.h"
@@ -23,33 +25,33 @@ public:
             inert_ = std::make_unique<platform::Menu>();
             return *inert_;
         }
-        if (const auto bound = bound_.find(index); bound != bound_.end())
-            return *bound->second;
         platform::Menu& holder = group_ ? *group_ : holder_;
         while (int(holder.Items().size()) <= index)
             holder.Add(QString());
         return *holder.Items()[size_t(index)];
     }
 
-    // Makes element index an item that stands in a menu tree elsewhere, so that items of one
-    // array can lie in several places of a menu among other items.
-    void Bind(int index, platform::Menu& item) { bound_[index] = &item; }
-
 private:
     platform::Menu holder_;
     platform::Menu* group_ = nullptr;
-    std::map<int, platform::Menu*> bound_;
     std::unique_ptr<platform::Menu> inert_;
 };
 
-// The hidden menu holder: the main window pops its menus up at the pointer. The mini strip's menu
-// is built here; the other menus and their option items come with the popup menus subsystem.
 class Form1;
 
+// The hidden menu holder: the main window pops its fifteen menus up at the pointer. The items are
+// members under their own names; one table places them in their menus (menu_catalogue.cpp).
 class Form2 : public platform::Form
 {
 public:
     Form2();
+    // Writes the notebook names into the notebook items and gives the option groups round bullets.
+    void Form_Load() override;
+
+    // The top-level menus in their order, 0 RecordSet to 14 WordListSet.
+    std::array<platform::Menu*, 15> TopMenus();
+    // The index each option group's handler last ticked, one element per group; all 0 at load.
+    std::array<int, 63> MenuChoice{};
 
     // "迷你模式设置", the mini strip's menu.
     platform::Menu MiniSet{QStringLiteral("迷你模式设置")};
@@ -73,29 +75,22 @@ public:
     platform::Menu CurrentWordRead{QStringLiteral("提示读音")};
     platform::Menu CueWordPlay{QStringLiteral("循环复读单词")};
     platform::Menu AllScreen{QStringLiteral("全屏播放")};        // "退出全屏" while the video plays full screen
+    platform::Menu ShowKeySen{QStringLiteral("重点句高亮显示")};
+    platform::Menu SetKeySen{QStringLiteral("设当前句为重点句")};
     MenuArray WordLate;              // 0 "浏览模式", 1 "点出词义", 2 "词义选择"
     MenuArray BackTestSet;           // 1 "测试模式（计分/只能使用键盘输入）"
     MenuArray RecordModeReadSet;     // 0 "不朗读"
     MenuArray ShowTextMode;          // 0 "显示全文", 1 "只显示重点句", 3 a separator
-    MenuArray ymk;                   // the key-sentence items 0 to 7
-    MenuArray irk;                   // the notebook, favourites, notes, copy and statistics items
+    MenuArray ymk;                   // the key-sentence items
     // The full-text settings menu and the text page's cover-mode menu, with the items the text
     // views switch.
     platform::Menu AllModeSet{QStringLiteral("全文模式设置")};
-    // "重点句设置": the whole text or key sentences only, the current sentence's mark, the
-    // selector, the rule passes, the import into the notebook and the highlight.
-    platform::Menu& wmd;
-    platform::Menu& SetKeySen;       // "将当前句设为重点句" or "取消当前句为重点句"
-    platform::Menu& ShowKeySen;      // "重点句高亮显示", ticked while highlighting is on
-    platform::Menu& SetSenColor;     // "设置重点句高亮色"
-    // The notebook items of the full-text settings, placed by irk's indexes.
-    platform::Menu& ToNote;          // "将当前句导入笔记本", in a notebook "将当前句从笔记本中删除"
-    platform::Menu& SelectNote;      // "选择笔记本", hidden in a notebook
     // "学习统计" of the full-text settings: 0 "课文学习进度", 1 "生词学习进度", 2 "学习概况", 3 "每日积分".
-    MenuArray OpenWin{&AllModeSet.Add(QStringLiteral("学习统计"), QStringLiteral("LessonFace"))};
+    MenuArray OpenWin;
     platform::Menu Yl{QStringLiteral("英汉互译设置")};
     MenuArray RSW;                   // 0 "看中文点出英文", 1 "看英文点出中文", 2 "听读音点出中英文"
     platform::Menu ShowNumForm{QStringLiteral("显示句子学习次数")};
+    platform::Menu SetSenColor{QStringLiteral("设置重点句高亮色")};
     platform::Menu WordSetSen{QStringLiteral("将当前句设为重点句")};
     MenuArray WebListWord;           // 4 "将单词所在句设为重点句"
 
@@ -104,12 +99,14 @@ public:
     platform::Menu SenModeSet{QStringLiteral("句子浏览设置")};
     platform::Menu PenModeSet{QStringLiteral("自由拼写设置")};
     platform::Menu VideoModeSet{QStringLiteral("视频播放设置")};
+    platform::Menu ToNote{QStringLiteral("将当前句导入笔记本")};
     platform::Menu WordSetNote{QStringLiteral("将当前句导入笔记本")};
-    platform::Menu WordSetAll{QStringLiteral("查看/添加当前句注释")};
+    platform::Menu SelectNote{QStringLiteral("选择笔记本")};
+    MenuArray irk;                   // 0 "重命名笔记本"
     MenuArray ytm;                   // 8 "添加真人语音", 10 "课程编辑", 11 "删除当前句子"
     platform::Menu ShowIndex{QStringLiteral("显示句子序号")};    // "隐藏句子序号" while numbers show
     // "生词设置" of the full-text settings: 3 "生词高亮显示" (ticked: on), 4 "设置生词高亮色".
-    MenuArray nlf{&AllModeSet.Add(QStringLiteral("生词设置"), QStringLiteral("tsw"))};
+    MenuArray nlf;
     MenuArray TwoSen;                // 0 "将当前句与上一句合并", 1 "将当前句与下一句合并"
     platform::Menu SetEnglishText{QStringLiteral("显示英文")};
     // The Chinese show/hide items of seven modes: "显示中文" while hidden, "隐藏中文" while shown.
@@ -184,7 +181,7 @@ public:
     MenuArray RecordModeSet;
 
     // "选择笔记本": one item per notebook, named by its title.
-    MenuArray CurrentNoteIndex{&SelectNote};
+    MenuArray CurrentNoteIndex;
     // Items of the word screen's menu RecordSet that the exam hides or shows: 0 and 2 separators,
     // 1 "播放模式", 3 "查看成绩".
     MenuArray SelectPlayMode;
@@ -219,6 +216,34 @@ public:
     platform::Menu VideoSetEnglish{QStringLiteral("显示英文字幕")};
     platform::Menu VideoSetChinese{QStringLiteral("显示中文字幕")};
 
+    // The word card's menu and the new-word list's menu.
+    platform::Menu WordMenu{QStringLiteral("单词菜单")};
+    platform::Menu WordListSet{QStringLiteral("单词列表")};
+    // Arrays of the menus: the full text's statistics and speech options (LessonFace), its tools
+    // (ytg, HelpTool, SenEdit), its fonts, the word card's actions and dictionaries, the ordering
+    // commands, the recall mask colours, the three dictation sub-mode groups and hint orders.
+    MenuArray LessonFace, ytg, HelpTool, SenEdit, AllFontSize, SenSize;
+    MenuArray WordAction, EditSet, WebFindWord, OrderRightSet, FaceColor, VideoSize;
+    MenuArray LookWriteModeSet, PenWriteModeSet, BackWriteModeSet, CueOrderNum, BackOrderNum;
+    // Single items with handlers of their own.
+    platform::Menu CopySen{QStringLiteral("复制文本到剪切板")};
+    platform::Menu CutThisWord{QStringLiteral("拆分词组")};
+    platform::Menu WordSetAll{QStringLiteral("查看/添加当前句注释")};
+    platform::Menu ListAddWord{QStringLiteral("添加单词至列表")};
+    platform::Menu ListDelWord{QStringLiteral("删除当前单词")};
+    platform::Menu ToRecordMode{QStringLiteral("查看单词详解")};
+    platform::Menu LookThisSen{QStringLiteral("查看单词所在句")};
+    platform::Menu ListToWrite{QStringLiteral("用当前单词做填空")};
+    platform::Menu LookWordFind{QStringLiteral("词组单词解释")};
+    platform::Menu CutListWord{QStringLiteral("拆分词组")};
+    // The hidden spelling-way items of the dictation menus.
+    platform::Menu ModeSelect{QStringLiteral("选择拼写方式")};
+    platform::Menu WordMode2{QStringLiteral("单词拼写")};
+    platform::Menu WordMode1{QStringLiteral("句子拼写")};
+    platform::Menu ModeSelect2{QStringLiteral("选择拼写方式")};
+    platform::Menu PenMode2{QStringLiteral("单词拼写")};
+    platform::Menu PenMode1{QStringLiteral("句子拼写")};
+
     // Full-screen video layouts and the full-screen switch; they come with the video subsystem.
     void AllBar() {}
     void AllScr() {}
@@ -226,12 +251,25 @@ public:
     // Spreads the text-area colour to the panels, boxes and shapes; it comes with the colour themes.
     void dml() {}
 
+    // The tick steps of an option group's handler on its item i (items 0 to last): the group's
+    // other items untick, item i ticks and is remembered in the group's MenuChoice element. The
+    // linked groups show the same choice; their own elements stay.
+    void ChooseOption(MenuArray& group, int element, int last, int i, std::initializer_list<MenuArray*> linked = {});
+    // The steps that touch only the remembered item: it unticks, item i ticks and is remembered.
+    void RememberOption(MenuArray& group, int element, int i);
+
+    // An item or array of this window by its name; nullptr when there is none.
+    platform::Menu* ItemNamed(const QString& name);
+    MenuArray* ArrayNamed(const QString& name);
+
 private:
     platform::Menu& BuildMiniSet();
-    platform::Menu& BuildKeySentenceMenu();
-    platform::Menu& BuildNotebookItems();
+    void BuildCatalogue();
     void BuildStudyStatistics();
-    void MarkDefinitionChecks();
+    void LoadNotebookNames();
+    void GiveRadioBullets();
+    QHash<QString, platform::Menu*> items_;
+    QHash<QString, MenuArray*> arrays_;
 };
 
 // The menu window of the toolbar link: "更多". It also holds the level lists and the phrase

@@ -13,6 +13,7 @@ void Menus::connect()
     Form2& m = app().Form2();
     for (int i : {2, 3})
         m.OpenWin(i).Click = [this, i] { OpenWin_Click(i); };
+    ConnectReadingOptions();
 }
 
 // The overview is refreshed before it shows; the study-count tag would stand over it.
@@ -50,21 +51,4 @@ void Menus::PanelPress(int Button, platform::Menu& options)
         w.playback.VoicePause();
     if (Button == platform::vbRightButton)
         w.PopupMenu(options);
-}
-
-void Menus::ToggleSpeed()
-{
-    const bool slow = app().VideoForm.Loaded() && app().VideoForm().WindowsMediaPlayer1.settings.rate() == 0.5;
-    w.SpeedChoice = slow ? 0 : 1;
-    SetRateMenu();
-    if (w.Option3.Value())
-        return;
-    Form2& menus = app().Form2();
-    for (MenuArray* group : {&menus.PlaySpeedSet, &menus.AllSpeedSet, &menus.RecordSpeedSet, &menus.BackSpeedSet,
-                             &menus.OrderSpeedSet, &menus.MiniSpeedSet, &menus.ClickSpeedSet, &menus.PenSpeedSet,
-                             &menus.WriteSpeedSet, &menus.CurrentWordSpeedSet, &menus.YlSpeedSet,
-                             &menus.SenSpeedSet, &menus.VideoSpeedSet}) {
-        (*group)(0).Checked = w.SpeedChoice == 0;
-        (*group)(1).Checked = w.SpeedChoice == 1;
-    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class Form1;
+class MenuArray;
 namespace platform {
 class Menu;
 }
@@ -10,10 +11,20 @@ class Menus
 {
 public:
     explicit Menus(Form1& w) : w(w) {}
-    void connect();              // gives the panel's events to the handlers
+    void connect();              // gives the menu items to their handlers
 
-    // Applies the speed of SpeedChoice (0 normal, 1 slow) the way every speed menu does.
-    void SetRateMenu() {}
+    // Read counts: how often each mode reads a sentence (0 not by itself), and how often word
+    // browse reads a word. A choice counts from the reading loop's next decision.
+    void ReadCountSet_Click(MenuArray& group, int Index);
+    // Gaps: the mode's repeat timer gets the item's gap at once and the mode keeps its code.
+    void ReadTimeSet_Click(MenuArray& group, int Index);
+    void WordIntTimeSet_Click(int Index);
+    // Speed: every speed menu of every mode, 0 normal or 1 slow.
+    void SpeedSet_Click(MenuArray& group, int Index);
+    // Applies the speed of SpeedChoice: refused with the backup engine; else every speed menu
+    // ticks it, the sentence player takes its rate and the current sentence starts again.
+    // True when applied.
+    bool SetRateMenu();
     // Ctrl+F9: normal and slow speed change places, through the speed menus' own routine, so the
     // same rules hold (the backup engine has no speed; the reading restarts at the new rate).
     void ToggleSpeed();
@@ -23,6 +34,8 @@ public:
     void PopupModeSettings(int index);
     // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
     void PanelPress(int Button, platform::Menu& options);
+
 private:
-    [[maybe_unused]] Form1& w;
+    void ConnectReadingOptions();
+    Form1& w;
 };

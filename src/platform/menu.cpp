@@ -16,17 +16,25 @@ Menu* g_lastPopup = nullptr;
 
 Menu& Menu::Add(const QString& caption, const QString& name)
 {
-    items_.push_back(std::make_unique<Menu>(caption));
-    items_.back()->Name = name;
-    items_.back()->Index = int(items_.size()) - 1;
-    return *items_.back();
+    owned_.push_back(std::make_unique<Menu>(caption));
+    Menu& item = *owned_.back();
+    item.Name = name;
+    item.Index = int(items_.size());
+    items_.push_back(&item);
+    return item;
+}
+
+Menu& Menu::Attach(Menu& item)
+{
+    items_.push_back(&item);
+    return item;
 }
 
 Menu* Menu::Find(const QString& name)
 {
     if (Name == name)
         return this;
-    for (auto& m : items_)
+    for (Menu* m : items_)
         if (Menu* found = m->Find(name))
             return found;
     return nullptr;
@@ -34,20 +42,23 @@ Menu* Menu::Find(const QString& name)
 
 void Menu::Fill(QMenu* qm)
 {
-    for (auto& item : items_) {
+    for (Menu* item : items_) {
         if (!item->Visible)
             continue;
         if (item->Caption == QLatin1String("-")) {
             qm->addSeparator();
             continue;
         }
+        // "&" shows as itself, never as a shortcut mark.
+        QString text = item->ShownCaption.isEmpty() ? item->Caption : item->ShownCaption;
+        text.replace(u'&', QStringLiteral("&&"));
         if (!item->items_.empty()) {
-            QMenu* sub = qm->addMenu(item->Caption);
+            QMenu* sub = qm->addMenu(text);
             sub->setEnabled(item->Enabled);
             item->Fill(sub);
             continue;
         }
-        QAction* a = qm->addAction(item->Caption);
+        QAction* a = qm->addAction(text);
         a->setEnabled(item->Enabled);
         a->setCheckable(item->Checked || item->RadioCheck);
         a->setChecked(item->Checked);
@@ -57,7 +68,7 @@ void Menu::Fill(QMenu* qm)
             group->addAction(a);
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         }
-        Menu* target = item.get();
+        Menu* target = item;
         QObject::connect(a, &QAction::triggered, a, [target] {
             if (target->Click)
                 target->Click();

@@ -12,7 +12,8 @@ class QWidget;
 namespace platform {
 
 // A menu item with the old properties; items with sub-items open sub-menus. A caption of "-"
-// is a separator. RadioCheck draws the check mark as a round bullet.
+// is a separator. RadioCheck draws the check mark as a round bullet. A menu holds the items it
+// made (Add) and items that live elsewhere (Attach), in one order.
 class Menu
 {
 public:
@@ -30,9 +31,13 @@ public:
     QString Tag;
     int Index = 0;
     std::function<void()> Click;
+    // The text shown in place of Caption while not empty (Caption keeps its own text).
+    QString ShownCaption;
 
     Menu& Add(const QString& caption, const QString& name = QString());
-    const std::vector<std::unique_ptr<Menu>>& Items() const { return items_; }
+    // Places an item that lives elsewhere as the next item of this menu; it must outlive it.
+    Menu& Attach(Menu& item);
+    const std::vector<Menu*>& Items() const { return items_; }
     Menu* Find(const QString& name);
 
     // Shows the sub-items as a popup at the pointer and runs the chosen item's Click. In test
@@ -43,7 +48,8 @@ public:
 
 private:
     void Fill(QMenu* qm);
-    std::vector<std::unique_ptr<Menu>> items_;
+    std::vector<std::unique_ptr<Menu>> owned_;
+    std::vector<Menu*> items_;
 };
 
 }  // namespace platform

@@ -4,25 +4,11 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "menus/gap_code.h"
 #include "menus/menu_holder.h"
 
 namespace {
-// The fourteen pause codes in menu order; items 9 to 13 scale the sentence's length.
-constexpr double kPauseCodes[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000,
-                                  70000, 80000, 90000, 100000, 110000};
-constexpr double kLengthFactors[] = {0.5, 1.0, 1.5, 2.0, 3.0};
 constexpr double kLongestReading = 20000;
-
-// The interval of pause item k; a sentence without length still waits the shortest pause, so
-// that its mode's loop goes on.
-int PauseInterval(int item, double readInterval)
-{
-    if (item == 0)
-        return 10;
-    if (item < 9)
-        return int(kPauseCodes[item]);
-    return qMax(10, CInt(readInterval * kLengthFactors[item - 9]));
-}
 }  // namespace
 
 // The current sentence's length: end less start, rounded to 15 digits, in milliseconds, at most
@@ -62,10 +48,11 @@ void Sentence::SetPauses()
         {w.Timer5Interval, menus.AllReadTimeSet, w.Timer5},
         {w.Timer7Interval, menus.PenReadTimeSet, w.Timer7},
     };
-    for (const Member& m : members)
-        for (int item = 0; item < 14; ++item)
-            if (m.code == kPauseCodes[item]) {
-                m.group(item).Checked = true;
-                m.timer.SetInterval(PauseInterval(item, w.ReadInterval));
-            }
+    for (const Member& m : members) {
+        const int item = GapItem(m.code);
+        if (item < 0)
+            continue;
+        m.group(item).Checked = true;
+        m.timer.SetInterval(GapInterval(item, w.ReadInterval));
+    }
 }
