@@ -28,8 +28,28 @@ public:
     // Ctrl+F9: normal and slow speed change places, through the speed menus' own routine, so the
     // same rules hold (the backup engine has no speed; the reading restarts at the new rate).
     void ToggleSpeed();
+    // Reading flow: the next-lesson switch (sentence study and its video twin), the end of
+    // continuous full-text play, the mini strip's loop, sentence study's advance, the recording
+    // engine, the voice options and the window openers of the full-text menu.
+    void AutoNextLesson_Click();
+    void htm_Click(int Index);
+    void ReadEnd_Click(int Index);
+    void LessonReturnSet_Click(int Index);
+    void SenReadSet_Click(int Index);
+    void SenRecSet_Click(int Index);
+    void bjk_Click(int Index);
+    void LessonFace_Click(int Index);
+    void HelpTool_Click(int Index);
     // The items of "学习统计": the study overview and the daily points window.
     void OpenWin_Click(int Index);
+    // Display switches: a mode's Chinese line under its cover, sentence study's Chinese with its
+    // note, free typing's Chinese and English lines, and the word hints of word fill-in.
+    void CoverSwitch_Click(platform::Menu& item);
+    void SenModeChinese_Click();
+    void SetChineseText_Click();
+    void SetEnglishText_Click();
+    void WordHint_Click(platform::Menu& item);
+    void CurrentWordRead_Click();
     // The options menu of the mode panel whose settings icon Image10(index) was clicked.
     void PopupModeSettings(int index);
     // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
@@ -37,5 +57,9 @@ public:
 
 private:
     void ConnectReadingOptions();
+    void ConnectReadingFlow();
+    void ConnectDisplaySwitches();
+    void ToggleChineseReading();
+    void ShowExamCentre();
     Form1& w;
 };
