@@ -23,6 +23,9 @@ import sys
 import tempfile
 import wave
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rtf_writer import escape  # noqa: E402
+
 COURSE = "日常英语口语句库"
 
 VOICE = ["espeak-ng", "-v", "en-us", "-s", "150"]
@@ -136,22 +139,8 @@ def record(english, chinese, start, end):
 def rtf_document(text):
     """An RTF document whose plain text is exactly `text`: ASCII as is with
     \\ { } escaped, every other character as \\uN? (signed 16-bit N)."""
-    body = []
-    for ch in text:
-        code = ord(ch)
-        if ch in "\\{}":
-            body.append("\\" + ch)
-        elif 32 <= code < 127:
-            body.append(ch)
-        elif code > 0xFFFF:
-            # Characters outside the basic plane go as their two UTF-16 halves.
-            hi = 0xD800 + ((code - 0x10000) >> 10)
-            lo = 0xDC00 + ((code - 0x10000) & 0x3FF)
-            body.append("\\u%d?\\u%d?" % (hi - 65536, lo - 65536))
-        else:
-            body.append("\\u%d?" % (code - 65536 if code > 32767 else code))
     return ("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 SimSun;}}"
-            "\\uc1\\pard\\f0\\fs18 " + "".join(body) + "}")
+            "\\uc1\\pard\\f0\\fs18 " + escape(text) + "}")
 
 
 def write_rtf(path, text):

@@ -17,6 +17,9 @@
 #include "playback/speech_windows.h"
 #include "records/count_tag.h"
 #include "records/study_pass_window.h"
+#include "reference/grammar_window.h"
+#include "reference/phonetic_chart.h"
+#include "reference/text_viewer.h"
 #include "scorewindows/daily_points.h"
 #include "scorewindows/wrong_words_window.h"
 #include "selfbooks/add_sentence_window.h"
@@ -28,6 +31,9 @@
 // The slots' members, made once here for every window of App.
 template class FormSlot<::Form1>;
 template class FormSlot<::Form30>;
+template class FormSlot<::Form11>;
+template class FormSlot<::Form19>;
+template class FormSlot<::Form5>;
 template class FormSlot<::DownLoadForm>;
 template class FormSlot<::VideoForm>;
 template class FormSlot<::Form2>;

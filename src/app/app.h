@@ -7,6 +7,9 @@
 class AudioRecorder;
 class DownLoadForm;
 class Form1;
+class Form11;
+class Form19;
+class Form5;
 class Form15;
 class Form16;
 class Form17;
@@ -38,6 +41,9 @@ public:
 
     FormSlot<::Form1> Form1;
     FormSlot<::Form30> Form30;                  // course introduction
+    FormSlot<::Form11> Form11;                  // help and sample text viewer
+    FormSlot<::Form19> Form19;                  // phonetic chart
+    FormSlot<::Form5> Form5;                    // grammar reference
     FormSlot<::DownLoadForm> DownLoadForm;      // lesson voice download
     FormSlot<::VideoForm> VideoForm;            // video and word-sound players
     FormSlot<::Form2> Form2;                    // the hidden menu holder

@@ -48,6 +48,12 @@ public:
     void Option3_MouseUp();
     void Option4_MouseUp();
     void ChooseEngineAtStart();
+
+    // Plays a sound file (a full path) on the word player of the engine in use, from its start;
+    // it replaces the word or phoneme sound that is playing.
+    void PlayWordFile(const QString& path);
+    // The word's sound file, \Word\<first letter>\<word>.wav.
+    QString WordSoundPath(const QString& word) const;
     // Loads the media-player window; false when it did not come up (WmpEnable stays 0).
     bool LoadMediaPlayerWindow();
 
@@ -146,8 +152,6 @@ private:
     void ShowABTip(const QString& text);
     // Both points of an A-B section are taken: the button offers to read the section again.
     bool ABSectionSet() const;
-    void PlayWordFile(const QString& path);
     void SpeakWord();
-    QString WordSoundPath(const QString& word) const;
     Form1& w;
 };
