@@ -20,7 +20,11 @@ Form11::Form11()
     RichTextBox1.SetScrollBars(platform::vbVertical);
     RichTextBox1.SetLocked(true);
     RichTextBox1.SetFont({QStringLiteral("新宋体"), 10.5f});
-    RichTextBox1.Click = [this] { RichTextBox1_Click(); };
+    // The box reports presses and releases only: a left-button release in it is its click.
+    RichTextBox1.MouseUp = [this](int button, int, double, double) {
+        if (button == platform::vbLeftButton)
+            RichTextBox1_Click();
+    };
 }
 
 void Form11::Form_Load()

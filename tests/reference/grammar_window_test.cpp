@@ -26,7 +26,7 @@ protected:
     }
     void WriteArticle(const QString& topic, const QString& text)
     {
-        ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/SETTING/Grammar/") + topic + QStringLiteral(".txt"), text));
+        ASSERT_TRUE(SaveRichTextFile(ProgramFilePath(QStringLiteral("SETTING/Grammar/") + topic + QStringLiteral(".txt")), text));
     }
     // A left click on tree node i, as the learner makes it.
     void ClickNode(int i)

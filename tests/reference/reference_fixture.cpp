@@ -36,11 +36,16 @@ void ReferenceTest::Click(platform::Form& form, double x, double y)
     Release(form, x, y);
 }
 
-void ReferenceTest::WriteProgramFile(const QString& relative, const QByteArray& bytes)
+QString ReferenceTest::ProgramFilePath(const QString& relative) const
 {
     const QString path = ProgramFolder() + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
+    return path;
+}
+
+void ReferenceTest::WriteProgramFile(const QString& relative, const QByteArray& bytes)
+{
+    QFile f(ProgramFilePath(relative));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }

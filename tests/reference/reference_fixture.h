@@ -18,4 +18,6 @@ protected:
     static void Click(platform::Form& form, double x, double y);
     // Writes a file of the program folder (a relative path with "/"), making its folders.
     void WriteProgramFile(const QString& relative, const QByteArray& bytes);
+    // The full path of a file of the program folder, its folders made.
+    QString ProgramFilePath(const QString& relative) const;
 };

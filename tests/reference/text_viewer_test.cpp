@@ -36,7 +36,7 @@ protected:
     {
         const QString text = QStringLiteral("离线语音包\r\n") + kLine1 + QStringLiteral("\r\n") + kLine2
             + QStringLiteral("\r\n说明：") + kLine1 + QStringLiteral("。");
-        ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/SETTING/download.rtf"), text));
+        ASSERT_TRUE(SaveRichTextFile(ProgramFilePath(QStringLiteral("SETTING/download.rtf")), text));
         w().reference.ShowInformation(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"));
     }
 
