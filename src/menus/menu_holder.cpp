@@ -149,10 +149,21 @@ QString ReadWordFile(const QString& oldPath, ReadStatus* status = nullptr, bool*
 }
 }  // namespace
 
-// The thirteen lists, and the word library when the main window stands (a load from inside the
-// main window's making leaves the library to start-up).
+// The word data is read only once the main window stands: start-up loads this window while it
+// builds the main window, before the first paint, and reads the data after that paint, when the
+// last lesson opens.
 void Form4::Form_Load()
 {
+    if (Form1* w = app().Form1.IfLoaded())
+        ReadWordLibrary(*w);
+}
+
+// The thirteen lists, then the library: a library that exists but could not be read whole is
+// marked, so that no save writes over it.
+void Form4::ReadWordLibrary(Form1& w)
+{
+    if (std::exchange(libraryRead_, true))
+        return;
     QString* const stars[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5};
     for (int k = 0; k < 5; ++k)
         *stars[k] = ReadWordFile(QStringLiteral("\\SETTING\\Level\\%1.dat").arg(k + 1));
@@ -163,15 +174,6 @@ void Form4::Form_Load()
             WordSort2 += WordLevel5;
     }
     wbr = ReadWordFile(QStringLiteral("\\SETTING\\wg.dll"));
-    if (Form1* w = app().Form1.IfLoaded())
-        ReadWordLibrary(*w);
-}
-
-// A library that exists but could not be read whole is marked, so that no save writes over it.
-void Form4::ReadWordLibrary(Form1& w)
-{
-    if (std::exchange(libraryRead_, true))
-        return;
     ReadStatus status = ReadStatus::Missing;
     bool clean = true;
     w.WordData = ReadWordFile(QStringLiteral("\\SETTING\\lib.dll"), &status, &clean);

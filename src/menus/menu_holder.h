@@ -273,14 +273,15 @@ private:
 };
 
 // The menu window of the toolbar link: "更多". It also holds the level lists and the phrase
-// library, read whole when it loads, together with the main window's word library.
+// library, read whole together with the main window's word library.
 class Form4 : public platform::Form
 {
 public:
     Form4();
     void Form_Load() override;
-    // Reads \SETTING\lib.dll into the main window's WordData, once per run; the load does it
-    // when the main window stands, start-up before the last lesson opens otherwise.
+    // Reads the level lists, the phrase library and \SETTING\lib.dll (into the main window's
+    // WordData), once per load of this window; the load does it when the main window stands,
+    // start-up before the last lesson opens otherwise.
     void ReadWordLibrary(Form1& w);
 
     platform::Menu MoreSoftware{QStringLiteral("更多")};

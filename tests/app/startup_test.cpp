@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QThread>
@@ -216,16 +217,18 @@ public:
             shown = w.Window()->isVisible();
             lessonOpen = w.AllSenCount > 0;
             treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
+            wordListsRead = !app().Form4().WordSort1.isEmpty();
         }
         return false;
     }
     Form1& w;
-    bool painted = false, shown = false, lessonOpen = false, treeFilled = false;
+    bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false;
 };
 }  // namespace
 
 // The program's own start shows the window with the course tree first and reopens the lesson
-// right after the first paint, ending where a start that opens it at once ends.
+// right after the first paint, ending where a start that opens it at once ends. The word lists
+// are read after the paint too, before the lesson shows its first word.
 TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
 {
     WriteResults(DefaultCourse(), QStringLiteral("^☆第1课^☆第2课^☆第3课^"));
@@ -238,6 +241,11 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     ASSERT_EQ(atOnce.lesson, 2);
     ASSERT_EQ(atOnce.sentence, 2);
 
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/Level"));
+    QFile list(ProgramFolder() + QStringLiteral("/SETTING/Level/S1.dat"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("$apple$");
+    list.close();
     RestartApp();
     // A wait far past the test's, so that only the paint can open the lesson.
     StartUp::OpenLessonAfterFirstPaint(600000);
@@ -255,6 +263,8 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     EXPECT_TRUE(paint.shown);
     EXPECT_TRUE(paint.treeFilled);
     EXPECT_FALSE(paint.lessonOpen);
+    EXPECT_FALSE(paint.wordListsRead);
+    EXPECT_EQ(app().Form4().WordSort1, QStringLiteral("$apple$"));
     EXPECT_EQ(Seen(w), atOnce);
     EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
 }
