@@ -157,6 +157,21 @@ void WordCard::hts()
     RemoveMarkers();
 }
 
+namespace {
+// The next element between open and close searched from position s (1-based): from is its first
+// character and to the closing marker's position. False when either marker is missing.
+bool FindMarked(const QString& text, int s, const QString& open, const QString& close, int& from, int& to)
+{
+    const int a = InStr(s, text, open);
+    const int b = a > 0 ? InStr(a + 1, text, close) : 0;
+    if (b == 0)
+        return false;
+    from = a + int(open.size());
+    to = b;
+    return true;
+}
+}  // namespace
+
 // Each element of one kind from the start: the text between its markers takes the kind's look. An
 // element without its closing marker ends the pass.
 void WordCard::FormatElements(const QString& open, const QString& close, int kind)
@@ -164,17 +179,10 @@ void WordCard::FormatElements(const QString& open, const QString& close, int kin
     platform::RichTextBox& box = w.RichTextBox5;
     const Look& look = kLooks[kind];
     const float r = float(w.DpiRatio);
-    for (int s = 1;;) {
-        const QString text = box.Text();
-        const int a = InStr(s, text, open);
-        if (a == 0)
-            return;
-        const int b = InStr(a + 1, text, close);
-        if (b == 0)
-            return;
-        const int from = a + int(open.size());
+    const QString text = box.Text();
+    for (int s = 1, from = 0, to = 0; FindMarked(text, s, open, close, from, to); s = to) {
         box.SetSelStart(from - 1);
-        box.SetSelLength(b - from);
+        box.SetSelLength(to - from);
         if (*look.font)
             box.SetSelFontName(QString::fromUtf8(look.font));
         box.SetSelFontSize(float(look.size) * r);
@@ -184,7 +192,6 @@ void WordCard::FormatElements(const QString& open, const QString& close, int kin
             box.SetSelItalic(true);
         if (look.bullet)
             box.SetSelBullet(true);
-        s = b;
     }
 }
 
@@ -206,19 +213,15 @@ void WordCard::FormatExamples()
         box.SetSelColor(grey);
     };
     const QString text = box.Text();
-    for (int s = 1;;) {
-        const int a = InStr(s, text, open);
-        if (a == 0)
-            return;
-        const int b = InStr(a + 1, text, close);
-        if (b == 0)
-            return;
-        format(a + int(open.size()), b, true);
-        const int t = InStr(s, text, openT);
-        const int u = t > 0 ? InStr(t + 1, text, closeT) : 0;
-        if (u > 0)
-            format(t + int(openT.size()), u, false);
-        s = u > 0 ? u : b;
+    for (int s = 1, from = 0, to = 0; FindMarked(text, s, open, close, from, to);) {
+        format(from, to, true);
+        int tFrom = 0, tTo = 0;
+        if (FindMarked(text, s, openT, closeT, tFrom, tTo)) {
+            format(tFrom, tTo, false);
+            s = tTo;
+        } else {
+            s = to;
+        }
     }
 }
 

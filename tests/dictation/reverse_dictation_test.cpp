@@ -15,32 +15,19 @@
 using platform::MsgBox;
 
 
-// Reverse dictation on lesson 1 of course "课程甲", the keys typed into its input box with the
-// main window's key preview in place.
-class ReverseDictationTest : public LessonTest
+// Reverse dictation on lesson 1 of course "课程甲", the keys typed into its input box.
+class ReverseDictationTest : public DictationTest
 {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        platform::InstallKeyPreview();
-    }
     void OpenDictation(const QStringList& records, int testMode = 0)
     {
-        WriteLesson(1, records);
-        QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
-        w().WriteTestMode = testMode;
-        w().WriteMode = QStringLiteral("5");
-        Open(1);
-        w().modes.TabImage_Click(ReverseDictationMode);
-        ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+        OpenIn(ReverseDictationMode, records, testMode, QStringLiteral("5"));
     }
     void Type(const QString& keys)
     {
         for (QChar c : keys)
             TypeChar(w().BackText.Widget(), c);
     }
-    void Press(int code) { PressMapKey(w(), code); }
     // The slot of the n-th word (1-based) whose caption is `word`.
     int SlotOf(const QString& word, int n = 1)
     {

@@ -1,10 +1,12 @@
 #include "typing_keys.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QString>
 
 #include "app/form1.h"
+#include "platform/keyboard.h"
 
 namespace {
 // The Qt key of a character typed into a box.
@@ -41,4 +43,22 @@ void PressMapKey(Form1& w, int code)
     w.KeyDown(k, 0);
     k = code;
     w.KeyUp(k, 0);
+}
+
+void DictationTest::SetUp()
+{
+    LessonTest::SetUp();
+    platform::InstallKeyPreview();
+}
+
+void DictationTest::OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode)
+{
+    WriteLesson(1, records);
+    QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
+    w().WriteTestMode = testMode;
+    if (!writeMode.isEmpty())
+        w().WriteMode = writeMode;
+    Open(1);
+    w().modes.TabImage_Click(mode);
+    ASSERT_EQ(w().ModeIndex, mode);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "support/lesson_fixture.h"
 
 class Form1;
 class QWidget;
@@ -9,3 +13,16 @@ class QWidget;
 // with the main window's key preview in place, and a key of the main window's keyboard map.
 void TypeChar(QWidget* target, QChar c);
 void PressMapKey(Form1& w, int code);
+
+// Lesson 1 of course "课程甲" opened in a dictation mode by its tab, with the main window's key
+// preview in place, as the running program receives keys.
+class DictationTest : public LessonTest
+{
+protected:
+    void SetUp() override;
+    // The lesson's records written (its wrong-word file gone), the test (1) or practice (0)
+    // choice and, when given, the write mode set, then the lesson opened and the mode's tab
+    // clicked.
+    void OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode = {});
+    void Press(int code) { PressMapKey(w(), code); }
+};

@@ -20,27 +20,12 @@ const QString kCourseResults = QStringLiteral("SETTING/Results/课程甲.dat");
 
 }  // namespace
 
-// Word dictation on a lesson of course "课程甲", typed through the typing box with the main
-// window's key preview in place, as the running program receives keys.
-class WordDictationTest : public LessonTest
+// Word dictation on a lesson of course "课程甲", typed through the typing box.
+class WordDictationTest : public DictationTest
 {
 protected:
-    void SetUp() override
-    {
-        LessonTest::SetUp();
-        platform::InstallKeyPreview();
-    }
-
     // Lesson 1 of the course, in practice (0) or test (1), shown in word dictation by its tab.
-    void OpenDictation(const QStringList& records, int testMode = 0)
-    {
-        WriteLesson(1, records);
-        QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
-        w().WriteTestMode = testMode;
-        Open(1);
-        w().modes.TabImage_Click(WordDictationMode);
-        ASSERT_EQ(w().ModeIndex, WordDictationMode);
-    }
+    void OpenDictation(const QStringList& records, int testMode = 0) { OpenIn(WordDictationMode, records, testMode); }
     // Keys typed into the typing box, or where the keyboard focus is at each key.
     void Type(const QString& keys, bool whereFocused = false)
     {
@@ -50,7 +35,6 @@ protected:
             TypeChar(target, c);
         }
     }
-    void Press(int code) { PressMapKey(w(), code); }
     bool IsBlank(int k) { return w().WriteWordLine(k).Visible(); }
     QString Score() { return w().SenFractionLabel.Caption(); }
     QString Banner() { return w().Label1(kDictationDoneText).Caption(); }
