@@ -15,12 +15,13 @@ bench::LessonFolder& Folder()
     return *folder;
 }
 
-// A word library of 20,000 entries "$w<n>[ph]义<n>".
+// A word library of 20,000 entries "$word<n>[ph]义<n>": it holds the lesson's words, as a
+// learner's library holds the words of the lessons studied.
 QString BigLibrary()
 {
     QString library = QStringLiteral("$");
     for (int n = 0; n < 20000; ++n)
-        library += QStringLiteral("w%1[ph]义%1$").arg(n);
+        library += QStringLiteral("word%1[ph]义%1$").arg(n);
     return library;
 }
 

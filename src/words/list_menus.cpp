@@ -217,5 +217,5 @@ void Words::CloseWordList_Click()
 // The word goes to the online dictionary chosen in the dictionary menu.
 void Words::LookUpOnline(const QString& word)
 {
-    Q_UNUSED(word);
+    w.wordcard.OpenOnlineDictionary(word);
 }

@@ -2,6 +2,8 @@
 
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
 #include "platform/vb.h"
 #include "textview/controls.h"
 
@@ -199,4 +201,18 @@ TEST_F(WordsTest, BrowseSentenceWordsArePicked)
     w().RecordWordLabel.MouseUp(6, platform::vbLeftButton, 0, 0, 0);
     EXPECT_EQ(w().SenCurrentWord, 6);
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("sat"));
+}
+
+// The list menu's online look-up hands the current word to the dictionary chosen in the word menu.
+TEST_F(ListRows, OnlineLookUpOpensTheChosenDictionary)
+{
+    ClickRow(w().EnglishClickLabel, 2);
+    ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+    platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site0"),
+                          QStringLiteral("https://d0.example"));
+    w().DicIndex = QStringLiteral("0");
+    platform::ShellOpenLog().clear();
+    a().Form2().WebListWord(1).Click();
+    EXPECT_EQ(platform::ShellOpenLog(), QStringList{QStringLiteral("https://d0.example/dog")});
+    platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
 }
