@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/dictation_options.h"
+#include "menus/exercise_options.h"
 #include "menus/menu_holder.h"
 
 void Menus::connect()
@@ -9,6 +11,8 @@ void Menus::connect()
     ConnectReadingOptions();
     ConnectReadingFlow();
     ConnectDisplaySwitches();
+    DictationOptions(w).connect();
+    ExerciseOptions(w).connect();
 }
 
 // The settings icon Image10(index) of a mode panel pops up that mode's options menu at the

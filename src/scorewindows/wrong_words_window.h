@@ -12,4 +12,6 @@ public:
         SetBorderStyle(0);
         SetToolWindow(true);
     }
+    // Refreshes the word list; it comes with the score windows.
+    void Command1_Click() {}
 };

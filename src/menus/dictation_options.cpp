@@ -1,0 +1,187 @@
+#include "menus/dictation_options.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "dictation/controls.h"
+#include "lesson/controls.h"
+#include "menus/menu_holder.h"
+#include "menus/option_groups.h"
+#include "platform/msgbox.h"
+#include "scorewindows/wrong_words_window.h"
+#include "sentence/controls.h"
+
+namespace {
+constexpr int kPassMarks[] = {60, 70, 80, 90, 100};
+
+// Practice and test each tick the same item in both practice/test groups.
+void TickPracticeOrTest(Form2& m, int item)
+{
+    for (MenuArray* group : {&m.BackTestSet, &m.PenStudySet}) {
+        (*group)(item).Checked = true;
+        (*group)(1 - item).Checked = false;
+    }
+}
+
+// The continue tip stands right of the word's done marker.
+void PlaceContinueTip(Form1& w)
+{
+    const platform::PictureBox& done = w.Picture7(kDictationWordDone);
+    w.Picture7(kDictationContinueTip).SetLeft(done.Left() + done.Width() + 30 * w.DpiRatio);
+}
+}  // namespace
+
+// The handlers hold no state of their own: each click runs on a fresh handler object.
+void DictationOptions::connect()
+{
+    Form2& m = app().Form2();
+    Form1& w = this->w;
+    for (int i = 0; i <= 1; ++i) {
+        m.BackTestSet(i).Click = [&w, i] { DictationOptions(w).BackTestSet_Click(i); };
+        m.PenStudySet(i).Click = [&w, i] { DictationOptions(w).PenStudySet_Click(i); };
+    }
+    for (int i = 0; i <= 4; ++i)
+        m.SetPass(i).Click = [&w, i] { DictationOptions(w).SetPass_Click(i); };
+    for (int i = 2; i <= 4; ++i)
+        m.SetBackPass(i).Click = [&w, i] { DictationOptions(w).SetBackPass_Click(i); };
+    m.WordMode1.Click = [&w] { DictationOptions(w).WordMode1_Click(); };
+    m.PenMode2.Click = [&w] { DictationOptions(w).PenMode2_Click(); };
+}
+
+void DictationOptions::BackTestSet_Click(int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    Index == 0 ? hst() : hsk();
+    app().Form2().RememberOption(app().Form2().BackTestSet, choice::BackTestSet, Index);
+}
+
+void DictationOptions::PenStudySet_Click(int Index)
+{
+    if (Index < 0 || Index > 1)
+        return;
+    Index == 0 ? wpt() : wpk();
+    app().Form2().RememberOption(app().Form2().PenStudySet, choice::PenStudySet, Index);
+}
+
+void DictationOptions::hst() { PracticeMode(true); }
+void DictationOptions::wpt() { PracticeMode(false); }
+void DictationOptions::hsk() { TestMode(true); }
+void DictationOptions::wpk() { TestMode(false); }
+
+// Practice: no score bar, the automatic-hint items back, the score items hidden. The word-dictation
+// side also gives back "填写设置"; with automatic hints on it runs the hint once, 10 ms later.
+void DictationOptions::PracticeMode(bool reverse)
+{
+    Form2& m = app().Form2();
+    if (!reverse)
+        m.WriteSetNum(2).Enabled = true;
+    TickPracticeOrTest(m, 0);
+    w.Picture7(kDictationStrip).SetVisible(false);
+    w.Label1(kDictationProgress).SetVisible(true);
+    for (platform::Menu* item : {&m.WriteSet0, &m.WriteSetList(0), &m.WriteSetList(1), &m.ms7})
+        item->Visible = false;
+    w.WriteTestMode = 0;
+    w.dictation.SetModeCommand();
+    w.Picture7(kScoredMark).SetVisible(false);
+    m.OpenAutoCue.Visible = true;
+    const bool hintsOn = m.OpenAutoCue.Caption != QStringLiteral("开启自动提示");
+    m.CueOption.Visible = hintsOn;
+    if (hintsOn && !reverse) {
+        w.Timer20.SetInterval(10);
+        w.Timer20.SetEnabled(true);
+    }
+    m.rvt.Visible = true;
+    PlaceContinueTip(w);
+    if (reverse)
+        w.Picture7(kReverseScoreBadge).SetVisible(false);
+    if (reverse || w.AutoCueMode != 0) {
+        for (int k : {1, 2, 3})
+            m.SetBackPass(k).Visible = false;
+        m.SetBackPass(4).Visible = true;
+    }
+}
+
+// Test: the word-dictation sentence starts again, the score bar and score items show, the hint
+// items go. "设置过关分数" stays hidden, so every scored sentence passes.
+void DictationOptions::TestMode(bool reverse)
+{
+    Form2& m = app().Form2();
+    if (!reverse)
+        m.WriteSetNum(2).Enabled = false;
+    w.dictation.WriteToRest();
+    TickPracticeOrTest(m, 1);
+    w.Picture7(kDictationStrip).SetVisible(true);
+    w.Label1(kDictationProgress).SetVisible(false);
+    for (platform::Menu* item : {&m.WriteSetList(0), &m.WriteSetList(1), &m.ms7})
+        item->Visible = true;
+    w.WriteTestMode = 1;
+    w.dictation.SetModeCommand();
+    w.Picture7(kScoredMark).SetVisible(!w.S4.isEmpty());
+    for (platform::Menu* item : {&m.OpenAutoCue, &m.CueOption, &m.rvt})
+        item->Visible = false;
+    w.WordCuePicture.SetVisible(false);
+    PlaceContinueTip(w);
+    if (reverse)
+        w.Picture7(kReverseScoreBadge).SetVisible(!w.S4.isEmpty());
+    m.SetBackPass(1).Visible = false;
+    for (int k : {2, 3, 4})
+        m.SetBackPass(k).Visible = true;
+}
+
+// Both pass-mark menus tick the same mark; one value serves both screens.
+void DictationOptions::SetPass_Click(int Index)
+{
+    if (Index < 0 || Index > 4)
+        return;
+    Form2& m = app().Form2();
+    for (MenuArray* group : {&m.SetPass, &m.WriteFraSet})
+        for (int k = 0; k <= 4; ++k)
+            (*group)(k).Checked = k == Index;
+    w.SetFraction = kPassMarks[Index];
+    m.RememberOption(m.SetPass, choice::SetPass, Index);
+}
+
+void DictationOptions::SetBackPass_Click(int Index)
+{
+    switch (Index) {
+    case 2:
+        w.playback.VoicePause();
+        platform::MsgBox(QStringLiteral("听写中使用词义、音标等提示一次扣除1-3分，使用单词提示一次扣除5-15分，使用整句提示一次扣除30-"
+                                        "70分，错误一次扣除3-10分（所扣除分数均根据句长而定）。"),
+                         platform::vbInformation, QStringLiteral("评分标准"));
+        break;
+    case 3: w.scorewindows.ShowResults(); break;
+    case 4:
+        app().Form31().Show(platform::vbModeless, &w);
+        app().Form31().Command1_Click();
+        break;
+    default: break;
+    }
+}
+
+// The hidden spelling-way items switch between word dictation and free spelling directly.
+void DictationOptions::WordMode1_Click()
+{
+    SpellingWay(SentenceTypingMode);
+}
+
+void DictationOptions::PenMode2_Click()
+{
+    SpellingWay(WordDictationMode);
+}
+
+void DictationOptions::SpellingWay(int mode)
+{
+    Form2& m = app().Form2();
+    const bool sentence = mode == SentenceTypingMode;
+    w.WriteWordModePicture.SetVisible(!sentence);
+    w.WriteModePicture.SetVisible(sentence);
+    w.ModeIndex = mode;
+    w.TabImage(WordDictationMode).SetVisible(!sentence);
+    w.TabImage(SentenceTypingMode).SetVisible(sentence);
+    m.WordMode1.Checked = m.PenMode1.Checked = sentence;
+    m.WordMode2.Checked = m.PenMode2.Checked = !sentence;
+    w.WriteMode = sentence ? QStringLiteral("1") : QStringLiteral("2");
+    w.modes.SetFoc();
+    w.WordCuePicture.SetVisible(false);
+}
