@@ -2,9 +2,11 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
+#include "wordcard/word_menu.h"
 
 namespace {
 using Card = WordPictureForm;
@@ -28,6 +30,10 @@ bool IsKey(int index)
 
 void WordCard::connect()
 {
+    Form2& m = app().Form2();
+    for (int i = 0; i <= 3; ++i)
+        m.WordDic(i).Click = [this, i] { WordDic_Click(i); };
+    WordMenuActions(w).connect();
 }
 
 // The card's handlers are given when the card loads, at start-up; the card is never unloaded.
@@ -164,10 +170,11 @@ void WordCard::MoreImage_MouseUp()
     w.ViewMode = 1;
 }
 
-// Hides the return tip of the word-browse screen; the word menu itself comes with the menu window.
+// Hides the return tip of the word-browse screen and opens the word menu.
 void WordCard::MoreImage_Click()
 {
     w.Picture7(kBrowseReturnTip).SetVisible(false);
+    WordMenuActions(w).WordMoreSet();
 }
 
 // The headword's star tip is placed once per hover and kept inside the card; a part's star tip

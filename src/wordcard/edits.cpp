@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "menus/option_groups.h"
 #include "platform/msgbox.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
@@ -173,7 +174,10 @@ void WordCard::OpenOnlineDictionary(const QString& word)
 void WordCard::WordDic_Click(int Index)
 {
     Form2& menus = app().Form2();
+    if (Index < 0 || Index > 3)
+        return;
     for (int k = 0; k <= 3; ++k)
         menus.WordDic(k).Checked = k == Index;
     w.DicIndex = QString::number(Index);
+    menus.RememberOption(menus.WordDic, choice::WordDic, Index);
 }
