@@ -67,7 +67,8 @@ void StartUp::FirstDayOfUse()
         w.StudyDate = int(days + 1);
 }
 
-// Fields 1, 2, 3, 8 and 72: where the learner was. Opening the lesson comes later.
+// Fields 1, 2, 3, 8, 33 and 72: where the learner was. Opening the lesson comes later; the
+// dictation sub-mode is read first, so that the lesson opens on the chosen dictation screen.
 void StartUp::CoursePosition()
 {
     if (NumberInto(1, w.NodeIndex)) {
@@ -79,6 +80,7 @@ void StartUp::CoursePosition()
         w.ReturnMode = w.ModeIndex;
         w.MaxLayoutMode = w.ModeIndex;
     }
+    Field(33, w.WriteMode);
     QString text;
     if (Field(8, text) && IsNumeric(text))
         w.ClickMode = CInt(Val(text));

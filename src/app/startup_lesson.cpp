@@ -256,10 +256,9 @@ void StartUp::TypingLines()
     }
 }
 
-// Field 33: the dictation sub-mode; the fill-in player placed at the sentence and paused.
+// The panel of the dictation sub-mode; the fill-in player placed at the sentence and paused.
 void StartUp::DictationPanels()
 {
-    Field(33, w.WriteMode);
     if (w.ModeIndex == SentenceTypingMode) {
         w.WriteModePicture.SetVisible(true);
         w.WriteWordModePicture.SetVisible(false);

@@ -66,6 +66,24 @@ TEST_F(StartUpTest, SecondStartReopensLessonSentenceAndMode)
     EXPECT_EQ(w.BookLessonCountLabel.Caption(), QStringLiteral("3"));
 }
 
+// The saved dictation sub-mode decides the screen that the saved dictation mode opens on, and
+// that screen alone is shown.
+TEST_F(StartUpTest, SavedDictationModeOpensTheScreenOfTheSavedSubMode)
+{
+    const struct {
+        const char* mode;
+        const char* writeMode;
+        int shown;
+    } cases[] = {{"4", "5", ReverseDictationMode}, {"11", "1", SentenceTypingMode}, {"7", "2", WordDictationMode}};
+    for (const auto& c : cases) {
+        Form1& w = StartWithSettings({{3, QString::fromUtf8(c.mode)}, {33, QString::fromUtf8(c.writeMode)}});
+        EXPECT_EQ(w.ModeIndex, c.shown) << "mode " << c.mode << ", sub-mode " << c.writeMode;
+        EXPECT_EQ(w.BackModePicture.Visible(), c.shown == ReverseDictationMode) << c.mode;
+        EXPECT_EQ(w.WriteModePicture.Visible(), c.shown == SentenceTypingMode) << c.mode;
+        EXPECT_EQ(w.WriteWordModePicture.Visible(), c.shown == WordDictationMode) << c.mode;
+    }
+}
+
 TEST_F(StartUpTest, SavedLessonWhoseFileWasDeletedOpensTheDefaultCourse)
 {
     Form1& first = Start();
