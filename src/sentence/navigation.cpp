@@ -105,8 +105,6 @@ void Sentence::RestartOrderingAndDictation()
     w.OrderExpectIndex = 0;
     w.exercises.OrderNextWord();
     w.OrderWrongNum = 0;
-    w.BackWordIndex = 0;
-    w.dictation.FindNextBack();
     w.Picture7(kOrderingDoneBanner).SetVisible(false);
     for (int i = 1; i <= w.SenWriteWordCount; ++i) {
         w.ShowClickLabel(i).SetBackColor(w.AllWordTextPicture.BackColor());
@@ -121,6 +119,10 @@ void Sentence::RestartOrderingAndDictation()
     w.dictation.SetWritePicture();
     w.Picture7(kReverseDoneBanner).SetWidth(w.Label1(kReverseDoneText).Width() + 180 * w.DpiRatio);
     w.ModeShape(kReverseDoneFrame).SetWidth(w.Picture7(kReverseDoneBanner).Width());
+    // The pointer search last: a sentence without a word to type is complete at once, and its
+    // completion prompt must stay up.
+    w.BackWordIndex = 0;
+    w.dictation.FindNextBack();
 }
 
 // The last-sentence buttons stand over the next buttons at the last sentence, the first-sentence
