@@ -1,18 +1,13 @@
 #include "dictation/dictation.h"
 
+#include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "common/strings.h"
 
-void Dictation::SetWriteSenEnglishLabel()
-{
-}
-
-void Dictation::SetWriteSenLayout()
-{
-}
-
 // A request for any dictation screen lands on the screen of the chosen sub-mode WriteMode
-// ("1" free spelling, "2" word dictation, "5" reverse dictation); only its tab stays shown.
+// ("1" free spelling, "2" word dictation, "5" reverse dictation); only its tab stays shown and
+// the three sub-mode menus tick its item.
 void Dictation::ApplyWriteMode()
 {
     const int mode = w.ModeIndex;
@@ -23,6 +18,10 @@ void Dictation::ApplyWriteMode()
         for (int tab : {WordDictationMode, SentenceTypingMode, ReverseDictationMode})
             if (tab != w.ModeIndex)
                 w.TabImage(tab).SetVisible(false);
+        const int item = sub == 2 ? 0 : sub == 5 ? 1 : 2;
+        Form2& m = app().Form2();
+        for (MenuArray* menu : {&m.LookWriteModeSet, &m.BackWriteModeSet, &m.PenWriteModeSet})
+            (*menu)(item).Checked = true;
     }
     if (w.ModeIndex == SentenceTypingMode || w.ModeIndex == WordDictationMode) {
         w.WriteModePicture.SetVisible(w.ModeIndex == SentenceTypingMode);
@@ -81,10 +80,3 @@ void Dictation::SetModeCommand()
     back(7).SetVisible(!test);
 }
 
-void Dictation::WriteNextText()
-{
-}
-
-void Dictation::WriteBackText()
-{
-}

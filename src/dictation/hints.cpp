@@ -20,11 +20,16 @@ void Dictation::ChargeScore(double points)
 }
 
 // Reads a token of the sentence and fills the word card with its word.
-void Dictation::ReadHintWord(int token)
+void wordbox::ReadHintWord(Form1& w, int token)
 {
     w.WordTokenIndex = token;
     w.words.GetWordToken();
     w.wordcard.FindWord(w.WordTokenBase);
+}
+
+void Dictation::ReadHintWord(int token)
+{
+    wordbox::ReadHintWord(w, token);
 }
 
 // The word the hint keys serve in each mode.
@@ -57,7 +62,7 @@ void Dictation::PlaceReverseHintPanel()
     w.WordCuePicture.SetTop(w.Picture7(kReverseInputArea).Top() + 2160 * w.DpiRatio);
 }
 
-void Dictation::KeepHintPanelInside()
+void wordbox::KeepHintPanelInside(Form1& w)
 {
     platform::PictureBox& panel = w.WordCuePicture;
     const double margin = 180 * w.DpiRatio;
@@ -65,20 +70,35 @@ void Dictation::KeepHintPanelInside()
         panel.SetLeft(w.Width() - panel.Width() - margin);
 }
 
-// One more first letter per press, back to one after the whole word.
-void Dictation::NextHintLetter()
+void Dictation::KeepHintPanelInside()
 {
-    const int length = Len(CardText(0));
+    wordbox::KeepHintPanelInside(w);
+}
+
+// One more first letter per press, back to one after the whole word.
+void wordbox::NextHintLetter(Form1& w)
+{
+    const int length = Len(HintCardText(0));
     w.wnt = w.wnt + 1;
     if (w.wnt > length)
         w.wnt = 1;
 }
 
+void Dictation::NextHintLetter()
+{
+    wordbox::NextHintLetter(w);
+}
+
 // The whole-word hint costs more the fewer letter words the sentence has.
-void Dictation::WholeWordCharge()
+void wordbox::WholeWordCharge(Form1& w)
 {
     w.WordCueCountLabel.SetCaption(CStr(Val(w.WordCueCountLabel.Caption()) + 1));
-    ChargeScore(wordbox::BandCharge(w, 15, 10, 5));
+    w.dictation.ChargeScore(BandCharge(w, 15, 10, 5));
+}
+
+void Dictation::WholeWordCharge()
+{
+    wordbox::WholeWordCharge(w);
 }
 
 // A hint of the panel for the word in hand in word dictation (4), sentence recall (8) and reverse
@@ -115,11 +135,16 @@ bool Dictation::IsHintPanelMode() const
            w.ModeIndex == ReverseDictationMode;
 }
 
-QString Dictation::CardText(int row) const
+QString wordbox::HintCardText(int row)
 {
     WordPictureForm& card = app().WordPictureForm();
     return row == 0 ? card.WordEnglishTextLabel.Caption()
                     : row == 1 ? card.WordChineseTextLabel.Caption() : card.WordPronTextLabel.Caption();
+}
+
+QString Dictation::CardText(int row) const
+{
+    return wordbox::HintCardText(row);
 }
 
 void Dictation::MeaningHint()
@@ -257,15 +282,20 @@ void Dictation::AcceptShownWord()
 // Reverse dictation: the hidden word stands uncovered and the pointer goes to the next one.
 void Dictation::AcceptReverseWord()
 {
+    wordbox::AcceptReverseWord(w);
+}
+
+void wordbox::AcceptReverseWord(Form1& w)
+{
     const platform::VbColor page = w.AllWordTextPicture.BackColor();
     const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
     w.BackLabel(w.BackWordIndex).SetBackColor(page);
     w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
     w.BackText.SetText(QString());
     w.BackLetterCount = 0;
-    FindNextBack();
+    w.dictation.FindNextBack();
     w.Picture7(kReversePointer).SetVisible(false);
-    SetBackNo();
+    w.dictation.SetBackNo();
     platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\WordRight.wav")));
     for (int i = 1; i <= w.SenWordCount; ++i)
         if (w.BackLabel(i).BackColor() == mask)

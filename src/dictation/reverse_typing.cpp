@@ -202,20 +202,25 @@ void Dictation::ConfirmTypedWord()
 // next one fills it, and on a complete sentence they go on. Test mode takes keys only.
 void Dictation::FillFromKey(bool wholeWord)
 {
+    FillPointedWord(w, wholeWord, wholeWord ? 11 : 10);
+}
+
+void wordbox::FillPointedWord(Form1& w, bool wholeWord, int actionCode)
+{
     SetContinueText(w, QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
     w.wordcard.HideCard();
-    w.FillActionCode = wholeWord ? 11 : 10;
+    w.FillActionCode = actionCode;
     if (w.WriteTestMode == 1) {
         TellUseKeyboard();
         return;
     }
     w.Picture7(kReversePointer).SetVisible(true);
-    SetBackLevel();
+    w.dictation.SetBackLevel();
     if (w.Picture7(kReverseDoneBanner).Visible()) {
         w.playback.NextSentenceOrEnd();
     } else if (w.Picture7(kReverseContinueBanner).Visible()) {
         w.BackLabel(w.BackWordIndex).SetMousePointer(platform::vbArrow);
-        AcceptReverseWord();
+        AcceptReverseWord(w);
     } else {
         const QString word = PointedWord(w);
         w.BackLetterCount = wholeWord ? Len(word) : qMin(w.BackLetterCount + 1, Len(word));

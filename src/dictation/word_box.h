@@ -44,4 +44,19 @@ void ShowBannerText(Form1& w, const QString& text);
 // names the step after it (LessonEndAction, set here).
 QString CompletionText(Form1& w, bool reverse);
 
+// The hint panel's word: token `token` of the sentence read and its word on the word card; the
+// card's word (0), meaning (1) or phonetic (2); one more first letter (wnt), back to one after
+// the whole word; the panel kept inside the window's right edge; the whole-word charge.
+void ReadHintWord(Form1& w, int token);
+QString HintCardText(int row);
+void NextHintLetter(Form1& w);
+void KeepHintPanelInside(Form1& w);
+void WholeWordCharge(Form1& w);
+
+// Reverse dictation: the pointed word stands uncovered and the pointer goes on; the fill of the
+// pointed word by key or mouse (whole or one more letter, or the confirm or the next sentence
+// once it stands whole), refused in test mode; `actionCode` words the completion prompt.
+void AcceptReverseWord(Form1& w);
+void FillPointedWord(Form1& w, bool wholeWord, int actionCode);
+
 }  // namespace wordbox

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "dictation/panel_design.h"
+#include "dictation/screen_handlers.h"
 #include "dictation/word_box.h"
 #include "menus/menu_holder.h"
 #include "wordcard/level_tip.h"
@@ -128,6 +129,9 @@ void Dictation::connect()
     ConnectWordBar();
     DesignReversePanel(w);
     ConnectReverseBox();
+    ConnectOptionMenus(w);
+    ConnectFreeSpelling(w);
+    ConnectReverseMouse(w);
 }
 
 // Every change of the box, typed or set: the separator confirms a complete word, a box as long

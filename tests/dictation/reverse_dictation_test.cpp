@@ -184,3 +184,64 @@ TEST_F(ReverseDictationTest, TestModeScoresAndRefusesFillKeys)
     EXPECT_EQ(Prompt(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
     EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/课程甲.dat")), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
 }
+
+// A sentence without a word to type is complete as it is shown: its completion prompt stays up
+// and Space goes on.
+TEST_F(ReverseDictationTest, ASentenceWithoutWordsIsCompleteAtOnce)
+{
+    OpenDictation({Sen(QStringLiteral("123 456."), QStringLiteral("数字。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    EXPECT_TRUE(Complete());
+    Type(QStringLiteral(" "));
+    EXPECT_EQ(w().f, 2);
+    EXPECT_FALSE(Complete());
+}
+
+// The mouse fills the pointed word in practice: each click into the box one letter more, the fill
+// button the whole word, the next click confirms it; in test mode both only tell the learner to
+// use the keyboard.
+TEST_F(ReverseDictationTest, TheMouseFillsThePointedWordInPracticeOnly)
+{
+    const QStringList lesson = {Sen(QStringLiteral("Cats sleep."), QStringLiteral("猫睡觉。")),
+                                Sen(QStringLiteral("Go."), QStringLiteral("走。"))};
+    OpenDictation(lesson);
+    const int cats = SlotOf(QStringLiteral("Cats"));
+    for (int n = 1; n <= 3; ++n)
+        w().BackText.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().BackText.Text(), QStringLiteral("Cat"));
+    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().BackText.Text(), QStringLiteral("Cats"));
+    ASSERT_TRUE(Waiting());
+    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_FALSE(Hidden(cats));
+    EXPECT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("sleep")));
+
+    OpenDictation(lesson, 1);
+    MsgBox::script().Clear();
+    w().BackText.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().BackText.Text(), QString());
+    ASSERT_EQ(MsgBox::script().shown.size(), 2u);
+    EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("测试模式下请使用键盘进行输入"));
+}
+
+// A left click on a hidden slot points at it and opens its hints; a right click on a shown word
+// hides it again.
+TEST_F(ReverseDictationTest, SlotClicksPointAndHideAgain)
+{
+    OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
+                   Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    const int here = SlotOf(QStringLiteral("here"));
+    w().BackLabel.MouseUp(here, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(w().BackWordIndex, here);
+    EXPECT_TRUE(w().BackPointMode);
+    EXPECT_TRUE(w().WordCuePicture.Visible());
+    Type(QStringLiteral("here "));
+    EXPECT_FALSE(Hidden(here));
+    w().BackLabel.MouseUp(here, platform::vbRightButton, 0, 0, 0);
+    EXPECT_TRUE(Hidden(here));
+    const int dot = SlotOf(QStringLiteral("."));
+    if (dot > 0) {
+        w().BackLabel.MouseUp(dot, platform::vbRightButton, 0, 0, 0);
+        EXPECT_FALSE(Hidden(dot)) << "a mark is never hidden";
+    }
+}

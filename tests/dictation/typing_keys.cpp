@@ -22,6 +22,7 @@ int QtKeyOf(QChar c)
     case u'=': return Qt::Key_Equal;
     case u'\\': return Qt::Key_Backslash;
     case u'-': return Qt::Key_Minus;
+    case u'\r': return Qt::Key_Return;
     default: return Qt::Key_unknown;
     }
 }

@@ -1,0 +1,108 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "platform/vb.h"
+#include "typing_keys.h"
+
+// Free spelling on lesson 1 of course "课程甲", typed into its typing box.
+class FreeSpellingTest : public DictationTest
+{
+protected:
+    void OpenSpelling(const QStringList& records) { OpenIn(SentenceTypingMode, records, 0, QStringLiteral("1")); }
+    void Type(const QString& keys)
+    {
+        for (QChar c : keys)
+            TypeChar(w().WriteText.Widget(), c);
+    }
+    bool Done() { return w().Picture7(kTypingDoneTip).Visible(); }
+    QStringList Lesson() const
+    {
+        return {Sen(QStringLiteral("Hello world."), QStringLiteral("你好世界。")),
+                Sen(QStringLiteral("It's 5 o'clock."), QStringLiteral("五点了。"))};
+    }
+};
+
+// Only letters count, case-folded and in order: a wrong check selects the first wrong letter
+// (or leaves the caret at the end when letters are missing); a right one shows the banner and
+// counts a sentence.
+TEST_F(FreeSpellingTest, EnterChecksTheTypedLetters)
+{
+    const struct {
+        const char* typed;
+        bool right;
+        int selStart, selLength;
+    } cases[] = {
+        {"hello, WORLD", true, 12, 0},
+        {"Hello worl", false, 10, 0},
+        {"Hello worldx", false, 11, 1},
+        {"Hellp world", false, 4, 1},
+    };
+    for (const auto& c : cases) {
+        OpenSpelling(Lesson());
+        const double sentences = w().WriteSenCount;
+        Type(QString::fromUtf8(c.typed));
+        Type(QStringLiteral("\r"));
+        EXPECT_EQ(Done(), c.right) << c.typed;
+        EXPECT_EQ(w().WriteSenCount, sentences + (c.right ? 1 : 0)) << c.typed;
+        if (!c.right) {
+            EXPECT_EQ(w().WriteText.SelStart(), c.selStart) << c.typed;
+            EXPECT_EQ(w().WriteText.SelLength(), c.selLength) << c.typed;
+        }
+        EXPECT_EQ(w().WriteText.Text(), QString::fromUtf8(c.typed)) << "Enter is no text";
+    }
+}
+
+// With the banner up Enter goes on without a check; each separator typed counts a word.
+TEST_F(FreeSpellingTest, EnterOnTheBannerGoesOnAndSeparatorsCountWords)
+{
+    OpenSpelling(Lesson());
+    const double words = w().WriteWordCount;
+    Type(QStringLiteral("hello world.\r"));
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(w().WriteWordCount, words + 2);
+    Type(QStringLiteral("\r"));
+    EXPECT_EQ(w().f, 2);
+    EXPECT_FALSE(Done());
+    EXPECT_EQ(w().WriteText.Text(), QString());
+}
+
+// The sentence box masks every letter and keeps every other character in its place.
+TEST_F(FreeSpellingTest, TheMaskHidesLettersOnly)
+{
+    OpenSpelling(Lesson());
+    w().WriteEnglishCheck = 0;
+    Press(platform::vbKeyDown);
+    EXPECT_EQ(w().f, 2);
+    w().dictation.SetWriteSenEnglishLabel();
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("__'_ 5 _'_____."));
+}
+
+// F8 fills one character of the sentence at a time and shows the banner at the end; F7 takes the
+// last one back and the banner down.
+TEST_F(FreeSpellingTest, FillAndDeleteWorkCharacterByCharacter)
+{
+    OpenSpelling(Lesson());
+    const QString sentence = QStringLiteral("Hello world.");
+    for (int n = 1; n <= sentence.size(); ++n) {
+        Press(platform::vbKeyF8);
+        EXPECT_EQ(w().WriteText.Text(), sentence.left(n));
+    }
+    EXPECT_TRUE(Done());
+    Press(platform::vbKeyF7);
+    EXPECT_EQ(w().WriteText.Text(), sentence.left(sentence.size() - 1));
+    EXPECT_FALSE(Done());
+    w().WriteText.SetText(QStringLiteral("Helloworld"));
+    w().WriteText.SetSelStart(10);
+    Press(platform::vbKeyF8);
+    EXPECT_EQ(w().WriteText.Text(), sentence.left(11)) << "the fill counts characters, not letters";
+}
+
+// Every English hint costs 10 of the sentence score, never below 0.
+TEST_F(FreeSpellingTest, EnglishHintsChargeDownToZero)
+{
+    OpenSpelling(Lesson());
+    for (int i = 0; i < 11; ++i)
+        Press(platform::vbKeyF10);
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("11"));
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hello world."));
+}

@@ -1,0 +1,129 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "typing_keys.h"
+#include "wordcard/level_tip.h"
+
+using platform::MsgBox;
+
+// The option menus of the dictation screens, clicked as the learner clicks their items.
+class DictationOptionsTest : public DictationTest
+{
+protected:
+    void OpenWordDictation(int testMode = 0)
+    {
+        OpenIn(WordDictationMode, {Sen(QStringLiteral("The cat sat."), QStringLiteral("猫坐着。"))}, testMode);
+    }
+    Form2& menus() { return app().Form2(); }
+};
+
+// Every sub-mode menu opens the same screen for the same item, the three menus tick it, and only
+// its tab stays on the tab strip. Item 1 opens reverse dictation and item 2 free spelling.
+TEST_F(DictationOptionsTest, SubModeItemsOpenTheirScreenInEveryMenu)
+{
+    const struct {
+        int item, mode;
+        const char* writeMode;
+    } screens[] = {{1, ReverseDictationMode, "5"}, {2, SentenceTypingMode, "1"}, {0, WordDictationMode, "2"}};
+    OpenWordDictation();
+    for (MenuArray* menu : {&menus().LookWriteModeSet, &menus().BackWriteModeSet, &menus().PenWriteModeSet}) {
+        for (const auto& s : screens) {
+            (*menu)(s.item).Click();
+            EXPECT_EQ(w().ModeIndex, s.mode) << "item " << s.item;
+            EXPECT_EQ(w().WriteMode, QString::fromUtf8(s.writeMode));
+            for (MenuArray* other : {&menus().LookWriteModeSet, &menus().BackWriteModeSet, &menus().PenWriteModeSet})
+                for (int i = 0; i <= 2; ++i)
+                    EXPECT_EQ((*other)(i).Checked, i == s.item) << "item " << s.item << " ticks " << i;
+            for (int tab : {WordDictationMode, SentenceTypingMode, ReverseDictationMode})
+                EXPECT_EQ(w().TabImage(tab).Visible(), tab == s.mode) << "tab " << tab;
+            EXPECT_EQ(w().BackModePicture.Visible(), s.mode == ReverseDictationMode);
+            EXPECT_EQ(w().WriteModePicture.Visible(), s.mode == SentenceTypingMode);
+            EXPECT_EQ(w().WriteWordModePicture.Visible(), s.mode == WordDictationMode);
+        }
+    }
+    menus().PenWriteModeSet(1).Click();
+    w().modes.TabImage_Click(WordDictationMode);
+    EXPECT_EQ(w().ModeIndex, ReverseDictationMode) << "a later request for a dictation screen keeps the choice";
+}
+
+// Both dictation menus show the one hint order; the second order gives the meaning at step 4.
+TEST_F(DictationOptionsTest, HintOrderIsSharedByBothMenus)
+{
+    OpenWordDictation();
+    menus().BackOrderNum(1).Click();
+    EXPECT_EQ(w().CueOrderMode, 2);
+    EXPECT_TRUE(menus().CueOrderNum(1).Checked);
+    EXPECT_FALSE(menus().CueOrderNum(0).Checked);
+    EXPECT_EQ(w().ah1, 4);
+    EXPECT_LT(w().CueOrderPicture(3).Top(), w().CueOrderPicture(1).Top()) << "the reading row stands above the meaning";
+    menus().CueOrderNum(0).Click();
+    EXPECT_EQ(w().CueOrderMode, 1);
+    EXPECT_TRUE(menus().BackOrderNum(0).Checked);
+    EXPECT_FALSE(menus().BackOrderNum(1).Checked);
+    EXPECT_EQ(w().ah1, 1);
+}
+
+// A ticked kind shows its hint at once and an unticked one returns its slot to the key caption;
+// switched on, automatic hints give the ticked kinds 10 ms later, for the word at the box.
+TEST_F(DictationOptionsTest, AutomaticHintsShowTheTickedKinds)
+{
+    OpenWordDictation();
+    menus().CueChinese.Click();
+    EXPECT_TRUE(menus().CueChinese.Checked);
+    EXPECT_NE(w().CueChineseLabel.Caption(), QStringLiteral("(F1)"));
+    menus().CueChinese.Click();
+    EXPECT_EQ(w().CueChineseLabel.Caption(), QStringLiteral("(F1)"));
+
+    menus().CueFrist.Click();
+    EXPECT_EQ(w().CueFristLabel.Caption(), QStringLiteral("t")) << "one first letter of the word at the box";
+    menus().OpenAutoCue.Click();
+    EXPECT_EQ(menus().OpenAutoCue.Caption, QStringLiteral("关闭自动提示"));
+    EXPECT_TRUE(menus().CueOption.Visible);
+    EXPECT_TRUE(w().WordCuePicture.Visible());
+    EXPECT_EQ(w().AutoCueMode, 1);
+    w().dictation.CueFristLabelF2();
+    w().wnt = 0;
+    Advance(10);
+    EXPECT_EQ(w().CueFristLabel.Caption(), QStringLiteral("t"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100")) << "automatic hints are never charged";
+
+    menus().OpenAutoCue.Click();
+    EXPECT_EQ(menus().OpenAutoCue.Caption, QStringLiteral("开启自动提示"));
+    EXPECT_FALSE(menus().CueOption.Visible);
+    EXPECT_FALSE(w().WordCuePicture.Visible());
+    EXPECT_EQ(w().AutoCueMode, 0);
+    EXPECT_EQ(w().Picture7(kDictationWrongTip).Left(), w().Picture7(kDictationDoneBanner).Left());
+}
+
+// In test mode a kind ticked in the menu is a hint like any other: it costs points.
+TEST_F(DictationOptionsTest, AHintKindTickedInTestModeIsCharged)
+{
+    OpenWordDictation(1);
+    menus().CuePron.Click();
+    EXPECT_LT(w().SenFractionLabel.Caption().toDouble(), 100);
+}
+
+// The word-level tag, the spelled-word reading and the score rules.
+TEST_F(DictationOptionsTest, WordLevelReadingAndScoreRuleItems)
+{
+    OpenWordDictation();
+    for (int click = 0; click < 2; ++click) {
+        const bool ticked = !menus().WriteSetNum(0).Checked;
+        menus().WriteSetNum(0).Click();
+        EXPECT_EQ(menus().WriteSetNum(0).Checked, ticked);
+        EXPECT_EQ(app().Form26().Visible(), ticked);
+        EXPECT_EQ(w().TM50, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    const bool read = menus().WriteReadWord.Checked;
+    menus().WriteReadWord.Click();
+    EXPECT_EQ(menus().WriteReadWord.Checked, !read);
+    EXPECT_EQ(w().ModeIndex, WordDictationMode);
+
+    MsgBox::script().Clear();
+    menus().WriteSetList(0).Click();
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("评分标准"));
+    EXPECT_TRUE(MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("听写中使用词义、音标等提示一次扣除1-3分")));
+}
