@@ -115,7 +115,6 @@ void HideChineseLine(Form1& w);
 void ChineseCheckImage_Click(Form1& w);
 void WriteSenChineseLabel_Click(Form1& w);
 void RichTextBox2_GotFocus(Form1& w);
-void HideSpentEndTip(Form1& w);
 void RichTextBox2_MouseMove(Form1& w);
 int CharAt(Form1& w, double X, double Y);
 void RichTextBox2_MouseUp(Form1& w, int Button, double X, double Y);
@@ -479,16 +478,10 @@ void RichTextBox2_GotFocus(Form1& w)
     w.modes.SetFoc();
 }
 
-// The last-sentence tip goes once its own hide job has run out.
-void HideSpentEndTip(Form1& w)
-{
-    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
-        w.Picture7(kEndTip).SetVisible(false);
-}
 
 void RichTextBox2_MouseMove(Form1& w)
 {
-    HideSpentEndTip(w);
+    dictation::HideSpentEndTip(w);
     if (!w.WordEditMode && w.HoverWordIndex != 0)
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
     w.HoverWordIndex = 0;
@@ -569,7 +562,7 @@ void WriteModePicture_MouseDown(Form1& w, int Button)
 
 void WriteModePicture_MouseMove(Form1& w)
 {
-    HideSpentEndTip(w);
+    dictation::HideSpentEndTip(w);
     if (!w.WordEditMode)
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
 }
@@ -668,6 +661,12 @@ void Dictation::WriteBackText()
     const int p = std::max(0, w.WriteText.SelStart() - 1);
     w.WriteText.SetText(w.WriteText.Text().left(p));
     w.WriteText.SetSelStart(p);
+}
+
+void dictation::HideSpentEndTip(Form1& w)
+{
+    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
+        w.Picture7(kEndTip).SetVisible(false);
 }
 
 // F11: the Chinese of the sentence, free of charge.

@@ -48,12 +48,6 @@ bool BeginsWithLetter(const QString& text)
     return c >= u'a' && c <= u'z';
 }
 
-void HideSpentEndTip(Form1& w)
-{
-    if (w.Picture7(kEndTip).Visible() && !w.Timer25(kHideHoverTipJob).Enabled())
-        w.Picture7(kEndTip).SetVisible(false);
-}
-
 // The hint panel for the pointed word from its first step, under the clicked slot or under the
 // input box.
 void OpenBackHintPanel(Form1& w, bool underBox)
@@ -163,7 +157,7 @@ void BackLabel_MouseUp(Form1& w, int k, int Button)
 
 void BackLabel_MouseMove(Form1& w, int k)
 {
-    HideSpentEndTip(w);
+    dictation::HideSpentEndTip(w);
     if (!w.WordEditMode && k != w.HoverWordIndex && BeginsWithLetter(w.BackLabel(k).Caption()))
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
     w.HoverWordIndex = k;
@@ -191,7 +185,7 @@ void BackHintButton(Form1& w)
 void BackModeCommand_MouseUp(Form1& w, int Index)
 {
     w.modes.SetFoc();
-    HideSpentEndTip(w);
+    dictation::HideSpentEndTip(w);
     switch (Index) {
     case 0:
         if (w.SenBegainCommand.Enabled())
@@ -270,7 +264,7 @@ void BackModePicture_MouseDown(Form1& w, int Button)
 
 void BackModePicture_MouseMove(Form1& w)
 {
-    HideSpentEndTip(w);
+    dictation::HideSpentEndTip(w);
     if (!w.WordEditMode)
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
 }

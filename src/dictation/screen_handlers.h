@@ -23,4 +23,6 @@ void AutoCue(Form1& w);
 // Free spelling: the English hint (charged) and the Chinese hint (free).
 void CueEnglishCommand_Click(Form1& w);
 void CueChineseCommand_Click(Form1& w);
+// The last-sentence tip goes once its own hide job has run out (pointer moves over the panels).
+void HideSpentEndTip(Form1& w);
 }  // namespace dictation
