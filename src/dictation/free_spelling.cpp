@@ -58,6 +58,42 @@ struct SpellingButton
 constexpr SpellingButton kSpellingBar[] = {
     {0, u"朗读", 2445}, {4, u"删除", 3630}, {5, u"填写", 4815}, {1, u"重置", 6000}};
 
+// The sentence box over its sizing label, the Chinese line, the typing box, their captions and
+// the two show/hide images, in rows under the bar; the layout sets the rows' tops per sentence.
+void DesignSentenceLines(Form1& w)
+{
+    platform::PictureBox& panel = w.WriteModePicture;
+    const struct {
+        int index;
+        const char16_t* caption;
+        double top;
+    } captions[] = {{kTypingEnglishCaption, u"英文：", 660}, {kTypingChineseCaption, u"中文：", 1200},
+                    {kTypingBoxCaption, u"拼写：", 1700}, {kTypingBoxCaption2, u"", 1685}};
+    LoadOnPanel(w.Label1, {kTypingEnglishCaption, kTypingChineseCaption, kTypingBoxCaption, kTypingBoxCaption2}, panel,
+                true);
+    for (const auto& c : captions) {
+        w.Label1(c.index).SetCaption(QString::fromUtf16(c.caption));
+        w.Label1(c.index).Move(360, c.top);
+    }
+    for (platform::Image* image : {&w.EnglishCheckImage, &w.ChineseCheckImage}) {
+        image->SetContainer(&panel);
+        image->Move(120, image == &w.EnglishCheckImage ? 680 : 1220, 195, 195);
+        image->SetVisible(true);
+    }
+    w.WriteSenEnglishLabel.SetContainer(&panel);
+    w.WriteSenEnglishLabel.Move(1080, 600, 6000, 400);
+    w.WriteSenEnglishLabel.SetVisible(false);
+    w.RichTextBox2.SetContainer(&panel);
+    w.RichTextBox2.Move(1080, 600, 6060, 400);
+    w.RichTextBox2.SetVisible(true);
+    w.WriteSenChineseLabel.SetContainer(&panel);
+    w.WriteSenChineseLabel.Move(1080, 1200, 6000, 300);
+    w.WriteSenChineseLabel.SetVisible(true);
+    w.WriteText.SetContainer(&panel);
+    w.WriteText.Move(1080, 1700, 6000, 1500);
+    w.WriteText.SetVisible(true);
+}
+
 void DesignSpellingPanel(Form1& w)
 {
     platform::PictureBox& panel = w.WriteModePicture;
@@ -71,7 +107,10 @@ void DesignSpellingPanel(Form1& w)
     w.WriteSenNextCommand.Move(1230, 30, 1200, 375);
     w.WriteModeCommand(2).Move(15, 30, 1200, 375);
     w.WriteModeCommand(3).Move(1230, 30, 1200, 375);
-    LoadOnPanel(w.WriteModeCommand, {0, 1, 2, 3, 4, 5}, panel, true);
+    LoadOnPanel(w.WriteModeCommand, {1, 2, 3, 4, 5}, panel, true);
+    w.WriteModeCommand(0).SetContainer(&panel);
+    w.WriteModeCommand(0).SetVisible(true);
+    DesignSentenceLines(w);
     for (const SpellingButton& b : kSpellingBar) {
         w.WriteModeCommand(b.index).SetCaption(QString::fromUtf16(b.caption));
         w.WriteModeCommand(b.index).Move(b.left, 30, 1170, 375);

@@ -3,6 +3,9 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "dictation/word_box.h"
+#include "platform/vb.h"
+#include "reference/phonetic_chart.h"
+#include "wordcard/word_card.h"
 
 namespace {
 enum HintKindSlot { kMeaningKind = 1, kLettersKind, kReadingKind, kPhoneticKind, kWordKind };
@@ -50,4 +53,121 @@ void dictation::MenuHint(Form1& w, int kind)
             w.dictation.SetCueFraction();
     }
     w.WordCuePicture.SetVisible(true);
+}
+
+namespace {
+// The hinted word looked up on the word card.
+void LookUpHintWord(Form1& w)
+{
+    wordbox::ReadHintWord(w, w.CueWordIndex);
+    w.CurrentWord = w.WordTokenBase;
+    w.wordcard.FindCurrentWord();
+}
+
+// The right button on the word row opens the word card of the hinted word, read aloud; no charge.
+void OpenHintWordCard(Form1& w)
+{
+    LookUpHintWord(w);
+    w.words.ReadWord();
+    w.wordcard.WordPictureSet();
+    w.wordcard.ShowWordPicture();
+    w.words.SetWordCommand();
+}
+
+// The first left click on the word row shows the whole word (charged in test word dictation
+// only); a second one fills it in practice, or on the recall screen reveals it and closes the
+// panel.
+void WordRowLeftClick(Form1& w)
+{
+    Dictation& d = w.dictation;
+    w.FillActionCode = 9;
+    const int mode = w.ModeIndex;
+    const bool practice = w.WriteTestMode == 0;
+    LookUpHintWord(w);
+    if (w.CueWordTextLabel.Caption() != wordbox::HintCardText(0)) {
+        if (mode == ReverseDictationMode)
+            w.BackLabel(w.BackWordIndex).SetForeColor(platform::vbBlack);
+        w.WordCuePicture.SetVisible(true);
+        d.SetCueWordTextLabel();
+        d.SetCueWidth();
+        wordbox::KeepHintPanelInside(w);
+        if (mode == WordDictationMode && !practice)
+            wordbox::WholeWordCharge(w);
+        return;
+    }
+    if (mode == WordDictationMode && practice) {
+        d.WritWordNext();
+    } else if (mode == ReverseDictationMode && practice) {
+        wordbox::AcceptReverseWord(w);
+    } else if (mode == SentenceRecallMode) {
+        wordbox::PlaySound(QStringLiteral("MouUp.wav"));
+        w.WordCuePicture.SetVisible(false);
+        platform::Label& word = w.ClickWordLabel(w.CueWordIndex);
+        word.SetForeColor(platform::vbBlack);
+        word.SetBackColor(w.AllWordTextPicture.BackColor());
+        w.ClickWordLine(w.CueWordIndex).SetVisible(false);
+    }
+}
+
+// A row of the hint panel gives its kind for the hinted word; the phonetic row's right button
+// opens the phonetic chart, the word row's the word card.
+void WordCueImage_MouseUp(Form1& w, int Index, int Button)
+{
+    Dictation& d = w.dictation;
+    w.words.WordStudyAdd();
+    if (w.Text1(kDictationAnswerBox).Visible() && w.ModeIndex == WordDictationMode)
+        d.ReturnWrite();
+    w.Picture7(kFillInAgainTip).SetVisible(false);
+    w.Picture7(kPhraseTip).SetVisible(false);
+    const bool left = Button == platform::vbLeftButton;
+    if (Index == kPhoneticKind && !left) {
+        app().Form19().Show(0, &w);
+        return;
+    }
+    if (Index == kWordKind) {
+        left ? WordRowLeftClick(w) : OpenHintWordCard(w);
+        return;
+    }
+    if (Index < kMeaningKind || Index > kPhoneticKind)
+        return;
+    LookUpHintWord(w);
+    if (Index != kMeaningKind)
+        w.WordCuePicture.SetVisible(true);
+    switch (Index) {
+    case kMeaningKind: d.SetCueChineseLabel(); break;
+    case kLettersKind:
+        wordbox::NextHintLetter(w);
+        d.SetCueFristLabel();
+        break;
+    case kReadingKind:
+        d.SetWordReadLabel();
+        w.words.ReadWord();
+        break;
+    default: d.SetCuePronLabel(); break;
+    }
+    if (Index != kReadingKind) {
+        d.SetCueWidth();
+        wordbox::KeepHintPanelInside(w);
+    }
+    if (w.WriteTestMode == 1)
+        d.SetCueFraction();
+}
+}  // namespace
+
+// The rows of the hint panel and the texts of its slots; a text click shows its slot again with
+// no look-up and no charge.
+void ConnectHintRows(Form1& w)
+{
+    for (int i = kMeaningKind; i <= kWordKind; ++i)
+        w.WordCueImage(i).MouseUp = [&w, i](int Button, int, double, double) { WordCueImage_MouseUp(w, i, Button); };
+    w.CueFristLabel.Click = [&w] {
+        w.wnt = 1;
+        w.dictation.SetCueFristLabel();
+    };
+    w.WordReadLabel.Click = [&w] {
+        w.dictation.SetWordReadLabel();
+        w.words.ReadWord();
+    };
+    w.CuePronLabel.Click = [&w] { w.dictation.SetCuePronLabel(); };
+    w.CueWordTextLabel.Click = [&w] { w.dictation.SetCueWordTextLabel(); };
 }

@@ -6,6 +6,8 @@ class Form1;
 // requests of those options and to the free-spelling screen.
 void ConnectOptionMenus(Form1& w);
 void ConnectFreeSpelling(Form1& w);
+// The hint panel's rows and slot texts.
+void ConnectHintRows(Form1& w);
 // Reverse dictation's mouse: its word slots, bar, input box and panel.
 void ConnectReverseMouse(Form1& w);
 

@@ -132,6 +132,7 @@ void Dictation::connect()
     ConnectOptionMenus(w);
     ConnectFreeSpelling(w);
     ConnectReverseMouse(w);
+    ConnectHintRows(w);
 }
 
 // Every change of the box, typed or set: the separator confirms a complete word, a box as long
