@@ -11,14 +11,13 @@ namespace {
 enum HintKindSlot { kMeaningKind = 1, kLettersKind, kReadingKind, kPhoneticKind, kWordKind };
 }  // namespace
 
-// One hint kind for the word at the dictation box, the panel widened and kept inside the window.
-// The reading is heard at once from the menu; automatic hints read it a moment later, and not
-// over the sentence-done banner.
-void dictation::ShowHintKind(Form1& w, int kind, bool fromMenu)
+namespace {
+// One hint kind for the word on the word card, the panel widened and kept inside the window. The
+// reading is heard at once, or (automatic hints) a moment later and not over the sentence-done
+// banner.
+void ShowKindOnCard(Form1& w, int kind, bool readNow)
 {
     Dictation& d = w.dictation;
-    w.CueWordIndex = w.WriteWordIndex;
-    wordbox::ReadHintWord(w, w.CueWordIndex);
     switch (kind) {
     case kMeaningKind: d.SetCueChineseLabel(); break;
     case kLettersKind:
@@ -27,7 +26,7 @@ void dictation::ShowHintKind(Form1& w, int kind, bool fromMenu)
         break;
     case kReadingKind:
         d.SetWordReadLabel();
-        if (fromMenu)
+        if (readNow)
             w.words.ReadWord();
         else if (!w.Picture7(kDictationDoneBanner).Visible())
             w.Timer25(kReadWordJob).SetEnabled(true);
@@ -38,6 +37,14 @@ void dictation::ShowHintKind(Form1& w, int kind, bool fromMenu)
     }
     d.SetCueWidth();
     wordbox::KeepHintPanelInside(w);
+}
+}  // namespace
+
+void dictation::ShowHintKind(Form1& w, int kind, bool fromMenu)
+{
+    w.CueWordIndex = w.WriteWordIndex;
+    wordbox::ReadHintWord(w, w.CueWordIndex);
+    ShowKindOnCard(w, kind, fromMenu);
 }
 
 // A hint kind asked for from the menu: the word browser's word refreshed, the hint shown where
@@ -133,22 +140,7 @@ void WordCueImage_MouseUp(Form1& w, int Index, int Button)
     LookUpHintWord(w);
     if (Index != kMeaningKind)
         w.WordCuePicture.SetVisible(true);
-    switch (Index) {
-    case kMeaningKind: d.SetCueChineseLabel(); break;
-    case kLettersKind:
-        wordbox::NextHintLetter(w);
-        d.SetCueFristLabel();
-        break;
-    case kReadingKind:
-        d.SetWordReadLabel();
-        w.words.ReadWord();
-        break;
-    default: d.SetCuePronLabel(); break;
-    }
-    if (Index != kReadingKind) {
-        d.SetCueWidth();
-        wordbox::KeepHintPanelInside(w);
-    }
+    ShowKindOnCard(w, Index, true);
     if (w.WriteTestMode == 1)
         d.SetCueFraction();
 }
