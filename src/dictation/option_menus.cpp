@@ -210,7 +210,10 @@ void WriteSetList_Click(Form1& w, int Index)
                          platform::vbInformation, QStringLiteral("评分标准"));
         break;
     case 1: w.scorewindows.ShowResults(); break;
-    case 2: app().Form31().Show(0, &w); break;
+    case 2:
+        app().Form31().Show(0, &w);
+        app().Form31().Command1_Click();
+        break;
     default: break;
     }
 }
