@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/save_notice.h"
+#include "records/key_set.h"
 #include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 
@@ -41,16 +42,6 @@ QString Framed(QString text)
     return text;
 }
 
-bool InKeySet(const QString& set, const QString& key)
-{
-    return set.contains(u'*' + key + u'*');
-}
-
-void AddKey(QString& set, const QString& key)
-{
-    set += key + u'*';
-}
-
 QString KeyCountText(const QString& set)
 {
     return CStr(ListRecordCount(set));
@@ -62,6 +53,7 @@ QString KeyCountText(const QString& set)
 // its bytes stay as they are.
 void Records::OpenData()
 {
+    ForgetKeySetIndexes();
     for (const KeySetFile& file : kKeySetFiles) {
         const FileText read = ReadTextFile(ProgramPath(QString::fromUtf16(file.path)));
         w.*file.unread = read.status == ReadStatus::Failed || !read.clean;
