@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
+#include "textview/text_rules.h"
 #include "wordcard/controls.h"
 #include "wordcard/word_card.h"
 
@@ -573,13 +574,7 @@ void LookUpClickedWord(Form1& w, int charIndex)
     if (edges.right <= edges.left + 1)
         return;
     const QString word = text.mid(edges.left, edges.right - edges.left - 1);
-    int k = 0;
-    for (int i = 1; i <= w.SenWordCount && k == 0; ++i)
-        if (w.SenWordLabel(i).Caption() == word)
-            k = i;
-    for (int i = 1; i <= w.SenWordCount && k == 0; ++i)
-        if (w.SenWordLabel(i).Caption().contains(word))
-            k = i;
+    const int k = textrules::SentenceWordLabelOf(w, word);
     if (k == 0)
         return;
     w.SenCurrentWord = k;

@@ -229,13 +229,7 @@ void TextView::PickWord(int Index, double X, double Y)
     const QString word = LetterRunAt(box.Text(), (at & 0xFFFF) + 1);
     if (word.isEmpty())
         return;
-    int k = 0;
-    for (int j = 1; j <= w.SenWordCount && k == 0; ++j)
-        if (w.SenWordLabel(j).Caption() == word)
-            k = j;
-    for (int j = 1; j <= w.SenWordCount && k == 0; ++j)
-        if (w.SenWordLabel(j).Caption().contains(word))
-            k = j;
+    const int k = textrules::SentenceWordLabelOf(w, word);
     if (k == 0)
         return;
     w.SenCurrentWord = k;

@@ -1,5 +1,6 @@
 #include "textview/text_rules.h"
 
+#include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "platform/windowless.h"
@@ -72,6 +73,17 @@ void FlowAfter(platform::Label& label, const platform::Label& prev, double X, do
     label.SetVisible(true);
     if (StartsWithLetter(label.Caption()) && Right(label) > margin)
         label.Move(X, Bottom(prev));
+}
+
+int SentenceWordLabelOf(Form1& w, const QString& word)
+{
+    for (int k = 1; k <= w.SenWordCount; ++k)
+        if (w.SenWordLabel(k).Caption() == word)
+            return k;
+    for (int k = 1; k <= w.SenWordCount; ++k)
+        if (w.SenWordLabel(k).Caption().contains(word))
+            return k;
+    return 0;
 }
 
 }  // namespace textrules

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Form1;
+
 namespace platform {
 class Control;
 class Label;
@@ -19,6 +21,10 @@ bool IsClosingLabel(const platform::Label& label);
 bool StartsWithLetter(const QString& caption);
 // Whether a caption ends with one of the 26 small letters a to z.
 bool EndsWithSmallLetter(const QString& caption);
+
+// The shown sentence's word label (1-based) whose caption is word, else the first whose caption
+// holds it; 0 when none does.
+int SentenceWordLabelOf(Form1& w, const QString& word);
 
 // Sentence numbers of the full text: "01." to "09.", then "10.", "105." …
 QString SentenceNumberCaption(int s);
