@@ -34,6 +34,7 @@ void Form1::Design()
     DesignPlaybackControls();
     DesignWordsControls();
     DesignStudyOverview(*this);
+    DesignExercisePanels(*this);
 }
 
 void Form1::Connect()

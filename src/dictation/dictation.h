@@ -159,6 +159,8 @@ public:
     void SoundHint();
     void PhoneticHint();
     void WholeWordHint();
+    // Word fill-in's hint of a kind (0 meaning, 1 first letters, 2 reading, 3 phonetic, 4 word).
+    void FillInHint(int kind);
     // W: a finished word-dictation sentence hides its wrongly typed words again for retyping.
     void RetypeWrongWords();
 

@@ -150,9 +150,7 @@ QString Dictation::CardText(int row) const
 void Dictation::MeaningHint()
 {
     if (w.ModeIndex == WordFillInMode) {
-        TakeHintWord();
-        w.CurrentWordTextLabel(1).SetCaption(CardText(1) + QStringLiteral("  "));
-        w.words.SetCue();
+        FillInHint(0);
     } else if (w.ModeIndex == WordBrowseMode) {
         w.words.RevealMeaning();
     } else if (IsHintPanelMode()) {
@@ -160,20 +158,20 @@ void Dictation::MeaningHint()
     }
 }
 
+// Word fill-in's hints by key are its hints by kind (0 meaning to 4 word).
+void Dictation::FillInHint(int kind)
+{
+    w.NoteReadSen = false;
+    w.pmk = kind;
+    w.exercises.TextWordMenu();
+}
+
 // Word fill-in shows one more first letter per press, starting past the letter its option
 // already shows.
 void Dictation::LetterHint()
 {
     if (w.ModeIndex == WordFillInMode) {
-        TakeHintWord();
-        const QString word = CardText(0);
-        if (w.wnp == 0 && app().Form2().CurrentWordFrist.Checked)
-            w.wnp = 1;
-        w.wnp = w.wnp + 1;
-        if (w.wnp > Len(word))
-            w.wnp = 1;
-        w.CurrentWordTextLabel(3).SetCaption(Left(word, w.wnp) + QStringLiteral("   "));
-        w.words.SetCue();
+        FillInHint(1);
         w.FillHintUsed = true;
     } else if (IsHintPanelMode()) {
         PanelHint(&Dictation::SetCueFristLabel, 2);
@@ -185,9 +183,7 @@ void Dictation::SoundHint()
 {
     const int mode = w.ModeIndex;
     if (mode == WordFillInMode) {
-        TakeHintWord();
-        w.words.ReadWord();
-        w.CurrentWordTextLabel(4).SetCaption(QStringLiteral("复读"));
+        FillInHint(2);
     } else if (mode == WordBrowseMode) {
         w.playback.VoicePause();
         w.words.ReadWord();
@@ -210,9 +206,7 @@ void Dictation::SoundHint()
 void Dictation::PhoneticHint()
 {
     if (w.ModeIndex == WordFillInMode) {
-        TakeHintWord();
-        w.CurrentWordTextLabel(2).SetCaption(CardText(2) + QStringLiteral("   "));
-        w.words.SetCue();
+        FillInHint(3);
     } else if (IsHintPanelMode()) {
         PanelHint(&Dictation::SetCuePronLabel, 4);
     }
@@ -228,9 +222,7 @@ void Dictation::WholeWordHint()
             if (w.TM48 == QStringLiteral("0"))
                 w.exercises.hmk();
         } else {
-            TakeHintWord();
-            w.CurrentWordTextLabel(0).SetCaption(CardText(0) + QStringLiteral("  "));
-            w.words.SetCue();
+            FillInHint(4);
             w.FillHintUsed = true;
         }
     }

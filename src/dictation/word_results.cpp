@@ -378,6 +378,7 @@ void Dictation::WriteTestEnd()
                      platform::vbInformation, QStringLiteral("提示"));
     w.Picture7(kExamBanner).SetVisible(false);
     w.Image1.SetVisible(false);
+    w.ExamMarkFinal = true;
     w.exercises.SaveTestLesson();
     if (w.ModeIndex == WordDictationMode)
         WriteToRest();

@@ -26,6 +26,30 @@ constexpr int kExamScoresButton = 39;  // Command12 "查看成绩"
 constexpr int kRecallDoubleClickJob = 1;  // Timer25 shows or masks the whole recall sentence after a double click
 constexpr int kRecallHoldJob = 28;  // Timer25 shows or masks the whole recall sentence after a held press
 constexpr int kListenChoiceJob = 52;  // Timer25 fills the choices of listen-translate
+constexpr int kFillInTypedWords = 298;  // Label1 words of word fill-in finished by typing
+constexpr int kOrderingDoneText = 61;  // Label1 the text of the ordering done banner
+constexpr int kOrderingWordCount = 246;  // Label1 "单词数量：" value of ordering
+constexpr int kOrderingClicks = 247;  // Label1 "点击次数：" value of ordering
+constexpr int kOrderingAccuracy = 248;  // Label1 "正确率：" value of ordering
+constexpr int kOrderingPassed = 249;  // Label1 sentences passed in ordering
+constexpr int kOrderingSlash = 250;  // Label1 "/" of the ordering progress
+constexpr int kOrderingSentences = 251;  // Label1 sentences of the lesson in ordering
+constexpr int kOrderingPassNote = 255;  // Label1 "（完成）" of a passed ordering sentence
+constexpr int kOrderingSpacer = 256;  // Label1 the gap before the ordering pass label
+constexpr int kOrderingFill = 257;  // Label1 the fill of the ordering progress track
+constexpr int kOrderingAverage = 318;  // Label1 "每句平均：" value of ordering
+constexpr int kOrderingTrack = 56;  // Picture7 the progress track of ordering
+constexpr int kOrderingRightTick = 58;  // IconImage the tick of a passed ordering sentence
+constexpr int kOrderingDoneFrame = 12;  // ModeShape the frame of the ordering done banner
+constexpr int kOrderingFirstButton = 0;  // OrderModeCommand first sentence (or next lesson)
+constexpr int kOrderingBackButton = 1;  // OrderModeCommand previous sentence
+constexpr int kOrderingNextButton = 2;  // OrderModeCommand next sentence
+constexpr int kOrderingPlayButton = 3;  // OrderModeCommand play the sentence
+constexpr int kOrderingRestartButton = 4;  // OrderModeCommand the sentence again
+constexpr int kOrderingFirstLookAlike = 5;  // OrderModeCommand "当前已是第1句" in place of previous
+constexpr int kOrderingHintButton = 6;  // OrderModeCommand the hint
+constexpr int kFillInReadWordButton = 0;  // Command7 "读词" of word fill-in
+constexpr int kFillInHintButton = 1;  // Command7 "提示" of word fill-in
 
 // The exercise panels: sentence recall and listening choice (ClickWordModePicture), word fill-in
 // (CurrentWordModePicture) and ordering (OrderModePicture).
@@ -47,4 +71,18 @@ struct ExercisesControls
     // Word fill-in: the hint rows (0 to 3) and the answer button.
     platform::ControlArray<platform::Label> CurrentWordTextLabel;
     platform::CommandButton Command9;
+    // Measures the answer box's text in its font.
+    platform::Label FillInMeasureLabel;
+    // The texts of the fill-in tips: the return, the first word and the word not scored.
+    platform::Label FillInReturnTipText;
+    platform::Label FillInFirstWordTipText;
+    platform::Label FillInNotCountedText;
+    // The captions of the results panels ("已写单词：" …), 1 to 5 word fill-in, 11 to 15 ordering,
+    // 21 to 25 listen-and-choose, 31 to 35 meaning choice.
+    platform::ControlArray<platform::Label> ResultCaptionLabel;
+    // Listen-and-choose: the message strip with its text, and the right and wrong marks.
+    platform::PictureBox ListenMessageBox;
+    platform::Label ListenMessage;
+    platform::Image ListenRightMark;
+    platform::Image ListenWrongMark;
 };

@@ -1,5 +1,6 @@
 #include "app/floating_panels.h"
 #include "app/form1.h"
+#include "exercises/panel_design.h"
 #include "platform/color.h"
 #include "platform/vb.h"
 
@@ -27,4 +28,10 @@ void Form1::DesignExercisesControls()
     Label1.Load(387);
     Label1(387).SetCaption(QStringLiteral("0"));
     Label1(387).SetVisible(false);
+}
+
+void DesignExercisePanels(Form1& f)
+{
+    DesignFillInPanel(f);
+    DesignOrderingPanel(f);
 }

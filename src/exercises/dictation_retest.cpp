@@ -1,9 +1,6 @@
 #include "exercises/exercises.h"
 
 #include "app/form1.h"
-#include "common/records.h"
-#include "common/strings.h"
-#include "lesson/formats.h"
 
 // "再次测试" of dictation: a new pass of the lesson's dictation test. The tally is emptied, every
 // score of the lesson cleared, and the first sentence starts again on the dictation screen
@@ -21,7 +18,5 @@ void Exercises::WriteReturn()
         w.dictation.BackToRest();
     else
         w.dictation.WriteToRest();
-    const QString record = TitledRecord(w.StudyListData, w.Label1(kLessonTitle).Caption());
-    const int passes = ScoreHistoryPasses(StudyField(record, 6));
-    w.Label1(kDictationPass).SetCaption(QStringLiteral("[第") + CStr(passes + 1) + QStringLiteral("遍]"));
+    ShowPassLabel(6, kDictationPass, kDictationDoneIcon);
 }

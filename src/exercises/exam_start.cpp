@@ -50,6 +50,7 @@ void Exercises::StartExam()
     WriteReturn();
     OrderToReturn();
     w.TestNum = 0;
+    w.ExamMarkFinal = false;
     w.ModeIndex = WordBrowseMode;
     w.modes.ModeSelect();
     MoveTabMarkerTo(WordBrowseMode, 15 * w.DpiRatio);

@@ -1,6 +1,7 @@
 #include "exercises/exercises.h"
 
 #include "app/form1.h"
+#include "common/strings.h"
 
 // Sentence recall: a double click (sub-mode "1") or a held press (sub-mode "0") shows the whole
 // sentence, or masks it again once everything is shown.
@@ -30,4 +31,29 @@ void Exercises::ShowWholeRecallSentence()
         w.ClickWordLine(i).SetVisible(false);
         w.ModeShape(kRecallWordFrame).SetVisible(false);
     }
+}
+
+// The sentence covered again: every letter word hidden under the mask with its underline, the
+// other tokens shown, the hint state and the tip box cleared, the Chinese line behind its
+// placeholder when it starts hidden.
+void Exercises::ClickModeRest()
+{
+    const platform::VbColor mask = w.Label1(kEnglishMask).BackColor();
+    const platform::VbColor page = w.AllWordTextPicture.BackColor();
+    w.Picture7(kRecallTip).SetVisible(false);
+    for (int i = 1; i <= w.SenWordCount; ++i) {
+        const bool letter = BeginsWithLetter(w.SenWordLabel(i).Caption());
+        platform::Label& word = w.ClickWordLabel(i);
+        word.SetForeColor(letter ? mask : platform::vbBlack);
+        word.SetBackColor(letter ? mask : page);
+        w.ClickWordLine(i).SetVisible(letter);
+    }
+    w.CueStep = 0;
+    w.LastWord.clear();
+    w.WordCuePicture.SetVisible(false);
+    if (w.ClickChineseCheck == 0) {
+        w.ClickWordChineseLabel.SetVisible(false);
+        w.Label1(kRecallChineseMask).SetVisible(true);
+    }
+    w.ModeShape(kRecallWordFrame).SetVisible(false);
 }

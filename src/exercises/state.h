@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Variables of this subsystem, kept on Form1 under their own names.
 struct ExercisesState
 {
@@ -32,4 +34,26 @@ struct ExercisesState
     // True once the first letters or the whole word of the fill-in word were shown; the word is
     // then saved as a hinted one.
     bool FillHintUsed = false;
+    // Word fill-in: the hint kind asked for in the hint menu (0 to 4), words finished by typing
+    // since the program started, and the step the last-word message names ("进入下一课" or
+    // "返回首词").
+    int pmk = 0;
+    double KeyboardWordCount = 0;
+    QString LastWordAction;
+    // The lesson scores of the tests as three digits ("075"): word fill-in, ordering, meaning
+    // choice, listen-and-choose.
+    QString NewWordLesson;
+    QString OrderLesson;
+    QString SelectLesson;
+    QString ChineseLesson;
+    // Ordering: clicks and hints in the sentence, the sentence word last under the pointer, and
+    // the sum of the accuracies of the passed sentences.
+    int OrderClickNum = 0;
+    int LastCardHoverWord = 0;
+    double OrderTotal = 0;
+    // The option (1 to 4) last clicked in meaning choice and in listen-and-choose.
+    int SelectOptionIndex = 0;
+    int ListenOptionIndex = 0;
+    // True once an exam has ended with its whole mark in TestNum, until the next exam starts.
+    bool ExamMarkFinal = false;
 };

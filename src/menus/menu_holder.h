@@ -69,6 +69,7 @@ public:
     platform::Menu OrderSet{QStringLiteral("句子排序设置")};
     platform::Menu CurrentWordModeSet{QStringLiteral("单词填空设置")};
     platform::Menu WriteSet{QStringLiteral("听写测试设置")};
+    platform::Menu WordCueMenu{QStringLiteral("填空提示")};
 
     // Option items whose check marks or captions the main window reads.
     platform::Menu AutoNextLesson{QStringLiteral("自动跳转下一课")};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Form1;
 
 // Progress and score windows.
@@ -18,6 +20,13 @@ public:
     // The single-exercise score window's writer: the lesson's dictation average joins its score
     // history in the study list; it comes with the score windows.
     void wd2() {}
+    // A completed test's lesson score (three digits) joins score history fk (first argument) of
+    // the open lesson's study-list record through the single-test score window, shown over the
+    // main window (third argument true) or only loaded; it comes with the score windows.
+    void WriteLessonScore(int, const QString&, bool) {}
+    // The exam score window's writer: the exam mark (three digits) joins the exam history f13 of
+    // the open lesson's record; it comes with the score windows.
+    void WriteExamScore(const QString&) {}
 private:
     [[maybe_unused]] Form1& w;
 };

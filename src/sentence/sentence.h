@@ -57,6 +57,9 @@ public:
     void SpeltBadge_Click();
     void TellKeySentence();
 
+    // Lays the ordering pool out in its present order, rows starting under the first token.
+    void ReflowPool();
+
 private:
     // The presentation sequence, in its order.
     void ResetForShowing();
@@ -99,7 +102,6 @@ private:
     void FillPanelLines(int n, std::vector<platform::Windowless*>& raised);
     void MarkWordOrSeparator(int n);
     void FinishSentenceWords(int n);
-    void ReflowPool();
     void ReplaceDictationHelpers();
 
     // Chinese lines, pauses, merges and the study hooks.

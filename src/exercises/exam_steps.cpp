@@ -1,0 +1,129 @@
+#include "exercises/exercises.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "common/records.h"
+#include "common/strings.h"
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+namespace {
+// The steps handed over by the test scorers: the test, its weight in the exam mark and the test
+// that follows.
+struct ExamStep
+{
+    const char16_t* test;
+    double weight;
+    const char16_t* next;
+};
+constexpr ExamStep kExamSteps[] = {
+    {u"词义选择", 0.1, u"句子填空"},
+    {u"句子填空", 0.1, u"听译练习"},
+    {u"听译练习", 0.2, u"单词排序"},
+    {u"单词排序", 0.3, u"听写测试"},
+};
+}  // namespace
+
+// A step's test is complete: its score is told and weighed into TestNum, and the next test opens.
+void Exercises::ExamStepHandOver(int step, const QString& score)
+{
+    if (step < 1 || step > 4)
+        return;
+    const ExamStep& s = kExamSteps[step - 1];
+    platform::MsgBox(QString::fromUtf16(s.test) + QStringLiteral("得分：") + CStr(Val(score)) +
+                         QStringLiteral("分，请点击确定或按回车继续\r\n下一考试科目：") + QString::fromUtf16(s.next),
+                     platform::vbInformation, QStringLiteral("提示"));
+    w.TestNum = w.TestNum + Val(score) * s.weight;
+    EnterExamStep(step + 1);
+}
+
+// The mode of a step opened and set up for the exam.
+void Exercises::EnterExamStep(int step)
+{
+    Form2& menus = app().Form2();
+    const int modes[] = {WordBrowseMode, WordFillInMode, SentenceRecallMode, OrderingMode};
+    w.ModeIndex = step <= 4 ? modes[step - 1]
+                            : (menus.LookWriteModeSet(0).Checked ? WordDictationMode : ReverseDictationMode);
+    w.modes.ModeSelect();
+    MoveTabMarkerTo(w.ModeIndex, 15 * w.DpiRatio);
+    switch (step) {
+    case 2:
+        w.words.WordFrist();
+        SetTheMode_Click(1);
+        break;
+    case 3:
+        ClickModeNum_Click(2);
+        w.playback.SenFrist();
+        break;
+    case 4: w.playback.SenFrist(); break;
+    case 5:
+        w.playback.SenFrist();
+        if (w.ModeIndex == WordDictationMode)
+            w.menus.wpk();
+        else
+            w.menus.hsk();
+        break;
+    default: break;
+    }
+}
+
+// The nine options that would leave the exam's settings.
+void Exercises::SetExamLockedItems(bool enabled)
+{
+    Form2& m = app().Form2();
+    for (platform::Menu* item : {&m.WordLate(0), &m.WordLate(1), &m.PenStudySet(0), &m.LookWriteModeSet(2),
+                                 &m.BackWriteModeSet(2), &m.BackTestSet(0), &m.ClickModeNum(0), &m.ClickModeNum(1),
+                                 &m.SetTheMode(0)})
+        item->Enabled = enabled;
+}
+
+void Exercises::MenuTest()
+{
+    SetExamLockedItems(false);
+}
+
+// The exam is over: the options come back as kept at its start (Label1(kExamMenuState)).
+void Exercises::MenuReturn()
+{
+    SetExamLockedItems(true);
+    RestoreExamOptions(w.Label1(kExamMenuState).Caption());
+}
+
+// The kept options "recall^view^fill-in^dictation^" put back: word browse's view, fill-in
+// practice, the recall sub-mode and dictation practice; a value the exam did not change stays.
+void Exercises::RestoreExamOptions(const QString& state)
+{
+    Form2& m = app().Form2();
+    const QString recall = RecordField(state, 1, u'^'), view = RecordField(state, 2, u'^');
+    if (view == QStringLiteral("1") || view == QStringLiteral("2")) {
+        w.words.WordLate_Click(int(Val(view)) - 1);
+        for (platform::Menu* item : {&m.SelectPlayMode(0), &m.SelectPlayMode(1), &m.RecordModeRead, &m.RecordReadTime,
+                                     &m.vju, &m.mbn, &m.RecordPlayRate, &m.WordToolColor})
+            item->Visible = true;
+        m.SelectPlayMode(2).Visible = false;
+        m.SelectPlayMode(3).Visible = false;
+    }
+    if (RecordField(state, 3, u'^') == QStringLiteral("0"))
+        SetTheMode_Click(0);
+    if (recall == QStringLiteral("0") || recall == QStringLiteral("1"))
+        ClickModeNum_Click(int(Val(recall)));
+    if (RecordField(state, 4, u'^') == QStringLiteral("0")) {
+        w.menus.wpt();
+        w.menus.hst();
+    }
+}
+
+// "保存成绩到列表": a whole mark from 0 to 100, three digits, joins the lesson's exam history; a
+// partial sum of a quit exam is no mark and is refused.
+void Exercises::SaveTestLesson()
+{
+    const double mark = w.TestNum;
+    if (!w.ExamMarkFinal || mark != Int(mark) || mark < 0 || mark > 100) {
+        platform::MsgBox(QStringLiteral("请完成考试后再保存成绩"), platform::vbInformation, QStringLiteral("提示"));
+        return;
+    }
+    w.scorewindows.ShowExamScores();
+    w.scorewindows.WriteExamScore(ThreeDigitScore(mark));
+}

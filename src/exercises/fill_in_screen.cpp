@@ -1,0 +1,119 @@
+#include "exercises/exercises.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "dictation/word_box.h"
+#include "menus/menu_holder.h"
+#include "platform/vb.h"
+#include "wordcard/word_card.h"
+
+namespace {
+// The fill-in menu's "查看成绩", shown in test mode only.
+constexpr int kFillInScoresItem = 5;
+}  // namespace
+
+// The layout of practice or test (TM48): the hint, read-word and read-sentence buttons move left
+// over the fill button in test mode, which has no word row and no word hint.
+void Exercises::tzm()
+{
+    const double r = w.DpiRatio;
+    const bool test = w.TM48 == QStringLiteral("1");
+    Form2& menus = app().Form2();
+    w.Command7(kFillInHintButton).SetLeft((test ? 3630 : 4815) * r);
+    w.Command7(kFillInReadWordButton).SetLeft((test ? 4815 : 6000) * r);
+    w.Command8.SetLeft((test ? 6000 : 7185) * r);
+    w.Command7(kFillInHintButton).ZOrder(0);
+    menus.CurrentWordEnglish.Enabled = !test;
+    menus.SetTheWord(kFillInScoresItem).Visible = test;
+    w.Picture7(kFillInResults).SetVisible(test);
+    platform::Label& word = w.CurrentWordTextLabel(kWordRow);
+    if (test) {
+        word.SetCaption(QString());
+        word.SetWidth(15 * r);
+    } else if (menus.CurrentWordEnglish.Checked) {
+        word.SetCaption(app().WordPictureForm().WordEnglishTextLabel.Caption() + QStringLiteral("  "));
+    } else {
+        return;
+    }
+    w.words.SetCue();
+}
+
+// "练习模式" (0) or "测试模式" (1) of the fill-in menu: the fill settings for practice only, the
+// results panel for the test.
+void Exercises::SetTheMode_Click(int Index)
+{
+    Form2& menus = app().Form2();
+    const bool test = Index == 1;
+    menus.SetTheWord(2).Enabled = !test;
+    menus.SetTheMode(0).Checked = !test;
+    menus.SetTheMode(1).Checked = test;
+    w.Picture7(kFillInResults).SetVisible(test);
+    w.TM48 = test ? QStringLiteral("1") : QStringLiteral("0");
+    tzm();
+}
+
+// The fill settings: letter by letter (0) or the whole word (1).
+void Exercises::SetTheFill_Click(int Index)
+{
+    Form2& menus = app().Form2();
+    w.TheFillIndex = Index;
+    menus.SetTheFill(0).Checked = Index == 0;
+    menus.SetTheFill(1).Checked = Index == 1;
+}
+
+// A release on a button of the fill-in bar (and the word-browse look-alike 4).
+void Exercises::Command7_MouseUp(int Index, int Button)
+{
+    switch (Index) {
+    case kFillInReadWordButton: w.words.ReadWord(); break;
+    case kFillInHintButton:
+        w.NoteReadSen = false;
+        w.FillActionCode = 3;
+        if (Button == platform::vbRightButton)
+            PopUpHintMenu();
+        else
+            TextCueOrder();
+        break;
+    case kFillInDeleteButton: ClearFillInBox(); break;
+    case kFillInFirstWordLookAlike:
+    case kBrowseFirstWordLookAlike:
+        w.Picture7(kFillInFirstWordTip).SetVisible(true);
+        w.Picture7(kWordBrowseFirstWordTip).SetVisible(true);
+        w.Timer25(kHideEdgeTipJob).SetEnabled(true);
+        break;
+    default: break;
+    }
+    if (w.ModeIndex == WordFillInMode)
+        w.modes.SetFoc();
+}
+
+// A release on a word of the fill-in sentence makes a letter word current; any word is read
+// aloud when "提示读音" is ticked, and the screen is chosen again.
+void Exercises::CurrentWordSenLabel_MouseUp(int Index)
+{
+    w.SenCurrentWord = Index;
+    w.wordcard.HideCard();
+    if (wordbox::IsLetterWord(w, Index)) {
+        w.WordTokenIndex = Index;
+        w.words.GetWordToken();
+        w.ChosenWordIndex = Index;
+        w.words.GetWord();
+        w.WordTokenIndex = Index;
+        w.words.GetWordToken();
+        w.CurrentWord = w.WordTokenBase;
+        w.wordcard.FindCurrentWord();
+        w.words.SetWordCommand();
+    }
+    if (app().Form2().CurrentWordRead.Checked)
+        w.words.ReadWord();
+    w.ModeIndex = WordFillInMode;
+    w.modes.ModeSelect();
+    w.modes.SetFoc();
+    w.modes.MoveTabMarker(WordFillInMode);
+}
+
+// A release on the panel: back to the screen it was entered from, when it was.
+void Exercises::CurrentWordModePicture_MouseUp()
+{
+    ReturnFromFillIn();
+}

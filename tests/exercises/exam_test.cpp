@@ -1,0 +1,84 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "exercise_fixture.h"
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+#include "typing_keys.h"
+
+// The exam on a lesson of one sentence with one new word, driven through its steps: each step's
+// test completes, tells its score and opens the next test; quitting gives the options back.
+class ExamTest : public ExerciseTest
+{
+protected:
+    void SetUp() override
+    {
+        ExerciseTest::SetUp();
+        w().TM27 = QStringLiteral("1");
+        w().ViewIndex = QStringLiteral("2");
+        w().TM48 = QStringLiteral("0");
+        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$");
+        OpenInMode({Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}, FullTextMode);
+        w().Command12(kExamStartButton).Click();
+        ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
+    }
+    QString LastMessage()
+    {
+        const QStringList shown = TakeMessages();
+        return shown.isEmpty() ? QString() : shown.last();
+    }
+    void PassMeaningChoice() { ClickLabel(w().SelectModePicture, w().Label5(1)); }
+    void PassFillIn()
+    {
+        for (QChar c : QStringLiteral("go"))
+            TypeChar(w().CurrentWordWriteText.Widget(), c);
+    }
+    void PassListening()
+    {
+        Advance(100);
+        ClickLabel(w().SoundChineseModePicture, w().Label8(1));
+    }
+};
+
+TEST_F(ExamTest, StepsHandOverWithTheirWeightedScores)
+{
+    EXPECT_EQ(w().ModeIndex, WordBrowseMode);
+    EXPECT_EQ(w().ViewIndex, QStringLiteral("3"));
+    EXPECT_EQ(w().Label1(kExamMenuState).Caption(), QStringLiteral("1^2^0^0^"));
+    EXPECT_FALSE(app().Form2().SetTheMode(0).Enabled) << "practice is locked";
+
+    PassMeaningChoice();
+    EXPECT_EQ(LastMessage(), QStringLiteral("词义选择得分：100分，请点击确定或按回车继续\r\n下一考试科目：句子填空"));
+    EXPECT_EQ(w().ModeIndex, WordFillInMode);
+    EXPECT_EQ(w().TM48, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(w().TestNum, 10);
+
+    PassFillIn();
+    EXPECT_EQ(LastMessage(), QStringLiteral("句子填空得分：100分，请点击确定或按回车继续\r\n下一考试科目：听译练习"));
+    EXPECT_EQ(w().ModeIndex, SentenceRecallMode);
+    EXPECT_EQ(w().TM27, QStringLiteral("2"));
+    EXPECT_TRUE(w().SoundChineseModePicture.Visible());
+
+    PassListening();
+    EXPECT_EQ(LastMessage(), QStringLiteral("听译练习得分：100分，请点击确定或按回车继续\r\n下一考试科目：单词排序"));
+    EXPECT_EQ(w().ModeIndex, OrderingMode);
+    EXPECT_DOUBLE_EQ(w().TestNum, 40);
+}
+
+// Quitting, answered Yes, ends the exam and gives back the options kept at its start; the mark
+// of a quit exam is not stored.
+TEST_F(ExamTest, QuittingRestoresTheOptionsKeptAtTheStart)
+{
+    PassMeaningChoice();
+    TakeMessages();
+    platform::MsgBox::script().answers.push_back(platform::vbYes);
+    ClickLabel(w().Picture7(kExamBanner), w().Label1(kExamLeaveLink));
+    EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_EQ(w().TM48, QStringLiteral("0"));
+    EXPECT_EQ(w().TM27, QStringLiteral("1"));
+    EXPECT_TRUE(app().Form2().ClickModeNum(1).Checked);
+    EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled);
+    ClickLabel(w().Picture7(kExamCentre), w().Label1(kExamSaveToListLink));
+    EXPECT_EQ(LastMessage(), QStringLiteral("请完成考试后再保存成绩"));
+}

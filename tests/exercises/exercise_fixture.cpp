@@ -1,0 +1,71 @@
+#include "exercise_fixture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/sounds.h"
+#include "typing_keys.h"
+
+void ExerciseTest::SetUp()
+{
+    LessonTest::SetUp();
+    platform::InstallKeyPreview();
+    for (const char* sound : {"WordRight.wav", "wrong.wav", "type.wav"})
+        WriteProgramFile(QStringLiteral("SETTING/Sound/") + QLatin1String(sound), QByteArrayLiteral("RIFF"));
+}
+
+void ExerciseTest::OpenInMode(const QStringList& records, int mode)
+{
+    WriteLesson(1, records);
+    Open(1);
+    w().modes.TabImage_Click(mode);
+    ASSERT_EQ(w().ModeIndex, mode);
+    TakeMessages();
+    TakeSounds();
+}
+
+void ExerciseTest::Press(int code)
+{
+    PressMapKey(w(), code);
+}
+
+void ExerciseTest::ClickLabel(platform::PictureBox& panel, const platform::Label& label, Qt::MouseButton button)
+{
+    ClickAt(panel, label.Left() + label.Width() / 2, label.Top() + label.Height() / 2, button);
+}
+
+void ExerciseTest::ClickAt(platform::PictureBox& panel, double x, double y, Qt::MouseButton button)
+{
+    QWidget* widget = panel.Widget();
+    ASSERT_NE(widget, nullptr);
+    const QPointF at(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+QStringList ExerciseTest::TakeMessages()
+{
+    QStringList prompts;
+    for (const auto& shown : platform::MsgBox::script().shown)
+        prompts << shown.prompt;
+    platform::MsgBox::script().shown.clear();
+    return prompts;
+}
+
+QStringList ExerciseTest::TakeSounds()
+{
+    QStringList names;
+    for (const QString& path : platform::FeedbackSoundLog())
+        names << QFileInfo(path).fileName();
+    platform::FeedbackSoundLog().clear();
+    return names;
+}
