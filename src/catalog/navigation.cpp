@@ -120,6 +120,11 @@ void Catalog::msr()
 
 void Catalog::IntoBackLesson()
 {
+    if (ExamRunning()) {
+        MsgBox(QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"),
+               platform::vbInformation, QStringLiteral("提示"));
+        return;
+    }
     w.LessonIndex = w.LessonIndex - 1;
     if (w.LessonIndex <= 0) {
         w.LessonIndex = 1;

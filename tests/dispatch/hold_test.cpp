@@ -23,31 +23,21 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        w().Picture7.Load(kFillInDoneBanner);
-        w().Command7.Load(2);
         w().CurrentWordSenLabel.Load(3);
         w().CurrentWordSenLabel(3).SetCaption(QStringLiteral("apple"));
         w().CurrentWriteIndex = 3;
-        // The press and release of the answer button, as word fill-in gives them (letter by letter).
-        w().Command9.MouseDown = [this](int, int, double, double) {
-            w().Timer25(kRevealLettersHoldJob).SetEnabled(true);
-        };
-        w().Command9.MouseUp = [this](int, int, double, double) {
-            w().Timer25(kRevealLettersHoldJob).SetEnabled(false);
-            w().Timer25(kRevealLettersRepeatJob).SetEnabled(false);
-            w().HoldRepeated = false;
-        };
+        w().TheFillIndex = 0;
     }
     QString Answer() { return w().CurrentWordWriteText.Text(); }
 };
 
-TEST_F(HoldTest, AClickShorterThanTheHoldDelayRevealsNothing)
+TEST_F(HoldTest, AClickShorterThanTheHoldDelayRevealsOneLetter)
 {
     SendButton(w().Command9, QEvent::MouseButtonPress);
     Advance(299);
     SendButton(w().Command9, QEvent::MouseButtonRelease);
     Advance(1000);
-    EXPECT_TRUE(Answer().isEmpty());
+    EXPECT_EQ(Answer(), QStringLiteral("a"));
     EXPECT_FALSE(w().HoldRepeated);
 }
 

@@ -6,7 +6,7 @@
 // panels' own designs load them.
 inline void LoadPanelControls(Form1& f)
 {
-    for (int k : {kFillInDoneBanner, kReverseDoneBanner, kDictationDoneBanner, kReverseContinueBanner,
+    for (int k : {kReverseDoneBanner, kDictationDoneBanner, kReverseContinueBanner,
                   kWordBrowseSpellBanner, kNotebookTip, kReversePointer, kTypingDoneTip, kScoredMark, kDictationContinueTip,
                   kWordSentencePanel, kDictionaryStrip})
         f.Picture7.Load(k);
@@ -19,7 +19,4 @@ inline void LoadPanelControls(Form1& f)
         f.Text1.Load(k);
     for (int k : {4, 5, 6})
         f.WriteCommand.Load(k);
-    f.Command7.Load(2);
-    for (int k = 1; k <= 4; ++k)
-        f.CurrentWordTextLabel.Load(k);
 }

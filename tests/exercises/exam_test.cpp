@@ -82,3 +82,13 @@ TEST_F(ExamTest, QuittingRestoresTheOptionsKeptAtTheStart)
     ClickLabel(w().Picture7(kExamCentre), w().Label1(kExamSaveToListLink));
     EXPECT_EQ(LastMessage(), QStringLiteral("请完成考试后再保存成绩"));
 }
+
+// No lesson change while the exam runs: the previous-lesson button is refused like the tree.
+TEST_F(ExamTest, ThePreviousLessonIsRefusedDuringTheExam)
+{
+    TakeMessages();
+    w().Command12(kPreviousLessonButton).Click();
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"));
+    EXPECT_EQ(w().LessonIndex, 1);
+}
