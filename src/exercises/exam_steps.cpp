@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "menus/dictation_options.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -61,9 +62,9 @@ void Exercises::EnterExamStep(int step)
     case 5:
         w.playback.SenFrist();
         if (w.ModeIndex == WordDictationMode)
-            w.menus.wpk();
+            DictationOptions(w).wpk();
         else
-            w.menus.hsk();
+            DictationOptions(w).hsk();
         break;
     default: break;
     }
@@ -110,8 +111,8 @@ void Exercises::RestoreExamOptions(const QString& state)
     if (recall == QStringLiteral("0") || recall == QStringLiteral("1"))
         ClickModeNum_Click(int(Val(recall)));
     if (RecordField(state, 4, u'^') == QStringLiteral("0")) {
-        w.menus.wpt();
-        w.menus.hst();
+        DictationOptions(w).wpt();
+        DictationOptions(w).hst();
     }
 }
 

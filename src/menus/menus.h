@@ -55,13 +55,6 @@ public:
     // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
     void PanelPress(int Button, platform::Menu& options);
 
-    // The dictation views' practice and test switches of their menus (word dictation, reverse
-    // dictation); they come with the popup menus.
-    void wpk() {}
-    void hsk() {}
-    void wpt() {}
-    void hst() {}
-
 private:
     void ConnectReadingOptions();
     void ConnectReadingFlow();
