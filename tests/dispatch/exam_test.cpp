@@ -63,7 +63,8 @@ TEST_F(ExamTest, StartKeepsTheMenuStateAndOpensMeaningChoice)
     EXPECT_TRUE(app().Form2().SelectPlayMode(3).Visible);
 }
 
-// Leaving the exam asks first; the kept state comes back, or the present one when none was kept.
+// Leaving the exam asks first; the kept state comes back, or the present one when none was kept:
+// here the recall sub-mode 1 and view 2 that the first case put back.
 TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
 {
     w().Picture7(kExamBanner).SetVisible(true);
@@ -76,7 +77,7 @@ TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
     const struct {
         const char* kept;
         const char* label;
-    } cases[] = {{"1^2^1^1^", "1^2^1^1^"}, {"0", "2^1^0^0^"}};
+    } cases[] = {{"1^2^1^1^", "1^2^1^1^"}, {"0", "1^2^0^0^"}};
     for (const auto& c : cases) {
         w().Picture7(kExamBanner).SetVisible(true);
         w().TM56 = QString::fromUtf8(c.kept);

@@ -71,22 +71,23 @@ TEST_F(LessonTest, AStudyListThatCannotBeReadIsNeverWrittenOver)
     EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
 }
 
-// The pass labels read the passes recorded when the panel's pass is complete (its icon shown),
-// else the pass in progress; the exam number reads 1 while none is recorded.
+// The pass labels read the passes recorded when the panel's pass is complete (every sentence's
+// ordering passed, its icon shown), else the pass in progress; the exam number reads 1 while none
+// is recorded.
 TEST_F(LessonTest, PassCountersFollowTheScoreHistories)
 {
     const struct {
         const char* f5;
-        bool iconShown;
+        bool allOrdered;
         const char* label;
     } cases[] = {{"", false, "[第1遍]"}, {"$085$090$", true, "[第2遍]"}, {"$085$090$", false, "[第3遍]"}};
-    WriteLesson(2, {Sen("Hello.", "你好。")});
     for (const auto& c : cases) {
+        WriteLesson(2, {c.allOrdered ? Sen("Hello.", "你好。", "1", "2", {{13, "100"}}) : Sen("Hello.", "你好。")});
         WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
                          PlainTextToRtf(StudyListWith(QString::fromUtf8(c.f5), QString(), QString())));
-        w().IconImage(kOrderingDoneIcon).SetVisible(c.iconShown);
         Open(2);
-        EXPECT_EQ(w().Label1(kOrderingPass).Caption(), QString::fromUtf8(c.label)) << c.f5 << " " << c.iconShown;
+        EXPECT_EQ(w().IconImage(kOrderingDoneIcon).Visible(), c.allOrdered);
+        EXPECT_EQ(w().Label1(kOrderingPass).Caption(), QString::fromUtf8(c.label)) << c.f5 << " " << c.allOrdered;
         EXPECT_EQ(w().IconImage(kOrderingDoneIcon).Left(),
                   w().Label1(kOrderingPass).Left() + w().Label1(kOrderingPass).Width() + 60);
         EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("1"));
