@@ -18,10 +18,10 @@ namespace {
 // recording; 300 sentences unless told.
 bench::LessonFolder& Folder(int sentences = 300)
 {
-    static std::map<int, bench::LessonFolder*> folders;
-    bench::LessonFolder*& folder = folders[sentences];
+    static std::map<int, std::unique_ptr<bench::LessonFolder>> folders;
+    std::unique_ptr<bench::LessonFolder>& folder = folders[sentences];
     if (!folder)
-        folder = new bench::LessonFolder(
+        folder = std::make_unique<bench::LessonFolder>(
             QStringLiteral("课程基准"),
             bench::LessonText({.sentences = sentences, .newWordEvery = 17, .keyEvery = 9}),
             bench::SampleRecording());

@@ -16,10 +16,10 @@ namespace {
 // 300 sentences of ten words from a vocabulary of 1,009 words, some studied and marked new.
 bench::LessonFolder& Folder()
 {
-    static bench::LessonFolder* const folder = new bench::LessonFolder(
+    static bench::LessonFolder folder(
         QStringLiteral("课程基准"), bench::LessonText({.newWordEvery = 15, .keyEvery = 7, .studied = true}),
         bench::SampleRecording());
-    return *folder;
+    return folder;
 }
 
 // A "*"-framed key set of `count` sentence keys (node and number joined) starting at `first`.

@@ -10,9 +10,9 @@ namespace {
 // 300 sentences of ten words, every fifteenth word new: 200 new words.
 bench::LessonFolder& Folder()
 {
-    static bench::LessonFolder* const folder = new bench::LessonFolder(
-        QStringLiteral("课程基准"), bench::LessonText({.newWordEvery = 15}), bench::SampleRecording());
-    return *folder;
+    static bench::LessonFolder folder(QStringLiteral("课程基准"), bench::LessonText({.newWordEvery = 15}),
+                                      bench::SampleRecording());
+    return folder;
 }
 
 // A word library of 20,000 entries "$word<n>[ph]义<n>": it holds the lesson's words, as a

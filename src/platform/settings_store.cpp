@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <memory>
@@ -18,12 +19,23 @@ QString& SettingsFile()
     return path;
 }
 
-// Tests that name no file share one in the temporary folder, never the user's own settings.
+// Tests that name no file share one in the temporary folder, never the user's own settings; the
+// file goes when the test process ends.
+const QString& TestSettingsFile()
+{
+    static const struct Owned {
+        QString path = QDir::temp().filePath(
+            QStringLiteral("yarvenly-test-settings-%1.ini").arg(QCoreApplication::applicationPid()));
+        ~Owned() { QFile::remove(path); }
+    } file;
+    return file.path;
+}
+
 std::unique_ptr<QSettings> Open()
 {
     QString file = SettingsFile();
     if (file.isEmpty() && TestMode())
-        file = QDir::temp().filePath(QStringLiteral("yarvenly-test-settings-%1.ini").arg(QCoreApplication::applicationPid()));
+        file = TestSettingsFile();
     if (!file.isEmpty())
         return std::make_unique<QSettings>(file, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Yarvenly"),
