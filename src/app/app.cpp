@@ -20,7 +20,12 @@
 #include "reference/grammar_window.h"
 #include "reference/phonetic_chart.h"
 #include "reference/text_viewer.h"
+#include "review/course_review.h"
+#include "review/lesson_statistics.h"
+#include "review/review_progress.h"
 #include "scorewindows/daily_points.h"
+#include "scorewindows/lesson_progress.h"
+#include "scorewindows/score_windows.h"
 #include "scorewindows/wrong_words_window.h"
 #include "selfbooks/add_sentence_window.h"
 #include "video/subtitle_bar.h"
@@ -43,6 +48,12 @@ template class FormSlot<::Form16>;
 template class FormSlot<::Form7>;
 template class FormSlot<::Form17>;
 template class FormSlot<::Form23>;
+template class FormSlot<::Form3>;
+template class FormSlot<::Form25>;
+template class FormSlot<::Form35>;
+template class FormSlot<::Form24>;
+template class FormSlot<::Form33>;
+template class FormSlot<::Form29>;
 template class FormSlot<::Form26>;
 template class FormSlot<::Form27>;
 template class FormSlot<::Form6>;

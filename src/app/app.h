@@ -16,13 +16,19 @@ class Form17;
 class Form2;
 class Form20;
 class Form23;
+class Form24;
+class Form25;
 class Form26;
 class Form27;
 class Form28;
+class Form29;
+class Form3;
 class Form30;
 class Form31;
 class Form32;
+class Form33;
 class Form34;
+class Form35;
 class Form4;
 class Form6;
 class Form7;
@@ -53,6 +59,12 @@ public:
     FormSlot<::Form7> Form7;                    // English speech
     FormSlot<::Form17> Form17;                  // volume
     FormSlot<::Form23> Form23;                  // daily points
+    FormSlot<::Form3> Form3;                    // lesson progress
+    FormSlot<::Form25> Form25;                  // single-exercise scores
+    FormSlot<::Form35> Form35;                  // exam scores
+    FormSlot<::Form24> Form24;                  // course review
+    FormSlot<::Form33> Form33;                  // review progress
+    FormSlot<::Form29> Form29;                  // lesson statistics
     FormSlot<::Form26> Form26;                  // word-level tip
     FormSlot<::Form27> Form27;                  // study-pass holder
     FormSlot<::Form6> Form6;                    // sentence editor

@@ -126,5 +126,5 @@ void Exercises::SaveTestLesson()
         return;
     }
     w.scorewindows.ShowExamScores();
-    w.scorewindows.WriteExamScore(ThreeDigitScore(mark));
+    w.scorewindows.ExamWd5(ThreeDigitScore(mark));
 }

@@ -87,8 +87,17 @@ bool Exercises::ExamRunning() const
     return w.Picture7(kExamBanner).Visible();
 }
 
-// The score windows keep the lesson scores.
+// The single-exercise score window keeps the lesson scores; outside an exam it is shown first, on
+// the tab of the mode whose score it takes. k is the score history's field.
 void Exercises::StoreLessonScore(int k, const QString& score)
 {
-    w.scorewindows.WriteLessonScore(k, score, !ExamRunning());
+    if (!ExamRunning())
+        w.scorewindows.ShowResults();
+    switch (k) {
+    case 5: w.scorewindows.wd1(score); break;
+    case 7: w.scorewindows.wd3(score); break;
+    case 10: w.scorewindows.wd4(score); break;
+    case 12: w.scorewindows.wd5(score); break;
+    default: break;
+    }
 }

@@ -61,10 +61,9 @@ Form2::Form2()
     BuildStudyStatistics();
 }
 
-// The two progress windows are not there yet, so their items stay hidden.
+// The new-word progress window is not there yet, so its item stays hidden.
 void Form2::BuildStudyStatistics()
 {
-    OpenWin(0).Visible = false;
     OpenWin(1).Visible = false;
 }
 

@@ -49,7 +49,7 @@ void Menus::ConnectReadingFlow()
     }
     for (int i : {2, 3, 5, 8, 9})
         m.bjk(i).Click = [this, i] { bjk_Click(i); };
-    for (int i : {2, 3})
+    for (int i : {0, 2, 3})
         m.OpenWin(i).Click = [this, i] { OpenWin_Click(i); };
     m.LessonFace(3).Click = [this] { LessonFace_Click(3); };
     m.HelpTool(1).Click = [this] { HelpTool_Click(1); };
@@ -192,6 +192,7 @@ void Menus::HelpTool_Click(int Index)
 void Menus::OpenWin_Click(int Index)
 {
     switch (Index) {
+    case 0: w.scorewindows.ShowLessonProgress(); break;
     case 2:
         w.records.StudyFace();
         w.Picture7(overview::kPanel).SetVisible(true);

@@ -11,8 +11,8 @@ public:
 
     // Show the lesson statistics window "课文统计" and the course review window, over the main
     // window.
-    void ShowLessonStatistics() {}
-    void ShowCourseReview() {}
+    void ShowLessonStatistics();
+    void ShowCourseReview();
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };

@@ -1,6 +1,16 @@
 #include "scorewindows/scorewindows.h"
 
+#include "app/app.h"
 #include "app/form1.h"
+#include "common/dates.h"
+#include "common/paths.h"
+#include "common/rtf.h"
+#include "common/strings.h"
+#include "platform/save_notice.h"
+#include "records/overview_panel.h"
+#include "scorewindows/daily_points_file.h"
+#include "scorewindows/lesson_progress.h"
+#include "scorewindows/score_windows.h"
 
 void ScoreWindows::connect()
 {
@@ -8,6 +18,7 @@ void ScoreWindows::connect()
 
 void ScoreWindows::ShowResults()
 {
+    app().Form25().Show(platform::vbModeless, &w);
 }
 
 // The results icon IconImage(kResultsIcon) opens the score window and takes its pressed look.
@@ -15,4 +26,59 @@ void ScoreWindows::ResultsIcon_MouseDown()
 {
     ShowResults();
     w.layout.PressIcon(35, 15);
+}
+
+void ScoreWindows::ShowExamScores()
+{
+    app().Form35().Show(platform::vbModeless, &w);
+}
+
+void ScoreWindows::ShowLessonProgress()
+{
+    app().Form3().Show(platform::vbModeless, &w);
+}
+
+void ScoreWindows::wd1(const QString& OrderLesson)
+{
+    app().Form25().wd1(OrderLesson);
+}
+
+void ScoreWindows::wd2()
+{
+    app().Form25().wd2();
+}
+
+void ScoreWindows::wd3(const QString& NewWordLesson)
+{
+    app().Form25().wd3(NewWordLesson);
+}
+
+void ScoreWindows::wd4(const QString& SelectLesson)
+{
+    app().Form25().wd4(SelectLesson);
+}
+
+void ScoreWindows::wd5(const QString& ChineseLesson)
+{
+    app().Form25().wd5(ChineseLesson);
+}
+
+void ScoreWindows::ExamWd5(const QString& TestNum)
+{
+    app().Form35().wd5(TestNum);
+}
+
+// A file that exists but cannot be read is never written over.
+QString ScoreWindows::RecordDailyPoints()
+{
+    w.records.StudyFace();
+    const QString points = w.Label1(overview::kTodayPoints).Caption();
+    const QString today = w.CurrentTime.isEmpty() ? TodayText() : w.CurrentTime;
+    const QString path = ProgramPath(QStringLiteral("\\setting\\DateStudy.dat"));
+    const FileText read = LoadRichTextFile(path);
+    const QString stored = read.status == ReadStatus::Ok ? Replace(read.text, QStringLiteral("\r\n"), QString()) : QString();
+    const QString updated = UpdateDailyPoints(stored, today, points);
+    if (read.status != ReadStatus::Failed)
+        platform::TellIfUnsaved(SaveRichTextFile(path, updated), path);
+    return updated;
 }

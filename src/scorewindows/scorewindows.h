@@ -11,22 +11,31 @@ public:
     explicit ScoreWindows(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
-    // Shows the single-exercise score window.
+    // Shows the single-exercise score window over the main window.
     void ShowResults();
     void ResultsIcon_MouseDown();
-
     // Shows the exam-score window over the main window.
-    void ShowExamScores() {}
-    // The single-exercise score window's writer: the lesson's dictation average joins its score
-    // history in the study list; it comes with the score windows.
-    void wd2() {}
-    // A completed test's lesson score (three digits) joins score history fk (first argument) of
-    // the open lesson's study-list record through the single-test score window, shown over the
-    // main window (third argument true) or only loaded; it comes with the score windows.
-    void WriteLessonScore(int, const QString&, bool) {}
-    // The exam score window's writer: the exam mark (three digits) joins the exam history f13 of
-    // the open lesson's record; it comes with the score windows.
-    void WriteExamScore(const QString&) {}
+    void ShowExamScores();
+    // Shows the lesson progress window "课文学习进度".
+    void ShowLessonProgress();
+
+    // The score writers of a finished test of the open lesson, each on the single-exercise
+    // window (loaded hidden first when it is not): ordering, dictation (its three-digit average
+    // from the main window), word fill-in, meaning choice, listen-translate. A score is three
+    // digits, 000 to 100.
+    void wd1(const QString& OrderLesson);
+    void wd2();
+    void wd3(const QString& NewWordLesson);
+    void wd4(const QString& SelectLesson);
+    void wd5(const QString& ChineseLesson);
+    // The exam writer of the exam-score window, loaded hidden first when it is not.
+    void ExamWd5(const QString& TestNum);
+
+    // Brings the daily points file up to date with today's points, fresh from the study
+    // overview, and saves it; the daily points window runs it at each load and at exit. Returns
+    // the updated record string.
+    QString RecordDailyPoints();
+
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };

@@ -353,7 +353,7 @@ TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
     EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
     EXPECT_FALSE(BannerShown());
     EXPECT_EQ(w().WriteWordIndex, 1);
-    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
+    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第2遍]")) << "the finished pass's score is recorded";
     Type(QStringLiteral("run "));
     EXPECT_EQ(w().S4, QStringLiteral("100")) << "the new pass scores again";
 }

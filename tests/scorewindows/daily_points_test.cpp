@@ -1,0 +1,100 @@
+#include <QDir>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/rtf.h"
+#include "menus/menu_holder.h"
+#include "records/overview_panel.h"
+#include "scorewindows/daily_points.h"
+#include "scorewindows/daily_points_file.h"
+#include "support/course_fixture.h"
+
+TEST(DailyPointsFile, BringsTheRecordsUpToToday)
+{
+    const QString today = QStringLiteral("2026/3/2");
+    const struct { const char* stored; const char* updated; } cases[] = {
+        {"", "*2026/3/2#120####*"},                                                       // missing or empty
+        {"{\\rtf1 not a list}", "*2026/3/2#120####*"},                                     // no complete record
+        {"*2026/3/1#50####*2026/3/2#80####*", "*2026/3/1#50####*2026/3/2#120####*"},        // today's record
+        {"*2026/3/1#50####*", "*2026/3/1#50####*2026/3/2#120####*"},                        // yesterday
+        {"*2026/2/27#5####*", "*2026/2/27#5####*2026/2/28#0####*2026/3/1#0####*2026/3/2#120####*"},
+        {"*2026/03/01 8:00#5####*", "*2026/03/01 8:00#5####*2026/3/2#120####*"},            // leading zeros, a time
+        {"*2026/3/21#7####*", "*2026/3/21#7####*2026/3/2#120####*"},                        // clock set back
+        {"*abc#7####*", "*abc#7####*2026/3/2#120####*"},                                    // no date
+        {"*2025/12/31#1####*2026/3/21#7####*", "*2025/12/31#1####*2026/3/21#7####*2026/3/2#120####*"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UpdateDailyPoints(QString::fromUtf8(c.stored), today, QStringLiteral("120")), QString::fromUtf8(c.updated))
+            << c.stored;
+}
+
+namespace {
+class DailyPointsTest : public CourseTest
+{
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        w().CurrentTime = QStringLiteral("2026/3/2");
+        for (int band = 0; band <= 5; ++band)
+            WriteProgramFile(QStringLiteral("Bitmap/l%1.jpg").arg(band), QByteArray("picture"));
+    }
+    void WriteDays(const QString& text) { WriteProgramFile(QStringLiteral("SETTING/DateStudy.dat"), PlainTextToRtf(text)); }
+    QString Days() const { return ProgramText(QStringLiteral("SETTING/DateStudy.dat")); }
+    QString TodayPoints() { return w().Label1(overview::kTodayPoints).Caption(); }
+};
+
+// The menu item opens the window: the file gets today's record and every day is a row with its
+// points and rating picture; the missing day between gets 0.
+TEST_F(DailyPointsTest, OpeningRecordsTodayAndListsEveryDay)
+{
+    WriteDays(QStringLiteral("*2026/2/28#4999####*"));
+    app().Form2().OpenWin(3).Click();
+    Form23& window = a().Form23();
+    EXPECT_TRUE(window.Visible());
+    EXPECT_EQ(Days(), QStringLiteral("*2026/2/28#4999####*2026/3/1#0####*2026/3/2#") + TodayPoints() + QStringLiteral("####*"));
+    const char* dates[] = {"2026/2/28", "2026/3/1", "2026/3/2"};
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(window.Label1(n).Caption(), QString::fromUtf8(dates[n - 1]));
+    EXPECT_TRUE(window.Image1(1).PicturePath().endsWith(QStringLiteral("l3.jpg")));
+    EXPECT_TRUE(window.Image1(2).PicturePath().endsWith(QStringLiteral("l0.jpg")));
+    EXPECT_FALSE(window.Command32.Visible());
+    EXPECT_DOUBLE_EQ(window.Picture2.Height(), window.Picture5.Height()) << "a short history fills the viewport";
+}
+
+// At exit the day is recorded without the window showing, and also when the window is open.
+TEST_F(DailyPointsTest, LeavingRecordsTheDayWindowLoadedOrNot)
+{
+    w().records.SaveWordLib();
+    EXPECT_FALSE(a().Form23.Loaded());
+    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + TodayPoints() + QStringLiteral("####*"));
+
+    RestartApp();
+    w().CurrentTime = QStringLiteral("2026/3/2");
+    app().Form2().OpenWin(3).Click();
+    QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/DateStudy.dat"));
+    w().records.SaveWordLib();
+    EXPECT_FALSE(a().Form23.Loaded());
+    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + TodayPoints() + QStringLiteral("####*"));
+}
+
+// A long history opens at its end with the thumb at the foot of its track; the rating tip
+// follows the pointer over the strip.
+TEST_F(DailyPointsTest, ALongHistoryOpensAtItsEnd)
+{
+    QString days = QStringLiteral("*");
+    for (QDate d(2025, 1, 1); d < QDate(2026, 3, 2); d = d.addDays(1))
+        days += QStringLiteral("%1/%2/%3#%4####*").arg(d.year()).arg(d.month()).arg(d.day()).arg(d.day() * 400);
+    WriteDays(days);
+    app().Form2().OpenWin(3).Click();
+    Form23& window = a().Form23();
+    ASSERT_TRUE(window.Command32.Visible());
+    EXPECT_DOUBLE_EQ(window.Picture2.Top(), window.Picture5.Height() - window.Picture2.Height());
+    EXPECT_DOUBLE_EQ(window.Image33.Top(), window.Command33.Top() - window.Image33.Height());
+    const struct { double x; const char* tip; } tips[] = {{100, ">=1000"}, {400, ">=2000"}, {1000, ">=10000"}};
+    for (const auto& t : tips) {
+        window.Image1(5).MouseMove(0, 0, 30 + t.x, 50);
+        EXPECT_EQ(window.Image1(5).ToolTipText(), QString::fromUtf8(t.tip));
+    }
+}
+}  // namespace

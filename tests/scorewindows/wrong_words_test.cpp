@@ -1,0 +1,65 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/records.h"
+#include "scorewindows/wrong_words_window.h"
+#include "support/course_fixture.h"
+
+TEST(WrongWords, HighestCountFirst)
+{
+    const struct { const char* text; QStringList entries; } cases[] = {
+        {"$", {}},
+        {"", {}},
+        {"$[2]take$[9]go$[2]apple$", {QStringLiteral("[9]go"), QStringLiteral("[2]take"), QStringLiteral("[2]apple")}},
+        {"$[1]run$[3]walk", {QStringLiteral("[1]run")}},
+        {"$[x]odd$[1]run$", {QStringLiteral("[x]odd"), QStringLiteral("[1]run")}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Form31::WrongWordsByCount(QString::fromUtf8(c.text)), c.entries) << c.text;
+}
+
+namespace {
+class WrongWordsTest : public CourseTest
+{
+protected:
+    Form31& Fill()
+    {
+        Form31& window = a().Form31();
+        window.Show();
+        window.Command1_Click();
+        return window;
+    }
+    static QStringList Items(const platform::ListBox& list)
+    {
+        QStringList items;
+        for (int i = 0; i < list.ListCount(); ++i)
+            items << list.List(i);
+        return items;
+    }
+};
+
+// A word already new in the lesson is listed once, not among the others; a ticked one becomes
+// new on its first token only, the lesson is saved and opened again, and the window hides.
+TEST_F(WrongWordsTest, TickedWordsBecomeNewWordsOfTheLesson)
+{
+    WriteCourse(1, {Sen(QStringLiteral("Go home, go *now."), QStringLiteral("回家。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    WriteProgramFile(QStringLiteral("Book/%1/1.wro").arg(Course()), QByteArray("$[2]go$[1]now$[3]home$"));
+    OpenCourseLesson(1);
+    Form31& window = Fill();
+    EXPECT_EQ(Items(window.List2), QStringList({QStringLiteral("[3]home"), QStringLiteral("[2]go"), QStringLiteral("[1]now")}));
+    EXPECT_EQ(Items(window.List3), QStringList({QStringLiteral("[3]home"), QStringLiteral("[2]go")}));
+    EXPECT_FALSE(window.Command2.Enabled());
+    window.SetTicked(1, true);
+    EXPECT_FALSE(window.Command2.Enabled()) << "a tick counts at the next mouse release over the list";
+    Click(window, window.List3);
+    ASSERT_TRUE(window.Command2.Enabled());
+    Click(window, window.Command2);
+    EXPECT_FALSE(window.Visible());
+    const QString lesson = ProgramText(QStringLiteral("Book/%1/1.dat").arg(Course()));
+    EXPECT_EQ(lesson.count(QStringLiteral("$go$◆$")), 1);
+    EXPECT_TRUE(RecordField(ListRecord(lesson, 1), 1).contains(QStringLiteral("$go$◆$")));
+    EXPECT_FALSE(lesson.contains(QStringLiteral("$home$◆$")));
+    EXPECT_TRUE(w().LessonData.contains(QStringLiteral("$go$◆$")));
+    Fill();
+    EXPECT_EQ(Items(a().Form31().List3), QStringList({QStringLiteral("[3]home")}));
+}
+}  // namespace

@@ -1,0 +1,132 @@
+#include "support/course_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/form1.h"
+#include "common/records.h"
+#include "common/rtf.h"
+#include "platform/container.h"
+#include "platform/form.h"
+#include "platform/screen.h"
+#include "platform/windowed.h"
+
+namespace {
+Qt::MouseButton QtButton(int button)
+{
+    return button == 2 ? Qt::RightButton : button == 4 ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+Qt::MouseButtons QtButtons(int buttons)
+{
+    Qt::MouseButtons held;
+    if (buttons & 1)
+        held |= Qt::LeftButton;
+    if (buttons & 2)
+        held |= Qt::RightButton;
+    return held;
+}
+
+// The widget under a point of the window (twips) and the point in that widget's pixels.
+QWidget* WidgetAt(platform::Form& form, double x, double y, QPointF& at)
+{
+    QWidget* window = form.Window();
+    const QPoint p(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
+    QWidget* child = window->childAt(p);
+    QWidget* target = child ? child : window;
+    at = QPointF(target->mapFrom(window, p));
+    return target;
+}
+
+void Send(platform::Form& form, QEvent::Type type, double x, double y, Qt::MouseButton button,
+          Qt::MouseButtons held)
+{
+    QPointF at;
+    QWidget* target = WidgetAt(form, x, y, at);
+    QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// A control's centre in the window's twips, through the containers it stands in.
+QPointF CentreInWindow(const platform::Control& c)
+{
+    QPointF p(c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+    for (const platform::Container* in = c.Parent(); in;) {
+        const auto* box = dynamic_cast<const platform::Control*>(in);
+        if (!box || dynamic_cast<const platform::Form*>(box))
+            break;
+        p += QPointF(box->Left(), box->Top());
+        in = box->Parent();
+    }
+    return p;
+}
+}  // namespace
+
+void CourseTest::WriteCourse(int lessons, const QStringList& records)
+{
+    QString titles = QStringLiteral("^");
+    for (int n = 1; n <= lessons; ++n) {
+        titles += QStringLiteral("第%1课^").arg(n);
+        WriteLesson(n, records, Course());
+    }
+    WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(Course()), PlainTextToRtf(titles));
+    WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(Course()), PlainTextToRtf(titles));
+    platform::TreeNodes& nodes = w().TreeView1.Nodes;
+    nodes.Clear();
+    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), Course());
+    for (int n = 1; n <= lessons; ++n)
+        nodes.Add(course, platform::tvwChild, QString(), QStringLiteral("第%1课").arg(n));
+}
+
+void CourseTest::WriteStudyList(const QString& list)
+{
+    WriteProgramFile(QStringLiteral("SETTING/studylist/%1.dat").arg(Course()), PlainTextToRtf(list));
+}
+
+QString CourseTest::CourseStudyList() const
+{
+    return ProgramText(QStringLiteral("SETTING/studylist/%1.dat").arg(Course()));
+}
+
+QString CourseTest::StudyRecord(const QString& title, const std::map<int, QString>& fields)
+{
+    QString record = title + QString(20, u'#');
+    SetRecordField(record, 12, u'#', QStringLiteral("①②③④⑤⑥⑦"));
+    for (const auto& [k, value] : fields)
+        SetRecordField(record, k + 1, u'#', value);
+    return record;
+}
+
+void CourseTest::Click(platform::Form& form, const platform::Control& c)
+{
+    const QPointF p = CentreInWindow(c);
+    Press(form, p.x(), p.y());
+    Release(form, p.x(), p.y());
+}
+
+void CourseTest::Press(platform::Form& form, double x, double y, int button)
+{
+    Send(form, QEvent::MouseButtonPress, x, y, QtButton(button), QtButton(button));
+}
+
+void CourseTest::MoveTo(platform::Form& form, double x, double y, int buttons)
+{
+    Send(form, QEvent::MouseMove, x, y, Qt::NoButton, QtButtons(buttons));
+}
+
+void CourseTest::Release(platform::Form& form, double x, double y, int button)
+{
+    Send(form, QEvent::MouseButtonRelease, x, y, QtButton(button), Qt::NoButton);
+}
+
+void CourseTest::PressKey(int qtKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return;
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "support/lesson_fixture.h"
+
+namespace platform {
+class Control;
+class Form;
+}
+
+// A course of the catalogue ("英语900句", so that the course tree maps its nodes) with a lesson
+// file and a results-list entry for every title, so that the loader counts its lessons; helpers
+// that press, move and click a window's controls with the mouse and type keys where the keys go.
+class CourseTest : public LessonTest
+{
+protected:
+    static QString Course() { return QStringLiteral("英语900句"); }
+    // Opens lesson n of the course as the course tree does; the course's study list as saved.
+    void OpenCourseLesson(int n) { Open(n, 1, Course()); }
+    QString CourseStudyList() const;
+    // Titles "第1课" … "第n课" when none are given; every lesson holds the given records.
+    void WriteCourse(int lessons, const QStringList& records = Numbered(2));
+    void WriteStudyList(const QString& list);
+    // A study-list record with the fields given by number (1 to 20), the rest empty.
+    static QString StudyRecord(const QString& title, const std::map<int, QString>& fields = {});
+
+    // Mouse events at the centre of a control of a window (windowless controls through their
+    // container), or at a point of the window's own background.
+    static void Click(platform::Form& form, const platform::Control& c);
+    static void Press(platform::Form& form, double x, double y, int button = 1);
+    static void MoveTo(platform::Form& form, double x, double y, int buttons = 1);
+    static void Release(platform::Form& form, double x, double y, int button = 1);
+    static void PressKey(int qtKey);
+};
