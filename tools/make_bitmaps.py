@@ -215,6 +215,27 @@ def main():
         face(name, w, h)
 
     phonetic_chart()
+    list_scroller()
+    daily_points_icon()
+
+
+def list_scroller():
+    """The list windows' scroller: arrows (240 x 255 twips), thumb (240 x 555) and the
+    track behind them, stretched to the column's height."""
+    arrow = [fill("#e8eef5", "#a9b6c6", 1), draw("rectangle 0,0 15,16")]
+    convert("ListUp.bmp", (16, 17), "white", arrow + [fill("#5a6b7d"), draw("polygon 4,11 12,11 8,5")])
+    convert("ListDown.bmp", (16, 17), "white", arrow + [fill("#5a6b7d"), draw("polygon 4,6 12,6 8,12")])
+    convert("ListThumb.bmp", (16, 37), "white", [fill("#c9d5e3", "#8ea0b5", 1),
+                                                 draw("roundrectangle 1,0 14,36 4,4")])
+    convert("ListTrack.bmp", (18, 64), "#f2f5f9", [fill("none", "#dfe5ec", 1), draw("line 0,0 0,63")])
+
+
+def daily_points_icon():
+    """The icon beside the daily average that opens the daily points (16 x 16): a small
+    calendar leaf with a lit star."""
+    convert("DayPoints.gif", (16, 16), "none", [fill("white", "#5a6b7d", 1), draw("rectangle 1,2 14,14"),
+                                                fill(BLUE), draw("rectangle 1,2 14,5"),
+                                                fill(GOLD), draw(star_points(8, 10, 4, 2))])
 
 
 if __name__ == "__main__":

@@ -51,10 +51,11 @@ void Menus::ConnectReadingFlow()
         m.bjk(i).Click = [this, i] { bjk_Click(i); };
     for (int i : {0, 2, 3})
         m.OpenWin(i).Click = [this, i] { OpenWin_Click(i); };
-    m.LessonFace(3).Click = [this] { LessonFace_Click(3); };
+    for (int i : {2, 3})
+        m.LessonFace(i).Click = [this, i] { LessonFace_Click(i); };
     m.HelpTool(1).Click = [this] { HelpTool_Click(1); };
-    // The review window, the phonetic chart and the grammar course are not there yet.
-    for (platform::Menu* item : {&m.LessonFace(2), &m.HelpTool(2), &m.HelpTool(3)})
+    // The phonetic chart and the grammar course are not there yet.
+    for (platform::Menu* item : {&m.HelpTool(2), &m.HelpTool(3)})
         item->Visible = false;
 }
 
@@ -162,6 +163,8 @@ void Menus::ToggleChineseReading()
 
 void Menus::LessonFace_Click(int Index)
 {
+    if (Index == 2)
+        w.review.ShowCourseReview();
     if (Index == 3)
         ShowExamCentre();
 }

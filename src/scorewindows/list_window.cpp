@@ -53,8 +53,8 @@ void ListWindow::DesignFrame(const FrameSpec& s)
     EnFaImage.Move(s.scrollerLeft - 13, 0, 255, 21000);
     EnUnderImage.Move(s.scrollerLeft - 13, s.viewHeight - 765, 255, 765);
     Image33.Move(s.scrollerLeft, s.thumbTop, 240, 555);
-    Image33.SetStretch(true);
-    Image32.SetStretch(true);
+    for (platform::Image* stretched : {&Image33, &Image32, &EnFaImage})
+        stretched->SetStretch(true);
     for (platform::CommandButton* arrow : {&Command32, &Command33}) {
         arrow->SetContainer(&Picture5);
         arrow->SetTabStop(false);
@@ -76,7 +76,6 @@ void ListWindow::LoadListFrame(const QString& face)
     Image33.LoadPicture(ProgramPath(bitmaps + QStringLiteral("ListThumb.bmp")));
     Image32.LoadPicture(ProgramPath(bitmaps + QStringLiteral("ListTrack.bmp")));
     EnFaImage.LoadPicture(ProgramPath(bitmaps + QStringLiteral("ListTrack.bmp")));
-    EnFaImage.SetStretch(true);
     LoadFrame(face);
     FocusTimer.SetEnabled(true);
 }

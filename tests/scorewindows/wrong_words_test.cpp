@@ -62,4 +62,26 @@ TEST_F(WrongWordsTest, TickedWordsBecomeNewWordsOfTheLesson)
     Fill();
     EXPECT_EQ(Items(a().Form31().List3), QStringList({QStringLiteral("[3]home")}));
 }
+
+// In the key-sentence view a ticked word is marked on its first token among the key sentences
+// shown, and the save keeps every sentence of the lesson.
+TEST_F(WrongWordsTest, TheKeySentenceViewMarksAShownSentence)
+{
+    WriteCourse(1, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
+                    Sen(QStringLiteral("Go now."), QStringLiteral("走。")) + QStringLiteral("@#")});
+    WriteProgramFile(QStringLiteral("Book/%1/1.wro").arg(Course()), QByteArray("$[1]go$"));
+    OpenCourseLesson(1);
+    app().Form2().ShowTextMode(1).Click();
+    ASSERT_EQ(w().ShowLessonMode, 1);
+    Form31& window = Fill();
+    ASSERT_EQ(Items(window.List3), QStringList({QStringLiteral("[1]go")}));
+    window.SetTicked(0, true);
+    Click(window, window.List3);
+    Click(window, window.Command2);
+    const QString lesson = ProgramText(QStringLiteral("Book/%1/1.dat").arg(Course()));
+    EXPECT_EQ(ListRecordCount(lesson), 2);
+    EXPECT_FALSE(RecordField(ListRecord(lesson, 1), 1).contains(QStringLiteral("$go$◆$")));
+    EXPECT_TRUE(RecordField(ListRecord(lesson, 2), 1).contains(QStringLiteral("$go$◆$")));
+    EXPECT_EQ(w().ShowLessonMode, 1) << "the lesson opens again in the view it was shown in";
+}
 }  // namespace
