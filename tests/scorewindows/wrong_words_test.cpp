@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
 #include "scorewindows/wrong_words_window.h"
 #include "support/course_fixture.h"
 
