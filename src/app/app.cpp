@@ -8,7 +8,9 @@
 #include "app/form_slot_impl.h"
 #include "catalog/download_window.h"
 #include "catalog/introduction_window.h"
+#include "editing/phrase_adder.h"
 #include "editing/sentence_editor.h"
+#include "editing/sentence_splitter.h"
 #include "menus/menu_holder.h"
 #include "notebook/favourites_window.h"
 #include "notebook/key_sentence_selector.h"
@@ -28,6 +30,9 @@
 #include "scorewindows/score_windows.h"
 #include "scorewindows/wrong_words_window.h"
 #include "selfbooks/add_sentence_window.h"
+#include "selfbooks/batch_add_window.h"
+#include "selfbooks/course_edit_window.h"
+#include "selfbooks/voice_maker.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"
@@ -58,6 +63,11 @@ template class FormSlot<::Form26>;
 template class FormSlot<::Form27>;
 template class FormSlot<::Form6>;
 template class FormSlot<::Form8>;
+template class FormSlot<::Form10>;
+template class FormSlot<::Form9>;
+template class FormSlot<::Form14>;
+template class FormSlot<::Form12>;
+template class FormSlot<::Form13>;
 template class FormSlot<::Form32>;
 template class FormSlot<::Form31>;
 template class FormSlot<::Form20>;

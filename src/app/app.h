@@ -10,6 +10,10 @@ class Form1;
 class Form11;
 class Form19;
 class Form5;
+class Form10;
+class Form12;
+class Form13;
+class Form14;
 class Form15;
 class Form16;
 class Form17;
@@ -33,6 +37,7 @@ class Form4;
 class Form6;
 class Form7;
 class Form8;
+class Form9;
 class VideoForm;
 class WordPictureForm;
 
@@ -69,6 +74,11 @@ public:
     FormSlot<::Form27> Form27;                  // study-pass holder
     FormSlot<::Form6> Form6;                    // sentence editor
     FormSlot<::Form8> Form8;                    // add sentences to a self-built textbook
+    FormSlot<::Form10> Form10;                  // add sentences in a batch
+    FormSlot<::Form9> Form9;                    // recording and sentence times of a self-built lesson
+    FormSlot<::Form14> Form14;                  // rename a self-built lesson and textbook
+    FormSlot<::Form12> Form12;                  // split a sentence
+    FormSlot<::Form13> Form13;                  // join words into a phrase
     FormSlot<::Form32> Form32;                  // study-count tag
     FormSlot<::Form31> Form31;                  // wrong-word statistics
     FormSlot<::Form20> Form20;                  // key-sentence selector

@@ -54,12 +54,13 @@ void StartUp::TextbookSlotDefaults()
     Default(w.TM38, QStringLiteral("[自建]课本4"));
     Default(w.TM39, QStringLiteral("[自建]课本5"));
     // A slot the file did not fill (no settings file) keeps the built-in name: a textbook without
-    // a name would stop the course tree where its node belongs.
+    // a name would stop the course tree where its node belongs. So does a name that cannot be a
+    // folder name inside the program folder ("..", "/", "\"): it would lead paths out of it.
     const std::pair<QString*, const QString*> names[] = {{&w.PickBook, &w.TM4}, {&w.NewBook1, &w.TM6},
                                                          {&w.NewBook2, &w.TM7}, {&w.NewBook3, &w.TM8},
                                                          {&w.NewBook4, &w.TM38}, {&w.NewBook5, &w.TM39}};
     for (const auto& [name, slot] : names)
-        if (!slot->isEmpty())
+        if (IsSafeName(*slot))
             *name = *slot;
 }
 

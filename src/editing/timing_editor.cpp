@@ -1,12 +1,10 @@
 #include "editing/editing.h"
 
-#include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
-#include "video/video_form.h"
 
 namespace {
 // Times are typed by the learner: a box that does not hold a number is refused.
@@ -48,13 +46,9 @@ bool Editing::StoreBoxTimes(int n)
     return true;
 }
 
-// The player's position in seconds: the backup engine's whole milliseconds, or the media player's
-// position.
 void Editing::TakeTimingPoint(int index)
 {
-    const double seconds = w.Option3.Value() ? double(w.MMControl2.Position()) / 1000.0
-                                             : app().VideoForm().WindowsMediaPlayer1.controls.currentPosition();
-    w.Text1(index == kTimingStartLink ? kTimingStartBox : kTimingEndBox).SetText(CStr(seconds));
+    w.Text1(index == kTimingStartLink ? kTimingStartBox : kTimingEndBox).SetText(CStr(PlayerSeconds()));
     if (WriteTimingIntoRecord())
         w.lesson.SaveData();
     w.modes.SetFoc();

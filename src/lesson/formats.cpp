@@ -189,3 +189,8 @@ bool IsVideoLesson(const QString& title, int n, const QString& filmList)
     return title.startsWith(kFriendsPrefix) || IsNamedVideoCourse(title) || IsFilmCourse(title, filmList) ||
            IsVideoVolume(title) || (title == kDailyCourse && n % 2 == 0 && n < 297);
 }
+
+bool IsUntimedRecord(const QString& record)
+{
+    return RecordField(record, 3) == QStringLiteral("0") && RecordField(record, 4) == QStringLiteral("0");
+}

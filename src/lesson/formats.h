@@ -24,6 +24,10 @@ QString CompletionText(int studied, int count);
 // Average study count: one decimal cut, not rounded, and ".0" dropped (2.96 -> "2.9", 2.05 -> "2").
 QString AverageCountText(double sum, int studied);
 
+// A sentence without times: its start and its end (fields 3 and 4) both read "0", as a sentence
+// added to a self-built textbook has them.
+bool IsUntimedRecord(const QString& record);
+
 // The seven replacements a lesson text goes through before it is used.
 QString NormaliseLessonText(const QString& text);
 // The tokens of word markup "^" t1 "^" t2 "^" ... "^": the texts between consecutive "^"; the

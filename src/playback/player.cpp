@@ -13,12 +13,11 @@
 namespace {
 bool g_mediaPlayerBroken = false;
 
-// An untimed sentence of a self-built textbook holds "#0#0#" for its times; it is spoken, not
-// played. The notebook's source counts too, as long as it names a self-built textbook.
+// An untimed sentence of a self-built textbook is spoken, not played. The notebook's source counts too, as long as it names a self-built textbook.
 bool IsUntimedSelfBuilt(const QString& record, const QString& book, const QString& noteBook)
 {
     const QString selfBuilt = QStringLiteral("自建");
-    return record.contains(QStringLiteral("#0#0#")) && (noteBook.contains(selfBuilt) || book.contains(selfBuilt));
+    return IsUntimedRecord(record) && (noteBook.contains(selfBuilt) || book.contains(selfBuilt));
 }
 }  // namespace
 

@@ -35,14 +35,17 @@ QString JoinedMarkup(const QString& earlier, const QString& later)
 }
 }  // namespace
 
-// The sentence editor opens on the current sentence; two tips wait under their lines.
+// The sentence editor follows the current sentence unless the learner edits in it; two tips wait
+// under their lines.
 void Sentence::PrepareEditorAndTips()
 {
     const double r = w.DpiRatio;
     w.Label1(kWordBrowseProgress).SetCaption(w.Label1(kFillInProgress).Caption());
     Form6& editor = app().Form6();
-    editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
-    editor.Text3.SetText(w.SenChineseLabel.Caption());
+    if (!editor.Editing()) {
+        editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
+        editor.Text3.SetText(w.SenChineseLabel.Caption());
+    }
     w.Picture7(kDictationDoneBanner).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
     w.Picture7(kTypingDoneTip).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
 }

@@ -139,7 +139,7 @@ void TextView::LookUpPath(int& Index)
     w.words.GetWordToken();
     w.wordcard.LookUpWord(w.WordTokenBase);
     const bool untimed = w.CurrentBook.contains(QStringLiteral("自建"))
-                         && w.BasicLabel(w.f).Caption().contains(QStringLiteral("#0#0#"));
+                         && IsUntimedRecord(w.BasicLabel(w.f).Caption());
     if (untimed)
         return;
     w.playback.VoiceSetPosition();

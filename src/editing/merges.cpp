@@ -1,0 +1,92 @@
+#include "editing/editing.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/paths.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+namespace {
+void Tell(const QString& message)
+{
+    platform::MsgBox(message, platform::vbInformation, QStringLiteral("提示"));
+}
+}  // namespace
+
+// The joined record takes the current sentence's place, its partner leaves the lesson; records
+// are found by their places in the whole lesson, so a filtered view or a repeated sentence loses
+// nothing. The lesson opens again at the joined sentence.
+void Editing::JoinWith(int partner, const QString& joined, int showAt)
+{
+    const int here = WholeIndex(w.f), other = WholeIndex(partner);
+    if (here < 1 || other < 1)
+        return;
+    QStringList records = WholeRecords();
+    records[here - 1] = joined;
+    records.removeAt(other - 1);
+    if (!WriteLessonRecords(records))
+        return;
+    ReloadAt(showAt);
+    Tell(QStringLiteral("句子合并完成！"));
+}
+
+void Editing::NextSaveAdd()
+{
+    JoinWith(w.f + 1, w.NextSaveSen, w.f);
+}
+
+void Editing::LastSaveAdd()
+{
+    JoinWith(w.f - 1, w.LastSaveSen, w.f - 1);
+}
+
+void Editing::SenDel()
+{
+    DeleteCurrentSentence(QStringLiteral("已将当前句从本课删除"));
+}
+
+// The following sentence takes the deleted one's number, or the new last sentence is shown.
+void Editing::DeleteCurrentSentence(const QString& message)
+{
+    QStringList records = WholeRecords();
+    if (records.size() > 1) {
+        const int here = WholeIndex(w.f);
+        if (here < 1)
+            return;
+        records.removeAt(here - 1);
+        if (!WriteLessonRecords(records))
+            return;
+        ReloadAt(w.f >= w.AllSenCount ? w.f - 1 : w.f);
+    } else if (!DeleteOnlySentence()) {
+        return;
+    }
+    w.playback.VoicePause();
+    Tell(message);
+}
+
+// The lesson's only sentence goes with its file; the default lesson opens in the full-text view.
+// A file that stays (locked, say) is told, and the lesson stays open.
+bool Editing::DeleteOnlySentence()
+{
+    const QString path = LessonFilePath();
+    if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path)) {
+        Tell(QStringLiteral("无法删除课文文件：\n") + path);
+        return false;
+    }
+    if (!path.isEmpty())
+        ForgetFolderListing(QFileInfo(path).path());
+    w.textview.ShowWholeTextMenus();
+    w.NodeIndex = 2;
+    w.catalog.TreeToNum();
+    w.ModeIndex = FullTextMode;
+    ReloadAt(1);
+    w.modes.SetFoc();
+    w.settings.SetDat();
+    w.modes.MoveTabMarker(FullTextMode);
+    if (w.TreeView1.Nodes.Exists(w.NodeIndex))
+        w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "editing/editing.h"
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "common/numbers.h"
+#include "common/records.h"
+#include "editing/sentence_editor.h"
+#include "platform/msgbox.h"
+#include "platform/vb.h"
+
+// "修改句子": the editor takes the current sentence and opens centred on the main window, 360
+// twips (scaled) to the right of its middle.
+void Editing::OpenSentenceEditor()
+{
+    Form6& editor = app().Form6();
+    editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
+    editor.Text3.SetText(w.SenChineseLabel.Caption());
+    editor.BeginEditing(CurrentTarget());
+    qint64 left = 0, top = 0;
+    IntDiv(w.Width(), 2, left);
+    IntDiv(w.Height(), 2, top);
+    qint64 halfWidth = 0, halfHeight = 0;
+    IntDiv(editor.Width(), 2, halfWidth);
+    IntDiv(editor.Height(), 2, halfHeight);
+    editor.Move(w.Left() + 360 * w.DpiRatio + double(left - halfWidth), w.Top() + double(top - halfHeight));
+    editor.Show(platform::vbModeless, &w);
+    editor.Text2.SetFocus();
+}
+
+// "确定": field 1 built from the English box, field 2 the Chinese box, every later field of the
+// sentence kept. A failed save keeps the window open with the typed texts and the lesson as it was.
+void Editing::StoreEditedSentence()
+{
+    Form6* editor = app().Form6.IfLoaded();
+    if (!editor)
+        return;
+    QString record;
+    if (!TargetRecord(editor->Target(), record))
+        return;
+    editor->Label4.SetVisible(true);
+    QString rebuilt;
+    if (!RebuiltRecord(record, BuildSentenceMarkup(editor->Text2.Text()), ToRecordText(editor->Text3.Text()),
+                       rebuilt) ||
+        !WriteReplacedRecords(editor->Target().index, 1, {rebuilt})) {
+        editor->Label4.SetVisible(false);
+        return;
+    }
+    editor->EndEditing();
+    editor->Hide();
+    ReloadAt(w.f);
+    platform::MsgBox(QStringLiteral("句子修改完毕"), platform::vbInformation, QStringLiteral("提示"));
+}
