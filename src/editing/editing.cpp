@@ -9,6 +9,7 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "editing/markup_builder.h"
+#include "editing/sentence_splitter.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -16,8 +17,13 @@
 void Editing::connect()
 {
     Form2& m = app().Form2();
+    for (int i : {0, 1, 3})
+        m.SenEdit(i).Click = [this, i] { SenEdit_Click(i); };
     for (int i : {0, 1})
         m.TwoSen(i).Click = [this, i] { TwoSen_Click(i); };
+    m.EditSet(5).Click = [this] { OpenPhraseAdder(); };
+    m.CutThisWord.Click = [this] { CutWord(); };
+    m.CutListWord.Click = [this] { CutListSet(); };
 }
 
 QString Editing::BuildSentenceMarkup(const QString& english, Phrases phrases)
@@ -33,6 +39,7 @@ void Editing::SenEdit_Click(int Index)
 {
     switch (Index) {
     case 0: OpenSentenceEditor(); break;
+    case 1: app().Form12().Show(platform::vbModeless, &w); break;
     case 3: SenDel(); break;
     default: break;
     }

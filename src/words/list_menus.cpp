@@ -37,7 +37,7 @@ void Words::BuildListMenu()
         w.WordEditMode = true;
         LookChinese();
     };
-    ListItem("CutListWord").Click = [] {};
+    ListItem("CutListWord").Click = [this] { w.editing.CutListSet(); };
     for (int i = 0; i < 7; ++i) {
         if (menus.WebListWord(i).Caption.isEmpty())
             menus.WebListWord(i).Caption = QString::fromUtf8(kWordSentenceItems[i]);

@@ -35,7 +35,7 @@ protected:
     void Delete()
     {
         MsgBox::script().Clear();
-        w().editing.SenEdit_Click(3);
+        a().Form2().SenEdit(3).Click();
     }
     // A record up to its fifth "#": English, Chinese, times and note. Showing a sentence marks
     // it studied further on.

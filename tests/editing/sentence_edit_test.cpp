@@ -7,6 +7,7 @@
 #include "lesson_records.h"
 #include "common/strings.h"
 #include "editing/sentence_editor.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/lesson_fixture.h"
 
@@ -35,7 +36,7 @@ protected:
         MsgBox::script().Clear();
     }
     Form6& Editor() { return app().Form6(); }
-    void SenEditMenu(int index) { w().editing.SenEdit_Click(index); }
+    void SenEditMenu(int index) { a().Form2().SenEdit(index).Click(); }
     QStringList FileRecords() { return LessonRecords(ProgramText(kLessonFile)); }
     QStringList Prompts()
     {

@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "editing/phrase_adder.h"
 #include "editing/sentence_splitter.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/lesson_fixture.h"
 #include "video/video_form.h"
@@ -36,7 +37,7 @@ protected:
     QString LastPrompt() { return MsgBox::script().shown.empty() ? QString() : MsgBox::script().shown.back().prompt; }
     Form12& Splitter()
     {
-        w().editing.SenEdit_Click(1);
+        a().Form2().SenEdit(1).Click();
         return a().Form12();
     }
     QString second;
@@ -120,7 +121,7 @@ TEST_F(SplitTest, PhraseAdderJoinsTheBracketedWords)
         {"[] world", "^$$$$$$^ ^world$world$$$$$^"},
     };
     for (const auto& c : cases) {
-        w().editing.OpenPhraseAdder();
+        a().Form2().EditSet(5).Click();
         Form13& adder = a().Form13();
         adder.Text4.SetText(QString::fromUtf8(c.text));
         MsgBox::script().Clear();
@@ -148,7 +149,7 @@ TEST_F(SplitTest, PhraseAdderRefusesBadBrackets)
         {"[a b c d]", "添加词组中的单词不能大于3个"},
         {"[a  b c]", "添加词组中的单词不能大于3个"},
     };
-    w().editing.OpenPhraseAdder();
+    a().Form2().EditSet(5).Click();
     Form13& adder = a().Form13();
     for (const auto& c : cases) {
         MsgBox::script().Clear();
@@ -177,7 +178,7 @@ TEST_F(SplitTest, PhraseSplitAndBaseFormCorrection)
     w().WordTokenBase = QStringLiteral("look after");
     ASSERT_EQ(w().SenWordLabel(1).Caption(), QStringLiteral("looked after"));
     MsgBox::script().Clear();
-    w().editing.CutWord();
+    a().Form2().CutThisWord.Click();
     EXPECT_EQ(RecordField(FileRecords().value(1), 1), QStringLiteral("^looked$look$$$$$^ ^after$after$$$$$^ ^it$it$$$$$^"));
     EXPECT_EQ(LastPrompt(), QStringLiteral("词组拆分完毕"));
 
