@@ -1,5 +1,8 @@
 #include "selfbooks/add_sentence_window.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -60,12 +63,18 @@ void Form8::Form_Load()
 {
     LoadEditorFrame(QStringLiteral("face04.jpg"));
     const Form1& w = app().Form1();
+    const QString* books[] = {&w.NewBook1, &w.NewBook2, &w.NewBook3, &w.NewBook4, &w.NewBook5};
     book_ = w.PickBook;
     lesson_ = w.PickIndex;
+    // Before any self-built lesson was chosen, the first textbook's first lesson.
+    if (std::none_of(std::begin(books), std::end(books), [this](const QString* b) { return *b == book_; })) {
+        book_ = w.NewBook1;
+        lesson_ = 1;
+    }
     FillLessonList(book_);
     Timer1.SetEnabled(true);
     Combo1.SetListIndex(lesson_ - 1);
-    for (const QString* name : {&w.NewBook1, &w.NewBook2, &w.NewBook3, &w.NewBook4, &w.NewBook5})
+    for (const QString* name : books)
         Combo2.AddItem(*name);
     Combo2.SetText(book_);
 }

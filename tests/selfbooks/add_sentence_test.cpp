@@ -161,3 +161,14 @@ TEST_F(AddSentenceTest, ListsChooseTheTarget)
     EXPECT_TRUE(Add(QStringLiteral("Seven"), QString()));
     EXPECT_EQ(FileRecords(LessonFile(4, 7)).size(), 1);
 }
+
+// Before any self-built lesson was chosen (a first start), the window offers the first textbook.
+TEST_F(AddSentenceTest, OpensOnTheFirstTextbookWhenNoneWasChosen)
+{
+    w().PickBook.clear();
+    ytm(6);
+    EXPECT_EQ(Adder().Combo2.Text(), BookName(1));
+    EXPECT_EQ(Adder().Combo1.ListIndex(), 0);
+    EXPECT_TRUE(Add(QStringLiteral("First"), QString()));
+    EXPECT_EQ(FileRecords(LessonFile(1, 1)).size(), 1);
+}
