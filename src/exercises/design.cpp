@@ -34,4 +34,5 @@ void DesignExercisePanels(Form1& f)
 {
     DesignFillInPanel(f);
     DesignOrderingPanel(f);
+    DesignRecallPanel(f);
 }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "exercises/recall_screen.h"
 #include "menus/menu_holder.h"
 #include "platform/clock.h"
 
@@ -35,6 +36,7 @@ void Exercises::connect()
     w.CurrentWordModePicture.MouseMove = [this](int, int, double, double) { FillInResult_MouseMove(); };
     w.CurrentWordModePicture.MouseUp = [this](int, int, double, double) { CurrentWordModePicture_MouseUp(); };
     ConnectOrdering();
+    RecallScreen(w).connect();
     w.Label5.Click = [this](int Index) { ChoiceOption_Click(Index); };
     w.Image4.Click = [this](int Index) { ChoiceOption_Click(Index); };
     w.Label5.MouseMove = [this](int Index, int, int, double, double) { ChoiceOption_MouseMove(Index); };

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "common/strings.h"
+#include "exercises/recall_screen.h"
 
 // Sentence recall: a double click (sub-mode "1") or a held press (sub-mode "0") shows the whole
 // sentence, or masks it again once everything is shown.
@@ -15,22 +16,12 @@ void Exercises::RecallJob(int index)
         return;
     }
     ShowWholeRecallSentence();
-    const double r = w.DpiRatio;
-    w.Picture7(kRecallTip).SetVisible(true);
-    w.Label1(kRecallTipText).SetCaption(QStringLiteral("点击页面空白处可以进入下一句"));
-    w.Picture7(kRecallTip).SetWidth(w.Label1(kRecallTipText).Width() + 150 * r);
-    w.ModeShape(kRecallTipFrame).SetWidth(w.Picture7(kRecallTip).Width());
+    RecallScreen(w).ShowTip(QStringLiteral("点击页面空白处可以进入下一句"));
 }
 
 void Exercises::ShowWholeRecallSentence()
 {
-    const platform::VbColor page = w.AllWordTextPicture.BackColor();
-    for (int i = 1; i <= w.SenWordCount; ++i) {
-        w.ClickWordLabel(i).SetBackColor(page);
-        w.ClickWordLabel(i).SetForeColor(platform::vbBlack);
-        w.ClickWordLine(i).SetVisible(false);
-        w.ModeShape(kRecallWordFrame).SetVisible(false);
-    }
+    RecallScreen(w).ShowAllWords();
 }
 
 // The sentence covered again: every letter word hidden under the mask with its underline, the
@@ -51,6 +42,7 @@ void Exercises::ClickModeRest()
     w.CueStep = 0;
     w.LastWord.clear();
     w.WordCuePicture.SetVisible(false);
+    w.LastClickHintWord = 0;
     if (w.ClickChineseCheck == 0) {
         w.ClickWordChineseLabel.SetVisible(false);
         w.Label1(kRecallChineseMask).SetVisible(true);

@@ -5,7 +5,8 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 
-// The hint line of sentence recall tells what the pointer does in the sub-mode.
+// The hint line of sentence recall tells what the pointer does in the sub-mode; it stands level
+// with the panel's progress at the foot.
 void Exercises::ClickText()
 {
     QString text = QStringLiteral("鼠标悬停读词，点击显示单词，再点击显示词义，左键重置/复读单词");
@@ -14,6 +15,7 @@ void Exercises::ClickText()
     else if (w.TM27 == QStringLiteral("2"))
         text = QStringLiteral("听句子读音选择正确的译文");
     w.Label1(kRecallHint).SetCaption(text);
+    w.Label1(kRecallHint).SetTop(w.Label1(kRecallProgress).Top());
 }
 
 // A sub-mode chosen: the words masked again, the item ticked, and what the sub-mode offers shown;

@@ -42,14 +42,33 @@ void ExerciseTest::ClickLabel(platform::PictureBox& panel, const platform::Label
 
 void ExerciseTest::ClickAt(platform::PictureBox& panel, double x, double y, Qt::MouseButton button)
 {
+    MouseAt(panel, x, y, QEvent::MouseButtonPress, button);
+    MouseAt(panel, x, y, QEvent::MouseButtonRelease, button);
+}
+
+void ExerciseTest::MouseAt(platform::PictureBox& panel, double x, double y, QEvent::Type type, Qt::MouseButton button)
+{
     QWidget* widget = panel.Widget();
     ASSERT_NE(widget, nullptr);
     const QPointF at(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y));
     const QPointF global = widget->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &release);
+    const bool held = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButton which = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, at, global, which, held ? button : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void ExerciseTest::MouseOnLabel(platform::PictureBox& panel, const platform::Label& label, QEvent::Type type,
+                                Qt::MouseButton button)
+{
+    MouseAt(panel, label.Left() + label.Width() / 2, label.Top() + label.Height() / 2, type, button);
+}
+
+void ExerciseTest::DoubleClickLabel(platform::PictureBox& panel, const platform::Label& label)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease})
+        MouseOnLabel(panel, label, type);
 }
 
 QStringList ExerciseTest::TakeMessages()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QEvent>
 #include <QStringList>
 
 #include "support/lesson_fixture.h"
@@ -25,6 +26,13 @@ protected:
     // the panel at its centre.
     void ClickAt(platform::PictureBox& panel, double x, double y, Qt::MouseButton button = Qt::LeftButton);
     void ClickLabel(platform::PictureBox& panel, const platform::Label& label, Qt::MouseButton button = Qt::LeftButton);
+    // One mouse event on a panel at the centre of a windowless label of it: a press, a release, the
+    // second press of a double click, or a move with no button held.
+    void MouseOnLabel(platform::PictureBox& panel, const platform::Label& label, QEvent::Type type,
+                      Qt::MouseButton button = Qt::LeftButton);
+    // A left double click as the window system delivers it: press, release, double click, release.
+    void DoubleClickLabel(platform::PictureBox& panel, const platform::Label& label);
+    void MouseAt(platform::PictureBox& panel, double x, double y, QEvent::Type type, Qt::MouseButton button);
     // The plain text of lesson 1 as stored.
     QString LessonText() const { return ProgramText(QStringLiteral("Book/课程甲/1.dat")); }
     // Message boxes shown since the last call, their prompts only.
