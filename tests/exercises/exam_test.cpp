@@ -1,5 +1,7 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/records.h"
+#include "lesson/formats.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
@@ -19,9 +21,13 @@ protected:
         w().TM48 = QStringLiteral("0");
         w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$");
         OpenInMode({Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}, FullTextMode);
+        app().Form2().LookWriteModeSet(DictationItem()).Click();
+        w().modes.TabImage_Click(FullTextMode);
         w().Command12(kExamStartButton).Click();
         ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
     }
+    // The dictation sub-mode ticked before the exam: 0 word dictation, 2 reverse dictation.
+    virtual int DictationItem() const { return 0; }
     QString LastMessage()
     {
         const QStringList shown = TakeMessages();
@@ -38,6 +44,25 @@ protected:
         Advance(100);
         ClickLabel(w().SoundChineseModePicture, w().Label8(1));
     }
+    void PassOrdering()
+    {
+        for (const QString& word : {QStringLiteral("Go"), QStringLiteral("home")})
+            for (int k = 1; k <= w().SenWriteWordCount; ++k)
+                if (w().ShowClickLabel(k).Visible() && w().ShowClickLabel(k).Caption() == word) {
+                    ClickLabel(w().OrderModePicture, w().ShowClickLabel(k));
+                    break;
+                }
+    }
+    // The four steps before dictation, each passed in full.
+    void PassFirstFourSteps()
+    {
+        PassMeaningChoice();
+        PassFillIn();
+        PassListening();
+        PassOrdering();
+    }
+    // The lesson's record in the saved study list.
+    QString StoredRecord() { return TitledRecord(StudyList(), QStringLiteral("第一课")); }
 };
 
 TEST_F(ExamTest, StepsHandOverWithTheirWeightedScores)
@@ -91,4 +116,41 @@ TEST_F(ExamTest, ThePreviousLessonIsRefusedDuringTheExam)
     EXPECT_EQ(LastMessage(),
               QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）"));
     EXPECT_EQ(w().LessonIndex, 1);
+}
+
+// Ordering hands over to dictation in test mode, word dictation when "单词顺序听写" is ticked, else
+// reverse dictation; the dictated lesson ends the exam: its mark is told and joins the exam
+// history, the exam count rises and the options kept at the start come back.
+TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
+{
+    PassFirstFourSteps();
+    EXPECT_EQ(LastMessage(), QStringLiteral("单词排序得分：100分，请点击确定或按回车继续\r\n下一考试科目：听写测试"));
+    ASSERT_EQ(w().ModeIndex, WordDictationMode);
+    EXPECT_EQ(w().WriteTestMode, 1);
+    EXPECT_DOUBLE_EQ(w().TestNum, 70);
+    for (QChar c : QStringLiteral("go home "))
+        TypeChar(w().WriteWordText.Widget(), c);
+    EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
+    EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
+    EXPECT_EQ(StudyField(StoredRecord(), 14), QStringLiteral("2"));
+    EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("2"));
+    EXPECT_EQ(w().TM27, QStringLiteral("1"));
+    EXPECT_EQ(w().TM48, QStringLiteral("0"));
+    EXPECT_EQ(w().ViewIndex, QStringLiteral("2"));
+    EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled);
+}
+
+class ReverseDictationExamTest : public ExamTest
+{
+protected:
+    int DictationItem() const override { return 1; }
+};
+
+TEST_F(ReverseDictationExamTest, WithoutWordOrderDictationTheLastStepIsReverseDictation)
+{
+    PassFirstFourSteps();
+    EXPECT_EQ(w().ModeIndex, ReverseDictationMode);
+    EXPECT_EQ(w().WriteTestMode, 1);
 }
