@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "exercises/speed_items.h"
 #include "menus/gap_code.h"
 #include "menus/menu_holder.h"
 #include "menus/option_groups.h"
@@ -89,6 +90,8 @@ void Menus::ConnectReadingOptions()
     for (const SpeedGroup& g : SpeedGroups(m))
         for (int i = 0; i <= 1; ++i)
             g.group(i).Click = [this, &group = g.group, i] { SpeedSet_Click(group, i); };
+    for (int i = 0; i <= 1; ++i)
+        m.YlSpeedSet(i).Click = [this, i] { YlSpeedSet_Click(w, i); };
 }
 
 // Neither the sentence being read nor its readings so far change: the reading loop compares the

@@ -5,6 +5,7 @@
 #include "exercise_fixture.h"
 #include "lesson/formats.h"
 #include "menus/menu_holder.h"
+#include "menus/option_groups.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -135,5 +136,26 @@ TEST_F(ChoiceTest, RetestsClearTheirMarksAndNumberThePass)
         EXPECT_EQ(w().Label1(kListenPass).Caption(), QString::fromUtf8(p.label)) << p.history;
         EXPECT_EQ(w().Label1(kListenTested).Caption(), QStringLiteral("0"));
         EXPECT_EQ(w().f, 1);
+    }
+}
+
+// The speed items of "英汉互译设置" apply the speed to every speed menu; with the backup engine the
+// change is refused with its message, and this group's tick still moves to the clicked item.
+TEST_F(ChoiceTest, TextRecallSpeedItemsTickEvenWhenRefused)
+{
+    OpenInMode({Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))}, TextRecallMode);
+    Form2& m = app().Form2();
+    const struct { bool backup; int item; bool refused; } cases[] = {
+        {false, 1, false}, {false, 0, false}, {true, 1, true}, {true, 0, true}};
+    for (const auto& c : cases) {
+        w().Option3.SetValue(c.backup);
+        const bool sentenceSlowBefore = m.SenSpeedSet(1).Checked;
+        m.YlSpeedSet(c.item).Click();
+        EXPECT_EQ(TakeMessages().size(), c.refused ? 1 : 0) << c.item;
+        EXPECT_TRUE(m.YlSpeedSet(c.item).Checked);
+        EXPECT_FALSE(m.YlSpeedSet(1 - c.item).Checked);
+        EXPECT_EQ(m.MenuChoice[choice::YlSpeedSet], c.item);
+        EXPECT_EQ(m.SenSpeedSet(1).Checked, c.refused ? sentenceSlowBefore : c.item == 1)
+            << "the other speed menus follow only an applied change";
     }
 }
