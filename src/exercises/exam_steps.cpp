@@ -47,6 +47,10 @@ void Exercises::EnterExamStep(int step)
     const int modes[] = {WordBrowseMode, WordFillInMode, SentenceRecallMode, OrderingMode};
     w.ModeIndex = step <= 4 ? modes[step - 1]
                             : (menus.LookWriteModeSet(0).Checked ? WordDictationMode : ReverseDictationMode);
+    // A dictation screen opens on the sub-mode last chosen; free spelling has no score to end the
+    // exam with, so the last step takes reverse dictation as its sub-mode.
+    if (w.ModeIndex == ReverseDictationMode)
+        w.WriteMode = QStringLiteral("5");
     w.modes.ModeSelect();
     MoveTabMarkerTo(w.ModeIndex, 15 * w.DpiRatio);
     switch (step) {

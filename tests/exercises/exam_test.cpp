@@ -142,15 +142,21 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled);
 }
 
-class ReverseDictationExamTest : public ExamTest
+// The dictation step takes word dictation when "单词顺序听写" (item 0) is ticked, else reverse
+// dictation, in test mode; with free spelling (item 2) chosen before the exam the step still opens
+// reverse dictation, the screen whose scorer ends the exam.
+class DictationStepTest : public ExamTest, public testing::WithParamInterface<int>
 {
 protected:
-    int DictationItem() const override { return 1; }
+    int DictationItem() const override { return GetParam(); }
 };
 
-TEST_F(ReverseDictationExamTest, WithoutWordOrderDictationTheLastStepIsReverseDictation)
+TEST_P(DictationStepTest, TheLastStepIsAScoredDictation)
 {
     PassFirstFourSteps();
-    EXPECT_EQ(w().ModeIndex, ReverseDictationMode);
+    EXPECT_EQ(w().ModeIndex, GetParam() == 0 ? WordDictationMode : ReverseDictationMode);
     EXPECT_EQ(w().WriteTestMode, 1);
+    EXPECT_TRUE(w().Picture7(kExamBanner).Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(DictationItems, DictationStepTest, testing::Values(0, 1, 2));
