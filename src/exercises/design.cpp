@@ -30,22 +30,24 @@ private:
     int next_ = kFirstExamCaption;
 };
 
-platform::Frame& ExamFrame(Form1& f, int index, platform::Container& in, const char* caption, double top)
+// A frame of the exam centre with its bold title at its top left.
+platform::Frame& TitledFrame(Form1& f, ExamCaptions& captions, int index, platform::Container& in, const char* title,
+                             double top)
 {
     f.Frame1.Load(index);
     platform::Frame& frame = f.Frame1(index);
     frame.SetContainer(&in);
-    frame.SetCaption(QString::fromUtf8(caption));
     frame.SetBackColor(platform::RGB(255, 255, 225));
     frame.Move(150, top, 4500, 1230);
     frame.SetVisible(true);
+    captions.Add(frame, title, 120, 60).SetFontBold(true);
     return frame;
 }
 
 // "考试课程": the lesson, the course and the ordinal of the lesson's next exam.
 void DesignExamCourse(Form1& f, ExamCaptions& captions, platform::Container& centre)
 {
-    platform::Frame& course = ExamFrame(f, kExamCourseFrame, centre, "考试课程", 450);
+    platform::Frame& course = TitledFrame(f, captions, kExamCourseFrame, centre, "考试课程", 450);
     captions.Add(course, "课程：", 150, 300);
     PanelLabel(f, kExamLessonTitle, course, QString(), 750, 300);
     captions.Add(course, "书本：", 150, 600);
@@ -59,7 +61,7 @@ void DesignExamCourse(Form1& f, ExamCaptions& captions, platform::Container& cen
 // "考试科目": the five tests in their order with their shares of the mark.
 void DesignExamSubjects(Form1& f, ExamCaptions& captions, platform::Container& centre)
 {
-    platform::Frame& subjects = ExamFrame(f, kExamSubjectsFrame, centre, "考试科目", 1800);
+    platform::Frame& subjects = TitledFrame(f, captions, kExamSubjectsFrame, centre, "考试科目", 1800);
     const struct { const char* test; double left, top; } rows[] = {
         {"1.词义选择（分值10%）", 150, 300}, {"2.填空练习（分值10%）", 2400, 300},
         {"3.听译练习（分值20%）", 150, 600}, {"4.句子排序（分值30%）", 2400, 600},
