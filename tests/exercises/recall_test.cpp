@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <functional>
 
 #include "app/app.h"
@@ -305,7 +308,8 @@ TEST_F(RecallTest, TheChineseLineTogglesByButtonAndClick)
 }
 
 // On the first sentence the look-alike "上一句" answers with its tip; the bar's next and previous
-// buttons step through the lesson.
+// buttons step through the lesson; the pointer over the last-sentence button shows the Home tip
+// for a while.
 TEST_F(RecallTest, TheBarStepsThroughTheLesson)
 {
     OpenRecall(QStringLiteral("1"));
@@ -316,6 +320,34 @@ TEST_F(RecallTest, TheBarStepsThroughTheLesson)
     w().WordNextCommand.Click();
     EXPECT_EQ(w().f, 2);
     EXPECT_TRUE(w().WordBackCommand.Visible());
+    QWidget* last = w().WordBegainCommand.Widget();
+    ASSERT_NE(last, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), last->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(last, &move);
+    EXPECT_TRUE(w().Picture7(kEndTip).Visible()) << "the Home tip over the last-sentence button";
+    Advance(1500);
+    EXPECT_FALSE(w().Picture7(kEndTip).Visible());
     w().WordBackCommand.Click();
     EXPECT_EQ(w().f, 1);
+}
+
+// A saved sub-mode that is none of "0", "1", "2" gives the words the gestures of "0" and its
+// hint line.
+TEST_F(RecallTest, AnUnknownSubModeActsAsListenAndUncover)
+{
+    for (const char* saved : {"", "7", "abc", "1^"}) {
+        w().TM27 = QString::fromUtf8(saved);
+        w().ClickChineseCheck = 1;
+        OpenInMode({Sen(QStringLiteral("Go home now."), QStringLiteral("现在回家。"))}, SentenceRecallMode);
+        EXPECT_EQ(w().Label1(kRecallHint).Caption(),
+                  QStringLiteral("鼠标悬停读词，点击显示单词，再点击显示词义，左键重置/复读单词"))
+            << saved;
+        Click(3);
+        EXPECT_EQ(Words(), QStringLiteral("#---#-")) << saved;
+        Click(3);
+        EXPECT_TRUE(CardUp()) << saved;
+        Click(3, Qt::RightButton);
+        EXPECT_EQ(Words(), QStringLiteral("#-#-#-")) << saved;
+    }
 }
