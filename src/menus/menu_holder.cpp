@@ -130,6 +130,8 @@ Form4::Form4()
     MoreSoftware.Add(QStringLiteral("常见问题"), QStringLiteral("tsn"));
     MoreSoftware.Add(QStringLiteral("下载离线语音包"), QStringLiteral("DownLoadLesson"));
     MoreSoftware.Add(QStringLiteral("访问主页"), QStringLiteral("WebSite"));
+    for (const QString& caption : {QStringLiteral("放大视频"), QStringLiteral("缩小视频"), QStringLiteral("-"), QStringLiteral("关闭视频")})
+        VideoWin.Add(caption);
 }
 
 namespace {

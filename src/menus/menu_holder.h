@@ -286,8 +286,9 @@ public:
     void ReadWordLibrary(Form1& w);
 
     platform::Menu MoreSoftware{QStringLiteral("更多")};
-    // The video window's menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
-    MenuArray VideoSize;
+    // The video window's menu "视频窗口": 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
+    platform::Menu VideoWin{QStringLiteral("视频窗口")};
+    MenuArray VideoSize{&VideoWin};
 
     // The frequency-star lists (\SETTING\Level\1.dat to 5.dat, one star to five), the exam
     // lists (S1.dat 初中 to S7.dat GRE; WordSort2 is followed by the five-star list) and the

@@ -38,12 +38,24 @@ public:
     void VideoSizeZoom();
     // Shows the media player, or only in the video mode while the video is switched off.
     void CloseVideo();
-    // Shows the video window of a video course again after the dictation results.
-    void imk() {}
+    // Closes the dictation results and shows the video window of a video course again.
+    void imk();
+    // The video window's menu: 0 a larger preset, 1 a smaller one, 3 closes or reopens the video.
+    void VideoSize_Click(int Index);
+    // The deferred show or hide of the video window after a resize; it runs once.
+    void Timer8_Timer();
     // The lesson player's automatic start and placement in the video window; it comes with the
     // video window.
     void tly() {}
 
 private:
-    [[maybe_unused]] Form1& w;
+    bool DefaultEngine() const;
+    bool NotebookOpen() const;
+    // Whether the notebook entry on show comes from a video lesson.
+    bool NoteIsVideo() const;
+    void ShowVideoWindow();
+    void SetTreeView(bool videoCourse, bool forNote);
+    void PlaceModePanels(double left);
+
+    Form1& w;
 };

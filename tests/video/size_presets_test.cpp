@@ -1,0 +1,101 @@
+#include "app/app.h"
+#include "layout/controls.h"
+#include "menus/menu_holder.h"
+#include "support/window_fixture.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+
+namespace {
+// Clicks "放大视频" (0) or "缩小视频" (1) of the video window's menu.
+void ClickVideoMenu(int index)
+{
+    app().Form4().VideoSize(index).Click();
+}
+}  // namespace
+
+// Each preset sizes the small panel, the window over it and the tree, moves the mode panels, and
+// enlarges the player by the course's class so that only its middle shows.
+TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
+{
+    struct Crop { double grow, left, top; };
+    const struct { const char* book; bool fixedTwips; Crop crops[4]; } courses[] = {
+        {"英语第一册视频版", true, {{390, -150, -210}, {590, -175, -295}, {960, -260, -510}, {1305, -330, -690}}},
+        {"365天口语大全", false, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {"走遍美国", false, {{330, -15, -150}, {530, -30, -245}, {865, -30, -405}, {1245, -45, -580}}},
+    };
+    for (const int dpi : {96, 120, 144}) {
+        for (const auto& c : courses) {
+            UseDpi(dpi);
+            w().CurrentBook = QString::fromUtf8(c.book);
+            w().LessonIndex = 2;
+            w().ModeIndex = FullTextMode;
+            w().VideoSizeIndex = 1;
+            a().Form4().VideoSize(0).Enabled = true;
+            ClickVideoMenu(1);  // from 2 down to 1, so that every preset is reached by the menu
+            for (int preset = 1; preset <= 4; ++preset) {
+                if (preset > 1)
+                    ClickVideoMenu(0);
+                const std::string at = std::string(c.book) + " dpi " + std::to_string(dpi) + " preset " + std::to_string(preset);
+                ASSERT_EQ(w().VideoSizeIndex, preset) << at;
+                EXPECT_EQ(w().CurrentVideoSize, preset) << at;
+                const double width = (2955 + 500 * preset) * r();
+                EXPECT_NEAR(w().Picture6.Width(), width, 0.01) << at;
+                EXPECT_NEAR(w().Picture6.Height(), width - 645 * r(), 0.01) << at;
+                EXPECT_NEAR(w().TreeView1.Width(), width, 0.01) << at;
+                EXPECT_NEAR(w().BackModePicture.Left(), width + 170 * r(), 0.01) << at;
+                EXPECT_NEAR(w().VideoModePicture.Left(), width + 125 * r(), 0.01) << at;
+                const VideoForm& video = a().VideoForm();
+                EXPECT_NEAR(video.Width(), width, 0.01) << at;
+                const Crop& k = c.crops[preset - 1];
+                const double s = c.fixedTwips ? 1 : r();
+                const platform::MediaPlayer& player = video.WindowsMediaPlayer1;
+                EXPECT_NEAR(player.Width(), width + k.grow * s, 0.01) << at;
+                EXPECT_NEAR(player.Left(), k.left * s, 0.01) << at;
+                EXPECT_NEAR(player.Top(), k.top * s, 0.01) << at;
+            }
+            EXPECT_FALSE(a().Form4().VideoSize(0).Enabled);
+            EXPECT_TRUE(a().Form4().VideoSize(1).Enabled);
+        }
+    }
+}
+
+// A damaged stored preset, or a step past the ends, stays within 1 to 4.
+TEST_F(WindowTest, VideoSizeStepsStayWithinThePresets)
+{
+    a().VideoForm();
+    const struct { int from, item, to; } cases[] = {{0, 0, 1}, {4, 0, 4}, {1, 1, 1}, {9, 1, 4}, {-3, 0, 1}};
+    for (const auto& c : cases) {
+        w().VideoSizeIndex = c.from;
+        ClickVideoMenu(c.item);
+        EXPECT_EQ(w().VideoSizeIndex, c.to) << c.from << " item " << c.item;
+        EXPECT_NEAR(w().Picture6.Width(), (2955 + 500 * c.to) * r(), 0.01) << c.from;
+    }
+}
+
+TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
+{
+    VideoForm& video = a().VideoForm();
+    const struct { const char* caption; bool player; } steps[] = {{"打开视频", false}, {"关闭视频", true}};
+    for (const auto& s : steps) {
+        a().Form4().VideoSize(3).Click();
+        EXPECT_EQ(a().Form4().VideoSize(3).Caption, QString::fromUtf8(s.caption));
+        EXPECT_EQ(video.WindowsMediaPlayer1.Visible(), s.player);
+    }
+}
+
+TEST_F(WindowTest, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
+{
+    w().CurrentBook = QStringLiteral("走遍美国");
+    w().ModeIndex = VideoMode;
+    w().modes.ModeSelect();
+    w().video.SetMovieSize();
+    const VideoForm& video = a().VideoForm();
+    EXPECT_TRUE(video.Visible());
+    EXPECT_DOUBLE_EQ(video.Left(), w().Left() + w().VideoModePicture.Left() + 75 * r());
+    EXPECT_DOUBLE_EQ(video.Top(), w().Top() + 2030 * r());
+    EXPECT_DOUBLE_EQ(video.Width(), w().Picture8.Width());
+    EXPECT_DOUBLE_EQ(video.WindowsMediaPlayer1.Width(), video.Width());
+    const platform::Form& bar = a().Form15();
+    EXPECT_DOUBLE_EQ(bar.Top() + bar.Height(), video.Top() + video.Height());
+    EXPECT_DOUBLE_EQ(bar.Width(), video.Width());
+}

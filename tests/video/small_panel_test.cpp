@@ -1,0 +1,95 @@
+#include "app/app.h"
+#include "dictation/controls.h"
+#include "layout/controls.h"
+#include "menus/menu_holder.h"
+#include "support/window_fixture.h"
+#include "video/video_form.h"
+
+namespace {
+const QString kVideoCourse = QStringLiteral("走遍美国");
+const QString kAudioCourse = QStringLiteral("日常英语口语句库");
+}  // namespace
+
+// Outside the video mode a video course shows its picture above the course tree; the tree sits
+// below the panel, or at the top of the left pane when there is no panel.
+TEST_F(WindowTest, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
+{
+    const struct { const char* book; int mode; bool backup; bool panel; bool window; } cases[] = {
+        {"走遍美国", FullTextMode, false, true, true},
+        {"走遍美国", SentenceStudyMode, false, true, true},
+        {"走遍美国", FullTextMode, true, false, false},
+        {"日常英语口语句库", FullTextMode, false, false, false},
+        {"365天口语大全", SentenceStudyMode, false, false, false},
+    };
+    for (const auto& c : cases) {
+        a().VideoForm.Unload();
+        w().Option3.SetValue(c.backup);
+        w().Option4.SetValue(!c.backup);
+        w().CurrentBook = QString::fromUtf8(c.book);
+        w().LessonIndex = 3;
+        w().ModeIndex = c.mode;
+        w().modes.ModeSelect();
+        EXPECT_EQ(w().Picture6.Visible(), c.panel) << c.book << " " << c.mode;
+        EXPECT_EQ(w().Label1(kLeftVideoBacking).Visible(), c.panel) << c.book;
+        const double top = c.panel ? w().Picture6.Top() + w().Picture6.Height() + 15 * r() : 1665 * r();
+        EXPECT_DOUBLE_EQ(w().TreeView1.Top(), top) << c.book << " " << c.mode;
+        EXPECT_DOUBLE_EQ(w().TreeView1.Height(), w().Height() - 400 * r() - top) << c.book;
+        EXPECT_EQ(a().VideoForm.Loaded() && a().VideoForm().Visible(), c.window) << c.book << " " << c.mode;
+    }
+}
+
+TEST_F(WindowTest, CourseTreeReachesTheBottomOfAMaximisedWindow)
+{
+    w().CurrentBook = kAudioCourse;
+    w().ModeIndex = FullTextMode;
+    w().modes.ModeSelect();
+    for (const int height : {700, 1000}) {
+        SizeWindowPixels(1600, height);
+        EXPECT_DOUBLE_EQ(w().TreeView1.Top() + w().TreeView1.Height(), w().Height() - 400 * r()) << height;
+    }
+}
+
+TEST_F(WindowTest, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
+{
+    w().CurrentBook = kVideoCourse;
+    const struct { const char* caption; int mode; bool player; } cases[] = {
+        {"打开视频", FullTextMode, false}, {"打开视频", VideoMode, true}, {"关闭视频", FullTextMode, true}};
+    for (const auto& c : cases) {
+        a().Form4().VideoSize(3).Caption = QString::fromUtf8(c.caption);
+        w().ModeIndex = c.mode;
+        w().modes.ModeSelect();
+        EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.Visible(), c.player) << c.caption << " " << c.mode;
+    }
+}
+
+// The results panel can be dragged: the video comes back only when the panel lay over it.
+TEST_F(WindowTest, ClosingTheResultsPanelShowsTheVideoItCovered)
+{
+    w().CurrentBook = kVideoCourse;
+    w().ModeIndex = WordDictationMode;
+    w().modes.ModeSelect();
+    const double panelRight = w().Picture6.Left() + w().Picture6.Width();
+    for (const double left : {panelRight - 15, panelRight, panelRight + 300}) {
+        a().VideoForm().Hide();
+        w().ResultsPicture.SetLeft(left);
+        w().ResultsPicture.SetVisible(true);
+        w().video.imk();
+        EXPECT_FALSE(w().ResultsPicture.Visible());
+        EXPECT_EQ(a().VideoForm().Visible(), left < panelRight) << left;
+    }
+}
+
+TEST_F(WindowTest, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
+{
+    const struct { const char* book; int mode; bool shown; } cases[] = {
+        {"走遍美国", FullTextMode, true}, {"日常英语口语句库", FullTextMode, false}, {"走遍美国", MiniMode, false}};
+    for (const auto& c : cases) {
+        w().CurrentBook = QString::fromUtf8(c.book);
+        w().ModeIndex = c.mode;
+        a().VideoForm().SetVisible(!c.shown);
+        w().Timer8.SetEnabled(true);
+        Advance(100);
+        EXPECT_EQ(a().VideoForm().Visible(), c.shown) << c.book << " " << c.mode;
+        EXPECT_FALSE(w().Timer8.Enabled());
+    }
+}
