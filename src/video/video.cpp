@@ -31,6 +31,8 @@ void HideVideoWindow()
 void Video::connect()
 {
     w.Timer8.Timer_ = [this] { Timer8_Timer(); };
+    w.Timer8.SetEnabled(false);
+    w.Timer8.SetInterval(100);
     Form4& videoMenu = app().Form4();
     for (int i : {0, 1, 3})
         videoMenu.VideoSize(i).Click = [this, i] { VideoSize_Click(i); };

@@ -75,6 +75,7 @@ TEST_F(WindowTest, VideoSizeStepsStayWithinThePresets)
 TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
 {
     VideoForm& video = a().VideoForm();
+    a().Form4().VideoSize(3).Caption = QStringLiteral("关闭视频");
     const struct { const char* caption; bool player; } steps[] = {{"打开视频", false}, {"关闭视频", true}};
     for (const auto& s : steps) {
         a().Form4().VideoSize(3).Click();

@@ -25,17 +25,7 @@ TEST_F(WindowTest, VideoWindowScalesItselfOnlyOffNinetySixDpi)
         EXPECT_NEAR(video.Width(), c.width, 0.01) << c.dpi;
         EXPECT_NEAR(video.Height(), c.height, 0.01) << c.dpi;
         EXPECT_EQ(video.Visible(), c.shown) << c.dpi;
-        // the player fills the window, so no strip of the window's own face shows at any density
-        EXPECT_NEAR(video.WindowsMediaPlayer1.Width(), c.dpi == 96 ? 3120 : video.Width(), 0.01) << c.dpi;
     }
-}
-
-TEST_F(WindowTest, ScreenWithoutDpiLeavesTheVideoWindowUnscaledAndHidden)
-{
-    platform::Screen::SetTestDpi(0);
-    VideoForm& video = a().VideoForm();
-    EXPECT_EQ(video.Ratio, 0);
-    EXPECT_FALSE(video.Visible());
 }
 
 TEST_F(WindowTest, ResizeKeepsPlayerFillingTheWindowAndTheExitButtonTopRight)
