@@ -349,6 +349,17 @@ void CommandButton::ApplyLook()
     if (b->text() != caption_)
         b->setText(caption_);
     b->setIcon(picturePath_.isEmpty() ? QIcon() : QIcon(picturePath_));
+    // A button with neither caption nor picture lies over a mark its window's face picture
+    // draws (the tool windows' close cross): it paints no face of its own, only a light shade
+    // while the pointer is over it or it is pressed.
+    const bool overFace = caption_.isEmpty() && picturePath_.isEmpty();
+    if (b->isFlat() != overFace) {
+        b->setFlat(overFace);
+        b->setStyleSheet(overFace ? QStringLiteral("QPushButton { background: transparent; border: none; }"
+                                                   "QPushButton:hover { background: rgba(255, 255, 255, 64); }"
+                                                   "QPushButton:pressed { background: rgba(0, 0, 0, 48); }")
+                                  : QString());
+    }
 }
 
 }  // namespace platform
