@@ -36,6 +36,7 @@
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"
+#include "wordcard/word_tip.h"
 #include "wordcard/word_card.h"
 
 // The slots' members, made once here for every window of App.
@@ -59,6 +60,7 @@ template class FormSlot<::Form35>;
 template class FormSlot<::Form24>;
 template class FormSlot<::Form33>;
 template class FormSlot<::Form29>;
+template class FormSlot<::Form22>;
 template class FormSlot<::Form26>;
 template class FormSlot<::Form27>;
 template class FormSlot<::Form6>;

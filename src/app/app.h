@@ -19,6 +19,7 @@ class Form16;
 class Form17;
 class Form2;
 class Form20;
+class Form22;
 class Form23;
 class Form24;
 class Form25;
@@ -70,6 +71,7 @@ public:
     FormSlot<::Form24> Form24;                  // course review
     FormSlot<::Form33> Form33;                  // review progress
     FormSlot<::Form29> Form29;                  // lesson statistics
+    FormSlot<::Form22> Form22;                  // word tip of the word-list windows
     FormSlot<::Form26> Form26;                  // word-level tip
     FormSlot<::Form27> Form27;                  // study-pass holder
     FormSlot<::Form6> Form6;                    // sentence editor

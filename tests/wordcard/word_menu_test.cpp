@@ -3,9 +3,11 @@
 #include "menus/menu_holder.h"
 #include "menus/option_groups.h"
 #include "platform/menu.h"
+#include "platform/screen.h"
 #include "platform/msgbox.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "wordcard/word_tip.h"
 
 namespace {
 class WordMenuTest : public WordCardTest
@@ -93,5 +95,22 @@ TEST_F(WordMenuTest, EditItemsOpenTheirBoxesWithTheTextSelected)
         Card().Text1(c.box).SetVisible(false);
     }
     EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible()) << "the phonetic box brings its key pad";
+}
+// On a finer screen the tip keeps its pixel size and its load shows it; at 96 dpi it waits for
+// its user. The pointer reaching the tip hides it.
+TEST_F(WordMenuTest, WordTipScalesOnLoadAndHidesUnderThePointer)
+{
+    const struct { int dpi; double ratio; bool shown; } cases[] = {{96, 1.0, false}, {120, 0.8f, true}};
+    for (const auto& c : cases) {
+        platform::Screen::SetTestDpi(c.dpi);
+        a().Form22.Unload();
+        Form22& tip = a().Form22();
+        EXPECT_EQ(tip.Visible(), c.shown) << c.dpi;
+        EXPECT_DOUBLE_EQ(tip.Picture1.Width(), 3000 * c.ratio) << c.dpi;
+        tip.Show();
+        tip.Picture1.MouseMove(0, 0, 30, 30);
+        EXPECT_FALSE(tip.Visible()) << c.dpi;
+    }
+    platform::Screen::SetTestDpi(96);
 }
 }  // namespace
