@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "display/colour_rules.h"
+#include "display/font_appliers.h"
 #include "menus/menu_holder.h"
 #include "video/subtitle_bar.h"
 #include "wordcard/word_card.h"
@@ -21,25 +23,16 @@ void CopyName(Control& to, const Control& from)
     to.SetFontName(from.FontName());
 }
 
-// A saved size must be a number as a whole and one a font can take; anything else keeps the
-// control's size.
+// A saved size or colour must be a number as a whole; it is brought into the sizes and colours
+// the views take, and anything else keeps the control's own.
 bool ReadSize(const QString& text, float& size)
 {
-    double value = 0;
-    if (!CDbl(text, value) || !(value > 0) || value > 1638)
-        return false;
-    size = float(value);
-    return true;
+    return ReadStoredFontSize(text, size);
 }
 
-// A saved colour is a whole number that fits the old 32-bit colour value.
 bool ReadColour(const QString& text, platform::VbColor& colour)
 {
-    double value = 0;
-    if (!CDbl(text, value) || value < -2147483648.0 || value > 2147483647.0)
-        return false;
-    colour = platform::VbColor(CLng(value));
-    return true;
+    return ReadStoredColour(text, colour);
 }
 }  // namespace
 
@@ -70,6 +63,10 @@ void StartUp::SavedFonts()
     CoverColours();
     DictionaryAndGrammar();
     FixedFontsAndEnglishFamily();
+    // The same steps as the font menus, so that the fonts they chose come back as they were.
+    SpreadSentenceEnglishFont(w);
+    SpreadSentenceChineseFont(w);
+    SpreadMiniFonts(w);
     app().Form15().SetVisible(false);
 }
 
@@ -166,10 +163,10 @@ void StartUp::CoverColours()
     QString text;
     platform::VbColor colour = 0;
     if (Field(107, text) && ReadColour(text, colour))
-        w.Label1(kEnglishMask).SetBackColor(colour);
+        w.Label1(kEnglishMask).SetBackColor(MaskColour(colour));
     w.EnglishTextLabel(0).SetBackColor(w.Label1(kEnglishMask).BackColor());
     if (Field(108, text) && ReadColour(text, colour))
-        w.Label1(kChineseMask).SetBackColor(colour);
+        w.Label1(kChineseMask).SetBackColor(MaskColour(colour));
 }
 
 void StartUp::DictionaryAndGrammar()
@@ -268,9 +265,10 @@ void StartUp::ColourTheme()
     static const Theme kThemes[] = {{platform::RGB(241, 245, 251), 1, platform::RGB(237, 237, 237)},
                                     {platform::RGB(255, 255, 255), 0, platform::RGB(245, 245, 245)},
                                     {platform::RGB(199, 237, 204), 2, platform::RGB(227, 227, 227)}};
-    double value = 0;
-    if (Number(88, value) && value >= -2147483648.0 && value <= 2147483647.0)
-        w.AllWordTextPicture.SetBackColor(platform::VbColor(CLng(value)));
+    QString text;
+    platform::VbColor stored = 0;
+    if (Field(88, text) && ReadColour(text, stored))
+        w.AllWordTextPicture.SetBackColor(stored);
     const platform::VbColor colour = w.AllWordTextPicture.BackColor();
     for (int k : {kDictationWordDone, kScoredMark, kReverseScoreBadge, kWordListFrequencyTip})
         w.Picture7(k).SetBackColor(colour);
@@ -300,28 +298,17 @@ void StartUp::FullTextFonts()
     platform::Label& english = w.AllWordTextLabel(0);
     platform::Label& chinese = w.AllChineseLabel(0);
     QString text;
-    double value = 0;
-    if (Number(89, value) && value > 0 && value <= 1638)
-        english.SetFontSize(float(value));
+    float size = 0;
+    if (Field(89, text) && ReadSize(text, size))
+        english.SetFontSize(size);
     w.wordcard.stb();
     if (Field(90, text))
         english.SetFontName(text);
-    float size = 0;
     if (Field(91, text) && ReadSize(text, size))
         chinese.SetFontSize(size);
     if (Field(92, text))
         chinese.SetFontName(text);
-    CopySize(w.EnglishTextLabel(0), english);
-    CopySize(w.Text2(0), english);
-    CopyName(w.EnglishTextLabel(0), english);
-    CopyName(w.Text2(0), english);
-    CopyName(w.WordEnglishLabel(0), english);
-    CopySize(w.WordEnglishLabel(0), english);
-    CopySize(w.WordPronLabel(0), english, 0.684);
-    CopySize(w.WordChineseLabel(0), english, 0.74);
-    CopyName(w.WordChineseLabel(0), chinese);
-    CopySize(w.ChineseTextLabel(0), chinese);
-    CopyName(w.ChineseTextLabel(0), chinese);
+    SpreadFullTextFonts(w);
     const Control& sentence = w.SenWordLabel(0);
     CopyName(w.WriteSenEnglishLabel, sentence);
     CopySize(w.WriteSenEnglishLabel, sentence);

@@ -249,8 +249,9 @@ public:
     void AllBar() {}
     void AllScr() {}
     void xxcc() {}
-    // Spreads the text-area colour to the panels, boxes and shapes; it comes with the colour themes.
-    void dml() {}
+    // Spreads the text-area colour to the panels, boxes, shapes and the study-count tag window;
+    // no layout, no reload.
+    void dml();
 
     // The tick steps of an option group's handler on its item i (items 0 to last): the group's
     // other items untick, item i ticks and is remembered in the group's MenuChoice element. The

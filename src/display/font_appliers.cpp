@@ -1,0 +1,89 @@
+#include "display/font_appliers.h"
+
+#include "app/form1.h"
+#include "layout/controls.h"
+#include "sentence/controls.h"
+#include "words/controls.h"
+
+namespace {
+using platform::Control;
+
+void CopySize(Control& to, const Control& from, double factor = 1)
+{
+    to.SetFontSize(float(double(from.FontSize()) * factor));
+}
+
+void CopyFont(Control& to, const Control& from)
+{
+    to.SetFontSize(from.FontSize());
+    to.SetFontName(from.FontName());
+}
+
+// The masked copies and stand-in lines that take a screen's Chinese line's place.
+constexpr int kChineseLines[] = {kSentenceChineseMask, kDictationChineseMask, kReverseChineseLine, kReverseChineseMask,
+                                 kFillInChineseLine,   kFillInChineseMask,    kOrderingChineseLine, kOrderingChineseMask,
+                                 kWordBrowseChineseMask, kRecallChineseMask};
+
+// The word-label families whose element 0 carries the sentence word font; word browse's own
+// family is sized by ndm.
+std::vector<platform::ControlArray<platform::Label>*> WordFamilies(Form1& w)
+{
+    return {&w.SenWordLabel, &w.BackLabel, &w.ShowClickLabel, &w.WriteWordLabel, &w.OrderLabel, &w.ClickWordLabel,
+            &w.CurrentWordSenLabel};
+}
+}  // namespace
+
+void SpreadSentenceEnglishFont(Form1& w)
+{
+    const platform::Label& english = w.SenWordLabel(0);
+    for (Control* c : std::initializer_list<Control*>{&w.CurrentWordWriteText, &w.WriteWordText,
+                                                      &w.Label1(kEnglishFontLabel), &w.WriteSenEnglishLabel,
+                                                      &w.RichTextBox2, &w.WriteText})
+        CopyFont(*c, english);
+    for (auto* family : WordFamilies(w))
+        CopyFont((*family)(0), english);
+    w.SenWordLabel(0).SetLeft(w.fwl * w.DpiRatio - english.Width());
+    for (auto* family : WordFamilies(w))
+        (*family)(0).SetLeft(english.Left());
+    w.RecordWordLabel(0).SetFontName(english.FontName());
+    for (int i = 1; i < w.SenWordLabel.UBound() + 1; ++i) {
+        for (auto* family : WordFamilies(w))
+            CopyFont((*family)(i), english);
+        w.RecordWordLabel(i).SetFontName(english.FontName());
+    }
+}
+
+void SpreadSentenceChineseFont(Form1& w)
+{
+    const platform::Label& chinese = w.SenChineseLabel;
+    for (int k : {kChineseFontLabel, kDictationFontLabel, kDictationFontLabel2})
+        CopyFont(w.Label1(k), chinese);
+    for (Control* c : std::initializer_list<Control*>{&w.WriteSenChineseLabel, &w.ClickWordChineseLabel,
+                                                      &w.VoiceChineseTextLabel, &w.WriteWordChineseLabel})
+        CopyFont(*c, chinese);
+    for (int k : kChineseLines)
+        CopyFont(w.Label1(k), chinese);
+    CopyFont(w.Label1(kHeadwordMeaning), chinese);
+    for (int i : {1, 3, 0})
+        CopyFont(w.CurrentWordTextLabel(i), chinese);
+    CopySize(w.CurrentWordTextLabel(2), chinese);
+    CopySize(w.SenNoteText, chinese, 0.857);
+}
+
+void SpreadMiniFonts(Form1& w)
+{
+    CopyFont(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
+    CopyFont(w.Label1(kMiniChineseFontLabel), w.MiniChineseTextLabel);
+}
+
+void SpreadFullTextFonts(Form1& w)
+{
+    const platform::Label& english = w.AllWordTextLabel(0);
+    const platform::Label& chinese = w.AllChineseLabel(0);
+    for (Control* c : std::initializer_list<Control*>{&w.EnglishTextLabel(0), &w.Text2(0), &w.WordEnglishLabel(0)})
+        CopyFont(*c, english);
+    CopySize(w.WordPronLabel(0), english, 0.684);
+    CopySize(w.WordChineseLabel(0), english, 0.74);
+    w.WordChineseLabel(0).SetFontName(chinese.FontName());
+    CopyFont(w.ChineseTextLabel(0), chinese);
+}
