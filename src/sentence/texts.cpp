@@ -130,8 +130,9 @@ void Sentence::ShowProgressAndCounters()
     w.ClickWordChineseLabel.Move(w.ClickWordChineseLabel.Left(), chinese.Top(), chinese.Width(), chinese.Height());
 }
 
-// The current sentence's tokens are underlined in the full text; SenTokenBase is the end token
-// before them (0 for the first sentence, one past the last token when f has none).
+// The current sentence's tokens are underlined in the full text, the previous sentence's end token
+// not; SenTokenBase is that end token (0 for the first sentence, one past the last token when f
+// has none).
 void Sentence::UnderlineSentence()
 {
     for (int k = 1; k <= w.AllWordCount; ++k)
@@ -142,9 +143,9 @@ void Sentence::UnderlineSentence()
             continue;
         int k = j - 1;
         for (; k >= 1; --k) {
-            w.AllWordLine(k).SetVisible(true);
             if (w.AllWordTextLabel(k).Caption().startsWith(u'#'))
                 break;
+            w.AllWordLine(k).SetVisible(true);
         }
         w.SenTokenBase = qMax(k, 0);
         return;

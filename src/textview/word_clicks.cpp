@@ -11,8 +11,8 @@
 using namespace textrules;
 
 // The clicked word's sentence: its labels underlined from the word forward to the sentence's
-// closing label and back to the previous closing label (the anchor, 0 before sentence 1), the
-// sentence made current.
+// closing label and back to the label after the previous closing label (the anchor, 0 before
+// sentence 1), which belongs to the sentence before; the sentence made current.
 void TextView::FindClickedSentence(int i, int& anchor)
 {
     for (int k = 1; k <= w.AllWordCount; ++k)
@@ -28,12 +28,12 @@ void TextView::FindClickedSentence(int i, int& anchor)
     for (int k = 1; k <= closing; ++k)
         sentence += w.AllWordTextLabel(k).Caption().endsWith(u'#');
     anchor = 0;
-    for (int k = i; k >= 1; --k) {
-        w.AllWordLine(k).SetVisible(true);
+    for (int k = i - 1; k >= 1; --k) {
         if (IsClosingLabel(w.AllWordTextLabel(k))) {
             anchor = k;
             break;
         }
+        w.AllWordLine(k).SetVisible(true);
     }
     lastAnchor_ = anchor;
     lastClosing_ = closing;

@@ -77,8 +77,8 @@ TEST_F(LessonTest, TheFreeSpellingSentenceShowsOrOffersTheEnglish)
     EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("显示英文"));
 }
 
-// The current sentence's tokens are underlined in the full text; SenTokenBase is the end token
-// before them.
+// The current sentence's tokens are underlined in the full text, not the end token of the sentence
+// before; SenTokenBase is that end token.
 TEST_F(LessonTest, TheCurrentSentenceIsUnderlinedInTheFullText)
 {
     WriteLesson(2, {Sen("One two.", "一二。"), Sen("Three.", "三。"), Sen("Four.", "四。")});
@@ -90,7 +90,7 @@ TEST_F(LessonTest, TheCurrentSentenceIsUnderlinedInTheFullText)
     Show(2);
     EXPECT_EQ(w().SenTokenBase, 5);
     for (int k = 1; k <= 11; ++k)
-        EXPECT_EQ(w().AllWordLine(k).Visible(), k >= 5 && k <= 7) << k;
+        EXPECT_EQ(w().AllWordLine(k).Visible(), k >= 6 && k <= 7) << k;
 }
 
 TEST_F(LessonTest, TheKeySentenceIconFollowsTheOpaqueTokens)
