@@ -131,11 +131,15 @@ TEST_F(FontMenus, MiniFontsReachTheirHoldersOnly)
     const platform::FontSpec sentence = w().SenWordLabel(0).Font();
     AnswerFont(QStringLiteral("Arial"), 22);
     MiniFont(0).Click();
-    EXPECT_EQ(w().Label1(kMiniEnglishFontLabel).Font().Name, QStringLiteral("Arial"));
     EXPECT_FLOAT_EQ(w().MiniEnglishTextLabel(0).FontSize(), 22.f);
+    AnswerFont(QStringLiteral("黑体"), 16);
+    MiniFont(1).Click();
+    EXPECT_EQ(w().Label1(kMiniChineseFontLabel).FontName(), QStringLiteral("黑体"));
+    EXPECT_FLOAT_EQ(w().Label1(kMiniChineseFontLabel).FontSize(), 16.f);
     MiniFont(3).Click();
-    EXPECT_FLOAT_EQ(w().Label1(kMiniEnglishFontLabel).FontSize(), 14.25f);
+    EXPECT_FLOAT_EQ(w().MiniEnglishTextLabel(0).FontSize(), 14.25f);
     EXPECT_EQ(w().Label1(kMiniChineseFontLabel).FontName(), QStringLiteral("新宋体"));
+    EXPECT_FLOAT_EQ(w().Label1(kMiniChineseFontLabel).FontSize(), 10.5f);
     EXPECT_EQ(w().SenWordLabel(0).Font(), sentence);
 }
 
