@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
+#include "menus/menu_holder.h"
 
 namespace {
 // A sentence record has letter words to order when a token of its English field begins with a
@@ -76,8 +78,10 @@ void Exercises::ShowOrderingBanner()
 // The results panel from the stored accuracies: the current sentence's, the sentences passed and
 // their average, the lesson score and the progress. A sentence without letter words counts as
 // passed with full marks, as there is nothing in it to order.
+// Each refresh hides "重新开始" of the ordering menu.
 void Exercises::OrderRes()
 {
+    app().Form2().OrderRightSet(2).Visible = false;
     const double r = w.DpiRatio;
     const platform::PictureBox& banner = w.Picture7(kOrderingDoneBanner);
     const platform::Label& chinese = w.Label1(kOrderingChineseLine);

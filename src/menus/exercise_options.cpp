@@ -55,7 +55,8 @@ void ExerciseOptions::connect()
     m.SelectPlayMode(3).Click = [&w] { ExerciseOptions(w).SelectPlayMode_Click(3); };
     m.SetTheWord(4).Click = [&w] { ExerciseOptions(w).SetTheWord_Click(4); };
     m.SetTheWord(5).Click = [&w] { ExerciseOptions(w).SetTheWord_Click(5); };
-    m.OrderRightSet(3).Click = [&w] { ExerciseOptions(w).OrderRightSet_Click(3); };
+    for (int i = 2; i <= 3; ++i)
+        m.OrderRightSet(i).Click = [&w, i] { ExerciseOptions(w).OrderRightSet_Click(i); };
     m.CurrentClickMode(2).Click = [&w] { ExerciseOptions(w).CurrentClickMode_Click(2); };
     m.CurrentWordFrist.Click = [&w] { ExerciseOptions(w).CurrentWordFrist_Click(); };
     m.ReadAfterWrite.Click = [&w] { ExerciseOptions(w).ReadAfterWrite_Click(); };
@@ -101,8 +102,11 @@ void ExerciseOptions::CurrentClickMode_Click(int Index)
         w.scorewindows.ShowResults();
 }
 
+// "重新开始" empties the lesson's ordering accuracies; "查看成绩" opens the score window.
 void ExerciseOptions::OrderRightSet_Click(int Index)
 {
+    if (Index == 2)
+        w.exercises.ClearToOrder();
     if (Index == 3)
         w.scorewindows.ShowResults();
 }

@@ -114,6 +114,7 @@ TEST_F(OrderingTest, EverySentencePassedCompletesTheLesson)
                   Sen(QStringLiteral("1, 2, 3."), QStringLiteral("一二三。"), QStringLiteral("4"), QStringLiteral("5"))});
     EXPECT_EQ(Value(kOrderingPassed), QStringLiteral("3"));
     EXPECT_EQ(Value(kOrderingAverage), QStringLiteral("91%"));
+    EXPECT_FALSE(app().Form2().OrderRightSet(2).Visible) << "重新开始 is hidden by every refresh";
     EXPECT_FALSE(w().Label1(kOrderingRetest).Visible());
     PickAll({"Go", "home"});
     EXPECT_EQ(Value(kOrderingPassed), QStringLiteral("4"));
