@@ -103,7 +103,7 @@ namespace {
 void PlaceList(platform::ListBox& list, platform::Container* in, const QString& font)
 {
     list.SetContainer(in);
-    list.SetMultiSelect(1);
+    list.SetStyle(1);
     list.SetFont({font, 10.5});
     list.Move(0, 0, 11775, 7875);
 }

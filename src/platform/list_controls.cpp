@@ -153,7 +153,15 @@ ListBox::ListBox()
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
     list->viewport()->setMouseTracking(true);
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { LearnerChose(); });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] {
+        if (style_ == 0)
+            LearnerChose();
+    });
+    // In the check-box style a tick is the learner's choice; moving the highlight is not.
+    QObject::connect(list, &QListWidget::itemChanged, list, [this] {
+        if (style_ == 1)
+            LearnerChose();
+    });
     ForwardWidgetEvents(this, list->viewport(), true);
     ForwardWidgetEvents(this, list, false);
     Adopt(list);
@@ -171,6 +179,36 @@ void ListBox::LearnerChose()
         return;
     if (Click)
         Click();
+}
+
+void ListBox::SetStyle(int s)
+{
+    QListWidget* list = ListOf(widget_);
+    if (inert_ || !list || s < 0 || s > 1 || s == style_)
+        return;
+    style_ = s;
+    if (s == 1)
+        SetMultiSelect(0);
+    for (int i = 0; i < list->count(); ++i)
+        EntryAdded(i);
+}
+
+// A new entry of a check-box list starts unticked.
+void ListBox::EntryAdded(int index)
+{
+    QListWidget* list = ListOf(widget_);
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    if (!item)
+        return;
+    syncing_ = true;
+    if (style_ == 1) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setData(Qt::CheckStateRole, QVariant());
+    }
+    syncing_ = false;
 }
 
 // The view would choose a neighbour of a removed chosen entry; the old list chose none.
@@ -227,6 +265,8 @@ bool ListBox::Selected(int index) const
 {
     QListWidget* list = ListOf(widget_);
     QListWidgetItem* item = list ? list->item(index) : nullptr;
+    if (item && style_ == 1)
+        return item->checkState() == Qt::Checked;
     return item && item->isSelected();
 }
 
@@ -234,8 +274,16 @@ void ListBox::SetSelected(int index, bool s)
 {
     QListWidget* list = ListOf(widget_);
     QListWidgetItem* item = list && !inert_ ? list->item(index) : nullptr;
-    if (!item || item->isSelected() == s)
+    if (!item || Selected(index) == s)
         return;
+    if (style_ == 1) {
+        syncing_ = true;
+        item->setCheckState(s ? Qt::Checked : Qt::Unchecked);
+        syncing_ = false;
+        if (Click)
+            Click();
+        return;
+    }
     if (!multiSelect_) {
         SetListIndex(s ? index : -1);
         return;
@@ -250,7 +298,15 @@ void ListBox::SetSelected(int index, bool s)
 int ListBox::SelCount() const
 {
     QListWidget* list = ListOf(widget_);
-    return list ? int(list->selectedItems().size()) : 0;
+    if (!list)
+        return 0;
+    if (style_ == 1) {
+        int ticked = 0;
+        for (int i = 0; i < list->count(); ++i)
+            ticked += list->item(i)->checkState() == Qt::Checked;
+        return ticked;
+    }
+    return int(list->selectedItems().size());
 }
 
 int ListBox::TopIndex() const
@@ -279,6 +335,7 @@ void ListBox::CopyDesignFrom(const Control& t)
     if (auto* b = dynamic_cast<const ListBox*>(&t)) {
         SetSorted(b->Sorted());
         SetMultiSelect(b->multiSelect_);
+        SetStyle(b->style_);
     }
     Control::CopyDesignFrom(t);
 }

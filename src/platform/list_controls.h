@@ -60,6 +60,9 @@ public:
     // 0 one entry at a time, 1 each click toggles an entry, 2 shift and control extend.
     int MultiSelect() const { return multiSelect_; }
     void SetMultiSelect(int m);
+    // 0 plain entries; 1 a check box before each entry, whose tick is the entry's Selected.
+    int Style() const { return style_; }
+    void SetStyle(int s);
     bool Selected(int index) const;
     void SetSelected(int index, bool s);
     int SelCount() const;
@@ -73,12 +76,14 @@ protected:
     void ApplyLook() override;
     QAbstractItemModel* Entries() const override;
     int Chosen() const override { return ListIndex(); }
+    void EntryAdded(int index) override;
     void EntryRemoved(int index, bool wasChosen) override;
 
 private:
     void LearnerChose();
 
     int multiSelect_ = 0;
+    int style_ = 0;
 };
 
 // A combo box. Style 0 takes typing (Change fires as the text changes); style 2 only chooses from

@@ -91,6 +91,35 @@ TEST_F(ListBoxTest, LearnerChoiceFiresClickAndFocusAloneDoesNot)
     EXPECT_EQ(clicks, 1);
 }
 
+// In the check-box style an entry's tick is its Selected: entries start unticked, a tick by code
+// or by the learner fires Click, moving the highlight alone does not, and renaming keeps the tick.
+TEST_F(ListBoxTest, CheckBoxEntriesAreSelectedByTheirTick)
+{
+    ListBox list;
+    list.SetStyle(1);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    for (const char* t : {"one", "two", "three"})
+        list.AddItem(t);
+    EXPECT_EQ(list.SelCount(), 0);
+    EXPECT_EQ(clicks, 0);
+    list.SetSelected(2, true);
+    EXPECT_TRUE(list.Selected(2));
+    EXPECT_EQ(clicks, 1);
+    auto* w = qobject_cast<QListWidget*>(list.Widget());
+    w->setCurrentRow(0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(list.Selected(0));
+    w->item(1)->setCheckState(Qt::Checked);                // the learner ticks the box
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.SelCount(), 2);
+    list.SetList(2, "drei");
+    EXPECT_TRUE(list.Selected(2));
+    list.RemoveItem(1);
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_EQ(clicks, 2);
+}
+
 using ComboBoxTest = AppTest;
 
 TEST_F(ComboBoxTest, AListStyleBoxChoosesByTextAndStartsWithoutAChoice)
