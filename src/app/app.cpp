@@ -38,6 +38,8 @@
 #include "wordcard/level_tip.h"
 #include "wordcard/word_tip.h"
 #include "wordcard/word_card.h"
+#include "wordwindows/word_progress.h"
+#include "wordwindows/word_selector.h"
 
 // The slots' members, made once here for every window of App.
 template class FormSlot<::Form1>;
@@ -45,6 +47,8 @@ template class FormSlot<::Form30>;
 template class FormSlot<::Form11>;
 template class FormSlot<::Form19>;
 template class FormSlot<::Form5>;
+template class FormSlot<::Form18>;
+template class FormSlot<::Form21>;
 template class FormSlot<::DownLoadForm>;
 template class FormSlot<::VideoForm>;
 template class FormSlot<::Form2>;

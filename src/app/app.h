@@ -17,8 +17,10 @@ class Form14;
 class Form15;
 class Form16;
 class Form17;
+class Form18;
 class Form2;
 class Form20;
+class Form21;
 class Form22;
 class Form23;
 class Form24;
@@ -56,6 +58,8 @@ public:
     FormSlot<::Form11> Form11;                  // help and sample text viewer
     FormSlot<::Form19> Form19;                  // phonetic chart
     FormSlot<::Form5> Form5;                    // grammar reference
+    FormSlot<::Form18> Form18;                  // new-word selector
+    FormSlot<::Form21> Form21;                  // new-word study progress
     FormSlot<::DownLoadForm> DownLoadForm;      // lesson voice download
     FormSlot<::VideoForm> VideoForm;            // video and word-sound players
     FormSlot<::Form2> Form2;                    // the hidden menu holder

@@ -9,8 +9,10 @@ public:
     explicit WordWindows(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
-    // Shows the new-word selector "生词选择器" over the main window.
-    void ShowWordSelector() {}
+    // Shows the new-word selector "生词选择器" over the main window, loading it when it is closed.
+    void ShowWordSelector();
+    // Shows the new-word study progress window "生词学习进度", loading it when it is closed.
+    void ShowWordProgress();
 private:
-    [[maybe_unused]] Form1& w;
+    Form1& w;
 };
