@@ -61,10 +61,9 @@ Form2::Form2()
     BuildStudyStatistics();
 }
 
-// The new-word progress window is not there yet, so its item stays hidden.
+// Every item of the study statistics menu has its window: all stay as the catalogue made them.
 void Form2::BuildStudyStatistics()
 {
-    OpenWin(1).Visible = false;
 }
 
 void Form2::Form_Load()

@@ -49,7 +49,7 @@ void Menus::ConnectReadingFlow()
     }
     for (int i : {2, 3, 5, 8, 9})
         m.bjk(i).Click = [this, i] { bjk_Click(i); };
-    for (int i : {0, 2, 3})
+    for (int i = 0; i <= 3; ++i)
         m.OpenWin(i).Click = [this, i] { OpenWin_Click(i); };
     for (int i : {2, 3})
         m.LessonFace(i).Click = [this, i] { LessonFace_Click(i); };
@@ -196,6 +196,7 @@ void Menus::OpenWin_Click(int Index)
 {
     switch (Index) {
     case 0: w.scorewindows.ShowLessonProgress(); break;
+    case 1: w.wordwindows.ShowWordProgress(); break;
     case 2:
         w.records.StudyFace();
         w.Picture7(overview::kPanel).SetVisible(true);

@@ -1,21 +1,16 @@
 #include "playback/playback.h"
 
-#include <QUrl>
-
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
-#include "platform/shell.h"
+#include "reference/web_pages.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 
 namespace {
-// The program's help page on repairing the media player.
-const char* const kRepairPage = "https://yarvenly.org/help/media-player";
-
 // The end time (seconds) of the open lesson's last sentence.
 double LastSentenceEnd(const QString& lessonData)
 {
@@ -102,10 +97,10 @@ void Playback::Option4_MouseUp()
         w.Picture7(kEngineChoice).SetVisible(false);
     } else {
         w.Option3.SetValue(true);
-        platform::MsgBox(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击"
+        platform::MsgBox(QStringLiteral("本程序的默认发音引擎（GStreamer 媒体引擎）出现问题，默认发音引擎无法使用，您可以在点击"
                                         "“确定”后查看修复方法，完成修复后再点击“默认引擎”选项。"),
                          platform::vbInformation, QStringLiteral("提示"));
-        platform::ShellOpenWebPage(QUrl(QString::fromLatin1(kRepairPage)));
+        OpenHelpPage(HelpPage::MediaRepair);
     }
     w.modes.SetFoc();
     w.settings.SetDat();

@@ -1,11 +1,9 @@
 #include "playback/speech_window.h"
 
-#include <QUrl>
-
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "platform/place_controls.h"
-#include "platform/shell.h"
+#include "reference/web_pages.h"
 
 SpeechWindow::~SpeechWindow() = default;
 
@@ -113,5 +111,5 @@ void SpeechWindow::ExitCommand_Click()
 // The program's page with further speech voices.
 void SpeechWindow::Label3_Click()
 {
-    platform::ShellOpenWebPage(QUrl(QStringLiteral("https://yarvenly.org/help/speech-voices")));
+    OpenHelpPage(HelpPage::SpeechVoices);
 }

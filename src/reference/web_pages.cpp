@@ -26,6 +26,11 @@ QString WebSite(const QString& key)
     return web ? a : QString();
 }
 
+QString HelpPageKey(HelpPage page)
+{
+    return page == HelpPage::SpeechVoices ? QStringLiteral("SpeechVoicesPage") : QStringLiteral("MediaRepairPage");
+}
+
 void OpenOrTell(const QUrl& page, const QString& missing)
 {
     if (page.isValid())
@@ -56,6 +61,16 @@ void SetVoicePackSite(int page, const QString& address)
         platform::SaveSetting(kApp, kSection, VoicePackKey(page), address);
 }
 
+QString HelpPageAddress(HelpPage page)
+{
+    return WebSite(HelpPageKey(page));
+}
+
+void SetHelpPageAddress(HelpPage page, const QString& address)
+{
+    platform::SaveSetting(kApp, kSection, HelpPageKey(page), address);
+}
+
 void OpenHomePage()
 {
     const QString site = HomePageAddress();
@@ -67,4 +82,12 @@ void OpenVoicePackPage(int page)
     const QString site = VoicePackSite(page);
     OpenOrTell(site.isEmpty() ? QUrl() : platform::WebAddress(site, QStringLiteral("/mp3.htm")),
                QStringLiteral("没有设置离线语音包下载地址。"));
+}
+
+void OpenHelpPage(HelpPage page)
+{
+    const QString address = HelpPageAddress(page);
+    OpenOrTell(address.isEmpty() ? QUrl() : QUrl(address),
+               page == HelpPage::SpeechVoices ? QStringLiteral("没有设置语音帮助页的地址。")
+                                              : QStringLiteral("没有设置默认发音引擎修复帮助页的地址。"));
 }

@@ -12,7 +12,15 @@ void SetHomePageAddress(const QString& address);
 QString VoicePackSite(int page);
 void SetVoicePackSite(int page, const QString& address);
 
+// The program's help pages on the web: more speech voices, and repairing the default media
+// engine. Kept beside the home page, http or https with a host, empty until someone sets them.
+enum class HelpPage { SpeechVoices, MediaRepair };
+QString HelpPageAddress(HelpPage page);
+void SetHelpPageAddress(HelpPage page, const QString& address);
+
 // Opens the home page in the browser, or says that no address is set.
 void OpenHomePage();
 // Opens voice-pack page 1 or 2 in the browser, or says that no address is set.
 void OpenVoicePackPage(int page);
+// Opens a help page in the browser, or says that no address is set.
+void OpenHelpPage(HelpPage page);

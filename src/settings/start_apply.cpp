@@ -10,6 +10,7 @@
 #include "records/overview_panel.h"
 #include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
+#include "wordwindows/study_progress.h"
 
 namespace {
 const QString kZero = QStringLiteral("0");
@@ -87,7 +88,7 @@ void Settings::ApplyCountersAndDay()
 {
     if (w.TM42 == kZero)
         w.TM42 = QStringLiteral("10");
-    w.WordPassNum = CInt(Val(w.TM42));
+    w.WordPassNum = PassNumFrom(w.TM42, w.WordPassNum);   // a threshold that is no positive number is ignored
     w.WriteWordCount = Val(w.TM45);
     w.WriteSenCount = Val(w.TM46);
     if (w.LastDate != w.Label1(kLastRunDate).Caption()) {

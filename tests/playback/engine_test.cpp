@@ -4,6 +4,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "reference/web_pages.h"
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
 
@@ -73,24 +74,32 @@ TEST_F(EngineSwitch, SwitchingTwiceKeepsTheLessonEndRight)
     EXPECT_TRUE(Playing());
 }
 
+// The repair page is a setting: without one the learner is told that no address is set.
 TEST_F(EngineSwitch, BrokenMediaPlayerKeepsTheBackupEngineAndShowsTheRepairPage)
 {
     Open(1, 1, FullTextMode);
-    w().Option3.SetValue(true);
-    w().playback.Option3_MouseUp();
-    Playback::SetMediaPlayerBroken(true);
-    platform::ShellOpenLog().clear();
-    w().Option4.SetValue(true);
-    w().playback.Option4_MouseUp();
-    EXPECT_TRUE(w().Option3.Value());
-    EXPECT_FALSE(w().Option4.Value());
-    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
-    EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));
-    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题")));
-    ASSERT_EQ(platform::ShellOpenLog().size(), 1);
-    EXPECT_TRUE(platform::ShellOpenLog()[0].startsWith(QStringLiteral("https://")));
-    EXPECT_TRUE(a().Form2().PlayRate.Visible) << "the speed menu shows and refuses by itself";
-    EXPECT_EQ(StoredField(34), QStringLiteral("1"));
+    for (const char* page : {"https://help.example/repair", ""}) {
+        SetHelpPageAddress(HelpPage::MediaRepair, QString::fromUtf8(page));
+        w().Option3.SetValue(true);
+        w().playback.Option3_MouseUp();
+        Playback::SetMediaPlayerBroken(true);
+        platform::ShellOpenLog().clear();
+        platform::MsgBox::script().shown.clear();
+        w().Option4.SetValue(true);
+        w().playback.Option4_MouseUp();
+        EXPECT_TRUE(w().Option3.Value());
+        EXPECT_FALSE(w().Option4.Value());
+        const auto& shown = platform::MsgBox::script().shown;
+        ASSERT_EQ(shown.size(), *page ? 1u : 2u) << page;
+        EXPECT_EQ(shown[0].title, QStringLiteral("提示"));
+        EXPECT_TRUE(shown[0].prompt.startsWith(QStringLiteral("本程序的默认发音引擎（GStreamer 媒体引擎）出现问题")));
+        EXPECT_EQ(platform::ShellOpenLog(), *page ? QStringList{QString::fromUtf8(page)} : QStringList()) << page;
+        if (!*page) {
+            EXPECT_EQ(shown[1].prompt, QStringLiteral("没有设置默认发音引擎修复帮助页的地址。"));
+        }
+        EXPECT_TRUE(a().Form2().PlayRate.Visible) << "the speed menu shows and refuses by itself";
+        EXPECT_EQ(StoredField(34), QStringLiteral("1"));
+    }
 }
 
 // Field 34 at start-up.

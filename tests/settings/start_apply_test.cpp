@@ -61,7 +61,8 @@ TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
 }
 
 // Slots that hold "0" or words where numbers belong: start-up goes on to its end, "0" takes the
-// defaults, a word counts as the number 0 and as different from "0".
+// defaults, a word counts as the number 0 and as different from "0"; a new-word threshold that is
+// no positive number is ignored.
 struct SlotContent
 {
     const char* name;
@@ -95,8 +96,8 @@ TEST_P(StartApplySlots, EveryStepRunsAndDefaultsOnlyReplaceZero)
 INSTANTIATE_TEST_SUITE_P(
     Slots, StartApplySlots,
     testing::Values(SlotContent{"zero", QStringLiteral("0"), 10, 300, false, QStringLiteral("显示句子学习次数")},
-                    SlotContent{"words", QStringLiteral("abc"), 0, 2000, true, QStringLiteral("隐藏句子学习次数")},
-                    SlotContent{"empty", QString(), 0, 2000, false, QStringLiteral("隐藏句子学习次数")}),
+                    SlotContent{"words", QStringLiteral("abc"), 10, 2000, true, QStringLiteral("隐藏句子学习次数")},
+                    SlotContent{"empty", QString(), 10, 2000, false, QStringLiteral("隐藏句子学习次数")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartApply, WordSoundPauseTicksItsItem)

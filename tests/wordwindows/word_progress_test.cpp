@@ -1,0 +1,120 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "list_clicks.h"
+#include "menus/menu_holder.h"
+#include "support/course_fixture.h"
+#include "video/video_form.h"
+#include "wordcard/word_tip.h"
+#include "wordwindows/word_progress.h"
+
+namespace {
+class WordProgressTest : public CourseTest
+{
+protected:
+    // The word study records as start-up reads them, then the window opened by its menu item.
+    Form21& OpenWith(const char* wordData)
+    {
+        WriteProgramFile(QStringLiteral("SETTING/WordData.dat"), QByteArray(wordData));
+        w().records.OpenData();
+        Form2& menus = a().Form2();
+        EXPECT_TRUE(menus.OpenWin(1).Visible);
+        menus.OpenWin(1).Click();
+        EXPECT_TRUE(a().Form21.Loaded());
+        return a().Form21();
+    }
+    static QStringList Rows(const platform::ListBox& list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list.ListCount(); ++i)
+            rows << list.List(i);
+        return rows;
+    }
+    static QStringList Counts(const Form21& f)
+    {
+        return {f.Label3.Caption(), f.Label4.Caption(), f.Label6.Caption()};
+    }
+    // Chooses an entry of the threshold box, as the learner picks it from the drop-down.
+    static void ChooseThreshold(Form21& f, const QString& value)
+    {
+        for (int i = 0; i < f.Combo1.ListCount(); ++i)
+            if (f.Combo1.List(i) == value)
+                f.Combo1.SetListIndex(i);
+    }
+};
+
+TEST_F(WordProgressTest, TheMenuItemOpensTheListsCountsAndBadge)
+{
+    w().WordPassNum = 10;
+    Form21& f = OpenWith("*apple$3$\xe2\x97\x86$*book$12$\xe2\x97\x86$*cat$5$$*");
+    EXPECT_EQ(Rows(f.List2), QStringList({"apple", "book"}));
+    EXPECT_EQ(Rows(f.List3), QStringList({"book"}));
+    EXPECT_EQ(Rows(f.List1), QStringList({"[03]apple"}));
+    EXPECT_EQ(Counts(f), QStringList({"2", "1", "1"}));
+    EXPECT_TRUE(f.Image1.PicturePath().endsWith(QStringLiteral("w0.jpg"))) << f.Image1.PicturePath().toStdString();
+    EXPECT_EQ(f.Combo1.Caption(), QStringLiteral("10"));
+    QStringList offered;
+    for (int i = 0; i < f.Combo1.ListCount(); ++i)
+        offered << f.Combo1.List(i);
+    EXPECT_EQ(offered, QStringList({"3", "5", "8", "10", "15", "20", "25", "30", "35", "40", "45", "50"}))
+        << "no empty entry";
+}
+
+// Empty records keep the counts' texts and give the lowest badge; a threshold choice rebuilds
+// the lists under the new threshold.
+TEST_F(WordProgressTest, AThresholdChoiceRebuildsTheLists)
+{
+    w().WordPassNum = 10;
+    Form21& empty = OpenWith("*");
+    EXPECT_EQ(Counts(empty), QStringList({"0", "0", "0"}));
+    EXPECT_TRUE(empty.Image1.PicturePath().endsWith(QStringLiteral("w0.jpg")));
+    a().Form21.Unload();
+    Form21& f = OpenWith("*apple$3$\xe2\x97\x86$*book$12$\xe2\x97\x86$*");
+    ChooseThreshold(f, QStringLiteral("3"));
+    EXPECT_EQ(w().WordPassNum, 3);
+    EXPECT_EQ(Rows(f.List3), QStringList({"apple", "book"}));
+    EXPECT_TRUE(Rows(f.List1).isEmpty());
+    EXPECT_EQ(Counts(f), QStringList({"2", "2", "0"}));
+    f.Combo1.SetCaption(QStringLiteral("0"));
+    f.Command2_Click();
+    EXPECT_EQ(w().WordPassNum, 3) << "typing without choosing changes nothing";
+}
+
+// Choosing a row counts one study of its word and shows the new count; the same row again counts
+// nothing, the same word in another list counts again; the rows keep their counts until rebuilt.
+TEST_F(WordProgressTest, ChoosingARowCountsAStudy)
+{
+    WriteProgramFile(QStringLiteral("SETTING/lib.dll"), QStringLiteral("$apple[ˈæpl]n. 苹果$").toUtf8());
+    a().Form4.Unload();
+    a().Form4();
+    WriteProgramFile(QStringLiteral("Word/a/apple.wav"), QByteArrayLiteral("RIFF"));
+    w().WordPassNum = 4;
+    Form21& f = OpenWith("*apple$3$\xe2\x97\x86$x*book$12$\xe2\x97\x86$*");
+    ClickListRow(f.List1, 0);
+    EXPECT_TRUE(w().WordStudyData.startsWith(QStringLiteral("*apple$4$◆$x*")));
+    Form22& tip = a().Form22();
+    EXPECT_TRUE(tip.Visible());
+    EXPECT_EQ(tip.Label1.Caption(), QStringLiteral("[4]"));
+    EXPECT_TRUE(tip.Label2.Visible()) << "four studies reach the threshold 4";
+    EXPECT_EQ(f.Tip.entry.phonetic, QStringLiteral("[ˈæpl]"));
+    EXPECT_TRUE(a().VideoForm().WindowsMediaPlayer2.URL().endsWith(QStringLiteral("/Word/a/apple.wav")));
+    ClickListRow(f.List1, 0);
+    EXPECT_TRUE(w().WordStudyData.startsWith(QStringLiteral("*apple$4$")));
+    ClickListRow(f.List2, 0);
+    EXPECT_TRUE(w().WordStudyData.startsWith(QStringLiteral("*apple$5$")));
+    EXPECT_EQ(Rows(f.List1), QStringList({"[03]apple"}));
+    Click(f, f.ExitCommand);
+    EXPECT_FALSE(a().Form21.Loaded());
+    EXPECT_FALSE(a().Form22.Loaded()) << "the tip closes with the window";
+}
+
+// The badge legend shows over the badge and hides when the pointer reaches the background.
+TEST_F(WordProgressTest, TheLegendFollowsThePointer)
+{
+    Form21& f = OpenWith("*");
+    EXPECT_FALSE(f.Picture1.Visible());
+    MoveTo(f, f.Image1.Left() + 60, f.Image1.Top() + 60, 0);
+    EXPECT_TRUE(f.Picture1.Visible());
+    MoveTo(f, 3000, 8900, 0);
+    EXPECT_FALSE(f.Picture1.Visible());
+}
+}  // namespace
