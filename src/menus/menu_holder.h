@@ -245,10 +245,13 @@ public:
     platform::Menu PenMode2{QStringLiteral("单词拼写")};
     platform::Menu PenMode1{QStringLiteral("句子拼写")};
 
-    // Full-screen video layouts and the full-screen switch; they come with the video subsystem.
-    void AllBar() {}
-    void AllScr() {}
-    void xxcc() {}
+    // Full-screen video: the layout with the control bar, the layout without it, and the switch
+    // that maximises the window first. ttbb switches without touching the window state first and
+    // restores a normal window after.
+    void AllBar();
+    void AllScr();
+    void xxcc();
+    void ttbb();
     // Spreads the text-area colour to the panels, boxes, shapes and the study-count tag window;
     // no layout, no reload.
     void dml();

@@ -19,6 +19,9 @@ struct VideoControls
     platform::CommandButton VideoReadCommand;
     platform::CommandButton VideoPauseCommand;
     platform::CommandButton VideoBackCommand;
+    platform::CommandButton VideoNextCommand;
+    // Plays the current sentence once.
+    platform::CommandButton VideoPlayCommand;
     // The first-sentence button on the toolbar.
     platform::CommandButton VideoBegainCommand;
     // The left pane's small video panel, and the inner picture of the backup engine's panel.

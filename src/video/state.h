@@ -8,6 +8,10 @@ struct VideoState
 
     // True from a press on the video picture until the next release or click on a page.
     bool VideoWrite = false;
+    // The button of the last press on the video or its subtitle words: 1 left, 2 right.
+    int VideoButton = 0;
+    // The timeline cell whose sentence the hover tip shows; 0 before the first hover.
+    int TimelineTipIndex = 0;
     // The subtitle bar's English words and Chinese line: 1 shown, 0 hidden.
     int VideoEnglishCheck = 1;
     int VideoChineseCheck = 1;

@@ -22,7 +22,28 @@ public:
     // Continuous video play from the current sentence.
     void VideoReadCommand_Click();
     // Pauses the video-mode playback.
-    void VideoPauseCommand_Click() {}
+    void VideoPauseCommand_Click();
+    // The continuous-play tick: the current sentence follows the player, the lesson end stops it
+    // or opens the next lesson.
+    void VideoTimer_Timer();
+    // The toolbar's single-sentence buttons: first, previous, next, and the current one once.
+    void VideoBegainCommand_Click();
+    void VideoBackCommand_Click();
+    void VideoNextCommand_Click();
+    void VideoPlayCommand_Click();
+    // A right press on the play-once button offers the speeds.
+    void VideoPlayCommand_MouseDown(int Button);
+    void VideoNextCommand_MouseMove();
+    // A timeline cell (1-based sentence number) plays on from its sentence; hovering shows its text.
+    void Label3_Click(int Index);
+    void Label3_MouseMove(int Index);
+    // The backup engine's video surfaces: a click plays or pauses; its floating panel drags.
+    void Picture9_Click();
+    void Picture13_MouseDown(double X, double Y);
+    void Picture13_MouseMove(int Button, double X, double Y);
+    void VideoModePicture_MouseMove();
+    // A press on subtitle word Form15.VideoIndex: reads, looks up or picks it by VideoButton.
+    void VideoWord();
     // Builds the sentence timeline under the video.
     void SetPos();
 
