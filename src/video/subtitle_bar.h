@@ -13,8 +13,12 @@ public:
     static constexpr int kWordTemplate = 0;  // Label1 the template of the subtitle words, carrying their font
     static constexpr int kFirstWord = 1;  // Label1 the first word of the subtitle
 
-    Form15() { SetBorderStyle(0); }
+    Form15();
+    // The blue background becomes transparent and lets the pointer through to the video.
+    void Form_Load() override;
 
     platform::ControlArray<platform::Label> Label1;     // one label per word of the sentence
     platform::Label Label2;                             // the Chinese line
+    // The subtitle word (element of Label1) picked by the last press on the words.
+    int VideoIndex = 0;
 };

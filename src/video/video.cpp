@@ -9,6 +9,9 @@
 #include "layout/controls.h"
 #include "menus/menu_holder.h"
 #include "playback/playback.h"
+#include "video/design.h"
+#include "video/full_screen.h"
+#include "video/word_clicks.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 
@@ -30,6 +33,28 @@ void HideVideoWindow()
 
 void Video::connect()
 {
+    DesignVideoPanel(w);
+    w.VideoTimer.SetEnabled(false);
+    w.VideoTimer.SetInterval(10);
+    w.VideoTimer.Timer_ = [this] { VideoTimer_Timer(); };
+    w.VideoReadCommand.Click = [this] { VideoReadCommand_Click(); };
+    w.VideoPauseCommand.Click = [this] { VideoPauseCommand_Click(); };
+    w.VideoBegainCommand.Click = [this] { VideoBegainCommand_Click(); };
+    w.VideoBackCommand.Click = [this] { VideoBackCommand_Click(); };
+    w.VideoNextCommand.Click = [this] { VideoNextCommand_Click(); };
+    w.VideoPlayCommand.Click = [this] { VideoPlayCommand_Click(); };
+    w.VideoPlayCommand.MouseDown = [this](int button, int, double, double) { VideoPlayCommand_MouseDown(button); };
+    w.VideoNextCommand.MouseMove = [this](int, int, double, double) { VideoNextCommand_MouseMove(); };
+    w.Label3.Click = [this](int i) { Label3_Click(i); };
+    w.Label3.MouseMove = [this](int i, int, int, double, double) { Label3_MouseMove(i); };
+    w.Picture9.Click = [this] { Picture9_Click(); };
+    w.Picture13.MouseDown = [this](int, int, double x, double y) { Picture13_MouseDown(x, y); };
+    w.Picture13.MouseMove = [this](int button, int, double x, double y) { Picture13_MouseMove(button, x, y); };
+    w.VideoModePicture.Click = [this] { w.wordcard.HideCard(); };
+    w.VideoModePicture.MouseMove = [this](int, int, double, double) { VideoModePicture_MouseMove(); };
+    w.Picture4.MouseDown = [this](int, int, double, double) { w.wordcard.HideCard(); };
+    app().Form2().AllScreen.Click = [this] { AllScreen_Click(w); };
+    ConnectSubtitleWords(w);
     w.Timer8.Timer_ = [this] { Timer8_Timer(); };
     w.Timer8.SetEnabled(false);
     w.Timer8.SetInterval(100);
@@ -172,18 +197,6 @@ void Video::SetMovieSize()
         bar.SetWidth(video.Width());
     }
     xdp();
-}
-
-void Video::xdp()
-{
-}
-
-void Video::VideoReadCommand_Click()
-{
-}
-
-void Video::SetPos()
-{
 }
 
 void Video::SetVideoWindow()

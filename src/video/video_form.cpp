@@ -57,6 +57,11 @@ VideoForm::VideoForm()
     Click = [this] { Form_Click(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };
     Text1.Change = [this] { Text1_Change(); };
+    WindowsMediaPlayer1.PlayStateChange = [this](int) { WindowsMediaPlayer1_PlayStateChange(); };
+    WindowsMediaPlayer1.DblClick = [this] { WindowsMediaPlayer1_DoubleClick(); };
+    WindowsMediaPlayer1.MouseDown = [this](int button, int, double, double) { WindowsMediaPlayer1_MouseDown(button); };
+    WindowsMediaPlayer1.MouseMove = [this](int, int, double, double) { WindowsMediaPlayer1_MouseMove(); };
+    WindowsMediaPlayer1.MouseUp = [this](int button, int, double, double) { WindowsMediaPlayer1_MouseUp(button); };
     Timer3.Timer_ = [this] { Timer3_Timer(); };
     Timer4.Timer_ = [this] { Timer4_Timer(); };
     Timer3.SetInterval(1000);

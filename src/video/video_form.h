@@ -30,6 +30,14 @@ public:
     // Lets the subtitle bar span the screen and applies the full-screen layout without toolbar.
     void Command1_Click();
 
+    // The sentence player's events: a sentence stepped to silently stays silent and the window
+    // keeps its place; the picture is the video mode's control surface.
+    void WindowsMediaPlayer1_PlayStateChange();
+    void WindowsMediaPlayer1_DoubleClick();
+    void WindowsMediaPlayer1_MouseDown(int Button);
+    void WindowsMediaPlayer1_MouseMove();
+    void WindowsMediaPlayer1_MouseUp(int Button);
+
 private:
     void Form_Click();
     void ExitCommand_Click();

@@ -1,0 +1,52 @@
+#include "video/design.h"
+
+#include "app/form1.h"
+#include "platform/color.h"
+
+namespace {
+void Button(platform::CommandButton& button, platform::PictureBox& bar, const QString& caption, double left,
+            double width, double top, double height)
+{
+    button.SetContainer(&bar);
+    button.SetCaption(caption);
+    button.SetFontName(QStringLiteral("宋体"));
+    button.SetFontSize(9);
+    button.Move(left, top, width, height);
+}
+
+void BlackPicture(platform::PictureBox& picture, platform::Container& on, double l, double t, double w, double h)
+{
+    picture.SetContainer(&on);
+    picture.SetBorderStyle(0);
+    picture.SetBackColor(platform::vbBlack);
+    picture.Move(l, t, w, h);
+}
+}  // namespace
+
+void DesignVideoPanel(Form1& w)
+{
+    platform::PictureBox& panel = w.VideoModePicture;
+    BlackPicture(w.Picture8, panel, 75, 360, 8955, 5500);
+    BlackPicture(w.Picture9, w.Picture8, 1500, 800, 4800, 3600);
+
+    platform::PictureBox& bar = w.Picture4;
+    bar.SetContainer(&panel);
+    bar.SetBorderStyle(0);
+    bar.SetBackColor(panel.BackColor());
+    bar.Move(1200, 6200, 7500, 795);
+    Button(w.VideoBegainCommand, bar, QStringLiteral("首句"), 2025, 630, 150, 480);
+    Button(w.VideoBackCommand, bar, QStringLiteral("上一句"), 2685, 750, 150, 480);
+    Button(w.VideoReadCommand, bar, QStringLiteral("播放"), 3435, 660, 30, 735);
+    Button(w.VideoPauseCommand, bar, QStringLiteral("暂停"), 3435, 660, 30, 735);
+    w.VideoPauseCommand.SetVisible(false);
+    Button(w.VideoNextCommand, bar, QStringLiteral("下一句"), 4095, 750, 150, 480);
+    Button(w.VideoPlayCommand, bar, QStringLiteral("单句"), 4845, 555, 150, 480);
+
+    platform::PictureBox& floating = w.Picture13;
+    floating.SetContainer(&w);
+    floating.SetBorderStyle(1);
+    floating.SetBackColor(platform::vbBlack);
+    floating.Move(-4770, 2175, 4710, 3975);
+    floating.SetVisible(false);
+    BlackPicture(w.Picture12, floating, -45, 405, 4740, 3555);
+}

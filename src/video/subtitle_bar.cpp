@@ -1,0 +1,38 @@
+#include "video/subtitle_bar.h"
+
+#include "platform/color.h"
+
+namespace {
+const platform::VbColor kKeyBlue = platform::RGB(0, 0, 255);
+
+void WhiteText(platform::Label& label, const QString& font, float size)
+{
+    label.SetForeColor(platform::vbWhite);
+    label.SetBackStyle(platform::vbTransparent);
+    label.SetAutoSize(true);
+    label.SetFontName(font);
+    label.SetFontSize(size);
+    label.SetFontBold(true);
+}
+}  // namespace
+
+Form15::Form15()
+{
+    SetBorderStyle(0);
+    SetToolWindow(true, true);
+    ShowInTaskbar = false;
+    SetBackColor(kKeyBlue);
+    platform::Label& word = Label1(kWordTemplate);
+    word.SetContainer(this);
+    WhiteText(word, QStringLiteral("Arial"), 36);
+    word.SetCaption(QStringLiteral("w"));
+    word.SetTop(-15);
+    word.SetVisible(false);
+    Label2.SetContainer(this);
+    WhiteText(Label2, QStringLiteral("新宋体"), 24);
+}
+
+void Form15::Form_Load()
+{
+    SetTransparentColor(kKeyBlue);
+}

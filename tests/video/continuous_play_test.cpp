@@ -1,0 +1,144 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "exercises/controls.h"
+#include "menus/menu_holder.h"
+#include "platform/color.h"
+#include "platform/container.h"
+#include "platform/fake_media_backend.h"
+#include "platform/msgbox.h"
+#include "support/playback_fixture.h"
+#include "video/video_form.h"
+
+namespace {
+const platform::VbColor kPlayedCell = platform::RGB(1, 76, 182);
+
+class ContinuousPlay : public PlaybackTest
+{
+protected:
+    // Lesson 1 opened in the video mode: the loader starts continuous play from sentence 1.
+    void OpenInVideoMode(bool autoNext)
+    {
+        a().Form2().AutoNextLesson.Checked = autoNext;
+        Open(1, 1, VideoMode);
+    }
+    bool ContinuousPlayOn() { return w().VideoTimer.Enabled(); }
+    // A left click on timeline cell i where the video panel shows it.
+    void ClickCell(int i)
+    {
+        const platform::Label& cell = w().Label3(i);
+        const double x = cell.Left() + cell.Width() / 2, y = cell.Top() + cell.Height() / 2;
+        for (const int kind : {platform::kMouseDown, platform::kMouseUp, platform::kClick})
+            w().VideoModePicture.SurfaceMouse(kind, 1, 0, x, y);
+    }
+    void Seek(double seconds) { a().VideoForm().WindowsMediaPlayer1.controls.SetCurrentPosition(seconds); }
+};
+}  // namespace
+
+// The sentence follows the player one sentence per tick; the lesson's end pauses and offers play.
+TEST_F(ContinuousPlay, SentenceFollowsThePlayerAndTheLessonEndPauses)
+{
+    OpenInVideoMode(false);
+    ASSERT_TRUE(ContinuousPlayOn());
+    EXPECT_FALSE(w().VideoReadCommand.Visible());
+    EXPECT_TRUE(w().VideoPauseCommand.Visible());
+    const struct { int ms; int f; } steps[] = {{1000, 1}, {1100, 2}, {2000, 2}, {2500, 3}};
+    for (const auto& s : steps) {
+        Advance(s.ms);
+        EXPECT_EQ(w().f, s.f) << "at +" << s.ms << " ms";
+    }
+    EXPECT_EQ(w().Label3(2).BackColor(), kPlayedCell) << "cells up to the current sentence turn dark";
+    Advance(1000);
+    EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(w().VideoReadCommand.Visible());
+    EXPECT_EQ(w().LessonIndex, 1);
+
+    w().video.VideoReadCommand_Click();
+    EXPECT_EQ(w().f, 1) << "play after the lesson's end starts again at sentence 1";
+    EXPECT_NEAR(Position(), 0.5, 0.01);
+}
+
+TEST_F(ContinuousPlay, SeekingBackKeepsTheSentenceAndForwardAdvancesOnePerTick)
+{
+    OpenInVideoMode(false);
+    Advance(2700);
+    ASSERT_EQ(w().f, 2);
+    Seek(0.2);
+    Advance(10);
+    EXPECT_EQ(w().f, 2);
+    w().f = 1;
+    Seek(5.0);
+    Advance(10);
+    EXPECT_EQ(w().f, 2);
+    Advance(10);
+    EXPECT_EQ(w().f, 3);
+}
+
+TEST_F(ContinuousPlay, LessonEndOpensTheNextLessonOnlyWhenAsked)
+{
+    OpenInVideoMode(true);
+    Advance(6400);
+    EXPECT_EQ(w().LessonIndex, 2);
+    EXPECT_EQ(w().f, 1);
+    EXPECT_TRUE(ContinuousPlayOn()) << "the next lesson plays on";
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+}
+
+// A refused next lesson is told once, not on every tick after the end.
+TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
+{
+    OpenInVideoMode(true);
+    w().Picture7(kExamBanner).SetVisible(true);
+    Advance(8000);
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_EQ(w().LessonIndex, 1);
+}
+
+// A recording shorter than its last sentence's end still ends the lesson when the file ends.
+TEST_F(ContinuousPlay, EndOfTheFileCountsAsTheLessonEnd)
+{
+    platform::FakeMedia::SetDefaultDuration(5000);
+    OpenInVideoMode(false);
+    Advance(5200);
+    EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_TRUE(w().VideoReadCommand.Visible());
+}
+
+TEST_F(ContinuousPlay, PauseAndResumeKeepThePosition)
+{
+    OpenInVideoMode(false);
+    Advance(1500);
+    w().VideoPauseCommand.Click();
+    EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_TRUE(w().VideoReadCommand.Visible());
+    const double paused = Position();
+    Advance(1000);
+    w().VideoReadCommand.Click();
+    EXPECT_NEAR(Position(), paused, 0.01);
+    EXPECT_TRUE(ContinuousPlayOn());
+}
+
+// The single-sentence buttons leave continuous play; a timeline cell plays on from its sentence.
+TEST_F(ContinuousPlay, ButtonsAndCells)
+{
+    const struct { const char* name; int from; int f; bool timer; } cases[] = {
+        {"next", 1, 2, false}, {"back", 2, 1, false}, {"play", 2, 2, false}, {"cell3", 1, 3, true}};
+    for (const auto& c : cases) {
+        OpenInVideoMode(false);
+        w().f = c.from;
+        w().sentence.ShowCurrentSen();
+        const QString name = QString::fromUtf8(c.name);
+        if (name == QStringLiteral("next"))
+            w().VideoNextCommand.Click();
+        else if (name == QStringLiteral("back"))
+            w().VideoBackCommand.Click();
+        else if (name == QStringLiteral("play"))
+            w().VideoPlayCommand.Click();
+        else
+            ClickCell(3);
+        EXPECT_EQ(w().f, c.f) << c.name;
+        EXPECT_EQ(ContinuousPlayOn(), c.timer) << c.name;
+        EXPECT_TRUE(w().VideoPauseCommand.Visible()) << c.name;
+    }
+}

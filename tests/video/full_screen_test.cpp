@@ -1,0 +1,108 @@
+#include "app/app.h"
+#include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "player_mouse.h"
+#include "support/window_fixture.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+
+namespace {
+const QString kEnter = QStringLiteral("全屏播放");
+
+class FullScreen : public WindowTest
+{
+protected:
+    // A 1600 × 1000 pixel screen whose task bar takes the bottom 40 pixels, or the left 60.
+    void UseScreen(bool bottomBar)
+    {
+        const QRectF work = bottomBar ? QRectF(0, 0, 1600, 960) : QRectF(60, 0, 1540, 1000);
+        platform::Screen::SetTestScreen(QRectF(0, 0, 1600, 1000), work);
+    }
+    void InVideoMode()
+    {
+        w().ModeIndex = VideoMode;
+        w().modes.ModeSelect();
+    }
+    void ToggleByMenu() { a().Form2().AllScreen.Click(); }
+    // The pointer moves over the full-screen video at a screen row, twips.
+    void PointerAtRow(double y)
+    {
+        platform::Screen::SetTestCursor(QPointF(400, platform::Screen::ToPixelsY(y)));
+        SendToPlayer(a().VideoForm().WindowsMediaPlayer1, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    }
+    double ScreenW() { return platform::Screen::Width(); }
+    double ScreenH() { return platform::Screen::Height(); }
+};
+}  // namespace
+
+TEST_F(FullScreen, EnteringCoversTheScreenAndLeavingMaximisesOverTheWorkArea)
+{
+    for (const int dpi : {96, 120, 144}) {
+        for (const bool bottomBar : {true, false}) {
+            UseDpi(dpi);
+            UseScreen(bottomBar);
+            SizeWindowPixels(900, 700);
+            w().WindowsMode = QStringLiteral("0");
+            InVideoMode();
+            ToggleByMenu();
+            ASSERT_NE(a().Form2().AllScreen.Caption, kEnter);
+            VideoForm& video = a().VideoForm();
+            EXPECT_DOUBLE_EQ(w().Width(), ScreenW()) << dpi;
+            EXPECT_DOUBLE_EQ(w().Height(), ScreenH()) << dpi;
+            EXPECT_DOUBLE_EQ(video.Left(), 0);
+            EXPECT_DOUBLE_EQ(video.Top(), 0);
+            EXPECT_DOUBLE_EQ(video.Height(), ScreenH());
+            EXPECT_DOUBLE_EQ(w().Picture4.Top(), ScreenH()) << "the bar waits below the screen";
+            EXPECT_FALSE(video.ExitCommand.Visible());
+            EXPECT_DOUBLE_EQ(a().Form15().Width(), ScreenW());
+
+            ToggleByMenu();
+            const double r = w().DpiRatio;
+            const double taskBar = bottomBar ? 40 * 15 * r : 0;
+            EXPECT_EQ(a().Form2().AllScreen.Caption, kEnter);
+            EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+            EXPECT_DOUBLE_EQ(w().Top(), 0);
+            EXPECT_NEAR(w().Height(), ScreenH() - taskBar, 0.01) << dpi << bottomBar;
+            EXPECT_DOUBLE_EQ(video.Top(), w().Top() + 2030 * r);
+            EXPECT_DOUBLE_EQ(video.Left(), w().Left() + w().VideoModePicture.Left() + 75 * r);
+            EXPECT_DOUBLE_EQ(w().Picture8.Width(), w().VideoModePicture.Width() - 120 * r);
+            EXPECT_DOUBLE_EQ(a().Form15().Width(), video.Width());
+        }
+    }
+}
+
+// At full screen the pointer near the top edge or near the subtitle bar brings the bar up; the
+// rows between lay the video out without it. Both bounds ask for the bar.
+TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
+{
+    UseScreen(true);
+    InVideoMode();
+    ToggleByMenu();
+    const double r = w().DpiRatio;
+    const double barTop = a().Form15().Top();
+    const struct { double y; bool bar; } rows[] = {
+        {1500 * r, true}, {1500 * r + 15, false}, {barTop - 500 * r - 15, false}, {barTop - 500 * r, true}, {10, true}};
+    for (const auto& row : rows) {
+        PointerAtRow(row.y);
+        EXPECT_EQ(a().VideoForm().ExitCommand.Visible(), row.bar) << row.y;
+        const double video = row.bar ? ScreenH() - 200 * r - w().Picture4.Height() : ScreenH();
+        EXPECT_DOUBLE_EQ(w().Picture8.Height(), video) << row.y;
+        const double barBottom = w().Picture4.Top() + w().Picture4.Height();
+        EXPECT_DOUBLE_EQ(barBottom, row.bar ? ScreenH() - 45 * r : ScreenH() + w().Picture4.Height()) << row.y;
+    }
+}
+
+TEST_F(FullScreen, BackupEngineRefusesEitherWay)
+{
+    InVideoMode();
+    for (const char* caption : {"全屏播放", "退出全屏"}) {
+        platform::MsgBox::script().Clear();
+        a().Form2().AllScreen.Caption = QString::fromUtf8(caption);
+        w().Option3.SetValue(true);
+        ToggleByMenu();
+        EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+        EXPECT_EQ(a().Form2().AllScreen.Caption, QString::fromUtf8(caption));
+        w().Option3.SetValue(false);
+    }
+}

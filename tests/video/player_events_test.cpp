@@ -1,0 +1,115 @@
+#include "app/app.h"
+#include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "platform/menu.h"
+#include "platform/screen.h"
+#include "support/playback_fixture.h"
+#include "player_mouse.h"
+#include "video/subtitle_bar.h"
+#include "video/video_form.h"
+#include "words/controls.h"
+
+namespace {
+class PlayerEvents : public PlaybackTest
+{
+protected:
+    VideoForm& Video() { return a().VideoForm(); }
+    // The pointer well below the subtitle bar, away from its words.
+    void PointerBesideTheWords()
+    {
+        const Form15& bar = a().Form15();
+        platform::Screen::SetTestCursor(
+            QPointF(platform::Screen::ToPixelsX(bar.Left() + 300), platform::Screen::ToPixelsY(bar.Top() + bar.Height() + 600)));
+    }
+    static Qt::MouseButton QtButton(int button)
+    {
+        return button == platform::vbRightButton ? Qt::RightButton
+               : button == platform::vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+    }
+    void Press(int button)
+    {
+        SendToPlayer(Video().WindowsMediaPlayer1, QEvent::MouseButtonPress, QtButton(button), QtButton(button));
+    }
+    void Release(int button)
+    {
+        SendToPlayer(Video().WindowsMediaPlayer1, QEvent::MouseButtonRelease, QtButton(button), Qt::NoButton);
+    }
+    bool LongPressArmed() { return w().Timer25(kSentenceLongPressBrowseJob).Enabled(); }
+};
+}  // namespace
+
+// Beside the words a left click plays or pauses, a middle press only arms the long press, and a
+// right release opens the video settings menu.
+TEST_F(PlayerEvents, PressesBesideTheWordsInTheVideoMode)
+{
+    Open(1, 1, VideoMode);
+    PointerBesideTheWords();
+    HoldTimerJobs();
+    ASSERT_TRUE(w().VideoTimer.Enabled());
+    Press(platform::vbLeftButton);
+    EXPECT_FALSE(w().VideoTimer.Enabled()) << "a left press pauses continuous play";
+    EXPECT_TRUE(w().VideoWrite);
+    EXPECT_TRUE(LongPressArmed());
+    Release(platform::vbLeftButton);
+    EXPECT_FALSE(w().VideoWrite);
+    EXPECT_FALSE(LongPressArmed());
+    EXPECT_EQ(platform::Menu::LastPopup(), nullptr);
+    Press(platform::vbLeftButton);
+    EXPECT_TRUE(w().VideoTimer.Enabled()) << "the next left press plays on";
+    Release(platform::vbLeftButton);
+
+    Press(platform::vbMiddleButton);
+    EXPECT_TRUE(w().VideoTimer.Enabled()) << "a middle press neither plays nor pauses";
+    EXPECT_TRUE(LongPressArmed());
+    Release(platform::vbMiddleButton);
+
+    Press(platform::vbRightButton);
+    EXPECT_EQ(w().VideoButton, platform::vbRightButton);
+    Release(platform::vbRightButton);
+    EXPECT_EQ(platform::Menu::LastPopup(), &a().Form2().VideoModeSet);
+}
+
+TEST_F(PlayerEvents, OutsideTheVideoModeAReleaseOpensTheVideoWindowMenu)
+{
+    Open(1, 1, SentenceStudyMode);
+    PointerBesideTheWords();
+    for (const int button : {platform::vbLeftButton, platform::vbRightButton}) {
+        platform::Menu::ClearLastPopup();
+        Press(button);
+        EXPECT_FALSE(w().VideoWrite);
+        EXPECT_FALSE(LongPressArmed());
+        Release(button);
+        EXPECT_EQ(platform::Menu::LastPopup(), &a().Form4().VideoWin) << button;
+    }
+}
+
+// The word screens and the notebook step through sentences silently unless a command sounds one.
+TEST_F(PlayerEvents, SilentScreensPauseASentenceThatStartsPlaying)
+{
+    const struct { int mode; bool noteReadSen; bool playing; } cases[] = {
+        {WordBrowseMode, false, false}, {WordFillInMode, false, false}, {WordBrowseMode, true, true},
+        {SentenceStudyMode, false, true}};
+    for (const auto& c : cases) {
+        Open(1, 1, SentenceStudyMode);
+        w().ModeIndex = c.mode;
+        w().NoteReadSen = c.noteReadSen;
+        Video().WindowsMediaPlayer1.controls.play();
+        EXPECT_EQ(Playing(), c.playing) << c.mode << " " << c.noteReadSen;
+        Video().WindowsMediaPlayer1.controls.pause();
+    }
+}
+
+TEST_F(PlayerEvents, DoubleClickPlaysOnInEveryMode)
+{
+    for (const int mode : {VideoMode, SentenceStudyMode}) {
+        Open(1, 1, mode);
+        w().VideoTimer.SetEnabled(false);
+        platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
+        SendToPlayer(player, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        SendToPlayer(player, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+        SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        EXPECT_TRUE(w().VideoTimer.Enabled()) << mode;
+        EXPECT_TRUE(Playing()) << mode;
+    }
+}
