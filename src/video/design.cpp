@@ -41,6 +41,10 @@ void DesignVideoPanel(Form1& w)
     w.VideoPauseCommand.SetVisible(false);
     Button(w.VideoNextCommand, bar, QStringLiteral("下一句"), 4095, 750, 150, 480);
     Button(w.VideoPlayCommand, bar, QStringLiteral("单句"), 4845, 555, 150, 480);
+    w.Image12.SetContainer(&bar);
+    w.Image12.Move(5700, 240);
+    w.Image13.SetContainer(&bar);
+    w.Image13.Move(6500, 240);
 
     platform::PictureBox& floating = w.Picture13;
     floating.SetContainer(&w);

@@ -11,9 +11,10 @@
 #include "playback/playback.h"
 #include "video/design.h"
 #include "video/full_screen.h"
-#include "video/word_clicks.h"
 #include "video/subtitle_bar.h"
+#include "video/subtitle_switches.h"
 #include "video/video_form.h"
+#include "video/word_clicks.h"
 
 namespace {
 const QString kVideoShown = QStringLiteral("关闭视频");
@@ -55,6 +56,7 @@ void Video::connect()
     w.Picture4.MouseDown = [this](int, int, double, double) { w.wordcard.HideCard(); };
     app().Form2().AllScreen.Click = [this] { AllScreen_Click(w); };
     ConnectSubtitleWords(w);
+    ConnectSubtitleSwitches(w);
     w.Timer8.Timer_ = [this] { Timer8_Timer(); };
     w.Timer8.SetEnabled(false);
     w.Timer8.SetInterval(100);

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "support/playback_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -90,4 +91,31 @@ TEST_F(SubtitleLayout, LongChineseLineWrapsCentred)
     EXPECT_LE(line.Width(), Bar().Width());
     EXPECT_NEAR(line.Left() + line.Width() / 2, Bar().Width() / 2, 0.01);
     EXPECT_GE(line.Height(), 2 * w().Label1(kSubtitleChineseFontLabel).Height());
+}
+
+// Each switch names its next effect; the English words never move the bar, the Chinese line
+// changes its height with the bottom kept on the video's edge.
+TEST_F(SubtitleLayout, SwitchesShowAndHideTheLines)
+{
+    OpenLong();
+    LayOutAtWidth(w().SubtitleWidth + 3000);
+    Form2& menus = a().Form2();
+    const double bottom = Bar().Top() + Bar().Height();
+    const double top = Bar().Top();
+    w().Image12.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_FALSE(Piece(1).Visible());
+    EXPECT_EQ(menus.VideoSetEnglish.Caption, QStringLiteral("显示英文字幕"));
+    EXPECT_DOUBLE_EQ(Bar().Top(), top);
+    menus.VideoSetEnglish.Click();
+    EXPECT_TRUE(Piece(1).Visible());
+    EXPECT_EQ(menus.VideoSetEnglish.Caption, QStringLiteral("关闭英文字幕"));
+
+    w().Image13.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    EXPECT_FALSE(Bar().Label2.Visible());
+    EXPECT_EQ(menus.VideoSetChinese.Caption, QStringLiteral("显示中文字幕"));
+    EXPECT_DOUBLE_EQ(Bar().Top() + Bar().Height(), bottom);
+    EXPECT_GT(Bar().Top(), top) << "without the Chinese line the bar is lower";
+    menus.VideoSetChinese.Click();
+    EXPECT_TRUE(Bar().Label2.Visible());
+    EXPECT_DOUBLE_EQ(Bar().Top(), top);
 }
