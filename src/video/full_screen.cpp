@@ -103,8 +103,9 @@ void Toggle(Form2& menus)
 void AllScreen_Click(Form1& w)
 {
     if (w.Option3.Value()) {
-        platform::MsgBox(QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，选择“默认引擎”。"),
-               platform::vbInformation, QStringLiteral("提示"));
+        platform::MsgBox(QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-"
+                                        "“选择发音引擎”，选择“默认引擎”。"),
+                         platform::vbInformation, QStringLiteral("提示"));
         return;
     }
     app().Form2().xxcc();

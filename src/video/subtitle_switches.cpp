@@ -12,7 +12,7 @@ void ShowEnglish(Form1& w, bool shown)
 {
     w.VideoEnglishCheck = shown ? 1 : 0;
     w.Image12.LoadPicture(ProgramPath(shown ? QStringLiteral("\\Bitmap\\EnglishCheck_1.jpg")
-                                          : QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg")));
+                                            : QStringLiteral("\\Bitmap\\EnglishCheck_0.jpg")));
     app().Form2().VideoSetEnglish.Caption = shown ? QStringLiteral("关闭英文字幕") : QStringLiteral("显示英文字幕");
     Form15& bar = app().Form15();
     for (int i = Form15::kFirstWord; i <= w.SenWordCount; ++i)
@@ -24,7 +24,7 @@ void ShowChinese(Form1& w, bool shown)
 {
     w.VideoChineseCheck = shown ? 1 : 0;
     w.Image13.LoadPicture(ProgramPath(shown ? QStringLiteral("\\Bitmap\\ChineseCheck_1.jpg")
-                                          : QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg")));
+                                            : QStringLiteral("\\Bitmap\\ChineseCheck_0.jpg")));
     app().Form2().VideoSetChinese.Caption = shown ? QStringLiteral("关闭中文字幕") : QStringLiteral("显示中文字幕");
     app().Form15().Label2.SetVisible(shown);
     w.video.xdp();

@@ -43,8 +43,8 @@ bool InsideSubtitleWords(const Form1& w, const QPointF& p, double extraBottom)
         return false;
     const platform::Label& first = bar->Label1(Form15::kFirstWord);
     const platform::Label& last = bar->Label1(n);
-    return bar->Left() + first.Left() <= p.x() && p.x() <= bar->Left() + last.Left() + last.Width()
-           && bar->Top() + first.Top() <= p.y() && p.y() <= bar->Top() + last.Top() + last.Height() + extraBottom;
+    return bar->Left() + first.Left() <= p.x() && p.x() <= bar->Left() + last.Left() + last.Width() &&
+           bar->Top() + first.Top() <= p.y() && p.y() <= bar->Top() + last.Top() + last.Height() + extraBottom;
 }
 
 // The piece in Form15.VideoIndex becomes the current word, read aloud and shown on the word card

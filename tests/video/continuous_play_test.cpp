@@ -41,7 +41,11 @@ TEST_F(ContinuousPlay, SentenceFollowsThePlayerAndTheLessonEndPauses)
     ASSERT_TRUE(ContinuousPlayOn());
     EXPECT_FALSE(w().VideoReadCommand.Visible());
     EXPECT_TRUE(w().VideoPauseCommand.Visible());
-    const struct { int ms; int f; } steps[] = {{1000, 1}, {1100, 2}, {2000, 2}, {2500, 3}};
+    const struct
+    {
+        int ms;
+        int f;
+    } steps[] = {{1000, 1}, {1100, 2}, {2000, 2}, {2500, 3}};
     for (const auto& s : steps) {
         Advance(s.ms);
         EXPECT_EQ(w().f, s.f) << "at +" << s.ms << " ms";
@@ -122,8 +126,13 @@ TEST_F(ContinuousPlay, PauseAndResumeKeepThePosition)
 // The single-sentence buttons leave continuous play; a timeline cell plays on from its sentence.
 TEST_F(ContinuousPlay, ButtonsAndCells)
 {
-    const struct { const char* name; int from; int f; bool timer; } cases[] = {
-        {"next", 1, 2, false}, {"back", 2, 1, false}, {"play", 2, 2, false}, {"cell3", 1, 3, true}};
+    const struct
+    {
+        const char* name;
+        int from;
+        int f;
+        bool timer;
+    } cases[] = {{"next", 1, 2, false}, {"back", 2, 1, false}, {"play", 2, 2, false}, {"cell3", 1, 3, true}};
     for (const auto& c : cases) {
         OpenInVideoMode(false);
         w().f = c.from;

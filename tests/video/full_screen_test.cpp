@@ -81,7 +81,11 @@ TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
     ToggleByMenu();
     const double r = w().DpiRatio;
     const double barTop = a().Form15().Top();
-    const struct { double y; bool bar; } rows[] = {
+    const struct
+    {
+        double y;
+        bool bar;
+    } rows[] = {
         {1500 * r, true}, {1500 * r + 15, false}, {barTop - 500 * r - 15, false}, {barTop - 500 * r, true}, {10, true}};
     for (const auto& row : rows) {
         PointerAtRow(row.y);

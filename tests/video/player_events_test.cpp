@@ -3,8 +3,8 @@
 #include "menus/menu_holder.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
-#include "support/playback_fixture.h"
 #include "player_mouse.h"
+#include "support/playback_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "words/controls.h"
@@ -18,13 +18,14 @@ protected:
     void PointerBesideTheWords()
     {
         const Form15& bar = a().Form15();
-        platform::Screen::SetTestCursor(
-            QPointF(platform::Screen::ToPixelsX(bar.Left() + 300), platform::Screen::ToPixelsY(bar.Top() + bar.Height() + 600)));
+        platform::Screen::SetTestCursor(QPointF(platform::Screen::ToPixelsX(bar.Left() + 300),
+                                                platform::Screen::ToPixelsY(bar.Top() + bar.Height() + 600)));
     }
     static Qt::MouseButton QtButton(int button)
     {
-        return button == platform::vbRightButton ? Qt::RightButton
-               : button == platform::vbMiddleButton ? Qt::MiddleButton : Qt::LeftButton;
+        return button == platform::vbRightButton    ? Qt::RightButton
+               : button == platform::vbMiddleButton ? Qt::MiddleButton
+                                                    : Qt::LeftButton;
     }
     void Press(int button)
     {
@@ -86,9 +87,15 @@ TEST_F(PlayerEvents, OutsideTheVideoModeAReleaseOpensTheVideoWindowMenu)
 // The word screens and the notebook step through sentences silently unless a command sounds one.
 TEST_F(PlayerEvents, SilentScreensPauseASentenceThatStartsPlaying)
 {
-    const struct { int mode; bool noteReadSen; bool playing; } cases[] = {
-        {WordBrowseMode, false, false}, {WordFillInMode, false, false}, {WordBrowseMode, true, true},
-        {SentenceStudyMode, false, true}};
+    const struct
+    {
+        int mode;
+        bool noteReadSen;
+        bool playing;
+    } cases[] = {{WordBrowseMode, false, false},
+                 {WordFillInMode, false, false},
+                 {WordBrowseMode, true, true},
+                 {SentenceStudyMode, false, true}};
     for (const auto& c : cases) {
         Open(1, 1, SentenceStudyMode);
         w().ModeIndex = c.mode;

@@ -73,8 +73,8 @@ TEST_F(SubtitleLayout, BarHeightFollowsTheChineseSwitch)
         w().VideoChineseCheck = chinese;
         LayOutAtWidth(w().SubtitleWidth + 3000);
         const platform::Label& last = Piece(w().SenWordCount);
-        const double height = chinese ? Bar().Label2.Top() + Bar().Label2.Height() + 160 * r
-                                      : last.Top() + last.Height() + 235 * r;
+        const double height =
+            chinese ? Bar().Label2.Top() + Bar().Label2.Height() + 160 * r : last.Top() + last.Height() + 235 * r;
         EXPECT_DOUBLE_EQ(Bar().Height(), height) << chinese;
         const VideoForm& video = a().VideoForm();
         EXPECT_DOUBLE_EQ(Bar().Top() + Bar().Height(), video.Top() + video.Height()) << chinese;
