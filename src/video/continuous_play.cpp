@@ -75,7 +75,8 @@ void Video::VideoPauseCommand_Click()
 }
 
 // One sentence at most per tick; the player plays on through the gap into the next sentence. The
-// timer stops before the next lesson opens, so a refused next lesson is told once.
+// timer stops before the next lesson opens, so a refused next lesson is told once and leaves the
+// lesson paused.
 void Video::VideoTimer_Timer()
 {
     w.playback.VoiceGetPosition();
@@ -89,8 +90,11 @@ void Video::VideoTimer_Timer()
         return;
     w.VideoTimer.SetEnabled(false);
     if (app().Form2().AutoNextLesson.Checked) {
+        const QString book = w.CurrentBook;
+        const int lesson = w.LessonIndex;
         w.catalog.IntoNextLesson();
-        return;
+        if (w.CurrentBook != book || w.LessonIndex != lesson)
+            return;
     }
     w.playback.VoicePause();
     ShowPlayButton(w, true);

@@ -29,6 +29,15 @@ void DesignVideoPanel(Form1& w)
     BlackPicture(w.Picture8, panel, 75, 360, 8955, 5500);
     BlackPicture(w.Picture9, w.Picture8, 1500, 800, 4800, 3600);
 
+    // The timeline cells copy their template: light blue, 60 high, the hand pointer.
+    platform::Label& cell = w.Label3(0);
+    cell.SetBackStyle(platform::vbOpaque);
+    cell.SetBackColor(platform::RGB(172, 193, 223));
+    cell.SetForeColor(platform::RGB(172, 193, 223));
+    cell.SetAutoSize(false);
+    cell.SetMousePointer(platform::vbCustom);
+    cell.Move(-45, cell.Top(), 135, 60);
+
     platform::PictureBox& bar = w.Picture4;
     bar.SetContainer(&panel);
     bar.SetBorderStyle(0);

@@ -45,13 +45,13 @@ TEST_F(ContinuousPlay, SentenceFollowsThePlayerAndTheLessonEndPauses)
     {
         int ms;
         int f;
-    } steps[] = {{1000, 1}, {1100, 2}, {2000, 2}, {2500, 3}};
+    } steps[] = {{1000, 1}, {1100, 2}, {1000, 2}, {600, 3}};
     for (const auto& s : steps) {
         Advance(s.ms);
         EXPECT_EQ(w().f, s.f) << "at +" << s.ms << " ms";
     }
     EXPECT_EQ(w().Label3(2).BackColor(), kPlayedCell) << "cells up to the current sentence turn dark";
-    Advance(1000);
+    Advance(2200);
     EXPECT_FALSE(ContinuousPlayOn());
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(w().VideoReadCommand.Visible());
@@ -70,7 +70,8 @@ TEST_F(ContinuousPlay, SeekingBackKeepsTheSentenceAndForwardAdvancesOnePerTick)
     Seek(0.2);
     Advance(10);
     EXPECT_EQ(w().f, 2);
-    w().f = 1;
+    ClickCell(1);
+    ASSERT_EQ(w().f, 1);
     Seek(5.0);
     Advance(10);
     EXPECT_EQ(w().f, 2);
@@ -88,7 +89,7 @@ TEST_F(ContinuousPlay, LessonEndOpensTheNextLessonOnlyWhenAsked)
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
-// A refused next lesson is told once, not on every tick after the end.
+// A refused next lesson is told once, not on every tick after the end, and the lesson pauses.
 TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
 {
     OpenInVideoMode(true);
@@ -96,6 +97,8 @@ TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
     Advance(8000);
     EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_FALSE(Playing());
+    EXPECT_TRUE(w().VideoReadCommand.Visible());
     EXPECT_EQ(w().LessonIndex, 1);
 }
 
@@ -135,8 +138,7 @@ TEST_F(ContinuousPlay, ButtonsAndCells)
     } cases[] = {{"next", 1, 2, false}, {"back", 2, 1, false}, {"play", 2, 2, false}, {"cell3", 1, 3, true}};
     for (const auto& c : cases) {
         OpenInVideoMode(false);
-        w().f = c.from;
-        w().sentence.ShowCurrentSen();
+        ClickCell(c.from);
         const QString name = QString::fromUtf8(c.name);
         if (name == QStringLiteral("next"))
             w().VideoNextCommand.Click();
