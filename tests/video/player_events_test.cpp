@@ -46,6 +46,7 @@ TEST_F(PlayerEvents, PressesBesideTheWordsInTheVideoMode)
     Open(1, 1, VideoMode);
     PointerBesideTheWords();
     HoldTimerJobs();
+    platform::Menu::ClearLastPopup();
     ASSERT_TRUE(w().VideoTimer.Enabled());
     Press(platform::vbLeftButton);
     EXPECT_FALSE(w().VideoTimer.Enabled()) << "a left press pauses continuous play";
