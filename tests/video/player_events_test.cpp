@@ -17,7 +17,7 @@ protected:
     // The pointer well below the subtitle bar, away from its words.
     void PointerBesideTheWords()
     {
-        const Form15& bar = a().Form15();
+        Form15& bar = a().Form15();
         platform::Screen::SetTestCursor(QPointF(platform::Screen::ToPixelsX(bar.Left() + 300),
                                                 platform::Screen::ToPixelsY(bar.Top() + bar.Height() + 600)));
     }
@@ -120,4 +120,24 @@ TEST_F(PlayerEvents, DoubleClickPlaysOnInEveryMode)
         EXPECT_TRUE(w().VideoTimer.Enabled()) << mode;
         EXPECT_TRUE(Playing()) << mode;
     }
+}
+
+// A right press on a subtitle word picks that word, and its release opens no menu over the words.
+TEST_F(PlayerEvents, RightPressOnASubtitleWordPicksIt)
+{
+    Open(1, 1, VideoMode);
+    HoldTimerJobs();
+    platform::Menu::ClearLastPopup();
+    Form15& bar = a().Form15();
+    ASSERT_GE(w().SenWordCount, 3);
+    const platform::Label& word = bar.Label1(3);
+    const QPointF centre(bar.Left() + word.Left() + word.Width() / 2, bar.Top() + word.Top() + word.Height() / 2);
+    platform::Screen::SetTestCursor(
+        QPointF(platform::Screen::ToPixelsX(centre.x()), platform::Screen::ToPixelsY(centre.y())));
+    Press(platform::vbRightButton);
+    EXPECT_EQ(a().Form15().VideoIndex, 3);
+    EXPECT_EQ(w().SenCurrentWord, 3);
+    EXPECT_TRUE(w().VideoTimer.Enabled()) << "a press on a word neither plays nor pauses";
+    Release(platform::vbRightButton);
+    EXPECT_EQ(platform::Menu::LastPopup(), nullptr);
 }
