@@ -80,6 +80,7 @@ TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
     InVideoMode();
     ToggleByMenu();
     const double r = w().DpiRatio;
+    a().Form15().SetTop(ScreenH() - 2005);  // where the subtitle bar of a sentence would lie
     const double barTop = a().Form15().Top();
     const struct
     {

@@ -1,16 +1,17 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/fake_media_backend.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "player_mouse.h"
-#include "support/playback_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
+#include "video_lesson_fixture.h"
 #include "words/controls.h"
 
 namespace {
-class PlayerEvents : public PlaybackTest
+class PlayerEvents : public VideoLessonTest
 {
 protected:
     VideoForm& Video() { return a().VideoForm(); }
@@ -43,7 +44,7 @@ protected:
 // right release opens the video settings menu.
 TEST_F(PlayerEvents, PressesBesideTheWordsInTheVideoMode)
 {
-    Open(1, 1, VideoMode);
+    OpenVideo();
     PointerBesideTheWords();
     HoldTimerJobs();
     platform::Menu::ClearLastPopup();
@@ -92,25 +93,31 @@ TEST_F(PlayerEvents, SilentScreensPauseASentenceThatStartsPlaying)
     {
         int mode;
         bool noteReadSen;
-        bool playing;
-    } cases[] = {{WordBrowseMode, false, false},
-                 {WordFillInMode, false, false},
-                 {WordBrowseMode, true, true},
-                 {SentenceStudyMode, false, true}};
+        bool paused;
+    } cases[] = {{WordBrowseMode, false, true},
+                 {WordFillInMode, false, true},
+                 {WordBrowseMode, true, false},
+                 {SentenceStudyMode, false, false}};
     for (const auto& c : cases) {
         Open(1, 1, SentenceStudyMode);
         w().ModeIndex = c.mode;
         w().NoteReadSen = c.noteReadSen;
-        Video().WindowsMediaPlayer1.controls.play();
-        EXPECT_EQ(Playing(), c.playing) << c.mode << " " << c.noteReadSen;
-        Video().WindowsMediaPlayer1.controls.pause();
+        platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
+        player.controls.pause();
+        platform::FakeMedia::Log().clear();
+        player.controls.play();
+        EXPECT_EQ(platform::FakeMedia::Log().contains(QStringLiteral("pause")), c.paused)
+            << c.mode << " " << c.noteReadSen << " " << platform::FakeMedia::Log().join(u',').toStdString();
     }
 }
 
 TEST_F(PlayerEvents, DoubleClickPlaysOnInEveryMode)
 {
     for (const int mode : {VideoMode, SentenceStudyMode}) {
-        Open(1, 1, mode);
+        if (mode == VideoMode)
+            OpenVideo();
+        else
+            Open(1, 1, mode);
         w().VideoTimer.SetEnabled(false);
         platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
         SendToPlayer(player, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
@@ -125,7 +132,7 @@ TEST_F(PlayerEvents, DoubleClickPlaysOnInEveryMode)
 // A right press on a subtitle word picks that word, and its release opens no menu over the words.
 TEST_F(PlayerEvents, RightPressOnASubtitleWordPicksIt)
 {
-    Open(1, 1, VideoMode);
+    OpenVideo();
     HoldTimerJobs();
     platform::Menu::ClearLastPopup();
     Form15& bar = a().Form15();

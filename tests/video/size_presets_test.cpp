@@ -17,8 +17,16 @@ void ClickVideoMenu(int index)
 // enlarges the player by the course's class so that only its middle shows.
 TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
 {
-    struct Crop { double grow, left, top; };
-    const struct { const char* book; bool fixedTwips; Crop crops[4]; } courses[] = {
+    struct Crop
+    {
+        double grow, left, top;
+    };
+    const struct
+    {
+        const char* book;
+        bool fixedTwips;
+        Crop crops[4];
+    } courses[] = {
         {"英语第一册视频版", true, {{390, -150, -210}, {590, -175, -295}, {960, -260, -510}, {1305, -330, -690}}},
         {"365天口语大全", false, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
         {"走遍美国", false, {{330, -15, -150}, {530, -30, -245}, {865, -30, -405}, {1245, -45, -580}}},
@@ -35,7 +43,8 @@ TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
             for (int preset = 1; preset <= 4; ++preset) {
                 if (preset > 1)
                     ClickVideoMenu(0);
-                const std::string at = std::string(c.book) + " dpi " + std::to_string(dpi) + " preset " + std::to_string(preset);
+                const std::string at =
+                    std::string(c.book) + " dpi " + std::to_string(dpi) + " preset " + std::to_string(preset);
                 ASSERT_EQ(w().VideoSizeIndex, preset) << at;
                 EXPECT_EQ(w().CurrentVideoSize, preset) << at;
                 const double width = (2955 + 500 * preset) * r();
@@ -63,7 +72,10 @@ TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
 TEST_F(WindowTest, VideoSizeStepsStayWithinThePresets)
 {
     a().VideoForm();
-    const struct { int from, item, to; } cases[] = {{0, 0, 1}, {4, 0, 4}, {1, 1, 1}, {9, 1, 4}, {-3, 0, 1}};
+    const struct
+    {
+        int from, item, to;
+    } cases[] = {{0, 0, 1}, {4, 0, 4}, {1, 1, 1}, {9, 1, 4}, {-3, 0, 1}};
     for (const auto& c : cases) {
         w().VideoSizeIndex = c.from;
         ClickVideoMenu(c.item);
@@ -76,7 +88,11 @@ TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
 {
     VideoForm& video = a().VideoForm();
     a().Form4().VideoSize(3).Caption = QStringLiteral("关闭视频");
-    const struct { const char* caption; bool player; } steps[] = {{"打开视频", false}, {"关闭视频", true}};
+    const struct
+    {
+        const char* caption;
+        bool player;
+    } steps[] = {{"打开视频", false}, {"关闭视频", true}};
     for (const auto& s : steps) {
         a().Form4().VideoSize(3).Click();
         EXPECT_EQ(a().Form4().VideoSize(3).Caption, QString::fromUtf8(s.caption));

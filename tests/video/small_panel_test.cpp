@@ -15,7 +15,13 @@ const QString kAudioCourse = QStringLiteral("日常英语口语句库");
 // below the panel, or at the top of the left pane when there is no panel.
 TEST_F(WindowTest, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
 {
-    const struct { const char* book; int mode; bool backup; bool panel; } cases[] = {
+    const struct
+    {
+        const char* book;
+        int mode;
+        bool backup;
+        bool panel;
+    } cases[] = {
         {"走遍美国", FullTextMode, false, true},
         {"走遍美国", SentenceStudyMode, false, true},
         {"走遍美国", FullTextMode, true, false},
@@ -50,8 +56,12 @@ TEST_F(WindowTest, CourseTreeReachesTheBottomOfAMaximisedWindow)
 TEST_F(WindowTest, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
 {
     w().CurrentBook = kVideoCourse;
-    const struct { const char* caption; int mode; bool player; } cases[] = {
-        {"打开视频", FullTextMode, false}, {"打开视频", VideoMode, true}, {"关闭视频", FullTextMode, true}};
+    const struct
+    {
+        const char* caption;
+        int mode;
+        bool player;
+    } cases[] = {{"打开视频", FullTextMode, false}, {"打开视频", VideoMode, true}, {"关闭视频", FullTextMode, true}};
     for (const auto& c : cases) {
         a().Form4().VideoSize(3).Caption = QString::fromUtf8(c.caption);
         w().ModeIndex = c.mode;
@@ -79,7 +89,12 @@ TEST_F(WindowTest, ClosingTheResultsPanelShowsTheVideoItCovered)
 
 TEST_F(WindowTest, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
 {
-    const struct { const char* book; int mode; bool shown; } cases[] = {
+    const struct
+    {
+        const char* book;
+        int mode;
+        bool shown;
+    } cases[] = {
         {"走遍美国", FullTextMode, true}, {"日常英语口语句库", FullTextMode, false}, {"走遍美国", MiniMode, false}};
     for (const auto& c : cases) {
         w().CurrentBook = QString::fromUtf8(c.book);

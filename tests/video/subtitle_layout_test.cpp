@@ -1,22 +1,22 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
-#include "support/playback_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
+#include "video_lesson_fixture.h"
 #include "words/controls.h"
 
 namespace {
 const QString kLong = QStringLiteral("Well, I think we should all go home now before the rain starts again tonight");
 
-class SubtitleLayout : public PlaybackTest
+class SubtitleLayout : public VideoLessonTest
 {
 protected:
     // Lesson 1 with one long sentence, opened in the video mode; the bar then gets a width.
     void OpenLong(const QString& chinese = QStringLiteral("我想我们应该回家了"))
     {
-        WriteLesson(1, {Sen(kLong, chinese, QStringLiteral("0.5"), QStringLiteral("4"))});
-        Open(1, 1, VideoMode);
+        WriteLesson(1, {Sen(kLong, chinese, QStringLiteral("0.5"), QStringLiteral("4"))}, Course());
+        OpenVideo();
     }
     Form15& Bar() { return a().Form15(); }
     const platform::Label& Piece(int i) { return Bar().Label1(i); }
@@ -85,7 +85,7 @@ TEST_F(SubtitleLayout, BarHeightFollowsTheChineseSwitch)
 TEST_F(SubtitleLayout, LongChineseLineWrapsCentred)
 {
     OpenLong(QString(60, QChar(0x4E2D)));
-    LayOutAtWidth(w().SubtitleWidth + 3000);
+    LayOutAtWidth(12000);
     const platform::Label& line = Bar().Label2;
     EXPECT_FALSE(line.AutoSize());
     EXPECT_LE(line.Width(), Bar().Width());

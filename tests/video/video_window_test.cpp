@@ -16,8 +16,12 @@ void ClickVideoWindow(VideoForm& video, double x, double y)
 
 TEST_F(WindowTest, VideoWindowScalesItselfOnlyOffNinetySixDpi)
 {
-    const struct { int dpi; double width, height; bool shown; } cases[] = {
-        {96, 2955, 2310, false}, {120, 2364, 1848, true}, {144, 1970, 1540, true}};
+    const struct
+    {
+        int dpi;
+        double width, height;
+        bool shown;
+    } cases[] = {{96, 2955, 2310, false}, {120, 2364, 1848, true}, {144, 1970, 1540, true}};
     for (const auto& c : cases) {
         a().VideoForm.Unload();
         UseDpi(c.dpi);
@@ -30,13 +34,18 @@ TEST_F(WindowTest, VideoWindowScalesItselfOnlyOffNinetySixDpi)
 
 TEST_F(WindowTest, ResizeKeepsPlayerFillingTheWindowAndTheExitButtonTopRight)
 {
-    const struct { const char* fullScreen; bool playerFollows; } cases[] = {{"全屏播放", true}, {"退出全屏", false}};
+    const struct
+    {
+        const char* fullScreen;
+        bool playerFollows;
+    } cases[] = {{"全屏播放", true}, {"退出全屏", false}};
     for (const auto& c : cases) {
         VideoForm& video = a().VideoForm();
         a().Form2().AllScreen.Caption = QString::fromUtf8(c.fullScreen);
         const double playerWidth = video.WindowsMediaPlayer1.Width();
         video.Move(600, 900, 5000, 4000);
-        EXPECT_EQ(video.WindowsMediaPlayer1.Width() == 5000 && video.WindowsMediaPlayer1.Height() == 4000, c.playerFollows)
+        EXPECT_EQ(video.WindowsMediaPlayer1.Width() == 5000 && video.WindowsMediaPlayer1.Height() == 4000,
+                  c.playerFollows)
             << c.fullScreen;
         if (!c.playerFollows)
             EXPECT_EQ(video.WindowsMediaPlayer1.Width(), playerWidth);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+
+#include "app/app.h"
+#include "app/form1.h"
+#include "support/playback_fixture.h"
+
+// The playback folder with a video course beside the audio one: lessons 1 and 2 of "走遍美国"
+// hold the same sentences as the audio course's (three, then two), each with a video file ten
+// seconds long on the fake player, and the course at tree node 1 with lesson n at node n + 1.
+class VideoLessonTest : public PlaybackTest
+{
+protected:
+    static QString Course() { return QStringLiteral("走遍美国"); }
+
+    void SetUp() override
+    {
+        PlaybackTest::SetUp();
+        const QString root = ProgramFolder();
+        WriteLesson(
+            1,
+            {Sen(QStringLiteral("Good morning"), QStringLiteral("早上好"), QStringLiteral("0.5"),
+                 QStringLiteral("2.0")),
+             Sen(QStringLiteral("How are you"), QStringLiteral("你好吗"), QStringLiteral("2.5"), QStringLiteral("4.0")),
+             Sen(QStringLiteral("Fine thanks"), QStringLiteral("很好谢谢"), QStringLiteral("4.5"),
+                 QStringLiteral("6.25"))},
+            Course());
+        WriteLesson(2,
+                    {Sen(QStringLiteral("See you"), QStringLiteral("再见"), QStringLiteral("1"), QStringLiteral("2")),
+                     Sen(QStringLiteral("Bye now"), QStringLiteral("拜拜"), QStringLiteral("3"), QStringLiteral("4"))},
+                    Course());
+        QDir().mkpath(root + QStringLiteral("/Sound/") + Course());
+        for (const char* n : {"1", "2"})
+            QFile::copy(root + QStringLiteral("/Sound/日常英语口语句库/1.mp3"),
+                        root + QStringLiteral("/Sound/") + Course() + u'/' + QLatin1String(n) + QStringLiteral(".wmv"));
+        QFile::copy(root + QStringLiteral("/SETTING/booklist/日常英语口语句库.dat"),
+                    root + QStringLiteral("/SETTING/booklist/") + Course() + QStringLiteral(".dat"));
+        platform::TreeNodes& nodes = w().TreeView1.Nodes;
+        nodes.Clear();
+        platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), Course());
+        for (const char* title : {"第一课", "第二课"})
+            nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
+    }
+
+    // Opens lesson n of the video course in the video mode, as the course tree does.
+    void OpenVideo(int n = 1)
+    {
+        Form1& form = w();
+        form.ModeIndex = VideoMode;
+        form.CurrentBook = Course();
+        form.LessonIndex = n;
+        form.NodeIndex = n + 1;
+        form.ShownSentenceNumber = 1;
+        form.BookLessonCountLabel.SetCaption(QStringLiteral("2"));  // as opening the course counts its lessons
+        form.lesson.LoadData();
+    }
+};
