@@ -53,10 +53,8 @@ void Menus::ConnectReadingFlow()
         m.OpenWin(i).Click = [this, i] { OpenWin_Click(i); };
     for (int i : {2, 3})
         m.LessonFace(i).Click = [this, i] { LessonFace_Click(i); };
-    m.HelpTool(1).Click = [this] { HelpTool_Click(1); };
-    // The phonetic chart and the grammar course are not there yet.
-    for (platform::Menu* item : {&m.HelpTool(2), &m.HelpTool(3)})
-        item->Visible = false;
+    for (int i = 1; i <= 3; ++i)
+        m.HelpTool(i).Click = [this, i] { HelpTool_Click(i); };
 }
 
 // The sentence-study item and its video twin show one state; the end buttons follow it.
@@ -183,12 +181,18 @@ void Menus::ShowExamCentre()
     HideCountTag();
 }
 
+// "语音调整" opens the timing editor, "音标教程" the phonetic chart, "语法教程" the grammar course.
 void Menus::HelpTool_Click(int Index)
 {
-    if (Index != 1)
-        return;
-    w.Picture7(kTimingEditor).SetVisible(true);
-    HideCountTag();
+    switch (Index) {
+    case 1:
+        w.Picture7(kTimingEditor).SetVisible(true);
+        HideCountTag();
+        break;
+    case 2: w.reference.ShowPhoneticChart(); break;
+    case 3: w.reference.ShowGrammar(); break;
+    default: break;
+    }
 }
 
 // The overview is refreshed before it shows; the study-count tag would stand over it.

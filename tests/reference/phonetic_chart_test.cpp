@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "reference/grammar_window.h"
 #include "reference/phonetic_chart.h"
 #include "reference_fixture.h"
 #include "video/video_form.h"
@@ -106,5 +108,21 @@ TEST(PhonemeSounds, AllFortySevenAreInTheBundledFolder)
         const QFileInfo f(pron.filePath(Form19::CellSound(i)));
         EXPECT_TRUE(f.isFile() && f.size() > 1000) << Form19::CellSound(i).toStdString();
     }
+}
+}  // namespace
+
+namespace {
+using HelpToolMenu = ReferenceTest;
+
+// "音标教程" and "语法教程" of the tools menu show the phonetic chart and the grammar course.
+TEST_F(HelpToolMenu, OpensTheChartAndTheGrammarCourse)
+{
+    Form2& m = a().Form2();
+    EXPECT_TRUE(m.HelpTool(2).Visible);
+    EXPECT_TRUE(m.HelpTool(3).Visible);
+    m.HelpTool(2).Click();
+    EXPECT_TRUE(a().Form19().Visible());
+    m.HelpTool(3).Click();
+    EXPECT_TRUE(a().Form5().Visible());
 }
 }  // namespace
