@@ -13,16 +13,6 @@
 namespace {
 using platform::Control;
 
-void CopySize(Control& to, const Control& from, double factor = 1)
-{
-    to.SetFontSize(float(double(from.FontSize()) * factor));
-}
-
-void CopyName(Control& to, const Control& from)
-{
-    to.SetFontName(from.FontName());
-}
-
 // A saved size or colour must be a number as a whole; it is brought into the sizes and colours
 // the views take, and anything else keeps the control's own.
 bool ReadSize(const QString& text, float& size)
@@ -91,16 +81,16 @@ void StartUp::SubtitleAndMiniFonts()
     WordRowAnchors();
     const Control& chinese = w.SenChineseLabel;
     w.CurrentWordTextLabel(1).SetFontName(QStringLiteral("Arial"));
-    CopySize(w.CurrentWordTextLabel(1), chinese);
-    CopySize(w.CurrentWordTextLabel(2), chinese);
+    CopyFontSize(w.CurrentWordTextLabel(1), chinese);
+    CopyFontSize(w.CurrentWordTextLabel(2), chinese);
     for (int i : {3, 0}) {
-        CopyName(w.CurrentWordTextLabel(i), chinese);
-        CopySize(w.CurrentWordTextLabel(i), chinese);
+        CopyFontName(w.CurrentWordTextLabel(i), chinese);
+        CopyFontSize(w.CurrentWordTextLabel(i), chinese);
     }
     apply({101, 102, &w.MiniEnglishTextLabel(0)});
     apply({103, 104, &w.MiniChineseTextLabel});
-    CopySize(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
-    CopyName(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
+    CopyFontSize(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
+    CopyFontName(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
 }
 
 // The first word of a sentence row ends at fwl; the other word templates share its left edge.
@@ -127,18 +117,18 @@ void StartUp::FontCopyLabels()
         {&w.Label1(kDictationFontLabel2), &chinese},
         {&w.Label1(kMiniChineseFontLabel), &w.MiniChineseTextLabel}};
     for (const auto& [to, from] : copies)
-        CopySize(*to, *from);
+        CopyFontSize(*to, *from);
     for (const auto& [to, from] : copies)
-        CopyName(*to, *from);
+        CopyFontName(*to, *from);
     for (Control* line : {static_cast<Control*>(&w.WriteSenChineseLabel), static_cast<Control*>(&w.ClickWordChineseLabel)}) {
-        CopySize(*line, chinese);
-        CopyName(*line, chinese);
+        CopyFontSize(*line, chinese);
+        CopyFontName(*line, chinese);
     }
     setfonts();
-    CopyName(w.VoiceChineseTextLabel, chinese);
-    CopySize(w.VoiceChineseTextLabel, chinese);
-    CopySize(w.WriteWordChineseLabel, chinese);
-    CopyName(w.WriteWordChineseLabel, chinese);
+    CopyFontName(w.VoiceChineseTextLabel, chinese);
+    CopyFontSize(w.VoiceChineseTextLabel, chinese);
+    CopyFontSize(w.WriteWordChineseLabel, chinese);
+    CopyFontName(w.WriteWordChineseLabel, chinese);
 }
 
 void StartUp::setfonts()
@@ -149,11 +139,11 @@ void StartUp::setfonts()
                                         kRecallChineseMask};
     const Control& chinese = w.SenChineseLabel;
     for (int k : kChineseLines)
-        CopySize(w.Label1(k), chinese);
+        CopyFontSize(w.Label1(k), chinese);
     for (int k : kChineseLines)
-        CopyName(w.Label1(k), chinese);
-    CopyName(w.Label1(kHeadwordMeaning), chinese);
-    CopySize(w.Label1(kHeadwordMeaning), chinese);
+        CopyFontName(w.Label1(k), chinese);
+    CopyFontName(w.Label1(kHeadwordMeaning), chinese);
+    CopyFontSize(w.Label1(kHeadwordMeaning), chinese);
 }
 
 // Fields 107 and 108 into the two colour holders, and each cover colour to the views that draw
@@ -193,27 +183,27 @@ void StartUp::FixedFontsAndEnglishFamily()
     const Control& english = w.SenWordLabel(0);
     WordPictureForm& card = app().WordPictureForm();
     card.WordPronTextLabel.SetFontName(QStringLiteral("pron"));
-    CopyName(w.Label1(kWordListFontLabel), english);
+    CopyFontName(w.Label1(kWordListFontLabel), english);
     for (int k : {kReverseWrongWords, kFillInMasteredTick, kBrowseMasteredTick})
         card.Label1(k).SetFontName(QStringLiteral("Arial"));
-    CopyName(w.RecordWordLabel(0), english);
+    CopyFontName(w.RecordWordLabel(0), english);
     w.Label1(kVideoHoverText).SetFontName(QStringLiteral("Times New Roman"));
-    CopyName(w.Label1(kHeadword), english);
-    CopySize(w.Label1(kHeadword), english, 1.458);
-    CopySize(w.Label1(kHeadwordPhonetic), english, 0.55);
-    CopyName(w.CueWordTextLabel, english);
-    CopyName(w.Text2(0), w.AllWordTextLabel(0));
+    CopyFontName(w.Label1(kHeadword), english);
+    CopyFontSize(w.Label1(kHeadword), english, 1.458);
+    CopyFontSize(w.Label1(kHeadwordPhonetic), english, 0.55);
+    CopyFontName(w.CueWordTextLabel, english);
+    CopyFontName(w.Text2(0), w.AllWordTextLabel(0));
     w.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
     w.SenNumLabel(0).SetFontSize(float(11 * w.DpiRatio));
     for (Control* c : {static_cast<Control*>(&w.CurrentWordTextLabel(0)), static_cast<Control*>(&w.CurrentWordTextLabel(3)),
                        static_cast<Control*>(&w.ClickWordLabel(0)), static_cast<Control*>(&w.WriteWordLabel(0))})
-        CopyName(*c, english);
-    CopyName(w.WriteWordText, english);
-    CopySize(w.WriteWordText, english);
-    CopyName(w.Text1(kDictationAnswerBox), w.WriteWordText);
-    CopyName(w.Text1(kWordBrowseBox), w.WriteWordText);
+        CopyFontName(*c, english);
+    CopyFontName(w.WriteWordText, english);
+    CopyFontSize(w.WriteWordText, english);
+    CopyFontName(w.Text1(kDictationAnswerBox), w.WriteWordText);
+    CopyFontName(w.Text1(kWordBrowseBox), w.WriteWordText);
     WordBlock();
-    CopySize(w.RecordWordLabel(0), english, 0.79);
+    CopyFontSize(w.RecordWordLabel(0), english, 0.79);
     w.RecordWordLabel(0).SetLeft(w.fwl * w.DpiRatio - w.RecordWordLabel(0).Width());
     EnglishTypingBoxes();
     w.SenNoteText.SetFontSize(w.SenChineseLabel.FontSize());
@@ -235,20 +225,20 @@ void StartUp::WordBlock()
 void StartUp::EnglishTypingBoxes()
 {
     const Control& english = w.SenWordLabel(0);
-    CopyName(w.CurrentWordSenLabel(0), english);
-    CopyName(w.CurrentWordWriteText, english);
-    CopySize(w.CurrentWordWriteText, english);
+    CopyFontName(w.CurrentWordSenLabel(0), english);
+    CopyFontName(w.CurrentWordWriteText, english);
+    CopyFontSize(w.CurrentWordWriteText, english);
     for (Control* c : {static_cast<Control*>(&w.OrderLabel(0)), static_cast<Control*>(&w.ShowClickLabel(0)),
                        static_cast<Control*>(&w.BackLabel(0)), static_cast<Control*>(&w.BackText),
                        static_cast<Control*>(&w.WriteSenEnglishLabel), static_cast<Control*>(&w.RichTextBox2)})
-        CopyName(*c, english);
-    CopyName(w.WriteText, english);
-    CopySize(w.WriteText, english);
-    CopyName(w.Label1(kWordBrowseFontLabel), english);
-    CopyName(w.Label1(kEnglishFontLabel), english);
+        CopyFontName(*c, english);
+    CopyFontName(w.WriteText, english);
+    CopyFontSize(w.WriteText, english);
+    CopyFontName(w.Label1(kWordBrowseFontLabel), english);
+    CopyFontName(w.Label1(kEnglishFontLabel), english);
     for (int k : {kDictationFontLabel, kDictationFontLabel2}) {
-        CopySize(w.Label1(k), w.WriteWordText);
-        CopyName(w.Label1(k), w.WriteWordText);
+        CopyFontSize(w.Label1(k), w.WriteWordText);
+        CopyFontName(w.Label1(k), w.WriteWordText);
     }
 }
 
@@ -310,10 +300,10 @@ void StartUp::FullTextFonts()
         chinese.SetFontName(text);
     SpreadFullTextFonts(w);
     const Control& sentence = w.SenWordLabel(0);
-    CopyName(w.WriteSenEnglishLabel, sentence);
-    CopySize(w.WriteSenEnglishLabel, sentence);
-    CopyName(w.RichTextBox2, sentence);
-    CopySize(w.RichTextBox2, sentence);
+    CopyFontName(w.WriteSenEnglishLabel, sentence);
+    CopyFontSize(w.WriteSenEnglishLabel, sentence);
+    CopyFontName(w.RichTextBox2, sentence);
+    CopyFontSize(w.RichTextBox2, sentence);
     platform::Label& line = w.ChineseTextLabel(0);
     line.SetTop(line.Top() - (line.Height() - 210 * w.DpiRatio));
 }

@@ -5,18 +5,23 @@
 #include "sentence/controls.h"
 #include "words/controls.h"
 
-namespace {
-using platform::Control;
-
-void CopySize(Control& to, const Control& from, double factor = 1)
+void CopyFontSize(platform::Control& to, const platform::Control& from, double factor)
 {
     to.SetFontSize(float(double(from.FontSize()) * factor));
 }
 
+void CopyFontName(platform::Control& to, const platform::Control& from)
+{
+    to.SetFontName(from.FontName());
+}
+
+namespace {
+using platform::Control;
+
 void CopyFont(Control& to, const Control& from)
 {
-    to.SetFontSize(from.FontSize());
-    to.SetFontName(from.FontName());
+    CopyFontSize(to, from);
+    CopyFontName(to, from);
 }
 
 // The masked copies and stand-in lines that take a screen's Chinese line's place.
@@ -66,8 +71,8 @@ void SpreadSentenceChineseFont(Form1& w)
     CopyFont(w.Label1(kHeadwordMeaning), chinese);
     for (int i : {1, 3, 0})
         CopyFont(w.CurrentWordTextLabel(i), chinese);
-    CopySize(w.CurrentWordTextLabel(2), chinese);
-    CopySize(w.SenNoteText, chinese, 0.857);
+    CopyFontSize(w.CurrentWordTextLabel(2), chinese);
+    CopyFontSize(w.SenNoteText, chinese, 0.857);
 }
 
 void SpreadMiniFonts(Form1& w)
@@ -82,8 +87,8 @@ void SpreadFullTextFonts(Form1& w)
     const platform::Label& chinese = w.AllChineseLabel(0);
     for (Control* c : std::initializer_list<Control*>{&w.EnglishTextLabel(0), &w.Text2(0), &w.WordEnglishLabel(0)})
         CopyFont(*c, english);
-    CopySize(w.WordPronLabel(0), english, 0.684);
-    CopySize(w.WordChineseLabel(0), english, 0.74);
+    CopyFontSize(w.WordPronLabel(0), english, 0.684);
+    CopyFontSize(w.WordChineseLabel(0), english, 0.74);
     w.WordChineseLabel(0).SetFontName(chinese.FontName());
     CopyFont(w.ChineseTextLabel(0), chinese);
 }

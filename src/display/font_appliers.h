@@ -1,6 +1,14 @@
 #pragma once
 
 class Form1;
+namespace platform {
+class Control;
+}
+
+// Gives `to` the font size of `from`, times factor.
+void CopyFontSize(platform::Control& to, const platform::Control& from, double factor = 1);
+// Gives `to` the font face of `from`.
+void CopyFontName(platform::Control& to, const platform::Control& from);
 
 // The fonts that follow the reference fonts. The font menus and start-up spread them with the
 // same steps, so that a restart gives every label the size and face the menus gave it.

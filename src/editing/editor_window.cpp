@@ -10,21 +10,18 @@ void EditorWindow::DesignFrame(const QString& title, double width, double height
 {
     SetCaption(title);
     Move(0, 0, width, height);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
+    IconImage.HideTemplateIn(this);
     IconImage.Load(kFaceIcon);
     IconImage(kFaceIcon).Move(iconLeft, iconTop, 240, 240);
     IconImage(kFaceIcon).SetStretch(true);
     IconImage(kFaceIcon).SetVisible(true);
-    Label1(0).SetContainer(this);
-    Label1(0).SetVisible(false);
+    Label1.HideTemplateIn(this);
     Label1.Load(kTitle);
     platform::PlaceLabel(Label1(kTitle), *this, title, titleLeft, titleTop);
     Label1(kTitle).SetForeColor(platform::vbWhite);
     Label1(kTitle).SetFontBold(true);
     Label1(kTitle).SetVisible(true);
-    ModeShape(0).SetContainer(this);
-    ModeShape(0).SetVisible(false);
+    ModeShape.HideTemplateIn(this);
     ExitCommand.SetContainer(this);
     ExitCommand.Move(width - 660, 0, 645, 315);
 }

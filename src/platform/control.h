@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Border styles of labels, pictures and text boxes.
+enum BorderStyleConstant { vbBSNone = 0, vbFixedSingle = 1 };
+
 class Container;
 
 // What every control of a form shares: geometry in twips, the common display properties and the

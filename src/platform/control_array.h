@@ -37,6 +37,15 @@ public:
         return Inert();
     }
     T& operator[](int i) { return (*this)(i); }
+    // The design-time template: windows that build their arrays in code place it first, so that
+    // the elements they load land in the same container, and keep it hidden.
+    T& Template() { return templ_; }
+    template <class C>
+    void HideTemplateIn(C* c)
+    {
+        templ_.SetContainer(c);
+        templ_.SetVisible(false);
+    }
     bool Exists(int i) const { return i == 0 || (i > 0 && size_t(i) < items_.size() && items_[size_t(i)]); }
     int UBound() const { return items_.empty() ? 0 : int(items_.size()) - 1; }
     int LBound() const { return 0; }

@@ -26,8 +26,7 @@ void Form24::Design()
 {
     SetCaption(QStringLiteral("课程复习"));
     Move(0, 0, 12000, 9000);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
+    IconImage.HideTemplateIn(this);
     for (int i : {kHelpIcon, kFaceIcon}) {
         IconImage.Load(i);
         IconImage(i).SetStretch(true);
@@ -38,12 +37,12 @@ void Form24::Design()
     IconImage(kHelpIcon).SetMousePointer(platform::vbCustom);
     for (int i = 1; i <= 4; ++i)
         Label1.Load(i);
-    platform::PlaceLabel(Label1(0), *this, QStringLiteral("课程复习"), 420, 165);
-    Label1(0).SetForeColor(platform::vbWhite);
-    Label1(0).SetFontBold(true);
-    platform::PlaceLabel(Label1(1), *this, QStringLiteral("本册今天需要复习的课程："), 105, 630);
-    platform::PlaceLabel(Label1(2), *this, QStringLiteral("复习完成的课程："), 6030, 630);
-    platform::PlaceLabel(Label1(3), *this,
+    platform::PlaceLabel(Label1(kTitle), *this, QStringLiteral("课程复习"), 420, 165);
+    Label1(kTitle).SetForeColor(platform::vbWhite);
+    Label1(kTitle).SetFontBold(true);
+    platform::PlaceLabel(Label1(kDueCaption), *this, QStringLiteral("本册今天需要复习的课程："), 105, 630);
+    platform::PlaceLabel(Label1(kDoneCaption), *this, QStringLiteral("复习完成的课程："), 6030, 630);
+    platform::PlaceLabel(Label1(kTipLine), *this,
                          QStringLiteral("需要复习的课程根据艾宾浩斯遗忘曲线设置，点击需要复习的课程列表即可进入该课进行复习"),
                          390, 8625);
     Image1.SetContainer(this);

@@ -17,6 +17,10 @@ public:
     // Elements of the window's arrays.
     static constexpr int kHelpIcon = 2;  // IconImage the help icon of the bottom line
     static constexpr int kFaceIcon = 24;  // IconImage the icon beside the title
+    static constexpr int kTitle = 0;  // Label1 the window title, on the array's template
+    static constexpr int kDueCaption = 1;  // Label1 the caption over the lessons due today
+    static constexpr int kDoneCaption = 2;  // Label1 the caption over the lessons reviewed
+    static constexpr int kTipLine = 3;  // Label1 the tip on the bottom line
 
     Form24();
     void Form_Load() override;

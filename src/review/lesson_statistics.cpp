@@ -59,8 +59,7 @@ void Form29::Design()
 {
     SetCaption(QStringLiteral("课文统计"));
     Move(0, 0, 6420, 8445);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
+    IconImage.HideTemplateIn(this);
     IconImage.Load(kFaceIcon);
     IconImage(kFaceIcon).Move(90, 135, 240, 240);
     IconImage(kFaceIcon).SetStretch(true);

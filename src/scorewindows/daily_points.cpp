@@ -70,15 +70,15 @@ void Form23::Design()
         Picture4(i).Move(i == 0 ? 2160 : 4350, 538, 15, 8415);
         Picture4(i).SetVisible(true);
     }
-    platform::PlaceLabel(Label1(0), Picture2, QStringLiteral("0"), 495, 75);
-    platform::PlaceLabel(Label2(0), Picture2, QStringLiteral("0"), 3015, 75);
-    Image1(0).SetContainer(&Picture2);
-    Image1(0).Move(4905, 60, 1020, 180);
-    Image1(0).SetStretch(true);
-    Label4(0).SetContainer(&Picture2);
-    Label4(0).SetBackColor(platform::RGB(235, 235, 235));
-    Label4(0).Move(30, 0, 6930, 15);
-    for (platform::Control* templ : std::initializer_list<platform::Control*>{&Label1(0), &Label2(0), &Image1(0), &Label4(0)})
+    platform::PlaceLabel(Label1.Template(), Picture2, QStringLiteral("0"), 495, 75);
+    platform::PlaceLabel(Label2.Template(), Picture2, QStringLiteral("0"), 3015, 75);
+    Image1.Template().SetContainer(&Picture2);
+    Image1.Template().Move(4905, 60, 1020, 180);
+    Image1.Template().SetStretch(true);
+    Label4.Template().SetContainer(&Picture2);
+    Label4.Template().SetBackColor(platform::RGB(235, 235, 235));
+    Label4.Template().Move(30, 0, 6930, 15);
+    for (platform::Control* templ : std::initializer_list<platform::Control*>{&Label1.Template(), &Label2.Template(), &Image1.Template(), &Label4.Template()})
         templ->SetVisible(false);
 }
 
@@ -86,7 +86,7 @@ void Form23::Form_Load()
 {
     Form1& w = app().Form1();
     IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
-    Image1(0).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\l0.jpg")));
+    Image1.Template().LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\l0.jpg")));
     LoadListFrame(QStringLiteral("face08.jpg"));
     CentreOnScreen();
     const QString records = w.scorewindows.RecordDailyPoints();
@@ -146,7 +146,7 @@ void Form23::SetScrollMode()
 void Form23::PlaceSeparators()
 {
     const double r = WindowDpiRatio();
-    const double rowHeight = Label1.Exists(1) ? Label1(1).Height() : Label1(0).Height();
+    const double rowHeight = Label1.Exists(kFirstRow) ? Label1(kFirstRow).Height() : Label1.Template().Height();
     for (int k = 1; k <= 32767; ++k) {
         Label4.Load(k);
         Label4(k).SetTop(Label4(k - 1).Top() + Label4(k - 1).Height() + rowHeight + 105 * r);

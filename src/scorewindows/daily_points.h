@@ -13,6 +13,8 @@
 class Form23 : public ListWindow
 {
 public:
+    static constexpr int kFirstRow = 1;  // Label1 the date of the first day listed
+
     Form23();
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;

@@ -26,8 +26,7 @@ void ListWindow::DesignFrame(const FrameSpec& s)
 {
     SetCaption(QString::fromUtf8(s.title));
     Move(0, 0, s.width, s.height);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
+    IconImage.HideTemplateIn(this);
     IconImage.Load(kFaceIcon);
     IconImage(kFaceIcon).Move(s.iconLeft, s.iconTop, 240, 240);
     IconImage(kFaceIcon).SetVisible(true);

@@ -62,8 +62,7 @@ void Form31::Design()
 {
     SetCaption(QStringLiteral("错词统计"));
     Move(0, 0, 5670, 7200);
-    IconImage(0).SetContainer(this);
-    IconImage(0).SetVisible(false);
+    IconImage.HideTemplateIn(this);
     IconImage.Load(kFaceIcon);
     IconImage(kFaceIcon).Move(75, 150, 240, 240);
     IconImage(kFaceIcon).SetStretch(true);

@@ -46,7 +46,7 @@ void Form10::Design()
     platform::PlaceLabel(Label2, *this, QString(), 180, 615);
     DesignLink(Label7, QStringLiteral("查看示例文本"), 10635, 600);
     DesignTextBox(Text1, QStringLiteral("新宋体"), 10.5f, 105, 930, 11775, 7485);
-    Text1.SetBorderStyle(1);
+    Text1.SetBorderStyle(platform::vbFixedSingle);
     Text1.SetScrollBars(platform::vbVertical);
     platform::PlaceLabel(Label3, *this, QStringLiteral("格式选择："), 255, 8595);
     const struct

@@ -137,7 +137,7 @@ TEST_F(PlayerEvents, RightPressOnASubtitleWordPicksIt)
     platform::Menu::ClearLastPopup();
     Form15& bar = a().Form15();
     ASSERT_GE(w().SenWordCount, 3);
-    const platform::Label& word = bar.Label1(3);
+    const platform::Label& word = bar.Label1(Form15::kFirstWord + 2);
     const QPointF centre(bar.Left() + word.Left() + word.Width() / 2, bar.Top() + word.Top() + word.Height() / 2);
     platform::Screen::SetTestCursor(
         QPointF(platform::Screen::ToPixelsX(centre.x()), platform::Screen::ToPixelsY(centre.y())));
