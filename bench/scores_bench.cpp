@@ -1,15 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "app/app.h"
+#include "app/form1.h"
 #include "common/dates.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "lesson/formats.h"
+#include "review/lesson_statistics.h"
+#include "review/review_progress.h"
 #include "review/statistics_figures.h"
 #include "scorewindows/daily_points_file.h"
 #include "scorewindows/score_history.h"
+#include "scorewindows/score_windows.h"
 #include "support/bench_main.h"
+#include "support/lesson_folder.h"
+#include "support/lesson_generator.h"
 
 namespace {
 // A study list of 500 lessons, each with a few passes of every history.
@@ -77,4 +86,87 @@ void BM_CourseWordClasses(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CourseWordClasses)->Unit(benchmark::kMillisecond);
+
+// A course of 500 lessons, every one studied and reviewed, its first lesson (300 sentences) open
+// with the bundled level lists: the title list,
+// the results list and the study list are files of the program folder, read as opening the lesson reads them.
+Form1& OpenBigCourse()
+{
+    static Form1& w = [] () -> Form1& {
+        static bench::LessonFolder folder(QStringLiteral("五百课"), bench::LessonText());
+        QDir().mkpath(folder.dir.filePath(QStringLiteral("SETTING/Level")));
+        const QDir levels(QStringLiteral(YV_DATA_DIR "/SETTING/Level"));
+        for (const QString& name : levels.entryList({QStringLiteral("*.dat")}, QDir::Files))
+            QFile::copy(levels.filePath(name), folder.dir.filePath(QStringLiteral("SETTING/Level/") + name));
+        QString titles = QStringLiteral("^");
+        for (int n = 1; n <= 500; ++n)
+            titles += QStringLiteral("第%1课^").arg(n);
+        SaveRichTextFile(folder.dir.filePath(QStringLiteral("SETTING/booklist/五百课.dat")), titles);
+        SaveRichTextFile(folder.dir.filePath(QStringLiteral("SETTING/Results/五百课.dat")), titles);
+        SaveRichTextFile(folder.dir.filePath(QStringLiteral("SETTING/studylist/五百课.dat")), BigStudyList());
+        Form1& opened = (new App)->Form1();
+        folder.Open(opened);
+        return opened;
+    }();
+    return w;
+}
+
+// A table window newly opened over the course: designed, loaded, a row per lesson.
+template <class Window>
+void OpenTable(benchmark::State& state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        Window window;
+        window.Load();
+        rows = window.Label2.UBound();
+    }
+    state.counters["rows"] = rows;
+}
+
+// The single-exercise score window on the ordering tab.
+void BM_ScoreTable500(benchmark::State& state)
+{
+    OpenBigCourse().ModeIndex = 10;
+    OpenTable<Form25>(state);
+}
+BENCHMARK(BM_ScoreTable500)->Unit(benchmark::kMillisecond);
+
+// The review progress window: the list aged and saved, then 500 rows of seven reviews.
+void BM_ReviewProgressTable500(benchmark::State& state)
+{
+    OpenBigCourse();
+    OpenTable<Form33>(state);
+}
+BENCHMARK(BM_ReviewProgressTable500)->Unit(benchmark::kMillisecond);
+
+// "本课" statistics of the open 300-sentence lesson from a newly opened window: the level lists
+// made into sets, both passes counted and placed.
+void BM_LessonStatistics(benchmark::State& state)
+{
+    OpenBigCourse();
+    for (auto _ : state) {
+        Form29 window;
+        window.Load();
+        window.Timer1_Timer();
+        window.Timer2_Timer();
+        benchmark::DoNotOptimize(window.Label4.Caption());
+    }
+}
+BENCHMARK(BM_LessonStatistics)->Unit(benchmark::kMillisecond);
+
+// "本课" counted again in the open window (its sets made): a press of the option.
+void BM_LessonStatisticsAgain(benchmark::State& state)
+{
+    OpenBigCourse();
+    static Form29& window = bench::Kept<Form29>();
+    window.Load();
+    for (auto _ : state) {
+        window.Option3_Click();
+        window.Timer1_Timer();
+        window.Timer2_Timer();
+        benchmark::DoNotOptimize(window.Label4.Caption());
+    }
+}
+BENCHMARK(BM_LessonStatisticsAgain)->Unit(benchmark::kMillisecond);
 }  // namespace
