@@ -1,6 +1,7 @@
 #include "records/overview_panel.h"
 
 #include "app/form1.h"
+#include "common/paths.h"
 #include "platform/color.h"
 #include "platform/place_controls.h"
 
@@ -117,6 +118,14 @@ public:
             }
             Figure(r.value, frame, kStarLeft + 5 * kStarStep + 60, top);
         }
+        // Beside today's points, the icon that opens the daily points window.
+        f.IconImage.Load(kDailyPointsIcon);
+        platform::Image& days = f.IconImage(kDailyPointsIcon);
+        days.SetContainer(&frame);
+        days.Move(kFrameWidth - 420, kRatingTop - 30, 240, 240);
+        days.SetStretch(true);
+        days.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\DayPoints.gif")));
+        days.SetVisible(true);
     }
 
     // One tip for all fifteen stars, above the frames.

@@ -62,6 +62,18 @@ TEST_F(DailyPointsTest, OpeningRecordsTodayAndListsEveryDay)
     EXPECT_DOUBLE_EQ(window.Picture2.Height(), window.Picture5.Height()) << "a short history fills the viewport";
 }
 
+// The study overview's icon beside today's points opens the window too.
+TEST_F(DailyPointsTest, TheOverviewIconOpensTheWindow)
+{
+    app().Form2().OpenWin(2).Click();
+    ASSERT_TRUE(w().Picture7(overview::kPanel).Visible());
+    const platform::Image& icon = w().IconImage(kDailyPointsIcon);
+    ASSERT_TRUE(icon.Visible());
+    EXPECT_TRUE(icon.PicturePath().endsWith(QStringLiteral("DayPoints.gif")));
+    Click(w(), icon);
+    EXPECT_TRUE(a().Form23.Loaded() && a().Form23().Visible());
+}
+
 // At exit the day is recorded without the window showing, and also when the window is open.
 TEST_F(DailyPointsTest, LeavingRecordsTheDayWindowLoadedOrNot)
 {
