@@ -27,26 +27,22 @@ void Layout::ExitCommand_Click()
     platform::EndProgram();
 }
 
-// The main windows first; when the recorder window is open its unload ends the program at once,
-// otherwise the remaining windows follow in a fixed order.
+// The editing windows first: their unload steps (the voice maker saves its lesson's times) run on
+// the main window, which must still stand. Then the main windows; when the recorder window is
+// open its unload ends the program at once, otherwise every other window follows in a fixed order.
 void Layout::UnloadForExit()
 {
     App& a = app();
-    a.Form1.Unload();
-    a.VideoForm.Unload();
-    a.Form2.Unload();
+    const auto unload = [](auto&... forms) { (forms.Unload(), ...); };
+    unload(a.Form6, a.Form8, a.Form9, a.Form10, a.Form12, a.Form13, a.Form14);
+    unload(a.Form1, a.VideoForm, a.Form2);
     const bool recorderOpen = a.AudioRecorder.Loaded();
     a.AudioRecorder.Unload();
     if (recorderOpen)
         return;
-    a.Form4.Unload();
-    a.Form15.Unload();
-    a.Form16.Unload();
-    a.Form17.Unload();
-    a.Form23.Unload();
-    a.Form26.Unload();
-    a.Form32.Unload();
-    a.WordPictureForm.Unload();
+    unload(a.Form4, a.Form15, a.Form16, a.Form7, a.Form17, a.Form23, a.Form26, a.Form32, a.WordPictureForm);
+    unload(a.Form3, a.Form25, a.Form35, a.Form24, a.Form33, a.Form29, a.Form31, a.Form22, a.Form27, a.Form20,
+           a.Form28, a.Form34, a.Form18, a.Form21, a.Form30, a.Form11, a.Form19, a.Form5, a.DownLoadForm);
 }
 
 // Releasing any key ends every Shift, Ctrl and Alt action.

@@ -102,9 +102,10 @@ void Form23::Form_Load()
 // A window open when the program is left records the points of that moment too.
 void Form23::Form_Unload(int&)
 {
-    Form1& w = app().Form1();
-    if (w.nhm && !recorded_)
-        w.scorewindows.RecordDailyPoints();
+    // At the program's end the main window may be gone already: nothing to record then.
+    Form1* w = app().Form1.IfLoaded();
+    if (w && w->nhm && !recorded_)
+        w->scorewindows.RecordDailyPoints();
 }
 
 void Form23::BuildRows(const QString& records)

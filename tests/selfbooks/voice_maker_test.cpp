@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "platform/msgbox.h"
+#include "platform/window_support.h"
 #include "selfbook_fixture.h"
 #include "selfbooks/voice_maker.h"
 
@@ -85,4 +86,19 @@ TEST_F(VoiceMakerTest, StepsMoveABoxByATenth)
         Maker().Command12.Click();
     EXPECT_EQ(Maker().Text4.Text(), QStringLiteral("0.4"));
     EXPECT_EQ(Times(1), QStringLiteral("0-0"));
+}
+
+// Leaving the program with the maker open closes it while the main window still stands: the
+// lesson keeps its times and no window is loaded again by the closing.
+TEST_F(VoiceMakerTest, LeavingTheProgramClosesTheMaker)
+{
+    Maker().Command3.Click();
+    Advance(2000);
+    Maker().Command5.Click();
+    platform::ClearProgramEndRequest();
+    w().layout.ExitCommand_Click();
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    EXPECT_FALSE(a().Form9.Loaded());
+    EXPECT_FALSE(a().Form1.Loaded());
+    EXPECT_EQ(Times(1), QStringLiteral("0.01-2"));
 }
