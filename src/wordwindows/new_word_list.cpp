@@ -1,5 +1,6 @@
 #include "wordwindows/new_word_list.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -20,6 +21,35 @@ QString StretchKey(QStringView stretch)
         return QString();
     const qsizetype second = stretch.indexOf(u'$', first + 1);
     return second < 0 ? QString() : stretch.mid(first + 1, second - first - 1).toString();
+}
+
+// Every word of the groups' lists, case folded, with the first group whose list holds it. A word
+// is the text between two "$"; the text before a list's first "$" and after its last is none.
+QHash<QString, int> FirstGroupOfWords(const std::vector<WordGroup>& groups)
+{
+    QHash<QString, int> groupOf;
+    // Walked from the last group to the first, so that an earlier group's entry replaces a later one's.
+    for (int g = int(groups.size()) - 1; g >= 0; --g) {
+        const QString& list = groups[size_t(g)].list;
+        qsizetype start = list.indexOf(u'$');
+        for (qsizetype end = list.indexOf(u'$', start + 1); start >= 0 && end >= 0;
+             start = end, end = list.indexOf(u'$', end + 1))
+            groupOf.insert(QStringView(list).sliced(start + 1, end - start - 1).toString().toCaseFolded(), g);
+    }
+    return groupOf;
+}
+
+// The keys the lesson marks as new words somewhere: every "$" key "$◆$" of its text.
+QSet<QString> MarkedKeys(const QString& lessonData)
+{
+    QSet<QString> keys;
+    const QString markField = QStringLiteral("$") + kMark + QStringLiteral("$");
+    for (qsizetype at = lessonData.indexOf(markField); at >= 0; at = lessonData.indexOf(markField, at + 1)) {
+        const qsizetype open = at > 0 ? lessonData.lastIndexOf(u'$', at - 1) : -1;
+        if (open >= 0)
+            keys.insert(lessonData.sliced(open + 1, at - open - 1));
+    }
+    return keys;
 }
 
 std::vector<WordGroup> Groups(const QStringList& lists, const QStringList& tags, const QStringList& prefixes)
@@ -57,15 +87,17 @@ std::vector<NewWordItem> NewWordItems(const QString& lessonData, const QStringLi
         QString sortKey;
         NewWordItem item;
     };
+    // Each list is read once per build rather than searched once per key.
+    const QHash<QString, int> groupOf = FirstGroupOfWords(groups);
+    const QSet<QString> marked = MarkedKeys(lessonData);
     std::vector<Sorted> rows;
+    rows.reserve(size_t(keys.size()));
     for (const QString& key : keys) {
-        const QString needle = QStringLiteral("$") + key + QStringLiteral("$");
-        const auto group = std::find_if(groups.begin(), groups.end(), [&](const WordGroup& g) {
-            return g.list.contains(needle, Qt::CaseInsensitive);
-        });
-        const QString tag = group != groups.end() ? group->tag : otherTag;
-        const QString prefix = group != groups.end() ? group->prefix : otherPrefix;
-        rows.push_back({prefix + QStringLiteral("\\") + tag + key, {tag, key, lessonData.contains(Marked(key))}});
+        const auto group = groupOf.constFind(key.toCaseFolded());
+        const bool listed = group != groupOf.cend();
+        const QString& tag = listed ? groups[size_t(*group)].tag : otherTag;
+        const QString& prefix = listed ? groups[size_t(*group)].prefix : otherPrefix;
+        rows.push_back({prefix + QStringLiteral("\\") + tag + key, {tag, key, marked.contains(key)}});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const Sorted& a, const Sorted& b) {
         const int c = a.sortKey.compare(b.sortKey, Qt::CaseInsensitive);

@@ -41,6 +41,17 @@ TEST(NewWordItems, GroupsByTheFirstListThatHoldsTheKeyInBothOrders)
                            "[其他]book ✓", "[其他]desk"}));
 }
 
+// A list word is the text between two "$": a list's text before its first "$" and after its last
+// holds none.
+TEST(NewWordItems, AListWordIsWhatTwoDollarsEnclose)
+{
+    const QString lesson = QStringLiteral("*^On$on$◆$^ ^desk$desk$$^#桌上。#*");
+    const QStringList stars = {"on$desk", "", "", "", "$desk$"};
+    EXPECT_EQ(Texts(NewWordItems(lesson, LessonWordKeys(lesson), FrequencyGroups(stars), QStringLiteral("[其他]"),
+                                 QStringLiteral(":F"))),
+              (QStringList{"[一星级]desk", "[其他]on ✓"}));
+}
+
 TEST(MarkNewWords, TicksMarkTheFirstUnmarkedTokenAndAnUntickClearsEveryMark)
 {
     const struct
