@@ -5,8 +5,8 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
-#include "platform/msgbox.h"
 #include "platform/place_controls.h"
+#include "platform/save_notice.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "wordwindows/tick_list.h"
@@ -211,7 +211,9 @@ std::vector<NewWordItem> Form18::Rows() const
 
 // The window hides at once; the lesson's marks follow the ticks, the lesson is saved and opened
 // again in the view it was shown in, and the window closes. A failed save puts every record back
-// as it was, tells the learner and brings the window back with its ticks.
+// as it was and brings the window back with its ticks. The lesson save names the file it could
+// not write; its notice, told once per run, is armed again first, so that every failed "确定"
+// is told, and told once.
 void Form18::Command2_Click()
 {
     Hide();
@@ -220,9 +222,8 @@ void Form18::Command2_Click()
         app().Form18.Unload();
         return;
     }
+    platform::BeginSaveNoticeRun();
     if (!SaveMarks(Rows())) {
-        platform::MsgBox(QStringLiteral("生词设置没有保存：课文文件无法写入，课文保持原样。请检查该文件是否可以写入，然后再点击“确定”。"),
-                         platform::vbExclamation, QStringLiteral("提示"));
         Show(platform::vbModeless, &app().Form1());
         return;
     }

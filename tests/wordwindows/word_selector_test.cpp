@@ -179,9 +179,9 @@ TEST_F(WordSelectorTest, ConfirmInTheKeySentenceView)
     EXPECT_EQ(w().ShowLessonMode, 1);
 }
 
-// A lesson file that cannot be written: the learner is told, the window comes back with its
-// ticks and the lesson in memory keeps its marks.
-TEST_F(WordSelectorTest, AFailedSaveIsToldAndKeepsTheTicks)
+// A lesson file that cannot be written: each "确定" is told once, naming the file, the window
+// comes back with its ticks and the lesson in memory keeps its marks.
+TEST_F(WordSelectorTest, AFailedSaveIsToldOnceEachTimeAndKeepsTheTicks)
 {
     w().TM40 = QStringLiteral("0");
     const QString path = ProgramFolder() + QStringLiteral("/Book/%1/1.dat").arg(Course());
@@ -190,13 +190,16 @@ TEST_F(WordSelectorTest, AFailedSaveIsToldAndKeepsTheTicks)
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/in-the-way")));
     const QString data = w().LessonData;
     Tick(f, RowOf(f, QStringLiteral("[其他]now")));
-    Click(f, f.Command2);
-    ASSERT_TRUE(a().Form18.Loaded());
-    EXPECT_TRUE(f.Visible());
-    EXPECT_TRUE(Rows(f).contains(QStringLiteral("[其他]now ✓")));
-    EXPECT_EQ(w().LessonData, data);
-    ASSERT_FALSE(platform::MsgBox::script().shown.empty());
-    EXPECT_TRUE(platform::MsgBox::script().shown.back().prompt.contains(QStringLiteral("没有保存")));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        platform::MsgBox::script().Clear();
+        Click(f, f.Command2);
+        ASSERT_TRUE(a().Form18.Loaded());
+        EXPECT_TRUE(f.Visible());
+        EXPECT_TRUE(Rows(f).contains(QStringLiteral("[其他]now ✓")));
+        EXPECT_EQ(w().LessonData, data);
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u) << "attempt " << attempt;
+        EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("1.dat")));
+    }
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
