@@ -29,7 +29,7 @@ void Words::BuildListMenu()
     for (const auto& item : kListItems)
         menu.Add(QString::fromUtf8(item[0]), QString::fromUtf8(item[1]));
     Form2& menus = app().Form2();
-    ListItem("ListAddWord").Click = [] {};
+    ListItem("ListAddWord").Click = [this] { w.wordwindows.ShowWordSelector(); };
     ListItem("ListDelWord").Click = [this] { ListDelWord_Click(); };
     ListItem("ToRecordMode").Click = [this] { ToRecordMode_Click(); };
     ListItem("ListToWrite").Click = [this] { ListToWrite_Click(); };

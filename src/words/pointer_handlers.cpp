@@ -68,12 +68,15 @@ void Words::MakePickedWordCurrent(int k)
     w.wordcard.FindCurrentWord();
 }
 
-// The dictionary entry of word browse: under the pointer it takes the focus and the card goes; a
-// release after selecting keeps the screen, a plain click leaves it like the page.
+// The dictionary entry of word browse is read, never typed in: under the pointer it takes the
+// focus without showing a caret, and the card goes; a release after selecting keeps the screen, a
+// plain click leaves it like the page.
 void Words::RichTextBox5_MouseMove()
 {
-    if (!w.WordEditMode)
+    if (!w.WordEditMode) {
         w.RichTextBox5.SetFocus();
+        w.RichTextBox5.HideCaret();
+    }
     w.wordcard.HideCard();
 }
 

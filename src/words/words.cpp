@@ -20,6 +20,7 @@ void Words::connect()
     w.SelectModePicture.MouseUp = [this](int Button, int, double, double) { VoiceModePicture_MouseUp(Button); };
     w.RecordWordLabel.MouseUp = [this](int k, int Button, int, double, double) { RecordWordLabel_MouseUp(k, Button); };
     w.RecordWordLabel.MouseMove = [this](int, int, int, double, double) { w.sentence.HideEndTip(); };
+    w.RichTextBox5.GotFocus = [this] { w.RichTextBox5.HideCaret(); };
     w.RichTextBox5.MouseMove = [this](int, int, double, double) { RichTextBox5_MouseMove(); };
     w.RichTextBox5.MouseUp = [this](int, int, double, double) { RichTextBox5_MouseUp(); };
     ConnectList();

@@ -1,5 +1,7 @@
 #include "words_fixture.h"
 
+#include <QTextEdit>
+
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -130,4 +132,17 @@ TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
     w().VoiceModePicture.MouseDown(platform::vbLeftButton, 0, 100, 100);
     w().VoiceModePicture.MouseUp(platform::vbLeftButton, 0, 100, 100);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
+}
+
+// The dictionary entry is read, never typed in: under the pointer it takes the focus without a
+// caret.
+TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
+{
+    OpenLesson({QStringLiteral("The *cat sat.")});
+    w().modes.TabImage_Click(WordBrowseMode);
+    const auto* entry = qobject_cast<const QTextEdit*>(w().RichTextBox5.Widget());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_GT(entry->cursorWidth(), 0);
+    w().RichTextBox5.MouseMove(0, 0, 100, 100);
+    EXPECT_EQ(entry->cursorWidth(), 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/shell.h"
 #include "platform/vb.h"
 #include "textview/controls.h"
+#include "wordwindows/word_selector.h"
 
 namespace {
 constexpr int kAltKey = 18;
@@ -150,6 +151,10 @@ TEST_F(ListRows, RightPressPopsTheListMenu)
     }
     EXPECT_FALSE(phraseItem);
     EXPECT_TRUE(studyModes);
+    // "添加单词至列表" opens the new-word selector over the main window.
+    w().WordListSet.Find(QStringLiteral("ListAddWord"))->Click();
+    ASSERT_TRUE(app().Form18.Loaded());
+    EXPECT_TRUE(app().Form18().Visible());
 }
 
 // The tip shows the row word's sentence piece by piece with the word coloured; opened from the

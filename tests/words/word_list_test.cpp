@@ -1,5 +1,10 @@
 #include "words_fixture.h"
 
+#include "dispatch/panel_controls.h"
+#include "exercises/controls.h"
+#include "platform/msgbox.h"
+#include "wordwindows/word_selector.h"
+
 namespace {
 // "Leaves" twice: first the verb (leave), then the marked noun (leaf).
 const QString kLeaves = WordsTest::RawSen(QStringLiteral("^Leaves$leave$$$$$^ ^fall$fall$$$$$^.^"));
@@ -93,4 +98,30 @@ TEST_F(WordList, WordInLessonFindsTheFirstMarkedSentence)
         EXPECT_EQ(CurrentCaption(), QString::fromUtf8(c.word)) << c.row;
         EXPECT_EQ(w().CurrentReadCount, -100);
     }
+}
+
+// "开始考试" takes the first word of the list that opening the lesson built: without new words it
+// refuses and opens the selector; with them the exam starts on word browse at the first of them.
+TEST_F(WordList, TheExamStartsOnTheFirstWordOfTheList)
+{
+    LoadPanelControls(w());
+    const struct
+    {
+        QStringList lesson;
+        bool starts;
+        int sentence;
+    } cases[] = {{{kLeaves}, false, 1}, {{kLeaves, kLeavesMarked, kTreeAgain}, true, 2}};
+    for (const auto& c : cases) {
+        app().Form18.Unload();
+        OpenRecords(c.lesson);
+        w().ShowLessonMode = 0;
+        platform::MsgBox::script().Clear();
+        w().Command12.Click(kExamStartButton);
+        EXPECT_EQ(w().Picture7(kExamBanner).Visible(), c.starts) << c.sentence;
+        EXPECT_EQ(platform::MsgBox::script().shown.empty(), c.starts) << c.sentence;
+        EXPECT_EQ(app().Form18.Loaded(), !c.starts) << c.sentence;
+        EXPECT_EQ(w().f, c.sentence);
+    }
+    EXPECT_EQ(w().ModeIndex, WordBrowseMode);
+    EXPECT_EQ(CurrentCaption(), QStringLiteral("Leaves"));
 }
