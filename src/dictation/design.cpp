@@ -1,17 +1,21 @@
 #include "dictation/panel_design.h"
 
+#include <cstddef>
+
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
 #include "platform/color.h"
 
 namespace {
-// The bar of word dictation: caption and tooltip of each button.
+// A button of a dictation bar: its index in the bar, caption and tooltip.
 struct BarButton
 {
     int index;
     const char16_t* caption;
     const char16_t* tip;
 };
+
+// The bar of word dictation.
 constexpr BarButton kWordBar[] = {
     {1, u"上一句", u"快捷键：PageUp或方向键上"}, {9, u"上一句", u"快捷键：PageUp或方向键上"},
     {2, u"下一句", u"快捷键：PageDown或方向键下"}, {0, u"下一课", u"快捷键：Home"},
@@ -20,15 +24,35 @@ constexpr BarButton kWordBar[] = {
     {7, u"提示", u"快捷键：F6"}, {8, u"重置", u"快捷键：F12"},
 };
 
+// The bar of reverse dictation: its navigation buttons (6 stands for 1 at the first sentence, 0
+// for 2 at the last), then the buttons that act on the sentence and the pointed word.
+constexpr BarButton kBackNavigation[] = {
+    {1, u"上一句", u"快捷键：PageUp"}, {6, u"上一句", u"快捷键：PageUp"},
+    {2, u"下一句", u"快捷键：PageDown"}, {0, u"下一课", u"快捷键：Home"}};
+constexpr BarButton kBackBar[] = {
+    {3, u"朗读", u"快捷键：F9"}, {7, u"填写", u"快捷键：F6"}, {4, u"提示", u"快捷键：F6"}, {5, u"重置", u"快捷键：F12"}};
+
+// Captions and tooltips of a bar's buttons, each at the bar's top and height; a width of 0 keeps
+// the button's own.
+template <std::size_t N>
+void DesignBarButtons(platform::ControlArray<platform::CommandButton>& bar, const BarButton (&buttons)[N],
+                      double width = 0)
+{
+    for (const BarButton& b : buttons) {
+        platform::CommandButton& button = bar(b.index);
+        button.SetCaption(QString::fromUtf16(b.caption));
+        button.SetToolTipText(QString::fromUtf16(b.tip));
+        button.Move(button.Left(), 30, width > 0 ? width : button.Width(), 375);
+    }
+}
+
 // A tip box: a light bubble holding its one-line text.
-void DesignTip(Form1& w, int box, int text, const QString& caption, double top)
+void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption, double top)
 {
     w.Picture7.Load(box);
-    w.Label1.Load(text);
     platform::PictureBox& tip = w.Picture7(box);
     tip.SetBackColor(platform::RGB(255, 255, 225));
     tip.Move(tip.Left(), top, 3000, 300);
-    platform::Label& label = w.Label1(text);
     label.SetContainer(&tip);
     label.SetAutoSize(true);
     label.SetBackStyle(platform::vbTransparent);
@@ -75,13 +99,9 @@ void DesignHintPanel(Form1& w)
 void DesignBar(Form1& w)
 {
     LoadOnPanel(w.WriteCommand, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, w.WriteWordModePicture, true);
-    for (const BarButton& b : kWordBar) {
-        platform::CommandButton& button = w.WriteCommand(b.index);
-        button.SetContainer(&w.WriteWordModePicture);
-        button.SetCaption(QString::fromUtf16(b.caption));
-        button.SetToolTipText(QString::fromUtf16(b.tip));
-        button.Move(button.Left(), 30, button.Width(), 375);
-    }
+    for (const BarButton& b : kWordBar)
+        w.WriteCommand(b.index).SetContainer(&w.WriteWordModePicture);
+    DesignBarButtons(w.WriteCommand, kWordBar);
     // Shared places stack front first: 8, 9, 3, 7, 0, 4, 5, 6, 2, 1.
     for (int i : {1, 2, 6, 5, 4, 0, 7, 3, 9, 8})
         w.WriteCommand(i).ZOrder(0);
@@ -116,11 +136,33 @@ void DesignWordDictationPanel(Form1& w)
     banner.SetBackColor(platform::RGB(255, 255, 225));
     banner.Move(450, 2400, 6000, 390);
 
-    DesignTip(w, kDictationContinueTip, kContinueBubbleText, QStringLiteral("请按空格键继续，或按删除键重写"), -988);
-    DesignTip(w, kDictationWrongTip, kWrongTipText,
-              QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), -880);
-    DesignTip(w, kDictationHintTip, 88, QStringLiteral("点击当前单词可提示，连续点击顺序提示"), -880);
-    DesignTip(w, kDictationOrderTip, kHintButtonTipText, QStringLiteral("连续点击顺序提示，提示完成后进入下一词"), 480);
+    const struct {
+        int box, text;
+        const char16_t* caption;
+        double top;
+    } tips[] = {{kDictationContinueTip, kContinueBubbleText, u"请按空格键继续，或按删除键重写", -988},
+                {kDictationWrongTip, kWrongTipText, u"拼写错误，按F2可以查看输错字母（可连按），F5显示单词", -880},
+                {kDictationHintTip, 88, u"点击当前单词可提示，连续点击顺序提示", -880},
+                {kDictationOrderTip, kHintButtonTipText, u"连续点击顺序提示，提示完成后进入下一词", 480}};
+    for (const auto& t : tips) {
+        w.Label1.Load(t.text);
+        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), t.top);
+    }
+    // The tips under the hint panel after a click on its whole-word row stand on the window, as
+    // the panel does, so that they show over every dictation screen.
+    const struct {
+        int box, text;
+        const char16_t* caption;
+    } rowTips[] = {{kFillInAgainTip, 80, u"再次点击或直接双击将自动进行填写"},
+                   {kPhraseTip, 81, u"右键点击可查看词组单词解释"}};
+    for (const auto& t : rowTips) {
+        w.Label1.Load(t.text);
+        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), 0);
+        platform::PictureBox& tip = w.Picture7(t.box);
+        tip.SetContainer(&w);
+        tip.SetWidth(w.Label1(t.text).Width() + 180);
+        tip.SetVisible(false);
+    }
 }
 
 // Reverse dictation's input area: the prompt and the box with its bar and rewrite icon, the
@@ -128,6 +170,17 @@ void DesignWordDictationPanel(Form1& w)
 // completion prompt with its text.
 void DesignReversePanel(Form1& w)
 {
+    LoadOnPanel(w.BackModeCommand, {0, 1, 2, 3, 4, 5, 6, 7}, w.BackModePicture, true);
+    DesignBarButtons(w.BackModeCommand, kBackNavigation, 1200);
+    DesignBarButtons(w.BackModeCommand, kBackBar, 1170);
+    for (int i : {1, 6})
+        w.BackModeCommand(i).SetLeft(15);
+    for (int i : {2, 0})
+        w.BackModeCommand(i).SetLeft(1230);
+    w.BackModeCommand(3).SetLeft(2445);
+    // Shared places stack front first: 4, 5, 1, 3, 0, 2, 6, 7.
+    for (int i : {7, 6, 2, 0, 3, 1, 5, 4})
+        w.BackModeCommand(i).ZOrder(0);
     platform::PictureBox& area = w.Picture7(kReverseInputArea);
     area.Move(area.Left(), area.Top(), area.Width(), 1200);
     area.SetBackColor(w.AllWordTextPicture.BackColor());

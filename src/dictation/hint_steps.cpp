@@ -122,7 +122,7 @@ void Dictation::SetBackLabel()
     if (w.BackCueAtBox == 1)
         PlaceReverseHintPanel();
     else
-        PlaceHintPanelUnder(w.BackWordIndex, 1760);
+        PlaceHintPanelUnder(BackClickIndex(w), 1760);
     KeepHintPanelInside();
 }
 

@@ -13,28 +13,6 @@
 #include "wordcard/word_card.h"
 
 namespace {
-// The bar buttons of reverse dictation beyond its navigation: caption, tooltip, width (twips).
-struct BackBarButton
-{
-    int index;
-    const char16_t* caption;
-    const char16_t* tip;
-};
-constexpr BackBarButton kBackBar[] = {
-    {3, u"朗读", u"快捷键：F9"}, {7, u"填写", u"快捷键：F6"}, {4, u"提示", u"快捷键：F6"}, {5, u"重置", u"快捷键：F12"}};
-
-void DesignBackBar(Form1& w)
-{
-    LoadOnPanel(w.BackModeCommand, {3, 4, 5, 7}, w.BackModePicture, true);
-    for (const BackBarButton& b : kBackBar) {
-        platform::CommandButton& button = w.BackModeCommand(b.index);
-        button.SetCaption(QString::fromUtf16(b.caption));
-        button.SetToolTipText(QString::fromUtf16(b.tip));
-        button.Move(button.Left(), 30, 1170, 375);
-    }
-    w.BackModeCommand(3).SetLeft(2445);
-}
-
 bool Hidden(Form1& w, int k)
 {
     return w.BackLabel(k).BackColor() == w.Label1(kEnglishMask).BackColor();
@@ -79,9 +57,7 @@ void OpenBackHintPanel(Form1& w, bool underBox)
 void PointAtSlot(Form1& w, int k)
 {
     const double r = w.DpiRatio;
-    const bool again = k == w.BackWordIndex && w.BackPointMode && w.WordCuePicture.Visible();
-    w.FillActionCode = 7;
-    w.BackCueAtBox = 0;
+    const bool again = k == wordbox::BackClickIndex(w) && w.WordCuePicture.Visible();
     w.BackPointMode = true;
     w.dictation.BackCaption();
     w.BackWordIndex = k;
@@ -143,10 +119,11 @@ void BackLabel_MouseUp(Form1& w, int k, int Button)
     if (Button == platform::vbLeftButton) {
         w.wordcard.HideCard();
         if (w.BackLabel(k).MousePointer() == platform::vbCustom) {
+            w.FillActionCode = 7;
+            w.BackCueAtBox = 0;
             if (Hidden(w, k))
                 PointAtSlot(w, k);
-            else
-                w.FillActionCode = 7;
+            wordbox::SetBackClickIndex(w, k);
         } else {
             ReadShownWord(w, k);
         }
@@ -282,9 +259,18 @@ void BackModePicture_MouseUp(Form1& w, int Button)
 }
 }  // namespace
 
+int wordbox::BackClickIndex(Form1& w)
+{
+    return w.BackLabel(0).Tag.toInt();
+}
+
+void wordbox::SetBackClickIndex(Form1& w, int k)
+{
+    w.BackLabel(0).Tag = QString::number(k);
+}
+
 void ConnectReverseMouse(Form1& w)
 {
-    DesignBackBar(w);
     w.BackLabel.MouseUp = [&w](int k, int Button, int, double, double) { BackLabel_MouseUp(w, k, Button); };
     w.BackLabel.MouseMove = [&w](int k, int, int, double, double) { BackLabel_MouseMove(w, k); };
     w.BackModeCommand.MouseUp = [&w](int i, int, int, double, double) { BackModeCommand_MouseUp(w, i); };

@@ -202,10 +202,13 @@ void Dictation::SetBackLevel()
     w.modes.SetFoc();
 }
 
-// The tag of reverse dictation goes; the same window serves word dictation as its level tip,
-// which every sentence shown there puts up, so other screens keep it.
+// The tag of reverse dictation goes, and goes again 30 ms later should a pending tag job have
+// shown it meanwhile; the same window serves word dictation as its level tip, which every
+// sentence shown there puts up, so other screens keep it.
 void Dictation::SetBackNo()
 {
-    if (w.ModeIndex == ReverseDictationMode)
-        app().Form26().SetVisible(false);
+    if (w.ModeIndex != ReverseDictationMode)
+        return;
+    app().Form26().SetVisible(false);
+    w.Timer25(kHideLevelTipJob).SetEnabled(true);
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <QFile>
 
 #include "app/app.h"
@@ -11,6 +13,7 @@
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
 #include "typing_keys.h"
+#include "wordcard/level_tip.h"
 
 using platform::MsgBox;
 
@@ -243,5 +246,97 @@ TEST_F(ReverseDictationTest, SlotClicksPointAndHideAgain)
     if (dot > 0) {
         w().BackLabel.MouseUp(dot, platform::vbRightButton, 0, 0, 0);
         EXPECT_FALSE(Hidden(dot)) << "a mark is never hidden";
+    }
+}
+
+// The hint panel opened by a slot click steps on only when that same slot is clicked again while
+// it is open; pointing at the slot by key and asking a hint there is no click on it, and a click
+// on another slot starts the hints afresh.
+TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
+{
+    const auto shown = [this] {
+        int n = 0;
+        for (const platform::Label* slot : {&w().CueChineseLabel, &w().CueFristLabel, &w().WordReadLabel,
+                                            &w().CuePronLabel, &w().CueWordTextLabel})
+            n += !slot->Caption().startsWith(QStringLiteral("(F"));
+        return n;
+    };
+    const auto click = [this](int k) { w().BackLabel.MouseUp(k, platform::vbLeftButton, 0, 0, 0); };
+    OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
+                   Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    const int cats = SlotOf(QStringLiteral("Cats")), sleep = SlotOf(QStringLiteral("sleep"));
+    Press(platform::vbKeyRight);
+    Press(platform::vbKeyRight);
+    ASSERT_EQ(w().BackWordIndex, sleep);
+    Press(platform::vbKeyF6);
+    ASSERT_TRUE(w().WordCuePicture.Visible());
+    ASSERT_EQ(shown(), 1);
+    click(sleep);
+    EXPECT_EQ(shown(), 0) << "the first click on the slot starts its hints afresh";
+    const double slotBottom = w().BackLabel(sleep).Top() + w().BackLabel(sleep).Height();
+    click(sleep);
+    EXPECT_EQ(shown(), 1);
+    click(sleep);
+    EXPECT_EQ(shown(), 2);
+    EXPECT_DOUBLE_EQ(w().WordCuePicture.Top(), slotBottom + 1760 * w().DpiRatio) << "under the clicked slot";
+    click(cats);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(w().BackWordIndex, cats);
+    w().BackModePicture.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    ASSERT_FALSE(w().WordCuePicture.Visible());
+    click(cats);
+    EXPECT_EQ(shown(), 0) << "with the panel closed the same slot opens it afresh";
+}
+
+// The word-level tag shows over the pointed slot only while 提示单词级别 is ticked, and a word
+// confirmed right after the pointer was set leaves it hidden, also after the pending tag job.
+TEST_F(ReverseDictationTest, TheLevelTagFollowsTheSettingAndGoesWithTheWord)
+{
+    for (const char* setting : {"1", "0"}) {
+        OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
+                       Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+        w().TM51 = QString::fromUtf8(setting);
+        Form26& tag = a().Form26();
+        const int sleep = SlotOf(QStringLiteral("sleep"));
+        w().BackLabel.MouseUp(sleep, platform::vbLeftButton, 0, 0, 0);
+        Advance(20);
+        EXPECT_EQ(tag.Visible(), w().TM51 == QStringLiteral("1")) << setting;
+        w().BackLabel.MouseUp(SlotOf(QStringLiteral("here")), platform::vbLeftButton, 0, 0, 0);
+        Type(QStringLiteral("here "));
+        EXPECT_FALSE(tag.Visible()) << setting;
+        Advance(40);
+        EXPECT_FALSE(tag.Visible()) << setting << ": the pending tag job is followed by the hide job";
+    }
+}
+
+// The bar shows its buttons side by side, left to right: the sentence steps, the reading, and in
+// practice the fill before the hint and the restart; test mode takes the fill away.
+TEST_F(ReverseDictationTest, TheBarOffersItsButtonsSideBySide)
+{
+    const struct {
+        int testMode;
+        QStringList captions;
+    } cases[] = {
+        {0, {"上一句", "下一句", "朗读", "填写", "提示", "重置"}},
+        {1, {"上一句", "下一句", "朗读", "提示", "重置"}},
+    };
+    for (const auto& c : cases) {
+        OpenDictation({Sen(QStringLiteral("One."), QStringLiteral("一。")), Sen(QStringLiteral("Two."), QStringLiteral("二。")),
+                       Sen(QStringLiteral("Three."), QStringLiteral("三。"))},
+                      c.testMode);
+        Press(platform::vbKeyPageDown);
+        ASSERT_EQ(w().f, 2);
+        std::map<double, QString> shown;
+        for (int i = 0; i <= 7; ++i) {
+            const platform::CommandButton& b = w().BackModeCommand(i);
+            if (b.Visible()) {
+                EXPECT_EQ(shown.count(b.Left()), 0u) << "two buttons at " << b.Left();
+                shown[b.Left()] = b.Caption();
+            }
+        }
+        QStringList captions;
+        for (const auto& [left, caption] : shown)
+            captions << caption;
+        EXPECT_EQ(captions, c.captions) << c.testMode;
     }
 }

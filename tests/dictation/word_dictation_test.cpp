@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QKeyEvent>
 
+#include <vector>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -356,4 +358,41 @@ TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
     EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第2遍]")) << "the finished pass's score is recorded";
     Type(QStringLiteral("run "));
     EXPECT_EQ(w().S4, QStringLiteral("100")) << "the new pass scores again";
+}
+
+// The tip under the hint panel after a click on its whole-word row, for word after word: each
+// word gets F6, then the click, then is typed. The tip stands in view for the first three clicks
+// of the run, in practice and during the program's first four starts only.
+class WordRowTipTest : public WordDictationTest
+{
+protected:
+    std::vector<bool> TipOverWords(int testMode)
+    {
+        const QStringList words = {QStringLiteral("One"), QStringLiteral("two"), QStringLiteral("three"),
+                                   QStringLiteral("four"), QStringLiteral("five")};
+        w().UseNum = 1;
+        OpenDictation({Sen(words.join(u' ') + u'.', QStringLiteral("一二三四五。"))}, testMode);
+        std::vector<bool> shown;
+        for (const QString& word : words) {
+            Press(platform::vbKeyF6);
+            w().WordCueImage(5).MouseUp(platform::vbLeftButton, 0, 0, 0);
+            shown.push_back(w().Picture7(kFillInAgainTip).Visible());
+            if (shown.back()) {
+                const platform::PictureBox& panel = w().WordCuePicture;
+                EXPECT_DOUBLE_EQ(w().Picture7(kFillInAgainTip).Top(), panel.Top() + panel.Height() + 45 * w().DpiRatio);
+            }
+            Type(word + u' ');
+        }
+        return shown;
+    }
+};
+
+TEST_F(WordRowTipTest, ShowsForTheFirstThreeClicksInPractice)
+{
+    EXPECT_EQ(TipOverWords(0), (std::vector<bool>{true, true, true, false, false}));
+}
+
+TEST_F(WordRowTipTest, NeverInTestMode)
+{
+    EXPECT_EQ(TipOverWords(1), (std::vector<bool>(5, false)));
 }
