@@ -39,8 +39,10 @@ void DictationOptions::connect()
         m.BackTestSet(i).Click = [&w, i] { DictationOptions(w).BackTestSet_Click(i); };
         m.PenStudySet(i).Click = [&w, i] { DictationOptions(w).PenStudySet_Click(i); };
     }
-    for (int i = 0; i <= 4; ++i)
+    for (int i = 0; i <= 4; ++i) {
         m.SetPass(i).Click = [&w, i] { DictationOptions(w).SetPass_Click(i); };
+        m.WriteFraSet(i).Click = [&w, i] { DictationOptions(w).SetPass_Click(i); };
+    }
     for (int i = 2; i <= 4; ++i)
         m.SetBackPass(i).Click = [&w, i] { DictationOptions(w).SetBackPass_Click(i); };
     m.WordMode1.Click = [&w] { DictationOptions(w).WordMode1_Click(); };

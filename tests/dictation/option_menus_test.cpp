@@ -127,3 +127,28 @@ TEST_F(DictationOptionsTest, WordLevelReadingAndScoreRuleItems)
     EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("评分标准"));
     EXPECT_TRUE(MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("听写中使用词义、音标等提示一次扣除1-3分")));
 }
+
+// The pass marks of the word-dictation menu are the twins of those of reverse dictation: either
+// menu sets the one mark and ticks it in both. The choice stays out of sight in practice and test.
+TEST_F(DictationOptionsTest, PassMarksOfEitherMenuSetTheOneMark)
+{
+    OpenWordDictation();
+    const int marks[] = {60, 70, 80, 90, 100};
+    const struct {
+        MenuArray* menu;
+        int item;
+    } clicks[] = {{&menus().WriteFraSet, 2}, {&menus().SetPass, 4}, {&menus().WriteFraSet, 0}};
+    for (const auto& c : clicks) {
+        (*c.menu)(c.item).Click();
+        EXPECT_EQ(w().SetFraction, marks[c.item]);
+        for (int k = 0; k <= 4; ++k) {
+            EXPECT_EQ(menus().WriteFraSet(k).Checked, k == c.item) << c.item;
+            EXPECT_EQ(menus().SetPass(k).Checked, k == c.item) << c.item;
+        }
+    }
+    for (int mode : {1, 0}) {
+        menus().PenStudySet(mode).Click();
+        EXPECT_FALSE(menus().WriteSet0.Visible);
+        EXPECT_FALSE(menus().SetBackPass(1).Visible);
+    }
+}
