@@ -2,9 +2,13 @@
 #include "dictation/screen_handlers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include <QFontMetricsF>
 #include <QSizeF>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -27,6 +31,9 @@ namespace {
 constexpr int kTypingDoneText = 92;  // Label1 the message of the free-spelling completion banner
 constexpr int kTypingDoneFrame = 25;  // ModeShape the frame of that banner
 constexpr int kEnterKey = 13, kBackslashKey = 92;
+// The bar's buttons of the two sentence hints, after its six own: the Chinese sentence (free) and
+// the English sentence (a charged hint).
+constexpr int kChineseHintButton = 6, kEnglishHintButton = 7;
 
 // Only the 26 Latin letters of either case count; accented and full-width letters do not.
 bool IsLetter(QChar c)
@@ -42,6 +49,33 @@ QString LettersOf(const QString& text)
         if (IsLetter(c))
             letters += c.toLower();
     return letters;
+}
+
+// The sentence box stands over the sentence label with its text where the label's is: as wide
+// as the label (and its text on one line while that fits in the panel), as high as its text
+// takes at that width, plus what the box keeps around its text (its frame and its document's
+// margin), so that no line is cut.
+void FitSentenceBox(Form1& w)
+{
+    const platform::Label& label = w.WriteSenEnglishLabel;
+    platform::RichTextBox& box = w.RichTextBox2;
+    const double r = w.DpiRatio;
+    const auto* edit = qobject_cast<const QTextEdit*>(box.Widget());
+    if (!edit) {
+        box.Move(label.Left(), label.Top(), label.Width() + 60 * r, label.Height());
+        return;
+    }
+    const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
+    const double margin = edit->document()->documentMargin(), frame = edit->frameWidth();
+    const std::unique_ptr<QTextDocument> text(edit->document()->clone());
+    text->setTextWidth(-1);
+    const double room = (w.TextPicture.Width() - 760 * r - label.Left()) / tx;
+    const double width = std::ceil(
+        std::max((label.Width() + 60 * r) / tx + 2 * margin, std::min(text->size().width(), room)));
+    text->setTextWidth(width);
+    const double height = std::ceil(std::max(label.Height() / ty + 2 * margin, text->size().height()));
+    box.Move(label.Left() - (margin + frame) * tx, label.Top() - (margin + frame) * ty, (width + 2 * frame) * tx,
+             (height + 2 * frame) * ty);
 }
 
 void PlaySound(const char* name)
@@ -115,6 +149,21 @@ void DesignSpellingPanel(Form1& w)
     for (const SpellingButton& b : kSpellingBar) {
         w.WriteModeCommand(b.index).SetCaption(QString::fromUtf16(b.caption));
         w.WriteModeCommand(b.index).Move(b.left, 30, 1170, 375);
+    }
+    // The sentence hints follow the bar: the Chinese (F11) and the English (F10).
+    LoadOnPanel(w.WriteModeCommand, {kChineseHintButton, kEnglishHintButton}, panel, true);
+    const struct {
+        int index;
+        const char16_t* caption;
+        const char16_t* tip;
+        double left;
+    } hints[] = {{kChineseHintButton, u"中文提示", u"快捷键：F11", 7185},
+                 {kEnglishHintButton, u"英文提示", u"快捷键：F10", 8370}};
+    for (const auto& h : hints) {
+        platform::CommandButton& button = w.WriteModeCommand(h.index);
+        button.SetCaption(QString::fromUtf16(h.caption));
+        button.SetToolTipText(QString::fromUtf16(h.tip));
+        button.Move(h.left, 30, 1170, 375);
     }
     LoadOnPanel(w.Picture7, {kTypingDoneTip}, panel, false);
     platform::PictureBox& banner = w.Picture7(kTypingDoneTip);
@@ -392,6 +441,8 @@ void WriteModeCommand_Click(Form1& w, int Index)
         w.WriteModePicture.SetFocus();
         w.modes.SetFoc();
         break;
+    case kChineseHintButton: dictation::CueChineseCommand_Click(w); break;
+    case kEnglishHintButton: dictation::CueEnglishCommand_Click(w); break;
     default: break;
     }
 }
@@ -637,8 +688,7 @@ void Dictation::SetWriteSenEnglishLabel()
     w.RichTextBox2.SetFontName(QStringLiteral("Times New Roman"));
     w.RichTextBox2.SetText(mask);
     label.SetFontName(QStringLiteral("Times New Roman"));
-    w.RichTextBox2.SetHeight(label.Height());
-    w.RichTextBox2.SetWidth(label.Width() + 60 * w.DpiRatio);
+    FitSentenceBox(w);
 }
 
 // The sentence box sized to the sentence wrapped at SenWrapRight (free spelling only), then the
@@ -655,8 +705,7 @@ void Dictation::SetWriteSenLayout()
         english.SetCaption(sentence);
         english.SetWidth(size.width());
         english.SetHeight(size.height());
-        w.RichTextBox2.SetWidth(size.width() + 60 * r);
-        w.RichTextBox2.SetHeight(size.height());
+        FitSentenceBox(w);
     }
     platform::Label& chinese = w.WriteSenChineseLabel;
     chinese.SetTop(english.Top() + english.Height() + 125 * r);
@@ -722,8 +771,7 @@ void dictation::CueEnglishCommand_Click(Form1& w)
     label.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetText(sentence);
-    w.RichTextBox2.SetHeight(label.Height());
-    w.RichTextBox2.SetWidth(label.Width() + 60 * w.DpiRatio);
+    FitSentenceBox(w);
     if (w.TypingChecked && w.TypingCheckPos <= sentence.size())
         MarkFirstMissedLetter(w);
     w.modes.SetFoc();

@@ -1,5 +1,11 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <QTextEdit>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/screen.h"
 #include "platform/vb.h"
 #include "typing_keys.h"
 
@@ -105,4 +111,61 @@ TEST_F(FreeSpellingTest, EnglishHintsChargeDownToZero)
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("0"));
     EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("11"));
     EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hello world."));
+}
+
+// The sentence hints are buttons of the bar, clicked where they stand: 中文提示 shows the Chinese
+// for nothing, 英文提示 the English for 10 of the score, as F11 and F10 do.
+TEST_F(FreeSpellingTest, HintButtonsShowTheSentences)
+{
+    w().WriteChineseCheck = 0;
+    OpenSpelling(Lesson());
+    ASSERT_NE(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
+    const auto button = [this](const QString& caption) -> platform::CommandButton& {
+        for (int i = 0; i <= w().WriteModeCommand.UBound(); ++i)
+            if (w().WriteModeCommand.Exists(i) && w().WriteModeCommand(i).Caption() == caption)
+                return w().WriteModeCommand(i);
+        return w().WriteModeCommand(0);
+    };
+    // A left press and release at the middle of the button, as the learner clicks it.
+    const auto click = [](platform::CommandButton& b) {
+        QWidget* widget = b.Widget();
+        ASSERT_NE(widget, nullptr);
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &e);
+        }
+    };
+    click(button(QStringLiteral("中文提示")));
+    EXPECT_EQ(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
+    click(button(QStringLiteral("英文提示")));
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hello world."));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("90"));
+    EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("1"));
+}
+
+// The sentence box shows the whole of its text, masked or plain: it is as high as its document
+// within its frame, and its text stands where the sentence label's does.
+TEST_F(FreeSpellingTest, TheSentenceBoxCutsNoLine)
+{
+    w().Show();
+    OpenSpelling(Lesson());
+    w().WriteEnglishCheck = 0;
+    const auto* edit = qobject_cast<const QTextEdit*>(w().RichTextBox2.Widget());
+    ASSERT_NE(edit, nullptr);
+    for (int hint : {0, 1}) {
+        if (hint)
+            Press(platform::vbKeyF10);
+        else
+            w().dictation.SetWriteSenEnglishLabel();
+        ASSERT_TRUE(w().RichTextBox2.Visible());
+        ProcessEvents();
+        const double needed = edit->document()->size().height() + 2 * edit->frameWidth();
+        EXPECT_GE(edit->height(), needed) << hint;
+        const double labelMiddle = w().WriteSenEnglishLabel.Top() + w().WriteSenEnglishLabel.Height() / 2;
+        const double boxMiddle = w().RichTextBox2.Top() + w().RichTextBox2.Height() / 2;
+        EXPECT_NEAR(boxMiddle, labelMiddle, platform::Screen::TwipsPerPixelY()) << "within a pixel" << hint;
+    }
 }
