@@ -1,5 +1,6 @@
 #include "wordwindows/word_progress.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/app.h"
@@ -15,7 +16,14 @@
 
 namespace {
 constexpr int kBadgeLevels = 11;
+// The least space, in twips, between a legend text and its badge.
+constexpr double kLegendGap = 90;
 const char* const kThresholds[] = {"3", "5", "8", "10", "15", "20", "25", "30", "35", "40", "45", "50"};
+
+double LegendRowTop(int level)
+{
+    return 135 + 330 * level;
+}
 
 QString BadgeFile(int level)
 {
@@ -107,7 +115,9 @@ void Form21::DesignLists()
     }
 }
 
-// One row per badge level, top to bottom: its legend text and its badge.
+// One row per badge level, top to bottom: its legend text and its badge. The badges stand in one
+// column at 1140 twips, or further right where the font makes a legend text reach them, so that a
+// gap always parts each text from its badge.
 void Form21::DesignLegend()
 {
     Picture1.SetContainer(this);
@@ -119,14 +129,17 @@ void Form21::DesignLegend()
     Label8(0).SetVisible(false);
     Image2(0).SetContainer(&Picture1);
     Image2(0).SetVisible(false);
+    double badgeLeft = 1140;
     for (int level = 0; level < kBadgeLevels; ++level) {
-        const double top = 135 + 330 * level;
         Label8.Load(level + 1);
-        platform::PlaceLabel(Label8(level + 1), Picture1, BadgeLegend(level), 195, top + 15);
+        platform::PlaceLabel(Label8(level + 1), Picture1, BadgeLegend(level), 195, LegendRowTop(level) + 15);
         Label8(level + 1).SetVisible(true);
+        badgeLeft = std::max(badgeLeft, Label8(level + 1).Left() + Label8(level + 1).Width() + kLegendGap);
+    }
+    for (int level = 0; level < kBadgeLevels; ++level) {
         Image2.Load(level + 1);
         Image2(level + 1).SetStretch(true);
-        Image2(level + 1).Move(1140, top, 210, 210);
+        Image2(level + 1).Move(badgeLeft, LegendRowTop(level), 210, 210);
         Image2(level + 1).SetVisible(true);
     }
 }

@@ -107,13 +107,20 @@ TEST_F(WordProgressTest, ChoosingARowCountsAStudy)
     EXPECT_FALSE(a().Form22.Loaded()) << "the tip closes with the window";
 }
 
-// The badge legend shows over the badge and hides when the pointer reaches the background.
+// The badge legend shows over the badge and hides when the pointer reaches the background; in it
+// every text stands clear of its badge, the badges in one column.
 TEST_F(WordProgressTest, TheLegendFollowsThePointer)
 {
     Form21& f = OpenWith("*");
     EXPECT_FALSE(f.Picture1.Visible());
     MoveTo(f, f.Image1.Left() + 60, f.Image1.Top() + 60, 0);
     EXPECT_TRUE(f.Picture1.Visible());
+    for (int row = 1; row <= 11; ++row) {
+        EXPECT_EQ(f.Label8(row).Caption().isEmpty(), false) << row;
+        EXPECT_GE(f.Image2(row).Left() - (f.Label8(row).Left() + f.Label8(row).Width()), 60) << row;
+        EXPECT_EQ(f.Image2(row).Left(), f.Image2(1).Left()) << row;
+        EXPECT_LE(f.Image2(row).Left() + f.Image2(row).Width(), f.Picture1.Width()) << row;
+    }
     MoveTo(f, 3000, 8900, 0);
     EXPECT_FALSE(f.Picture1.Visible());
 }
