@@ -1,7 +1,9 @@
 #include "video/design.h"
 
 #include "app/form1.h"
+#include "lesson/panel_elements.h"
 #include "platform/color.h"
+#include "words/controls.h"
 
 namespace {
 void Button(platform::CommandButton& button, platform::PictureBox& bar, const QString& caption, double left,
@@ -54,6 +56,11 @@ void DesignVideoPanel(Form1& w)
     w.Image12.Move(5700, 240);
     w.Image13.SetContainer(&bar);
     w.Image13.Move(6500, 240);
+
+    // The hidden label that carries the Chinese subtitle's font: one line's height and two
+    // characters' width, by which a long Chinese line is wrapped.
+    LoadOnPanel(w.Label1, {kSubtitleChineseFontLabel}, w, false);
+    w.Label1(kSubtitleChineseFontLabel).SetCaption(QStringLiteral("点击"));
 
     platform::PictureBox& floating = w.Picture13;
     floating.SetContainer(&w);

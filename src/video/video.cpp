@@ -57,6 +57,7 @@ void Video::connect()
     app().Form2().AllScreen.Click = [this] { AllScreen_Click(w); };
     ConnectSubtitleWords(w);
     ConnectSubtitleSwitches(w);
+    ConnectSubtitleFonts(w);
     w.Timer8.Timer_ = [this] { Timer8_Timer(); };
     w.Timer8.SetEnabled(false);
     w.Timer8.SetInterval(100);

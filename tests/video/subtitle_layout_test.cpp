@@ -90,7 +90,11 @@ TEST_F(SubtitleLayout, LongChineseLineWrapsCentred)
     EXPECT_FALSE(line.AutoSize());
     EXPECT_LE(line.Width(), Bar().Width());
     EXPECT_NEAR(line.Left() + line.Width() / 2, Bar().Width() / 2, 0.01);
-    EXPECT_GE(line.Height(), 2 * w().Label1(kSubtitleChineseFontLabel).Height());
+    const platform::Label& measure = w().Label1(kSubtitleChineseFontLabel);
+    ASSERT_TRUE(w().Label1.Exists(kSubtitleChineseFontLabel)) << "the label that measures a Chinese line";
+    EXPECT_GT(measure.Height(), 100);
+    EXPECT_EQ(measure.FontName(), Bar().Label2.FontName());
+    EXPECT_GE(line.Height(), 2 * measure.Height());
 }
 
 // Each switch names its next effect; the English words never move the bar, the Chinese line
@@ -119,3 +123,4 @@ TEST_F(SubtitleLayout, SwitchesShowAndHideTheLines)
     EXPECT_TRUE(Bar().Label2.Visible());
     EXPECT_DOUBLE_EQ(Bar().Top(), top);
 }
+
