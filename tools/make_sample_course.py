@@ -169,6 +169,16 @@ def synthesize(text, workdir):
     return list(samples[first:last]), rate
 
 
+def write_wav(path, pcm, rate):
+    """Writes mono 16-bit samples as a WAV file; returns the path."""
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(struct.pack("<%dh" % len(pcm), *pcm))
+    return path
+
+
 def build_lesson(n, title, sentences, out, workdir):
     """Synthesises lesson n, writes its MP3 and lesson file; returns nothing."""
     pcm = []
@@ -187,12 +197,7 @@ def build_lesson(n, title, sentences, out, workdir):
         pcm.extend([0] * int((GAP if i + 1 < len(sentences) else TAIL) * rate))
         records.append(record(english, chinese, max(start, 0.01), end))
 
-    wav_path = os.path.join(workdir, "lesson.wav")
-    with wave.open(wav_path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(rate)
-        w.writeframes(struct.pack("<%dh" % len(pcm), *pcm))
+    wav_path = write_wav(os.path.join(workdir, "lesson.wav"), pcm, rate)
     mp3_path = os.path.join(out, "Sound", COURSE, "%d.mp3" % n)
     os.makedirs(os.path.dirname(mp3_path), exist_ok=True)
     # Mono, 48 kbps constant rate, at the synthesis rate (22050 Hz), no ID3 tag.

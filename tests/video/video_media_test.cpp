@@ -1,0 +1,95 @@
+#include <QDir>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+#include "common/rtf.h"
+#include "platform/media_player.h"
+#include "platform/windowed.h"
+#include "support/services_fixture.h"
+
+using platform::MediaPlayer;
+
+namespace {
+const QString kCourse = QStringLiteral("实用英语情景会话");
+
+QString DataFile(const QString& relative)
+{
+    return QStringLiteral(YV_DATA_DIR "/") + relative;
+}
+
+// The bundled videos on the real GStreamer backend and the real clock; no sound card is needed.
+class VideoMedia : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::SetTestMode(true);
+        platform::Clock::UseRealClock();
+    }
+    platform::ScopedMediaChoice real{platform::MediaChoice::Real};
+};
+
+struct Video
+{
+    QString path;
+    double seconds;
+};
+
+const Video kVideos[] = {
+    {MediaFixture("counter20s.wmv"), 20},
+    {MediaFixture("counter20s.mp4"), 20},
+    {DataFile(QStringLiteral("Sound/") + kCourse + QStringLiteral("/1.wmv")), 20.6},
+    {DataFile(QStringLiteral("Sound/") + kCourse + QStringLiteral("/2.wmv")), 23.7},
+};
+}  // namespace
+
+// Each video opens in a picture box, plays with frames reaching the picture's sink, seeks ahead and
+// reports the new position, and plays on from there.
+TEST_F(VideoMedia, BundledVideosPlaySeekAndShowFrames)
+{
+    for (const Video& v : kVideos) {
+        SCOPED_TRACE(v.path.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(v.path));
+        platform::PictureBox box;
+        box.Widget()->resize(320, 240);
+        MediaPlayer player;
+        player.SetContainer(&box);
+        player.SetURL(v.path);
+        ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 0.3; }, 8000));
+        EXPECT_TRUE(player.Backend().HasVideo());
+        EXPECT_NEAR(player.currentMedia.duration(), v.seconds, 0.3);
+        auto* picture = box.Widget()->findChild<QVideoWidget*>();
+        ASSERT_NE(picture, nullptr);
+        int frames = 0;
+        QObject::connect(picture->videoSink(), &QVideoSink::videoFrameChanged,
+                         [&frames](const QVideoFrame& f) { frames += f.isValid(); });
+        player.controls.SetCurrentPosition(12);
+        ASSERT_TRUE(WaitFor([&] { return frames >= 3 && player.controls.currentPosition() > 12.2; }, 8000))
+            << frames << " frames at " << player.controls.currentPosition();
+        EXPECT_LT(player.controls.currentPosition(), 14);
+        player.controls.stop();
+    }
+}
+
+// Every sentence of the two lessons lies inside its video, in order, none overlapping the next.
+TEST_F(VideoMedia, LessonTimesLieInsideTheirVideos)
+{
+    for (int n : {1, 2}) {
+        const QString text = LoadRichTextFile(DataFile(QStringLiteral("Book/") + kCourse + u'/' + QString::number(n) +
+                                                       QStringLiteral(".dat")))
+                                 .text;
+        const QStringList records = text.split(u'*', Qt::SkipEmptyParts);
+        ASSERT_GE(records.size(), 7) << n;
+        double last = 0;
+        for (const QString& record : records) {
+            const QStringList fields = record.split(u'#');
+            ASSERT_GE(fields.size(), 16) << record.toStdString();
+            const double start = fields[2].toDouble(), end = fields[3].toDouble();
+            EXPECT_GT(start, last) << record.toStdString();
+            EXPECT_GT(end, start) << record.toStdString();
+            last = end;
+        }
+        EXPECT_LT(last, kVideos[n + 1].seconds) << n;
+    }
+}
