@@ -120,6 +120,32 @@ private:
     QRgb key_ = 0;
 };
 
+namespace {
+// Platforms that draw no screen, such as the offscreen one of the tests, have no stacking order.
+bool Stacked()
+{
+    static const bool stacked = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                                QGuiApplication::platformName() != QLatin1String("minimal");
+    return stacked;
+}
+
+// Owned windows stay above their owner: without a window manager nothing else stacks them, and a
+// window manager may lose the order when the owner covers the screen. Each visible owned window is
+// raised after its owner, then its own owned windows after it.
+void RaiseOwnedWindows(QWidget* owner)
+{
+    if (!Stacked())
+        return;
+    for (QObject* child : owner->children()) {
+        auto* owned = qobject_cast<QWidget*>(child);
+        if (!owned || !owned->isWindow() || !owned->isVisible() || !LiveWindows().contains(owned))
+            continue;
+        owned->raise();
+        RaiseOwnedWindows(owned);
+    }
+}
+}  // namespace
+
 Form::Form()
 {
     // A loaded form stays hidden until it is shown, as the old forms did.
@@ -206,6 +232,8 @@ void Form::Changed(bool geometry)
             window_->hide();
         if (loaded_ && window_->size() != before)
             Form_Resize();      // runs at once, inside the statement that changed the size
+        if (window_ && window_->isVisible())
+            RaiseOwnedWindows(window_);
     }
     if (mousePointer_)
         window_->setCursor(CursorFor(mousePointer_));
@@ -262,6 +290,9 @@ void Form::Show(int modal, Form* owner)
         window_->showMinimized();
     else
         window_->show();
+    if (ownerWindow_ && Stacked())
+        window_->raise();
+    RaiseOwnedWindows(window_);
     if (!shownOnce_) {
         shownOnce_ = true;
         Form_Resize();
