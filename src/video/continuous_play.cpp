@@ -26,14 +26,25 @@ bool PastLessonEnd(const Form1& w, double p)
     return p - w.LessonEndBase > w.LessonEndSpan;
 }
 
-// A player that has run to the end of its file, or failed to open it, reads stopped after playing;
-// the lesson is over then even when the last sentence's end lies past the file's end.
+// A player that has run to the end of its file reads stopped after playing; the lesson is over
+// then even when the last sentence's end lies past the file's end.
 bool MediaEnded(const Form1& w)
 {
     if (w.Option3.Value())
         return false;
     const VideoForm* video = app().VideoForm.IfLoaded();
     return video && video->WindowsMediaPlayer1.playState() == platform::MediaPlayer::wmppsStopped;
+}
+
+// A video that could not be opened (missing, empty, cut or not a video) plays nothing: continuous
+// play stops there rather than taking it as the lesson's end and opening the next lesson, which
+// with a course of such files would open lesson after lesson without end.
+bool MediaUnplayable(const Form1& w)
+{
+    if (w.Option3.Value())
+        return false;
+    VideoForm* video = app().VideoForm.IfLoaded();
+    return video && video->WindowsMediaPlayer1.Backend().state() == platform::MediaBackend::State::Failed;
 }
 
 // Stops both reading loops, pauses, and shows the pause button while one sentence plays.
@@ -89,7 +100,7 @@ void Video::VideoTimer_Timer()
     if (!PastLessonEnd(w, p) && !MediaEnded(w))
         return;
     w.VideoTimer.SetEnabled(false);
-    if (app().Form2().AutoNextLesson.Checked) {
+    if (app().Form2().AutoNextLesson.Checked && !MediaUnplayable(w)) {
         const QString book = w.CurrentBook;
         const int lesson = w.LessonIndex;
         w.catalog.IntoNextLesson();
