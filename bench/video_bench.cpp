@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/common_dialog.h"
 #include "support/bench_main.h"
 #include "support/lesson_folder.h"
 #include "support/lesson_generator.h"
@@ -71,4 +72,22 @@ void BM_FullScreenToggle(benchmark::State& state)
     state.counters["sentences"] = w.AllSenCount;
 }
 BENCHMARK(BM_FullScreenToggle)->Unit(benchmark::kMillisecond);
+
+// A subtitle font chosen in the video menu: the dialog's answer applied to every word, then the
+// lesson reopened with its words measured in the new font.
+void BM_SubtitleFontChoice(benchmark::State& state)
+{
+    Form1& w = Window();
+    platform::FontSpec font;
+    font.Name = QStringLiteral("DejaVu Sans");
+    for (auto _ : state) {
+        font.Size = font.Size == 24 ? 26 : 24;
+        platform::CommonDialog::script().answers.push_back({true, {}, font, 0});
+        app().Form2().VideoSize(0).Click();
+    }
+    w.video.VideoPauseCommand_Click();
+    platform::CommonDialog::script().Clear();
+    state.counters["sentences"] = w.AllSenCount;
+}
+BENCHMARK(BM_SubtitleFontChoice)->Unit(benchmark::kMillisecond);
 }  // namespace
