@@ -177,6 +177,10 @@ def main():
     convert("WordAdd.gif", (16, 16), "none", [fill(GREEN), draw("circle 8,8 8,1"),
                                               fill("white"), draw("rectangle 4,7 12,9"),
                                               draw("rectangle 7,4 9,12")])
+    # Clear button at the right end of the word-browse spelling box: a grey disc with a white cross.
+    convert("Clear.gif", (16, 16), "none", [fill(GREY), draw("circle 8,8 8,1"),
+                                            fill("none", "white", 2), draw("line 5,5 11,11"),
+                                            draw("line 11,5 5,11")])
 
     # Lit and unlit star of the study overview (300 x 285 twips).
     convert("Star_1.jpg", (20, 19), "white", stars(1, 1, 19, "white"))

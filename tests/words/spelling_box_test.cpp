@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include "words_fixture.h"
@@ -144,4 +145,12 @@ TEST_F(WordsTest, SpellingWithoutNewWordsPointsToMarking)
     w().Text1(kWordBrowseBox).SetText(w().Label1(kHeadword).Caption());
     EXPECT_TRUE(w().Picture7(kWordBrowseSpellBanner).Visible());
     EXPECT_TRUE(w().Label1(kSpellingMessage).Caption().contains(QStringLiteral("Ctrl+鼠标右键")));
+}
+
+// The pictures of the word-browse screen and the new-word list are in the program folder: the
+// spelling box's clear button, the speakers at rest and pressed, the row icon and the bar pointer.
+TEST(WordScreenPictures, AreInTheProgramFolder)
+{
+    for (const char* name : {"Clear.gif", "Read_0.gif", "Read_1.gif", "WordAdd.gif", "Point.gif"})
+        EXPECT_TRUE(QFileInfo(QStringLiteral(YV_DATA_DIR "/Bitmap/") + QLatin1String(name)).isFile()) << name;
 }
