@@ -7,6 +7,7 @@
 #include "platform/vb.h"
 #include "textview/controls.h"
 #include "wordcard/controls.h"
+#include "wordcard/level_tip.h"
 
 namespace {
 // Twelve entries a to l whose meanings are A义 to L义.
@@ -145,4 +146,45 @@ TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
     ASSERT_GT(entry->cursorWidth(), 0);
     w().RichTextBox5.MouseMove(0, 0, 100, 100);
     EXPECT_EQ(entry->cursorWidth(), 0);
+}
+
+// The level popup after a word is graded: with a star the tag box follows the star text, shrunk to
+// a sliver when the word has no exam tag; without a star it starts 30·R from the left, reading
+// "无分级" when there is no tag either. A word without the new-word mark keeps a sliver of a badge,
+// so the popup ends 30·R after the tag box.
+TEST_F(WordsTest, TheLevelPopupPlacesStarTagAndBadge)
+{
+    const std::pair<const char*, const char*> lists[] = {{"5.dat", "$apple$"}, {"3.dat", "$card$"}, {"S1.dat", "$apple$pear$"}};
+    for (const auto& [file, words] : lists)
+        WriteProgramFile(QStringLiteral("SETTING/Level/") + QLatin1String(file), QByteArray(words));
+    a().Form4.Unload();
+    a().Form4();
+    Form26& tip = a().Form26();
+    const double r = w().DpiRatio;
+    const platform::PictureBox& box = tip.Picture7(Form26::kExamBox);
+    const platform::PictureBox& badge = tip.Picture7(Form26::kLabelsHolder);
+    const struct
+    {
+        const char* word;
+        bool star;
+        const char* tag;
+    } cases[] = {{"apple", true, "/初中"}, {"card", true, ""}, {"pear", false, "初中"}, {"zzz", false, "无分级"}};
+    for (const auto& c : cases) {
+        w().bmf.clear();
+        w().WordTokenBase = QString::fromUtf8(c.word);
+        w().wordcard.SetWordLevel();
+        EXPECT_EQ(tip.Label1(Form26::kExamText).Caption(), QString::fromUtf8(c.tag)) << c.word;
+        if (!c.star)
+            EXPECT_DOUBLE_EQ(box.Left(), 30 * r) << c.word;
+        else if (*c.tag)
+            EXPECT_DOUBLE_EQ(box.Left(), tip.Label2.Left() + tip.Label2.Width()) << c.word;
+        else
+            EXPECT_DOUBLE_EQ(box.Width(), 15 * r) << c.word;
+        EXPECT_DOUBLE_EQ(badge.Width(), 15 * r) << c.word;
+        EXPECT_DOUBLE_EQ(tip.Width(), badge.Left() + badge.Width() + 15 * r) << c.word;
+        if (*c.tag)
+            EXPECT_DOUBLE_EQ(badge.Left(), box.Left() + box.Width()) << c.word;
+        else
+            EXPECT_DOUBLE_EQ(badge.Left(), box.Left() + 15 * r) << c.word;
+    }
 }
