@@ -191,6 +191,10 @@ void StartUp::OpenLesson()
 {
     if (std::exchange(countTagHeld_, false))
         ParkCountTag();
+    // The default engine's media-player window, which the engine choice leaves unloaded so that
+    // the media libraries never delay the first paint, is there before the lesson lays it out.
+    if (w.PlaybackEngine == QStringLiteral("2"))
+        w.playback.LoadMediaPlayerWindow();
     app().Form4().ReadWordLibrary(w);    // the word data, before any look-up
     w.lesson.LoadData();
     AfterLesson();

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "playback/player_window.h"
 #include "reference/web_pages.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -28,17 +29,16 @@ void Playback::ReexpressLessonEnd(double factor)
     w.LessonEndBase = factor * start;
 }
 
-// Start-up: field 34 chooses the engine; a media player that does not come up gives the backup
-// engine without a word.
+// Start-up: field 34 chooses the engine; a media player that cannot come up gives the backup
+// engine without a word. The media-player window itself is left to load later (start-up loads it
+// when the lesson opens, after the main window's first paint), so that the media libraries never
+// delay the window.
 void Playback::ChooseEngineAtStart()
 {
     w.WmpEnable = 0;
     w.settings.SettingsField(34, w.PlaybackEngine);
-    if (w.PlaybackEngine == QStringLiteral("2")) {
-        LoadMediaPlayerWindow();
-        if (w.WmpEnable == 0)
-            w.PlaybackEngine = QStringLiteral("1");
-    }
+    if (w.PlaybackEngine == QStringLiteral("2") && MediaPlayerWindowBroken())
+        w.PlaybackEngine = QStringLiteral("1");
     if (w.PlaybackEngine == QStringLiteral("1"))
         w.Option3.SetValue(true);
     else

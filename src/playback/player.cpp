@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "playback/chinese_speech.h"
 #include "playback/english_speech.h"
+#include "playback/player_window.h"
 #include "video/video_form.h"
 
 namespace {
@@ -41,12 +42,20 @@ bool Playback::LoadMediaPlayerWindow()
     return true;
 }
 
-// The media-player window with both players, loaded on first use; null when it cannot load.
+bool MediaPlayerWindowBroken()
+{
+    return g_mediaPlayerBroken;
+}
+
+// The media-player window with both players, loaded on first use; null when it cannot load. A
+// window that another path loaded (the video window shown, the volume window) gets its word-sound
+// handler here.
 VideoForm* Playback::Players()
 {
-    if (VideoForm* video = app().VideoForm.IfLoaded())
+    VideoForm* video = app().VideoForm.IfLoaded();
+    if (video && video->WindowsMediaPlayer2.PlayStateChange)
         return video;
-    return LoadMediaPlayerWindow() ? app().VideoForm.IfLoaded() : nullptr;
+    return LoadMediaPlayerWindow() ? app().VideoForm.IfLoaded() : video;
 }
 
 void Playback::VoiceOpen()

@@ -109,7 +109,6 @@ struct StartCase
     bool broken;
     bool backup;
     const char* engine;
-    bool windowLoaded;
 };
 
 class EngineAtStart : public EngineSwitch, public testing::WithParamInterface<StartCase> {};
@@ -125,12 +124,12 @@ TEST_P(EngineAtStart, ChoosesByTheStoredFieldAndTheMediaPlayer)
     EXPECT_EQ(w().Option4.Value(), !c.backup);
     EXPECT_EQ(w().PlaybackEngine, QString::fromLatin1(c.engine));
     EXPECT_EQ(a().Form2().PlayRate.Visible, !c.backup);
-    EXPECT_EQ(a().VideoForm.Loaded(), c.windowLoaded);
+    EXPECT_FALSE(a().VideoForm.Loaded()) << "the media-player window loads on first use";
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, EngineAtStart,
-                         testing::Values(StartCase{"2", false, false, "2", true}, StartCase{"2", true, true, "1", false},
-                                         StartCase{"1", false, true, "1", false}, StartCase{"", false, false, "", false},
-                                         StartCase{"abc", false, false, "abc", false}));
+                         testing::Values(StartCase{"2", false, false, "2"}, StartCase{"2", true, true, "1"},
+                                         StartCase{"1", false, true, "1"}, StartCase{"", false, false, ""},
+                                         StartCase{"abc", false, false, "abc"}));
 }  // namespace

@@ -18,6 +18,16 @@ class WordSounds : public PlaybackTest
 protected:
     void Card(const QString& word) { a().WordPictureForm().WordEnglishTextLabel.SetCaption(word); }
     QString WordUrl() { return a().VideoForm().WindowsMediaPlayer2.URL(); }
+    // A word played in word browse with its loop stopped: the word's end starts the loop.
+    void PlayWordInWordBrowse()
+    {
+        w().ModeIndex = WordBrowseMode;
+        w().SelectModePicture.SetVisible(false);
+        w().Timer25(kWordLoopJob).SetEnabled(false);
+        HoldTimerJobs();
+        Card(QStringLiteral("hello"));
+        w().playback.WordSoundOpen();
+    }
 };
 
 TEST_F(WordSounds, PlaysTheHeadwordsFileByItsInitialKeepingBlanksAndCase)
@@ -124,14 +134,22 @@ TEST_F(WordSounds, StoppingAWordCountsAsItsEnd)
 {
     Open(1, 1, FullTextMode);
     w().playback.VoicePause();
-    w().ModeIndex = WordBrowseMode;
-    w().SelectModePicture.SetVisible(false);
-    w().Timer25(kWordLoopJob).SetEnabled(false);
-    HoldTimerJobs();
-    Card(QStringLiteral("hello"));
-    w().playback.WordSoundOpen();
+    PlayWordInWordBrowse();
     Advance(100);
     w().playback.WordSoundStop();
+    EXPECT_TRUE(w().Timer25(kWordLoopJob).Enabled());
+}
+
+// The media-player window may first be loaded by another path (the video window shown over a
+// video course); the word player's end still reaches the word loop.
+TEST_F(WordSounds, WordEndIsHeardWhenAnotherPathLoadedThePlayers)
+{
+    Open(1, 1, FullTextMode);
+    w().playback.VoicePause();
+    a().VideoForm.Unload();
+    a().VideoForm().Show(platform::vbModeless, &w());
+    PlayWordInWordBrowse();
+    Advance(310);
     EXPECT_TRUE(w().Timer25(kWordLoopJob).Enabled());
 }
 
