@@ -105,4 +105,30 @@ void BM_BuildMainWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
+
+// The first tab click into a mode in a fresh main window, shown with the big lesson open in the
+// full-text mode, the events and the repaint processed: what the learner waits for the first time
+// a mode is entered after start-up.
+void BM_FirstModeSwitch(benchmark::State& state)
+{
+    static const bench::LessonFolder folder{QStringLiteral("基准课程"), bench::LessonText()};
+    const int mode = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<App>();
+        Form1& w = program->Form1();
+        folder.Open(w, 150);
+        w.layout.MaxCommand_Click();
+        w.Show();
+        ProcessEvents();
+        state.ResumeTiming();
+        w.modes.TabImage_Click(mode);
+        ProcessEvents();
+        state.PauseTiming();
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstModeSwitch)->ArgName("mode")->Arg(2)->Arg(3)->Arg(6)->Arg(8)->Arg(10)->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
 }  // namespace
