@@ -10,5 +10,7 @@ namespace platform {
 // of the digits; the text itself keeps its digits.
 bool IsPhoneticFont(const QString& family);
 QString PhoneticShown(const QString& text);
+// The stored form of a shown text: the symbols back to their digits.
+QString PhoneticStored(const QString& shown);
 
 }  // namespace platform

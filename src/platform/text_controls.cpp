@@ -14,6 +14,7 @@
 #include <QTextList>
 
 #include "common/text_file.h"
+#include "platform/phonetic_font.h"
 
 namespace platform {
 
@@ -224,13 +225,26 @@ QWidget* TextBox::MakePlainEdit()
     return p;
 }
 
+// A box in a phonetic font shows the symbols of the digits it holds: the box's text keeps the
+// digits, the editor shows the symbols, and a digit typed turns into its symbol at once.
+bool TextBox::Phonetic() const
+{
+    return IsPhoneticFont(font_->Name);
+}
+
+QString TextBox::Shown(const QString& text) const
+{
+    return Phonetic() ? PhoneticShown(text) : text;
+}
+
 QString TextBox::WidgetText() const
 {
+    QString t = caption_;
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data()))
-        return e->text();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data()))
-        return FromDocText(p->toPlainText());
-    return caption_;
+        t = e->text();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data()))
+        t = FromDocText(p->toPlainText());
+    return Phonetic() ? PhoneticStored(t) : t;
 }
 
 void TextBox::WidgetTextChanged()
@@ -247,6 +261,12 @@ void TextBox::WidgetTextChanged()
         return;
     }
     caption_ = t;
+    if (Phonetic()) {
+        // The typed digits take their symbols; the mapping keeps every position.
+        const int caret = CaretIn(t);
+        ShowText();
+        Select(caret, 0);
+    }
     if (Change)
         Change();
 }
@@ -264,13 +284,14 @@ int TextBox::CaretIn(const QString& t) const
 void TextBox::ShowText()
 {
     syncing_ = true;
+    const QString shown = Shown(caption_);
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data())) {
-        if (e->text() != caption_) {
-            e->setText(caption_);
+        if (e->text() != shown) {
+            e->setText(shown);
             e->setCursorPosition(0);
         }
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data())) {
-        const QString d = ToDocText(caption_);
+        const QString d = ToDocText(shown);
         if (p->toPlainText() != d)
             p->setPlainText(d);
     }
@@ -619,6 +640,31 @@ void RichTextBox::SetSelFontName(const QString& name)
     if (name.isEmpty())
         return;
     FormatSelection([&](QTextCharFormat& f) { f.setFontFamilies(QStringList{name}); });
+    if (IsPhoneticFont(name))
+        ShowPhoneticSelection();
+}
+
+// The digits of the selection drawn as the phonetic symbols they stand for, in their own format;
+// the box's text keeps the digits.
+void RichTextBox::ShowPhoneticSelection()
+{
+    QTextEdit* e = EditOf(widget_);
+    if (inert_ || !e || !e->textCursor().hasSelection())
+        return;
+    QTextDocument* d = e->document();
+    const int start = e->textCursor().selectionStart(), end = e->textCursor().selectionEnd();
+    syncing_ = true;
+    for (int p = start; p < end; ++p) {
+        const QChar c = d->characterAt(p);
+        if (c < u'0' || c > u'9')
+            continue;
+        QTextCursor one(d);
+        one.setPosition(p);
+        one.setPosition(p + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = one.charFormat();
+        one.insertText(PhoneticShown(QString(c)), format);
+    }
+    syncing_ = false;
 }
 
 float RichTextBox::SelFontSize() const

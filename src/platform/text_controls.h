@@ -83,6 +83,8 @@ protected:
 
 private:
     void BuildWidget();
+    bool Phonetic() const;
+    QString Shown(const QString& text) const;
     QWidget* MakeLineEdit();
     QWidget* MakePlainEdit();
     void WidgetTextChanged();
@@ -159,6 +161,7 @@ private:
     std::pair<int, int> SelectionSpan() const override;
     void Select(int start, int length) override;
     template <class F> void FormatSelection(F apply);
+    void ShowPhoneticSelection();
 
     bool locked_ = false;
     int scrollBars_ = vbSBNone;

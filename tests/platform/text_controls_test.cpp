@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,31 @@ TEST_P(TextBoxTest, MaxLengthLimitsTypingOnly)
     EXPECT_EQ(changes, QStringList({"abcd"}));
 }
 
+// In the phonetic font the box shows the symbols of the digits it holds, typed digits included;
+// its text keeps the digits, and another font shows them as digits again.
+TEST_P(TextBoxTest, APhoneticFontShowsTheSymbolsOfTheDigits)
+{
+    const auto shown = [this] {
+        QString t = GetParam() ? static_cast<QPlainTextEdit*>(box.Widget())->toPlainText()
+                               : static_cast<QLineEdit*>(box.Widget())->text();
+        return t;
+    };
+    box.SetFontName("pron");
+    box.SetText("5f1s");
+    EXPECT_EQ(shown(), QStringLiteral("ɔfˈs"));
+    box.SetSelStart(4);
+    Type(box.Widget(), Qt::Key_2, "2");
+    EXPECT_EQ(box.Text(), "5f1s2");
+    EXPECT_EQ(shown(), QStringLiteral("ɔfˈsə"));
+    EXPECT_EQ(box.SelStart(), 5);
+    box.SetSelStart(1);
+    box.SetSelLength(2);
+    EXPECT_EQ(box.SelText(), "f1");
+    EXPECT_EQ(changes, QStringList({"5f1s", "5f1s2"}));
+    box.SetFontName("Arial");
+    EXPECT_EQ(shown(), "5f1s2");
+}
+
 INSTANTIATE_TEST_SUITE_P(OneAndMultiLine, TextBoxTest, testing::Bool());
 
 using MultiLineTextBoxTest = AppTest;
@@ -134,6 +162,21 @@ TEST_F(RichTextBoxTest, SelectionFormatsLeaveTheTextAlone)
     box.SetSelStart(2);
     box.SetSelLength(1);
     EXPECT_EQ(box.SelFontName(), "Arial");
+}
+
+// A phonetic font given to a selection draws its digits as symbols; the text keeps the digits.
+TEST_F(RichTextBoxTest, APhoneticSelectionShowsSymbols)
+{
+    box.SetText("tea [ti1] 2");
+    box.SetSelStart(4);
+    box.SetSelLength(5);
+    box.SetSelFontName("Kingsoft Phonetic Plain");
+    EXPECT_EQ(box.Text(), "tea [ti1] 2");
+    const QString shown = static_cast<QTextEdit*>(box.Widget())->toPlainText();
+    EXPECT_EQ(shown, QStringLiteral("tea [tiˈ] 2"));
+    box.SetSelStart(7);
+    box.SetSelLength(1);
+    EXPECT_EQ(box.SelFontName(), "Kingsoft Phonetic Plain");
 }
 
 TEST_F(RichTextBoxTest, FilesLoadAndSaveThroughTheTextOnly)
