@@ -201,7 +201,7 @@ void Form1::DesignWordList()
     Look(WordEnglishLabel(0), kWordFont, 11);
     WordEnglishLabel(0).SetCaption(QStringLiteral("1"));
     WordEnglishLabel(0).SetLeft(450);
-    Look(WordPronLabel(0), QStringLiteral("Lucida Sans Unicode"), 10);
+    Look(WordPronLabel(0), QStringLiteral("pron"), 10);
     WordPronLabel(0).SetCaption(QStringLiteral("[]       "));
     WordPronLabel(0).SetLeft(1950);
     Look(WordChineseLabel(0), kListFont, 10.5f);
@@ -234,7 +234,7 @@ void Form1::DesignWordBrowse()
 {
     platform::PictureBox& page = VoiceModePicture;
     const struct { int index; float size; const char* font; double left, top; } texts[] = {
-        {kHeadword, 20, "Arial", 600, 450},   {kHeadwordPhonetic, 12, "Lucida Sans Unicode", 600, 1050},
+        {kHeadword, 20, "Arial", 600, 450},   {kHeadwordPhonetic, 12, "pron", 600, 1050},
         {kHeadwordMeaning, 11, "宋体", 600, 1450}, {kUserChosenCaption, 9, "宋体", 600, 150},
         {kWordBrowseProgress, 9, "宋体", 9000, 150}};
     for (const auto& t : texts) {

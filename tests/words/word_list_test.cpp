@@ -3,6 +3,7 @@
 #include "dispatch/panel_controls.h"
 #include "exercises/controls.h"
 #include "platform/msgbox.h"
+#include "platform/phonetic_font.h"
 #include "wordwindows/word_selector.h"
 
 namespace {
@@ -42,6 +43,16 @@ TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
     }
     EXPECT_EQ(w().Label1(kListMeaningTitle).Left(), w().WordChineseLabel(1).Left());
     EXPECT_GT(w().Picture7(kWordListResetBox).Left(), 0);
+}
+
+// The list's phonetic column and word browse's phonetic line are in the phonetic font, so the
+// stored digits draw as their symbols.
+TEST_F(WordList, PhoneticsTakeThePhoneticFont)
+{
+    w().WordData = QStringLiteral("$tree[tri:]树$");
+    OpenRecords({kTreeAgain});
+    EXPECT_TRUE(platform::IsPhoneticFont(w().WordPronLabel(2).FontName()));
+    EXPECT_TRUE(platform::IsPhoneticFont(w().Label1(kHeadwordPhonetic).FontName()));
 }
 
 // A rebuild after the word library changed shows the library's entry, not the old list's.
