@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -91,5 +93,34 @@ TEST_F(VideoMedia, LessonTimesLieInsideTheirVideos)
             last = end;
         }
         EXPECT_LT(last, kVideos[n + 1].seconds) << n;
+    }
+}
+
+// An empty file, text named as a video and the first 20 KB of a video: the real player opens each
+// without a crash and either fails or plays what there is to its end, so continuous play ends.
+TEST_F(VideoMedia, BrokenVideosFailOrEndWithoutACrash)
+{
+    QTemporaryDir dir;
+    QFile whole(MediaFixture("counter20s.wmv"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {{"empty.wmv", {}}, {"text.wmv", "<html>not a video</html>"}, {"cut.wmv", whole.read(20000)}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        QFile out(dir.filePath(QLatin1String(file.name)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.bytes);
+        out.close();
+        platform::PictureBox box;
+        MediaPlayer player;
+        player.SetContainer(&box);
+        player.SetURL(out.fileName());
+        player.controls.play();
+        EXPECT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 10000))
+            << "state " << player.playState() << " at " << player.controls.currentPosition();
+        EXPECT_LT(player.controls.currentPosition(), 20);
     }
 }
