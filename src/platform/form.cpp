@@ -112,8 +112,12 @@ private:
         QRegion shape(QBitmap::fromImage(picture.createMaskFromColor(key_, Qt::MaskInColor)));
         if (shape.isEmpty())
             shape = QRegion(-1, -1, 1, 1);
-        if (shape != mask())
+        // The painting was clipped to the old shape, so what the window holds outside it is
+        // stale: a new shape is painted whole again.
+        if (shape != mask()) {
             setMask(shape);
+            update();
+        }
     }
 
     bool keyed_ = false, shaping_ = false, shapePending_ = false;
