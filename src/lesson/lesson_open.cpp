@@ -32,7 +32,6 @@ void Lesson::LoadData()
 {
     w.notebook.CommitNote();
     LoadStudyList();
-    w.LastCountedSentenceKey.clear();
     msx();
     if (w.ShowLessonMode == 1)
         w.textview.ShowKeySen();

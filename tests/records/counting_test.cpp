@@ -145,6 +145,21 @@ TEST_F(CountingTest, TheFirstStudyOfASentenceRaisesEveryFigureAndItsCount)
     EXPECT_EQ(w().SenStudyNum, 1);
 }
 
+// Opening the same lesson again at the same sentence is the same showing: the sentence's count
+// stays, as do the figures. Another sentence in between makes the next showing count.
+TEST_F(CountingTest, ReopeningTheLessonCountsTheShowingOnce)
+{
+    WriteLesson(2, Numbered(3));
+    OpenAndCount(2);
+    OpenAndCount(2);
+    OpenAndCount(2);
+    EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
+    Study(2);
+    OpenAndCount(2);
+    EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("2"));
+}
+
 TEST_F(CountingTest, AFirstStudyOnALaterDayIsNotNew)
 {
     WriteLesson(2, Numbered(3));

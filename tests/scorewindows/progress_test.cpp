@@ -22,6 +22,9 @@ protected:
             records << Sen(QStringLiteral("Go home."), QStringLiteral("回家。"), QStringLiteral("1"), QStringLiteral("2"),
                            {{14, c}});
         WriteLesson(2, records, Course());
+        // Lesson 1 shown first, so that opening lesson 2 is a new showing of its first sentence.
+        OpenCourseLesson(1);
+        Advance(10);
         OpenCourseLesson(2);
     }
     Form3& OpenProgress()
