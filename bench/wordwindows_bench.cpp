@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -9,6 +11,9 @@
 #include "support/bench_main.h"
 #include "support/lesson_folder.h"
 #include "support/lesson_generator.h"
+#include "common/rtf.h"
+#include "reference/text_viewer.h"
+#include "wordwindows/tip_lookup.h"
 #include "wordwindows/word_progress.h"
 #include "wordwindows/word_selector.h"
 
@@ -79,4 +84,34 @@ void BM_ProgressLists(benchmark::State& state)
     state.counters["learned"] = progress.List2.ListCount();
 }
 BENCHMARK(BM_ProgressLists)->Unit(benchmark::kMillisecond);
+
+// A word of the tip looked up in a 20,000-entry library, its entry near the end and found through
+// an ending ("ing"), as the word lists' tips do.
+void BM_FindTipWord(benchmark::State& state)
+{
+    QString library;
+    for (int n = 0; n < 20000; ++n)
+        library += QStringLiteral("$w%1[w%1]词义%1").arg(n);
+    library += u'$';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindTipWord(library, QStringLiteral("w19990ing")));
+}
+BENCHMARK(BM_FindTipWord)->Unit(benchmark::kMicrosecond);
+
+// A 100 KB RTF article shown in the text viewer, its formatting kept.
+void BM_ShowArticle(benchmark::State& state)
+{
+    App& program = bench::Kept<WordWindowsProgram>().program;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("article.rtf"));
+    QString text;
+    while (text.size() < 50000)
+        text += QStringLiteral("The article goes on with its lesson on grammar. 文章继续讲解语法。\r\n");
+    SaveRichTextFile(path, text);
+    Form11& viewer = program.Form11();
+    for (auto _ : state)
+        viewer.ShowDocument(&program.Form1(), QStringLiteral("语法"), path);
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_ShowArticle)->Unit(benchmark::kMillisecond);
 }  // namespace
