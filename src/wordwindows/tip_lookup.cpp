@@ -1,6 +1,7 @@
 #include "wordwindows/tip_lookup.h"
 
 #include "common/strings.h"
+#include "wordcard/word_library.h"
 
 namespace {
 // One suffix step: drop this many characters of the word and add an ending, or (plusE) add "e"
@@ -43,11 +44,14 @@ TipEntry EntryAt(const QString& wordData, int p)
 }
 }  // namespace
 
+// The library's headword index answers as the case-insensitive search for "$" + headword + "["
+// would; it is made again only when another library text is asked.
 int FindHeadword(const QString& wordData, const QString& headword)
 {
     if (headword.isEmpty())
         return 0;
-    return InStr(wordData, QStringLiteral("$") + headword + QStringLiteral("["), Compare::Text);
+    static WordLibraryIndex index;
+    return index.Find(wordData, headword);
 }
 
 QStringList TipWordCandidates(const QString& word)
