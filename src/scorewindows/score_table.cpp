@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
@@ -78,6 +79,7 @@ void ScoreWindow::DesignTable(const QString& passWord, double headerTop, double 
     Image2.SetContainer(&Picture2);
     Image2.SetStretch(true);
     Image2.Move(30, 0, 240, 240);
+    Image2.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     platform::PlaceLabel(Label8, *this, QStringLiteral("按空格关闭"), 435, noteTop);
 }
 

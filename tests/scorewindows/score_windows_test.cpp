@@ -158,6 +158,8 @@ TEST_F(ScoreWindowTest, ALongTableScrollsToTheOpenLessonAndByArrowsAndKeys)
     const platform::Label& row = window.Label2(40);
     EXPECT_DOUBLE_EQ(window.Picture2.Top(), -(row.Top() + row.Height() - window.Picture5.Height() + 45));
     EXPECT_DOUBLE_EQ(window.Image2.Top(), row.Top() - 30);
+    EXPECT_TRUE(window.Image2.Visible());
+    EXPECT_TRUE(window.Image2.PicturePath().endsWith(QStringLiteral("Point.gif"))) << "the open lesson's arrow";
     const double end = window.Picture2.Top();
     Click(window, window.Command32);
     EXPECT_DOUBLE_EQ(window.Picture2.Top(), end + 500);
