@@ -1,7 +1,6 @@
 #include "records/overview_panel.h"
 
 #include "app/form1.h"
-#include "common/paths.h"
 #include "platform/color.h"
 #include "platform/place_controls.h"
 
@@ -124,7 +123,6 @@ public:
         days.SetContainer(&frame);
         days.Move(kFrameWidth - 420, kRatingTop - 30, 240, 240);
         days.SetStretch(true);
-        days.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\DayPoints.gif")));
         days.SetVisible(true);
     }
 

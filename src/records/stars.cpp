@@ -57,6 +57,11 @@ bool SetStarRow(Form1& w, int firstStar, int lit)
 // it was; a star picture that cannot be loaded ends the refresh there.
 void Records::StudyStar()
 {
+    // The daily points icon of the frame takes its picture when the frame is first refreshed, not
+    // while the hidden panel is designed before the first paint.
+    platform::Image& days = w.IconImage(kDailyPointsIcon);
+    if (days.PicturePath().isEmpty())
+        days.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\DayPoints.gif")));
     for (const StarRow& row : kStarRows) {
         const double points = Val(w.Label1(row.value).Caption());
         if (points < 0)

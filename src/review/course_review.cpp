@@ -35,7 +35,7 @@ void Form24::Design()
     IconImage(kFaceIcon).Move(135, 135, 240, 240);
     IconImage(kHelpIcon).Move(11040, 8580, 240, 240);
     IconImage(kHelpIcon).SetMousePointer(platform::vbCustom);
-    for (int i = 1; i <= 4; ++i)
+    for (int i : {kDueCaption, kDoneCaption, kTipLine})
         Label1.Load(i);
     platform::PlaceLabel(Label1(kTitle), *this, QStringLiteral("课程复习"), 420, 165);
     Label1(kTitle).SetForeColor(platform::vbWhite);

@@ -85,9 +85,8 @@ TEST_P(TextBoxTest, MaxLengthLimitsTypingOnly)
 TEST_P(TextBoxTest, APhoneticFontShowsTheSymbolsOfTheDigits)
 {
     const auto shown = [this] {
-        QString t = GetParam() ? static_cast<QPlainTextEdit*>(box.Widget())->toPlainText()
-                               : static_cast<QLineEdit*>(box.Widget())->text();
-        return t;
+        return GetParam() ? static_cast<QPlainTextEdit*>(box.Widget())->toPlainText()
+                          : static_cast<QLineEdit*>(box.Widget())->text();
     };
     box.SetFontName("pron");
     box.SetText("5f1s");
