@@ -7,7 +7,9 @@ argument is the word-list folder, default ../../shared/words from this file):
   SETTING/wg.dll             phrase library, same form
   SETTING/Level/1.dat..5.dat frequency-star lists: "$" word "$" word ... "$"
   SETTING/Level/S1.dat..S7.dat exam lists (S5 and S7 stay empty: no open list)
-  Dic/<letter>/<word>.txt    tagged dictionary entries for the words of the sample lessons
+  Dic/<letter>/<word>.txt    tagged dictionary entries for the words of the lessons
+                             (the sample course and the video lessons of
+                             make_video_lessons.py), with their sentences as examples
   LICENSES-words.txt         the notices of the word lists
 
 All of them are 8-bit text in the Chinese code page (GBK), no byte-order mark;
@@ -28,7 +30,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_sample_course import LESSONS, lesson_words  # noqa: E402
+from make_sample_course import LESSONS as SAMPLE_LESSONS, lesson_words  # noqa: E402
+# Importing the video lessons also gives lesson_words their inflected words' base forms.
+from make_video_lessons import LESSONS as VIDEO_LESSONS  # noqa: E402
 
 LIBRARY_SIZE = 8000   # headwords taken from the frequency list, before the lesson words
 
@@ -45,7 +49,7 @@ STAR_RANKS = {5: (1, 700), 4: (701, 1750), 3: (1751, 3650),
 PRON_DIGITS = {"ŋ": "0", "ˈ": "1", "ə": "2", "æ": "3", "ʌ": "4",
                "ɔ": "5", "θ": "6", "ð": "7", "ʃ": "8", "ʒ": "9"}
 
-# Meanings of the words of the sample lessons that no open list has.
+# Meanings of the words of the lessons that no open list has.
 OWN_MEANINGS = {
     "Amy": "n. 艾米（女子名）",
     "Ben": "n. 本（男子名）",
@@ -334,7 +338,7 @@ def main():
             base_of.setdefault(form.lower(), base.lower())
 
     # Headwords: the most frequent words that have a meaning, a form without one
-    # standing for its base form; then every word of the sample lessons.
+    # standing for its base form; then every word of the lessons.
     headwords = []
     seen = set()
     for word in frequency:
@@ -348,14 +352,13 @@ def main():
             headwords.append((meanings[key][0], meanings[key][1]))
     lesson_bases = []
     examples = {}
-    for _, sentences in LESSONS:
-        for english, chinese in sentences:
-            for _, base in lesson_words(english):
-                if base not in lesson_bases:
-                    lesson_bases.append(base)
-                examples.setdefault(base, [])
-                if (english, chinese) not in examples[base]:
-                    examples[base].append((english, chinese))
+    for english, chinese in lesson_sentences():
+        for _, base in lesson_words(english):
+            if base not in lesson_bases:
+                lesson_bases.append(base)
+            examples.setdefault(base, [])
+            if (english, chinese) not in examples[base]:
+                examples[base].append((english, chinese))
     for base in lesson_bases:
         key = base.lower()
         if key in seen:
@@ -397,7 +400,7 @@ def main():
         items = [w for w, _ in vocab[source] if is_word(w)] if source else []
         write_gbk(os.path.join(out, "SETTING", "Level", name + ".dat"), dollar_list(items))
 
-    # Dictionary entries for the words of the sample lessons.
+    # Dictionary entries for the words of the lessons.
     by_word = {w.lower(): (p, m) for w, p, m in lib}
     for base in lesson_bases:
         phonetic, meaning = by_word[base.lower()]
@@ -416,6 +419,16 @@ def main():
                 "in these lists are our own.\n\n" + notices.replace("\n\n", "\n\n") + "\n")
     print("library %d entries, phrases %d, dictionary entries %d"
           % (len(lib), len(phrases), len(lesson_bases)))
+
+
+def lesson_sentences():
+    """(English, Chinese) of every sentence of the sample course, then of the
+    video lessons, in lesson order."""
+    for _, sentences in SAMPLE_LESSONS:
+        yield from sentences
+    for _, _, _, lines in VIDEO_LESSONS:
+        for _, english, chinese in lines:
+            yield english, chinese
 
 
 def is_word(text):

@@ -5,7 +5,9 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include "common/records.h"
 #include "common/rtf.h"
+#include "common/text_file.h"
 #include "platform/media_player.h"
 #include "platform/windowed.h"
 #include "support/services_fixture.h"
@@ -93,6 +95,32 @@ TEST_F(VideoMedia, LessonTimesLieInsideTheirVideos)
             last = end;
         }
         EXPECT_LT(last, kVideos[n + 1].seconds) << n;
+    }
+}
+
+// Every word of the two lessons has its headword in the word library and a dictionary entry, so a
+// subtitle word clicked in either lesson shows its card and its entry.
+TEST_F(VideoMedia, LessonWordsAreInTheWordData)
+{
+    const QString library = ReadTextFile(DataFile(QStringLiteral("SETTING/lib.dll"))).text;
+    ASSERT_FALSE(library.isEmpty());
+    for (int n : {1, 2}) {
+        const QString text = LoadRichTextFile(DataFile(QStringLiteral("Book/") + kCourse + u'/' + QString::number(n) +
+                                                       QStringLiteral(".dat")))
+                                 .text;
+        for (int r = 1; r <= ListRecordCount(text); ++r) {
+            const QString markup = RecordField(ListRecord(text, r), 1);
+            for (int j = 1; j <= TokenCount(markup); ++j) {
+                const QString token = Token(markup, j);
+                if (!IsWordToken(token))
+                    continue;
+                const QString base = TokenField(token, 2);
+                SCOPED_TRACE(QStringLiteral("lesson %1: %2").arg(n).arg(base).toStdString());
+                EXPECT_TRUE(library.contains(u'$' + base + u'[', Qt::CaseInsensitive));
+                EXPECT_TRUE(QFileInfo::exists(DataFile(QStringLiteral("Dic/") + base.left(1).toLower() + u'/' + base +
+                                                       QStringLiteral(".txt"))));
+            }
+        }
     }
 }
 
