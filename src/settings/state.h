@@ -66,8 +66,9 @@ struct SettingsState
     QString TM27;
     // new words highlighted ("True"/"False")
     QString TM28;
-    // "0" video picture shown, "1" closed
-    QString TM29;
+    // "0" video picture shown, "1" closed; a first start without the field shows the picture, as
+    // the video menu's own caption "关闭视频" says
+    QString TM29 = QStringLiteral("0");
     // new-word colour to restore (LastWordColor)
     QString TM30;
     // sentence recall repeats a hovered word unless "0"
