@@ -221,6 +221,7 @@ def main():
     phonetic_chart()
     list_scroller()
     daily_points_icon()
+    panel_bar_icons()
 
 
 def list_scroller():
@@ -240,6 +241,30 @@ def daily_points_icon():
     convert("DayPoints.gif", (16, 16), "none", [fill("white", "#5a6b7d", 1), draw("rectangle 1,2 14,14"),
                                                 fill(BLUE), draw("rectangle 1,2 14,5"),
                                                 fill(GOLD), draw(star_points(8, 10, 4, 2))])
+
+
+def gear(cx, cy, r_out, r_in, teeth=8):
+    """A gear wheel: `teeth` square teeth between the radii r_in and r_out."""
+    pts = []
+    for k in range(teeth):
+        a = 2 * math.pi * k / teeth
+        half = math.pi / teeth
+        for r, da in ((r_in, -half * 0.9), (r_out, -half * 0.45), (r_out, half * 0.45), (r_in, half * 0.9)):
+            pts.append("%.1f,%.1f" % (cx + r * math.cos(a + da), cy + r * math.sin(a + da)))
+    return "polygon " + " ".join(pts)
+
+
+def panel_bar_icons():
+    """The pictures of the study panels: the hint icon at the start of each panel's bottom bar
+    (240 x 240 twips), a small lit bulb; and the settings icon at the right end of the panel's
+    top row (510 x 240 twips), a gear with "设置", a click on which opens the panel's options.
+    Both stand on the white of the panels, which keeps their edges smooth."""
+    convert("Tip.gif", (16, 16), "white", [fill("#ffd54a", "#b88a00", 1), draw("circle 8,6 8,1"),
+                                          fill("#9aa4b0", "#6b7684", 1), draw("rectangle 6,11 10,14"),
+                                          fill("none", "#b88a00", 1), draw("line 7,8 9,8")])
+    convert("Set.gif", (34, 16), "white", [fill("#5b7391"), draw(gear(6.5, 8, 6, 4.3)),
+                                          fill("white"), draw("circle 6.5,8 6.5,6.2"),
+                                          text(CJK_FONT, 10, BLUE_DARK, 13, 2, "设置")])
 
 
 if __name__ == "__main__":

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include "modes/panel_bars.h"
 #include "records/overview_panel.h"
 
 Form1::Form1()
 {
     Design();
     Connect();
+    DesignPanelBars(*this);
 }
 
 Form1::~Form1() = default;

@@ -216,6 +216,9 @@ void Form1::DesignMiniStrip()
     DesignLabel(Label1(76), &strip, 122, 600, QStringLiteral("点击"), platform::vbBlack,
                 platform::FontSpec{QStringLiteral("宋体"), 10.5});
     Label1(76).SetVisible(false);
+    Label1.Load(75);
+    DesignLabel(Label1(75), &strip, 0, 240, QStringLiteral("A"), platform::vbBlack, templ.Font());
+    Label1(75).SetVisible(false);
     Command12.Load(2);
     Command12.Load(3);
     DesignButton(Command12(2), &strip, 2990 - 300 - 15, 0, 300, 240, QStringLiteral("×"));

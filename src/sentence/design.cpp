@@ -17,7 +17,7 @@ void Button(platform::CommandButton& b, platform::Container& panel, const QStrin
 {
     b.SetContainer(&panel);
     b.SetCaption(caption);
-    b.Move(left, 30, 1260, 375);
+    b.Move(left, 30, 1065, 375);
 }
 
 template <class T>
@@ -74,14 +74,14 @@ void Form1::DesignSentenceControls()
 
     Button(SenBackCommand, panel, QStringLiteral("上一句"), 15);
     Button(Command2, panel, QStringLiteral("上一句"), 15);
-    Button(SenNextCommand, panel, QStringLiteral("下一句"), 1290);
-    Button(SenBegainCommand, panel, QStringLiteral("首句"), 1290);
-    Button(SenPlayCommand, panel, QStringLiteral("播放"), 2565);
-    Button(RecordCommand, panel, QStringLiteral("录音"), 3840);
-    Button(RecordStopCommand, panel, QStringLiteral("停止"), 3840);
-    Button(UserVoiceCommand, panel, QStringLiteral("您的读音"), 5115);
-    Button(RepeatCommand, panel, QStringLiteral("对比"), 6390);
-    Button(ABReadCommand, panel, QStringLiteral("A-B"), 7665);
+    Button(SenNextCommand, panel, QStringLiteral("下一句"), 1095);
+    Button(SenBegainCommand, panel, QStringLiteral("首句"), 1095);
+    Button(SenPlayCommand, panel, QStringLiteral("播放"), 2175);
+    Button(RecordCommand, panel, QStringLiteral("录音"), 3255);
+    Button(RecordStopCommand, panel, QStringLiteral("停止"), 3255);
+    Button(UserVoiceCommand, panel, QStringLiteral("您的读音"), 4335);
+    Button(RepeatCommand, panel, QStringLiteral("对比"), 5415);
+    Button(ABReadCommand, panel, QStringLiteral("A-B"), 6495);
     Command2.SetVisible(false);
     SenBegainCommand.SetVisible(false);
     RecordStopCommand.SetVisible(false);

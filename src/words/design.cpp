@@ -235,8 +235,8 @@ void Form1::DesignWordBrowse()
     platform::PictureBox& page = VoiceModePicture;
     const struct { int index; float size; const char* font; double left, top; } texts[] = {
         {kHeadword, 20, "Arial", 600, 450},   {kHeadwordPhonetic, 12, "pron", 600, 1050},
-        {kHeadwordMeaning, 11, "宋体", 600, 1450}, {kUserChosenCaption, 9, "宋体", 600, 150},
-        {kWordBrowseProgress, 9, "宋体", 9000, 150}};
+        {kHeadwordMeaning, 11, "宋体", 600, 1450}, {kCurrentWordCaption, 9, "宋体", 60, 6780},
+        {kUserChosenCaption, 9, "宋体", 930, 6780}, {kWordBrowseProgress, 9, "宋体", 9000, 150}};
     for (const auto& t : texts) {
         LoadOnPanel(Label1, {t.index}, page, true);
         Label1(t.index).SetContainer(&page);
@@ -244,12 +244,13 @@ void Form1::DesignWordBrowse()
         Label1(t.index).Move(t.left, t.top);
         Label1(t.index).SetVisible(true);
     }
+    Label1(kCurrentWordCaption).SetCaption(QStringLiteral("当前单词："));
     Label1(kHeadword).SetFontBold(true);
     Label1(kHeadwordMeaning).SetMousePointer(platform::vbCustom);
     Label1(kUserChosenCaption).SetForeColor(platform::RGB(0, 0, 255));
     Label1(kUserChosenCaption).SetMousePointer(platform::vbCustom);
     LoadOnPanel(IconImage, {kWordBrowseBarIcon, kReadWordIcon}, page, true);
-    Icon(IconImage(kWordBrowseBarIcon), page, "Point.gif", 1500, 150);
+    Icon(IconImage(kWordBrowseBarIcon), page, "Point.gif", 1710, 6750);
     Icon(IconImage(kReadWordIcon), page, "Read_0.gif", 3000, 600);
     for (int k : {kWordBrowseBarIcon, kReadWordIcon})
         IconImage(k).SetMousePointer(platform::vbCustom);
