@@ -111,4 +111,5 @@ void Editing::ShowBatchRow()
 void Editing::CloseTimingEditor()
 {
     w.Picture7(kTimingEditor).SetVisible(false);
+    w.records.SetNumForm();
 }

@@ -70,4 +70,5 @@ void Exercises::OrderPool_MouseMove()
 void Exercises::CloseExamPanel()
 {
     w.Picture7(kExamCentre).SetVisible(false);
+    w.records.SetNumForm();
 }

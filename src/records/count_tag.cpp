@@ -20,6 +20,13 @@ struct TagPlace
     bool shown = false;
 };
 
+// The tag is a window of its own, above every panel of the main window: while the exam centre or
+// the timing editor is open over the text it stays hidden, as opening them hid it.
+bool FloatingPanelOpen(Form1& w)
+{
+    return w.Picture7(kExamCentre).Visible() || w.Picture7(kTimingEditor).Visible();
+}
+
 // The tag shows only while it lies wholly inside its page's visible frame, from top to bottom.
 bool InsideViewport(double top, double height, double viewportTop, const platform::PictureBox& viewport)
 {
@@ -114,7 +121,7 @@ void Records::SetNumForm()
     const TagPlace place = PlaceOfTag(w, tag.Height());
     if (place.placed)
         tag.Move(place.left, place.top);
-    tag.SetVisible(place.shown);
+    tag.SetVisible(place.shown && !FloatingPanelOpen(w));
     w.modes.SetFoc();
 }
 

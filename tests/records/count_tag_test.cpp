@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -163,5 +165,31 @@ TEST_F(CountTagTest, TheRecallPageTagFollowsTheSentenceBoxInsideTheVisiblePage)
         EXPECT_EQ(tag().Left(), w().Left() + w().AllWordModePicture.Left() + D.Left() + D.Width() + 60);
         EXPECT_EQ(tag().Top(), viewTop + pageTop + D.Top() + 30);
         EXPECT_EQ(tag().Visible(), shown) << pageTop;
+    }
+}
+
+// The tag is a window of its own and would stand over the exam centre and the timing editor:
+// while either is open it stays hidden, also when another sentence is shown, and closing the
+// panel brings it back.
+TEST_F(CountTagTest, TheTagStaysHiddenWhileAFloatingPanelIsOpen)
+{
+    const struct {
+        const char* panel;
+        std::function<void()> open, close;
+    } panels[] = {{"exam centre", [this] { menus().LessonFace(3).Click(); },
+                   [this] { w().Command12(kExamCentreClose).Click(); }},
+                  {"timing editor", [this] { menus().HelpTool(1).Click(); },
+                   [this] { w().Command12(kTimingCloseButton).Click(); }}};
+    for (const auto& p : panels) {
+        Place(SentenceStudyMode);
+        ASSERT_TRUE(tag().Visible()) << p.panel;
+        p.open();
+        EXPECT_FALSE(tag().Visible()) << p.panel;
+        w().SenNextCommand.Click();
+        EXPECT_EQ(w().f, 2) << p.panel;
+        EXPECT_FALSE(tag().Visible()) << p.panel << " after the next sentence";
+        p.close();
+        EXPECT_TRUE(tag().Visible()) << p.panel << " closed";
+        w().SenBackCommand.Click();
     }
 }
