@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/floating_panels.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -94,6 +96,32 @@ void DesignSpellingBox(Form1& f)
     f.Label1(kSpellingMessage).Move(75, 75);
     LoadOnPanel(f.Label1, {kWordBrowseFontLabel}, f, false);
     Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
+}
+
+// The exam-level tag of each word screen, beside its star picture, and the tips that a pointer on
+// the tag or on the study badge shows under it; the screens size and place them.
+void DesignWordScreenTags(Form1& f)
+{
+    const struct { platform::PictureBox& page; int box, tag, levelTip, levelText, newWordTip, newWordText; } screens[] = {
+        {f.VoiceModePicture, kBrowseLevelTagBox, kBrowseLevelTag, kBrowseLevelTip, kBrowseLevelTipText,
+         kBrowseNewWordTip, kBrowseNewWordTipText},
+        {f.CurrentWordModePicture, kFillInLevelTagBox, kFillInLevelTag, kFillInLevelTip, kFillInLevelTipText,
+         kFillInNewWordTip, kFillInNewWordTipText}};
+    for (const auto& s : screens) {
+        LoadOnPanel(f.Picture7, {s.box}, s.page, false);
+        f.Picture7(s.box).SetBorderStyle(0);
+        f.Picture7(s.box).SetBackColor(platform::vbWhite);
+        f.Picture7(s.box).Move(0, 0, 600, 270);
+        LoadOnPanel(f.Label1, {s.tag}, f.Picture7(s.box), true);
+        Look(f.Label1(s.tag), kListFont, 9, platform::RGB(0, 0, 255));
+        f.Label1(s.tag).Move(0, 30);
+        f.Label1(s.tag).SetMousePointer(platform::vbCustom);
+        for (const auto& [tip, text] : {std::pair{s.levelTip, s.levelText}, std::pair{s.newWordTip, s.newWordText}}) {
+            platform::PictureBox& panel = FloatingPanel(f, tip, 1200, 300);
+            panel.SetContainer(&s.page);
+            PanelLabel(f, text, panel, QString(), 60, 45);
+        }
+    }
 }
 
 // The level tags a row click shows beside the row: the star tag, the exam tag and the count box.
@@ -196,6 +224,7 @@ void Form1::DesignWordList()
     Label1(kWordListReset).Move(90, 15);
     LoadOnPanel(ModeShape, {kWordListRowMarker}, list, false);
     DesignListTags(*this);
+    DesignWordScreenTags(*this);
     DesignWordSentencePanel(*this);
 
     Look(WordEnglishLabel(0), kWordFont, 11);

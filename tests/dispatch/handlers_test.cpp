@@ -43,11 +43,11 @@ TEST_F(WindowTest, RatingStarsExplainTheirThresholds)
 
 TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 {
-    for (int k : {kBrowseLevelTagBox, kFillInLevelTagBox, kBrowseLevelTip, kFillInLevelTip, kBrowseFrequencyTip,
-                  kFillInFrequencyTip, kFillInNewWordTip, kBrowseNewWordTip})
+    for (int k : {kBrowseFrequencyTip, kFillInFrequencyTip})
         w().Picture7.Load(k);
-    for (int k : {kBrowseLevelTag, kFillInLevelTag, kBrowseLevelTipText, kFillInLevelTipText})
-        w().Label1.Load(k);
+    for (int k : {kBrowseLevelTagBox, kFillInLevelTagBox, kBrowseLevelTip, kFillInLevelTip, kFillInNewWordTip,
+                  kBrowseNewWordTip})
+        ASSERT_TRUE(w().Picture7.Exists(k)) << k;
     const struct { const char* tag; const char* tip; } cases[] = {{"(初中)", "初中词汇"}, {"(GRE)", "GR词汇"}};
     for (const auto& c : cases) {
         w().Label1(kBrowseLevelTag).SetCaption(QString::fromUtf8(c.tag));
