@@ -4,10 +4,17 @@
 
 namespace platform {
 
+void Control::Fit() const
+{
+    fitPending_ = false;
+    const_cast<Control*>(this)->FitToCaption();
+}
+
 void Control::Move(double left, double top, double width, double height)
 {
     if (inert_)
         return;
+    Settle();
     if (width < 0 || height < 0)
         return;                  // the old system refused a negative size
     if (left == left_ && top == top_ && width == width_ && height == height_)
@@ -16,6 +23,15 @@ void Control::Move(double left, double top, double width, double height)
     top_ = top;
     width_ = width;
     height_ = height;
+    Changed(true);
+}
+
+void Control::KeepSizeMove(double left, double top)
+{
+    if (inert_ || (left == left_ && top == top_))
+        return;
+    left_ = left;
+    top_ = top;
     Changed(true);
 }
 
@@ -40,8 +56,7 @@ void Control::SetCaption(const QString& s)
     if (inert_ || s == caption_)
         return;
     caption_ = s;
-    if (autoSize_)
-        FitToCaption();
+    AskFit();
     Changed(false);
     if (Change)
         Change();
@@ -75,6 +90,7 @@ void Control::SetBorderStyle(int s)
 {
     if (inert_ || s == borderStyle_)
         return;
+    Settle();       // a label's measured size counts its border as it was
     borderStyle_ = s;
     Changed(false);
 }
@@ -84,8 +100,7 @@ void Control::SetFont(const FontSpec& f)
     if (inert_ || f == *font_)
         return;
     font_ = &SharedFont(f);
-    if (autoSize_)
-        FitToCaption();
+    AskFit();
     Changed(false);
 }
 
@@ -130,9 +145,9 @@ void Control::SetAutoSize(bool a)
 {
     if (inert_ || a == autoSize_)
         return;
+    Settle();       // turned off, the size stays what the last fit made it
     autoSize_ = a;
-    if (a)
-        FitToCaption();
+    AskFit();
     Changed(false);
 }
 
@@ -141,8 +156,7 @@ void Control::SetWordWrap(bool w)
     if (inert_ || w == wordWrap_)
         return;
     wordWrap_ = w;
-    if (autoSize_)
-        FitToCaption();
+    AskFit();
     Changed(false);
 }
 
@@ -172,6 +186,8 @@ void Control::SetToolTipText(const QString& t)
 
 void Control::CopyDesignFrom(const Control& t)
 {
+    t.Settle();
+    fitPending_ = false;     // the copy takes the template's size as it is
     left_ = t.left_;
     top_ = t.top_;
     width_ = t.width_;

@@ -28,17 +28,18 @@ public:
     Control& operator=(const Control&) = delete;
 
     // Geometry in twips of the container's coordinates; a value reads back exactly as it was set.
+    // An auto-sized control's size is its caption's at its font as soon as it is read.
     double Left() const { return left_; }
     double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void SetLeft(double v) { Move(v, top_, width_, height_); }
-    void SetTop(double v) { Move(left_, v, width_, height_); }
-    void SetWidth(double v) { Move(left_, top_, v, height_); }
-    void SetHeight(double v) { Move(left_, top_, width_, v); }
-    void Move(double left) { Move(left, top_, width_, height_); }
-    void Move(double left, double top) { Move(left, top, width_, height_); }
-    void Move(double left, double top, double width) { Move(left, top, width, height_); }
+    double Width() const { Settle(); return width_; }
+    double Height() const { Settle(); return height_; }
+    void SetLeft(double v) { KeepSizeMove(v, top_); }
+    void SetTop(double v) { KeepSizeMove(left_, v); }
+    void SetWidth(double v) { Move(left_, top_, v, Height()); }
+    void SetHeight(double v) { Move(left_, top_, Width(), v); }
+    void Move(double left) { KeepSizeMove(left, top_); }
+    void Move(double left, double top) { KeepSizeMove(left, top); }
+    void Move(double left, double top, double width) { Move(left, top, width, Height()); }
     void Move(double left, double top, double width, double height);
 
     bool Visible() const { return visible_; }
@@ -105,6 +106,13 @@ protected:
     virtual void Changed(bool geometry) = 0;
     // Auto-size: the size the caption needs at the current font, twips.
     virtual void FitToCaption() {}
+    // An auto-sized control is measured when its size is first needed (read, moved, painted),
+    // not at each caption or font change: measuring a caption loads its font's glyphs, and most
+    // captions of hidden panels, or captions set again before they are read, are never needed.
+    // A fit that is pending is exactly the fit the last change asked for: anything else that
+    // the measurement depends on settles it before it changes.
+    void AskFit() { if (autoSize_) fitPending_ = true; }
+    void Settle() const { if (fitPending_) Fit(); }
 
     Container* container_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 1215, height_ = 255;
@@ -117,6 +125,12 @@ protected:
     bool visible_ = true, enabled_ = true;
     bool autoSize_ = false, wordWrap_ = false;
     bool inert_ = false;
+
+private:
+    // A move that keeps the size as it is, measured or not.
+    void KeepSizeMove(double left, double top);
+    void Fit() const;
+    mutable bool fitPending_ = false;
 };
 
 // The cursor the old pointer code stands for.

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 
 #include "platform/keyboard.h"
@@ -312,9 +313,57 @@ void Frame::CopyDesignFrom(const Control& t)
     PictureBox::CopyDesignFrom(t);
 }
 
+namespace {
+// A push button that, lying over a mark its window's face picture draws (the tool windows' close
+// cross), paints no face of its own: only a light shade while the pointer is over it, a dark one
+// while it is pressed. Painting it here, not through a style sheet, keeps a button that starts
+// without caption (every new one) from building and dropping a style sheet of its own.
+class FaceButton : public QPushButton
+{
+public:
+    void SetOverFace(bool on)
+    {
+        if (on == overFace_)
+            return;
+        overFace_ = on;
+        setFlat(on);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!overFace_) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        if (isDown())
+            p.fillRect(rect(), QColor(0, 0, 0, 48));
+        else if (underMouse())
+            p.fillRect(rect(), QColor(255, 255, 255, 64));
+    }
+    void enterEvent(QEnterEvent* e) override
+    {
+        QPushButton::enterEvent(e);
+        if (overFace_)
+            update();
+    }
+    void leaveEvent(QEvent* e) override
+    {
+        QPushButton::leaveEvent(e);
+        if (overFace_)
+            update();
+    }
+
+private:
+    bool overFace_ = false;
+};
+}  // namespace
+
 CommandButton::CommandButton()
 {
-    auto* b = new QPushButton;
+    auto* b = new FaceButton;
     b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (Click)
@@ -343,23 +392,18 @@ void CommandButton::CopyDesignFrom(const Control& t)
 void CommandButton::ApplyLook()
 {
     Windowed::ApplyLook();
-    auto* b = qobject_cast<QPushButton*>(widget_.data());
+    auto* b = static_cast<FaceButton*>(widget_.data());
     if (!b)
         return;
     if (b->text() != caption_)
         b->setText(caption_);
-    b->setIcon(picturePath_.isEmpty() ? QIcon() : QIcon(picturePath_));
-    // A button with neither caption nor picture lies over a mark its window's face picture
-    // draws (the tool windows' close cross): it paints no face of its own, only a light shade
-    // while the pointer is over it or it is pressed.
-    const bool overFace = caption_.isEmpty() && picturePath_.isEmpty();
-    if (b->isFlat() != overFace) {
-        b->setFlat(overFace);
-        b->setStyleSheet(overFace ? QStringLiteral("QPushButton { background: transparent; border: none; }"
-                                                   "QPushButton:hover { background: rgba(255, 255, 255, 64); }"
-                                                   "QPushButton:pressed { background: rgba(0, 0, 0, 48); }")
-                                  : QString());
+    // An icon made from a file reads the whole picture: it is made again only for a new file.
+    if (iconPath_ != picturePath_) {
+        iconPath_ = picturePath_;
+        b->setIcon(picturePath_.isEmpty() ? QIcon() : QIcon(picturePath_));
     }
+    // A button with neither caption nor picture lies over a mark its window's face picture draws.
+    b->SetOverFace(caption_.isEmpty() && picturePath_.isEmpty());
 }
 
 }  // namespace platform

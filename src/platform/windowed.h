@@ -106,6 +106,7 @@ protected:
 
 private:
     QString picturePath_;
+    QString iconPath_;      // the picture the button's icon was made from
 };
 
 // Dispatches a control's mouse, key and focus events from its widget.

@@ -45,7 +45,7 @@ void Windowless::ZOrder(int position)
 QRect Windowless::PixelRect() const
 {
     const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
-    return QRect(l, t, Screen::ToPixelsX(left_ + width_) - l, Screen::ToPixelsY(top_ + height_) - t);
+    return QRect(l, t, Screen::ToPixelsX(left_ + Width()) - l, Screen::ToPixelsY(top_ + Height()) - t);
 }
 
 void Windowless::Changed(bool geometry)

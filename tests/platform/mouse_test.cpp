@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,27 @@ TEST_F(MouseTest, ZOrderPicksTheTopmostWindowlessAndWindowedStayAbove)
     EXPECT_EQ(box.Widget()->childAt(110, 105), button.Widget());
 }
 
+// A button with neither caption nor picture lies over a mark its window's face draws: it shows
+// its container's face untouched until the pointer is over it, then a light shade; a caption
+// gives it its own face again.
+TEST_F(MouseTest, AButtonWithoutCaptionOrPictureShowsItsContainersFace)
+{
+    box.SetBackColor(RGB(200, 40, 40));
+    CommandButton button;
+    button.SetContainer(&box);
+    button.Move(1500, 300, 600, 300);    // pixels 100,20 to 140,40
+    button.SetVisible(true);
+    const auto pixel = [&] { return box.Widget()->grab().toImage().pixelColor(120, 30); };
+    EXPECT_EQ(pixel(), QColor(200, 40, 40));
+    QEnterEvent enter(QPointF(20, 10), QPointF(20, 10), QPointF(20, 10));
+    QApplication::sendEvent(button.Widget(), &enter);
+    button.Widget()->setAttribute(Qt::WA_UnderMouse, true);
+    EXPECT_NE(pixel(), QColor(200, 40, 40));
+    button.Widget()->setAttribute(Qt::WA_UnderMouse, false);
+    button.SetCaption(QStringLiteral("确定"));
+    EXPECT_NE(pixel(), QColor(200, 40, 40));
+}
+
 TEST(LabelAutoSize, WidthFollowsTheCaptionAtOnce)
 {
     Screen::SetTestDpi(96);
@@ -136,6 +159,40 @@ TEST(LabelAutoSize, WidthFollowsTheCaptionAtOnce)
     const double narrow = l.Width();
     l.SetFontSize(24);
     EXPECT_GE(l.Width(), narrow);
+    Screen::ClearTestOverrides();
+}
+
+// The size of an auto-sized label is the fit of the caption, font and border it had when the fit
+// was asked for, whatever changes after that: turning auto-size off keeps it, a border set later
+// does not count, a move keeps the measured size, a copy takes the template's measured size.
+TEST(LabelAutoSize, KeepsTheSizeOfTheLastFitAskedFor)
+{
+    Screen::SetTestDpi(96);
+    const FontSpec font{QStringLiteral("Arial"), 12};
+    const QFontMetricsF fm(font.ToQFont());
+    const auto widthOf = [&](const char* text) { return std::ceil(fm.horizontalAdvance(QString::fromUtf8(text))) * 15; };
+    struct Step { const char* what; std::function<void(Label&)> then; double width; };
+    const Step cases[] = {
+        {"auto-size off, then a longer caption",
+         [](Label& l) { l.SetAutoSize(false); l.SetCaption(QStringLiteral("Good morning, everyone")); }, widthOf("Good")},
+        {"a border set after the caption", [](Label& l) { l.SetBorderStyle(1); }, widthOf("Good")},
+        {"moved", [](Label& l) { l.Move(300, 450); }, widthOf("Good")},
+        {"a second caption", [](Label& l) { l.SetCaption(QStringLiteral("Goodbye")); }, widthOf("Goodbye")},
+        {"a font after the caption", [](Label& l) { l.SetFontSize(24); }, -1}};
+    for (const Step& c : cases) {
+        Label l;
+        l.SetFont(font);
+        l.SetAutoSize(true);
+        l.SetCaption(QStringLiteral("Good"));
+        c.then(l);
+        if (c.width >= 0)
+            EXPECT_DOUBLE_EQ(l.Width(), c.width) << c.what;
+        else
+            EXPECT_GT(l.Width(), widthOf("Good")) << c.what;
+        Label copy;
+        copy.CopyDesignFrom(l);
+        EXPECT_DOUBLE_EQ(copy.Width(), l.Width()) << c.what;
+    }
     Screen::ClearTestOverrides();
 }
 
