@@ -83,6 +83,7 @@ private:
     void LayModePanelFrames();
     void LayPanelBottomBars();
     void LayNoteBoxAndStatus();
+    double ChineseToggleLeftOfProgress();
     void LayVideoAreaAndSentenceLines();
     void WrapSentenceLine(double lineHeight, bool english);
     void LayChineseCopies();

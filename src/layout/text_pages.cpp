@@ -1,5 +1,7 @@
 #include "layout/layout.h"
 
+#include <algorithm>
+
 #include "app/form1.h"
 
 // The sentence page and the full text share one viewport size, one page width, the same scroll
@@ -132,7 +134,15 @@ void Layout::LayNoteBoxAndStatus()
     w.Label1(kVersionLabel).SetTop(H - 290 * r);
     w.mailLabel.SetTop(w.Label1(kVersionLabel).Top());
     w.SenChineseCheckImage.SetTop(w.IconImage(kSentenceBarIcon).Top() + 15 * r);
-    w.SenChineseCheckImage.SetLeft(sen.Width() - 1200 * r);
+    w.SenChineseCheckImage.SetLeft(std::min(sen.Width() - 1200 * r, ChineseToggleLeftOfProgress()));
     w.SenShowChineseLabel.SetTop(w.SenChineseCheckImage.Top());
     w.SenShowChineseLabel.SetLeft(w.SenChineseCheckImage.Left() + 310 * r);
+}
+
+// The Chinese toggle stands 1200r inside the sentence panel's right edge, unless its caption would
+// run into the progress label at the bar's right end: then it ends 90r before that label.
+double Layout::ChineseToggleLeftOfProgress()
+{
+    const double r = w.DpiRatio;
+    return w.Label1(kSentenceProgress).Left() - 90 * r - w.SenShowChineseLabel.Width() - 310 * r;
 }

@@ -72,6 +72,19 @@ void Form1::DesignSentenceControls()
     SenNoteCheckImage.SetContainer(&panel);
     SenNoteCheckImage.Move(390, 1800);
 
+    // The Chinese toggle on the bottom bar; the relayout brings it in from the left of the panel.
+    SenChineseCheckImage.SetContainer(&panel);
+    SenChineseCheckImage.SetStretch(true);
+    SenChineseCheckImage.SetMousePointer(platform::vbCustom);
+    SenChineseCheckImage.Move(-870, 6720, 195, 195);
+    SenChineseCheckImage.SetVisible(true);
+    SenShowChineseLabel.SetContainer(&panel);
+    LabelLook(SenShowChineseLabel, QStringLiteral("宋体"), 9);
+    SenShowChineseLabel.SetCaption(QStringLiteral("中文"));
+    SenShowChineseLabel.SetMousePointer(platform::vbCustom);
+    SenShowChineseLabel.Move(-875, 6735);
+    SenShowChineseLabel.SetVisible(true);
+
     Button(SenBackCommand, panel, QStringLiteral("上一句"), 15);
     Button(Command2, panel, QStringLiteral("上一句"), 15);
     Button(SenNextCommand, panel, QStringLiteral("下一句"), 1095);

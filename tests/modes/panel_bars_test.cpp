@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include "menus/menu_holder.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
+#include "support/lesson_fixture.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -178,6 +181,31 @@ TEST_P(PanelBars, VideoSettingsIconOpensTheVideoMenu)
     EXPECT_EQ(platform::Menu::LastPopup(), &app().Form2().VideoModeSet);
 }
 
+// The sentence panel's Chinese toggle stands on its bar 1200r left of the panel's right edge, its
+// caption 310r right of the box, unless the caption would run into the progress label: then it
+// ends 90r before that label. A click on either switches the Chinese line.
+TEST_P(PanelBars, SentencePanelChineseToggleStandsOnItsBar)
+{
+    Form1& f = w();
+    Enter(SentenceStudyMode);
+    const platform::Image& box = f.SenChineseCheckImage;
+    const platform::Label& caption = f.SenShowChineseLabel;
+    ExpectOnScreen(box, f.SenModePicture, "check box");
+    ExpectOnScreen(caption, f.SenModePicture, "caption");
+    const platform::Label& progress = f.Label1(kSentenceProgress);
+    EXPECT_DOUBLE_EQ(box.Left(), std::min(f.SenModePicture.Width() - 1200 * r(),
+                                          progress.Left() - 90 * r() - caption.Width() - 310 * r()));
+    EXPECT_LE(caption.Left() + caption.Width(), progress.Left() - 90 * r() + 0.001);
+    EXPECT_DOUBLE_EQ(box.Top(), f.IconImage(kSentenceBarIcon).Top() + 15 * r());
+    EXPECT_DOUBLE_EQ(caption.Left(), box.Left() + 310 * r());
+    EXPECT_EQ(caption.Caption(), QStringLiteral("中文"));
+    const int before = f.SenChineseCheck;
+    ClickOn(caption, f.SenModePicture);
+    EXPECT_NE(f.SenChineseCheck, before);
+    ClickOn(box, f.SenModePicture);
+    EXPECT_EQ(f.SenChineseCheck, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PanelBars,
                          testing::Values(Size{980, 680, 96}, Size{980, 680, 120}, Size{980, 680, 144},
                                          Size{1280, 800, 96}, Size{1920, 1040, 96}, Size{2400, 1400, 144}));
@@ -191,4 +219,28 @@ TEST_F(WindowTest, SentencePanelButtonsLeaveItsSettingsIconFreeInTheSmallestWind
     ClickWindow(at.x(), at.y());
     ASSERT_TRUE(w().SenModePicture.Visible());
     ExpectOnScreen(w().Image10(kSentenceSettingsIcon), w().SenModePicture, "settings icon");
+}
+
+class ChineseToggleTest : public LessonTest
+{
+};
+
+// With a lesson open the progress label fills the bar's right end, and the Chinese toggle's
+// caption stays clear of it at every window width, for short and long lessons.
+TEST_F(ChineseToggleTest, CaptionStaysClearOfTheProgressLabel)
+{
+    for (int sentences : {12, 120}) {
+        WriteLesson(1, Numbered(sentences));
+        Open(1, sentences);
+        w().modes.TabImage_Click(SentenceStudyMode);
+        for (double width : {12150.0, 14700.0, 28800.0}) {
+            w().Move(0, 0, width, 10200);
+            w().layout.WinMax();
+            const platform::Label& progress = w().Label1(kSentenceProgress);
+            const platform::Label& caption = w().SenShowChineseLabel;
+            ASSERT_FALSE(progress.Caption().isEmpty());
+            EXPECT_LE(caption.Left() + caption.Width(), progress.Left()) << sentences << " sentences, width " << width;
+            EXPECT_GE(w().SenChineseCheckImage.Left(), 0);
+        }
+    }
 }
