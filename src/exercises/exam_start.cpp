@@ -86,9 +86,6 @@ void Exercises::LeaveExam()
     w.ModeIndex = FullTextMode;
     w.modes.ModeSelect();
     MoveTabMarkerTo(FullTextMode, 15 * w.DpiRatio);
-    w.Label1(kExamMenuState).SetCaption(w.TM56);
-    if (w.Label1(kExamMenuState).Caption() == QStringLiteral("0"))
-        w.Label1(kExamMenuState).SetCaption(ExamMenuState());
     MenuReturn();
 }
 

@@ -43,10 +43,11 @@ void Exercises::ExamStepHandOver(int step, const QString& score)
 // The mode of a step opened and set up for the exam.
 void Exercises::EnterExamStep(int step)
 {
-    Form2& menus = app().Form2();
     const int modes[] = {WordBrowseMode, WordFillInMode, SentenceRecallMode, OrderingMode};
-    w.ModeIndex = step <= 4 ? modes[step - 1]
-                            : (menus.LookWriteModeSet(0).Checked ? WordDictationMode : ReverseDictationMode);
+    // The dictation step follows the chosen sub-mode, which "单词顺序听写" ticks while a dictation
+    // screen is open; after a restart in an earlier step only the stored WriteMode holds it.
+    const bool wordDictation = w.WriteMode == QStringLiteral("2");
+    w.ModeIndex = step <= 4 ? modes[step - 1] : (wordDictation ? WordDictationMode : ReverseDictationMode);
     // A dictation screen opens on the sub-mode last chosen; free spelling has no score to end the
     // exam with, so the last step takes reverse dictation as its sub-mode.
     if (w.ModeIndex == ReverseDictationMode)
@@ -84,14 +85,23 @@ void Exercises::SetExamLockedItems(bool enabled)
         item->Enabled = enabled;
 }
 
+// The lock also takes back the options kept at the exam's start: after a restart only TM56 holds
+// them, and the next settings write copies the label into TM56.
 void Exercises::MenuTest()
 {
     SetExamLockedItems(false);
+    if (!w.TM56.isEmpty())
+        w.Label1(kExamMenuState).SetCaption(w.TM56);
 }
 
-// The exam is over: the options come back as kept at its start (Label1(kExamMenuState)).
+// The exam is over: the options come back as kept at its start (TM56), or as they are when none
+// were kept.
 void Exercises::MenuReturn()
 {
+    w.Label1(kExamMenuState).SetCaption(w.TM56);
+    const QString kept = w.Label1(kExamMenuState).Caption();
+    if (kept.isEmpty() || kept == QStringLiteral("0"))
+        w.Label1(kExamMenuState).SetCaption(ExamMenuState());
     SetExamLockedItems(true);
     RestoreExamOptions(w.Label1(kExamMenuState).Caption());
 }

@@ -60,7 +60,8 @@ public:
     void Command7_MouseUp(int Index, int Button);
     void CurrentWordSenLabel_MouseUp(int Index);
     void CurrentWordModePicture_MouseUp();
-    // The exam lock: disables the menu items that would leave the exam's settings.
+    // The exam lock: disables the menu items that would leave the exam's settings; the options
+    // kept at the exam's start come back from TM56 into Label1(kExamMenuState).
     void MenuTest();
 
     // Word fill-in: writes the current word into the answer box, or takes the next word from
@@ -110,7 +111,8 @@ public:
     void WriteReturn();
     void OrderToReturn();
     void ClearToOrder();
-    // Ends the exam lock: the menus come back and the four options of Label1(kExamMenuState) are restored.
+    // Ends the exam lock: the menus come back and the four options kept at the exam's start (TM56,
+    // copied into Label1(kExamMenuState)) are restored.
     void MenuReturn();
     // The exam score TestNum joins the lesson's exam history.
     void SaveTestLesson();

@@ -9,25 +9,13 @@
 #include "common/dates.h"
 #include "common/paths.h"
 #include "common/rtf.h"
+#include "support/catalogue_lists.h"
 
 namespace {
 QString FixturesRoot()
 {
     const QByteArray env = qgetenv("YV_FIXTURES");
     return QString::fromLocal8Bit(env);
-}
-
-QString TitleList(int count, const QString& before, const QString& after)
-{
-    QString text = QStringLiteral("^");
-    for (int i = 1; i <= count; ++i)
-        text += before + QString::number(i) + after + u'^';
-    return text;
-}
-
-void WriteTitleList(const QString& course, const QString& text)
-{
-    SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + course + QStringLiteral(".dat")), text);
 }
 
 QString SettingsPath()
@@ -46,14 +34,7 @@ void StartUpTest::SetUp()
     QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/Results"));
     for (const char* n : {"1", "2", "3"})
         QFile::copy(FixturesRoot() + QStringLiteral("/media/tone3s.mp3"), sound + QLatin1String(n) + QStringLiteral(".mp3"));
-    for (const CatalogueEntry& e : BuiltInCatalogue()) {
-        if (e.kind == CatalogueEntry::Course)
-            WriteTitleList(e.text, TitleList(3, QStringLiteral("第"), QStringLiteral("课")));
-        else if (e.kind == CatalogueEntry::Notebook)
-            WriteTitleList(e.text, TitleList(20, QStringLiteral("第"), QStringLiteral("笔记本")));
-        else if (e.kind == CatalogueEntry::SelfBuilt)
-            WriteTitleList(DefaultSelfBuiltName(e.selfBuilt), TitleList(3, QStringLiteral("第"), QStringLiteral("课")));
-    }
+    WriteCatalogueTitleLists(3, 3);
 }
 
 void StartUpTest::TearDown()

@@ -8,6 +8,7 @@
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
+#include "support/catalogue_lists.h"
 
 void CatalogTest::SetUp()
 {
@@ -42,21 +43,7 @@ void CatalogTest::WriteTitleList(const QString& course, const QString& text)
 
 void CatalogTest::WriteAllTitleLists(int lessonsEach)
 {
-    auto numbered = [](int n, const QString& before, const QString& after) {
-        QStringList t;
-        for (int i = 1; i <= n; ++i)
-            t << before + QString::number(i) + after;
-        return t;
-    };
-    for (const CatalogueEntry& e : BuiltInCatalogue()) {
-        if (e.kind == CatalogueEntry::Course)
-            WriteTitleList(e.text, TitleListText(numbered(lessonsEach, QStringLiteral("第"), QStringLiteral("课"))));
-        else if (e.kind == CatalogueEntry::Notebook)
-            WriteTitleList(e.text, TitleListText(numbered(20, QStringLiteral("第"), QStringLiteral("笔记本"))));
-        else if (e.kind == CatalogueEntry::SelfBuilt)
-            WriteTitleList(DefaultSelfBuiltName(e.selfBuilt),
-                           TitleListText(numbered(100, QStringLiteral("第"), QStringLiteral("课"))));
-    }
+    WriteCatalogueTitleLists(lessonsEach, 100);
 }
 
 bool CatalogTest::BuildTree()

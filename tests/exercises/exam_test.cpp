@@ -1,5 +1,12 @@
+#include <QDir>
+#include <QFile>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
+#include "common/rtf.h"
+#include "layout/layout.h"
+#include "support/catalogue_lists.h"
 #include "common/records.h"
 #include "lesson/formats.h"
 #include "exercise_fixture.h"
@@ -16,16 +23,26 @@ protected:
     void SetUp() override
     {
         ExerciseTest::SetUp();
-        w().TM27 = QStringLiteral("1");
-        w().ViewIndex = QStringLiteral("2");
-        w().TM48 = QStringLiteral("0");
-        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$");
-        OpenInMode({Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}, FullTextMode);
+        ChooseOptions();
+        OpenExamLesson();
         app().Form2().LookWriteModeSet(DictationItem()).Click();
         w().modes.TabImage_Click(FullTextMode);
         w().Command12(kExamStartButton).Click();
         ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
     }
+    // The exam's lesson: one sentence with one new word, open in the full text.
+    static inline const QString kLibrary = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$");
+    static QStringList ExamLesson() { return {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}; }
+    virtual void OpenExamLesson() { OpenInMode(ExamLesson(), FullTextMode); }
+    // The options the exam overrides, as the learner left them before it, and the word library.
+    void ChooseOptions()
+    {
+        w().TM27 = QStringLiteral("1");
+        w().ViewIndex = QStringLiteral("2");
+        w().TM48 = QStringLiteral("0");
+        w().WordData = kLibrary;
+    }
+    virtual QString Course() const { return QStringLiteral("课程甲"); }
     // The dictation sub-mode ticked before the exam: 0 word dictation, 2 reverse dictation.
     virtual int DictationItem() const { return 0; }
     QString LastMessage()
@@ -53,16 +70,27 @@ protected:
                     break;
                 }
     }
-    // The four steps before dictation, each passed in full.
-    void PassFirstFourSteps()
+    void PassDictation()
     {
-        PassMeaningChoice();
-        PassFillIn();
-        PassListening();
-        PassOrdering();
+        for (QChar c : QStringLiteral("go home "))
+            TypeChar(w().WriteWordText.Widget(), c);
     }
+    // Steps first to last (1 to 5), each passed in full.
+    void PassSteps(int first, int last)
+    {
+        void (ExamTest::*const steps[])() = {&ExamTest::PassMeaningChoice, &ExamTest::PassFillIn,
+                                             &ExamTest::PassListening, &ExamTest::PassOrdering,
+                                             &ExamTest::PassDictation};
+        for (int step = first; step <= last; ++step)
+            (this->*steps[step - 1])();
+    }
+    void PassFirstFourSteps() { PassSteps(1, 4); }
     // The lesson's record in the saved study list.
-    QString StoredRecord() { return TitledRecord(StudyList(), QStringLiteral("第一课")); }
+    QString StoredRecord()
+    {
+        return TitledRecord(ProgramText(QStringLiteral("SETTING/studylist/") + Course() + QStringLiteral(".dat")),
+                            QStringLiteral("第一课"));
+    }
 };
 
 TEST_F(ExamTest, StepsHandOverWithTheirWeightedScores)
@@ -128,8 +156,7 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     ASSERT_EQ(w().ModeIndex, WordDictationMode);
     EXPECT_EQ(w().WriteTestMode, 1);
     EXPECT_DOUBLE_EQ(w().TestNum, 70);
-    for (QChar c : QStringLiteral("go home "))
-        TypeChar(w().WriteWordText.Widget(), c);
+    PassDictation();
     EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
@@ -160,3 +187,78 @@ TEST_P(DictationStepTest, TheLastStepIsAScoredDictation)
 }
 
 INSTANTIATE_TEST_SUITE_P(DictationItems, DictationStepTest, testing::Values(0, 1, 2));
+
+// The program left by its exit button in the middle of the exam and started again: it opens in the
+// mode of the step that was running, with the banner, the tab overlay, the lock and the running
+// mark; finishing the steps ends the exam as usual, storing its mark and giving back the options
+// kept at its start. The lesson is lesson 1 of the default course, which start-up reopens from
+// the saved course tree node.
+class ExamRestartTest : public ExamTest, public testing::WithParamInterface<int>
+{
+protected:
+    QString Course() const override { return DefaultCourse(); }
+    void OpenExamLesson() override
+    {
+        WriteLesson(1, ExamLesson(), Course());
+        WriteCatalogueTitleLists(3, 3);
+        WriteProgramFile(QStringLiteral("SETTING/booklist/") + Course() + QStringLiteral(".dat"),
+                         PlainTextToRtf(QStringLiteral("^第一课^第二课^第三课^")));
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), kLibrary.toUtf8());
+        const QString sound = ProgramFolder() + QStringLiteral("/Sound/");
+        QDir().mkpath(sound + Course());
+        QFile::copy(sound + QStringLiteral("课程甲/1.mp3"), sound + Course() + QStringLiteral("/1.mp3"));
+        RestartApp();
+        ChooseOptions();
+        ASSERT_EQ(w().CurrentBook, Course());
+        ASSERT_EQ(w().LessonIndex, 1);
+        w().modes.TabImage_Click(FullTextMode);
+        TakeMessages();
+    }
+    // Leaves by the exit button and starts the program again on the same folder.
+    void ExitAndStartAgain()
+    {
+        w().layout.ExitCommand_Click();
+        RestartApp();
+        w();
+        TakeMessages();
+    }
+};
+
+TEST_P(ExamRestartTest, TheExamResumesInTheStepThatWasRunning)
+{
+    const int step = GetParam();
+    const int modes[] = {WordBrowseMode, WordFillInMode, SentenceRecallMode, OrderingMode, WordDictationMode};
+    const double marks[] = {0, 10, 20, 40, 70};
+    PassSteps(1, step - 1);
+    ExitAndStartAgain();
+    EXPECT_EQ(w().ModeIndex, modes[step - 1]);
+    EXPECT_TRUE(w().Picture7(kExamBanner).Visible());
+    EXPECT_TRUE(w().Image1.Visible()) << "the tabs refuse clicks";
+    EXPECT_FALSE(app().Form2().SetTheMode(0).Enabled) << "practice is locked";
+    EXPECT_DOUBLE_EQ(w().TestNum, marks[step - 1]);
+
+    PassSteps(step, 5);
+    EXPECT_EQ(LastMessage(), QStringLiteral("本次考试完成，您的成绩为：100分"));
+    EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
+    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
+    EXPECT_EQ(w().TM27, QStringLiteral("1"));
+    EXPECT_EQ(w().ViewIndex, QStringLiteral("2"));
+    EXPECT_EQ(w().TM48, QStringLiteral("0"));
+    EXPECT_TRUE(app().Form2().ClickModeNum(0).Enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ExamRestartTest, testing::Values(1, 2, 3, 4, 5));
+
+// Left and started again twice, the exam still gives back at its end the options kept at its start.
+TEST_F(ExamRestartTest, TheKeptOptionsSurviveTwoRestarts)
+{
+    PassSteps(1, 2);
+    ExitAndStartAgain();
+    ExitAndStartAgain();
+    ASSERT_EQ(w().ModeIndex, SentenceRecallMode);
+    PassSteps(3, 5);
+    EXPECT_EQ(LastMessage(), QStringLiteral("本次考试完成，您的成绩为：100分"));
+    EXPECT_EQ(w().TM27, QStringLiteral("1"));
+    EXPECT_EQ(w().ViewIndex, QStringLiteral("2"));
+    EXPECT_EQ(w().TM48, QStringLiteral("0"));
+}
