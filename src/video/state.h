@@ -15,4 +15,6 @@ struct VideoState
     // The subtitle bar's English words and Chinese line: 1 shown, 0 hidden.
     int VideoEnglishCheck = 1;
     int VideoChineseCheck = 1;
+    // The lesson player's place in the video window as sdx last set it, twips.
+    double VideoLeft = 0, VideoTop = 0, VideoHeight = 0, VideoWidth = 0;
 };

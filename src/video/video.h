@@ -65,9 +65,10 @@ public:
     void VideoSize_Click(int Index);
     // The deferred show or hide of the video window after a resize; it runs once.
     void Timer8_Timer();
-    // The lesson player's automatic start and placement in the video window; it comes with the
-    // video window.
-    void tly() {}
+    // Start-up's last placing of the lesson player in the video window by course, its automatic
+    // start off; sdx keeps that place in VideoLeft, VideoTop, VideoHeight and VideoWidth first.
+    void tly();
+    void sdx();
 
 private:
     bool DefaultEngine() const;

@@ -1,0 +1,59 @@
+#include "app/app.h"
+#include "support/window_fixture.h"
+#include "video/video_form.h"
+
+// Start-up's placing of the lesson player by course, and sdx, which keeps the place in four
+// variables first: the courses named in the table, a lesson of 实用英语情景会话 above 1, any other
+// course, at three densities; the player no longer starts on a new file.
+TEST_F(WindowTest, ThePlayerTakesItsCoursesPlaceInTheVideoWindow)
+{
+    const struct
+    {
+        const char* book;
+        int lesson;
+        double left, top, height, width;
+    } cases[] = {
+        {"经典四册教程第二册视频版", 3, -150, -90, 2475, 3300}, {"实用英语情景会话", 2, -150, -90, 2475, 3300},
+        {"实用英语情景会话", 1, -30, 0, 2350, 3120},           {"365天口语大全", 1, -105, 0, 2355, 3170},
+        {"日常英语口语句库", 1, -30, 0, 2350, 3120},
+    };
+    for (const int dpi : {96, 120, 144}) {
+        for (const auto& c : cases) {
+            UseDpi(dpi);
+            const std::string at = std::string(c.book) + " lesson " + std::to_string(c.lesson) + " dpi " +
+                                   std::to_string(dpi);
+            w().CurrentBook = QString::fromUtf8(c.book);
+            w().LessonIndex = c.lesson;
+            platform::MediaPlayer& player = a().VideoForm().WindowsMediaPlayer1;
+            player.settings.SetAutoStart(true);
+            w().video.tly();
+            EXPECT_FALSE(player.settings.autoStart()) << at;
+            EXPECT_NEAR(player.Left(), c.left * r(), 0.01) << at;
+            EXPECT_NEAR(player.Top(), c.top * r(), 0.01) << at;
+            EXPECT_NEAR(player.Height(), c.height * r(), 0.01) << at;
+            EXPECT_NEAR(player.Width(), c.width * r(), 0.01) << at;
+            player.Move(0, 0, 100, 100);
+            w().video.sdx();
+            EXPECT_NEAR(w().VideoLeft, c.left * r(), 0.01) << at;
+            EXPECT_NEAR(w().VideoHeight, c.height * r(), 0.01) << at;
+            EXPECT_NEAR(player.Width(), c.width * r(), 0.01) << at;
+        }
+    }
+}
+
+// With the backup engine chosen, tly leaves the player as it is; sdx still places it.
+TEST_F(WindowTest, TheBackupEngineLeavesThePlayerWhereItIs)
+{
+    w().Option3.SetValue(true);
+    w().Option4.SetValue(false);
+    w().CurrentBook = QStringLiteral("365天口语大全");
+    platform::MediaPlayer& player = a().VideoForm().WindowsMediaPlayer1;
+    player.settings.SetAutoStart(true);
+    player.Move(15, 30, 1500, 1200);
+    w().video.tly();
+    EXPECT_TRUE(player.settings.autoStart());
+    EXPECT_DOUBLE_EQ(player.Left(), 15);
+    EXPECT_DOUBLE_EQ(player.Width(), 1500);
+    w().video.sdx();
+    EXPECT_NEAR(player.Left(), -105 * r(), 0.01);
+}
