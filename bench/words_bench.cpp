@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/vb.h"
 #include "support/bench_main.h"
 #include "support/lesson_folder.h"
 #include "support/lesson_generator.h"
@@ -98,4 +99,41 @@ void BM_WordStudyAdd(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WordStudyAdd)->Unit(benchmark::kMicrosecond);
+// The first plain letter word of the full text's second sentence: a word the lesson does not mark.
+int PlainWordOfSecondSentence(Form1& w)
+{
+    const platform::VbColor plain = w.AllWordTextLabel(0).ForeColor();
+    int closings = 0;
+    for (int i = 1; i <= w.AllWordCount; ++i) {
+        const platform::Label& label = w.AllWordTextLabel(i);
+        closings += label.Caption().startsWith(u'#') ? 1 : 0;
+        const QChar first = label.Caption().isEmpty() ? QChar() : label.Caption().front().toLower();
+        if (closings == 1 && first >= u'a' && first <= u'z' && label.ForeColor() == plain)
+            return i;
+    }
+    return 1;
+}
+
+// Ctrl with a right press on a full-text word, as the learner marks a new word and takes the mark
+// away again: the look-up and card of the press, the token changed, the lesson saved and the
+// new-word list rebuilt with its study mode. Each iteration is one press, marking and unmarking in
+// turn.
+void BM_ToggleNewWord(benchmark::State& state)
+{
+    Form1& w = bench::Kept<WordBrowseProgram>().program.Form1();
+    if (w.ModeIndex != FullTextMode) {
+        w.ModeIndex = FullTextMode;
+        w.modes.ModeSelect();
+    }
+    const int word = PlainWordOfSecondSentence(w);
+    int ctrl = 17;
+    for (auto _ : state) {
+        w.KeyDown(ctrl, 2);
+        w.AllWordTextLabel.MouseDown(word, platform::vbRightButton, 2, 0, 0);
+        w.AllWordTextLabel.MouseUp(word, platform::vbRightButton, 2, 0, 0);
+        w.KeyUp(ctrl, 0);
+    }
+    state.counters["rows"] = w.WordListCount;
+}
+BENCHMARK(BM_ToggleNewWord)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -85,21 +85,39 @@ int WordLibraryIndex::Find(const QString& library, const QString& word)
     // A word that holds a separator cannot be an indexed headword; the plain search answers it.
     if (word.contains(u'$') || word.contains(u'['))
         return InStr(library, kDollar + word + QStringLiteral("["), Compare::Text);
-    if (!built_ || !library.isSharedWith(indexed_) || library.size() != indexed_.size())
-        Rebuild(library);
+    if (!built_ || !library.isSharedWith(indexed_) || library.size() != indexed_.size()) {
+        if (GrewAtEnd(library)) {
+            // The stretch from the old text's last "$" may now reach a "[" it did not reach before.
+            const qsizetype last = indexed_.lastIndexOf(u'$');
+            IndexFrom(library, last >= 0 ? last : library.indexOf(u'$'));
+        } else {
+            Rebuild(library);
+        }
+    }
     return first_.value(FoldedKey(word), 0);
 }
 
-// Every "$" opens an entry whose headword runs to the first "[" before the next "$"; a stretch
-// without "[" names no headword. The first entry of each folded headword is kept.
+bool WordLibraryIndex::GrewAtEnd(const QString& library) const
+{
+    return built_ && library.size() > indexed_.size() &&
+           QStringView(library).first(indexed_.size()) == QStringView(indexed_);
+}
+
 void WordLibraryIndex::Rebuild(const QString& library)
+{
+    first_.clear();
+    first_.reserve(library.size() / 24);
+    IndexFrom(library, library.indexOf(u'$'));
+}
+
+// Every "$" from position at on opens an entry whose headword runs to the first "[" before the
+// next "$"; a stretch without "[" names no headword. The first entry of each folded headword is
+// kept, also over entries indexed before.
+void WordLibraryIndex::IndexFrom(const QString& library, qsizetype at)
 {
     indexed_ = library;
     built_ = true;
-    first_.clear();
-    first_.reserve(library.size() / 24);
     const qsizetype n = library.size();
-    qsizetype at = library.indexOf(u'$');
     while (at >= 0 && at < n) {
         qsizetype next = library.indexOf(u'$', at + 1);
         const qsizetype stop = next < 0 ? n : next;

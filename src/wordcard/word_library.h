@@ -30,14 +30,17 @@ bool InLevelList(const QString& list, const QString& word);
 
 // The first entry of a word in the library: the 1-based position of the first "$" + word + "["
 // compared without regard to case, 0 when there is none. The index is rebuilt whenever the
-// library text it was made from has changed, so the answer is always that of a plain search.
+// library text it was made from has changed, so the answer is always that of a plain search; a
+// library that only grew at its end (the entries a look-up appends) has only its new end read.
 class WordLibraryIndex
 {
 public:
     int Find(const QString& library, const QString& word);
 
 private:
+    bool GrewAtEnd(const QString& library) const;
     void Rebuild(const QString& library);
+    void IndexFrom(const QString& library, qsizetype at);
 
     QString indexed_;
     bool built_ = false;

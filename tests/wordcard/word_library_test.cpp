@@ -32,6 +32,35 @@ TEST(WordLibraryIndex, FollowsTheLibraryAsItChanges)
     EXPECT_EQ(index.Find(library, QStringLiteral("zebra")), 1);
 }
 
+// A library that grows at its end, as look-ups append entries to it, is answered as the plain
+// search answers it after every growth: an appended twin never wins over the first entry, and an
+// old last stretch that the growth completes becomes a headword.
+TEST(WordLibraryIndex, AnswersAGrowingLibraryAsThePlainSearch)
+{
+    const struct { const char* start; std::initializer_list<const char*> growths; } cases[] = {
+        {"$go[g2u]去$", {"zebra[]暂无解释$", "GO[]重复$", "Zebra[z]又一个$"}},
+        {"$go[g2u]去", {"$zebra[]暂无解释$", "go[]$"}},
+        {"$abc", {"[]补全$", "abc[]重复$"}},
+        {"abc", {"$go[]x$", "$"}},
+        {"", {"$", "go[]x$"}},
+    };
+    const QStringList words = {QStringLiteral("go"), QStringLiteral("zebra"), QStringLiteral("ZEBRA"),
+                               QStringLiteral("abc"), QStringLiteral("x")};
+    for (const auto& c : cases) {
+        WordLibraryIndex index;
+        QString library = QString::fromUtf8(c.start);
+        for (const QString& word : words)
+            index.Find(library, word);
+        for (const char* growth : c.growths) {
+            library += QString::fromUtf8(growth);
+            for (const QString& word : words) {
+                const int plain = int(library.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive)) + 1;
+                EXPECT_EQ(index.Find(library, word), plain) << c.start << " + " << growth << ": " << word.toStdString();
+            }
+        }
+    }
+}
+
 TEST(LibraryEntry, CutsHeadwordPhoneticAndMeaning)
 {
     const struct { const char* entry; const char* head; const char* pron; const char* meaning; } cases[] = {
