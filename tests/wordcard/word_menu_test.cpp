@@ -48,8 +48,11 @@ TEST_F(WordMenuTest, LookUpItemsFollowTheWordsFormsAndParts)
 }
 
 // The headword and the form in the sentence each go to the chosen dictionary; the choice ticks one.
+// The dictionaries are the sites the learner set, so their items name no site.
 TEST_F(WordMenuTest, LookUpItemsOpenTheirWordInTheChosenDictionary)
 {
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(m().WordDic(k).Caption, QStringLiteral("在线词典%1").arg(k + 1));
     UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
     for (int k = 0; k < 4; ++k)
         platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site%1").arg(k),
