@@ -45,6 +45,8 @@ void DesignPicture(platform::Image& image, platform::Container& in, const QStrin
 
 const platform::FontSpec kMeaningFont{QStringLiteral("新宋体"), 9};
 const platform::FontSpec kPronFont{QStringLiteral("pron"), 9.75f, true};
+// The exam tag takes the word screens' tag font: its box is as wide as their tag (SetWordLevel).
+const platform::FontSpec kExamTagFont{QStringLiteral("宋体"), 9};
 }  // namespace
 
 WordPictureForm::WordPictureForm()
@@ -106,7 +108,7 @@ void WordPictureForm::DesignHeadword()
     IconImage(kFrequencyStars).SetContainer(&WordPicture);
     Picture7.Load(kExamLevelTag);
     DesignBox(Picture7(kExamLevelTag), WordPicture, 1500, 150, 600, 240, kCardFace);
-    Design(Label1(kExamLevelText), Picture7(kExamLevelTag), QString(), 0, 15, kMeaningFont);
+    Design(Label1(kExamLevelText), Picture7(kExamLevelTag), QString(), 0, 15, kExamTagFont);
     Label1(kExamLevelText).SetForeColor(kGreyText);
     Label1(kExamLevelText).SetMousePointer(platform::vbCustom);
     Label1(kExamLevelText).SetVisible(true);
@@ -135,7 +137,7 @@ void WordPictureForm::DesignPhraseRows()
         Picture7.Load(box);
         DesignBox(Picture7(box), WordPicture, 1500, 0, 600, 240, kCardFace);
         Label1.Load(kPartTag1 + row - 1);
-        Design(Label1(kPartTag1 + row - 1), Picture7(box), QString(), 0, 15, kMeaningFont);
+        Design(Label1(kPartTag1 + row - 1), Picture7(box), QString(), 0, 15, kExamTagFont);
         Label1(kPartTag1 + row - 1).SetForeColor(kGreyText);
         Label1(kPartTag1 + row - 1).SetVisible(true);
         Picture7(box).SetVisible(false);

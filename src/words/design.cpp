@@ -304,10 +304,6 @@ void Form1::DesignWordBrowse()
     platform::PlaceLabel(BrowseFirstWordTipText, first, QStringLiteral("当前已是第1词"), 90, 45, kListFont);
     BrowseFirstWordTipText.SetVisible(true);
 
-    platform::PictureBox& tip = FloatingPanel(*this, kBrowseReturnTip, 3300, 300);
-    tip.SetContainer(&page);
-    PanelLabel(*this, kBrowseReturnTipText, tip, QStringLiteral("请点击页面空白处或按回车键返回"), 90, 45);
-
     LoadOnPanel(Picture7, {kHeadwordBlock}, page, true);
     Picture7(kHeadwordBlock).SetBorderStyle(0);
     Picture7(kHeadwordBlock).SetBackColor(platform::vbWhite);
@@ -339,6 +335,11 @@ void Form1::DesignWordBrowse()
     platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), 6300, 450, 1140, 375);
     Command7(kBrowseFirstWordLookAlike).SetEnabled(false);
     Command7(kBrowseFirstWordLookAlike).SetVisible(false);
+    // The return tip stands beside the word's marks, where a short word leaves it over the buttons:
+    // made after them, it shows above them.
+    platform::PictureBox& tip = FloatingPanel(*this, kBrowseReturnTip, 3300, 300);
+    tip.SetContainer(&page);
+    PanelLabel(*this, kBrowseReturnTipText, tip, QStringLiteral("请点击页面空白处或按回车键返回"), 90, 45);
     DesignMeaningChoice(*this);
 }
 

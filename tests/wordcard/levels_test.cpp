@@ -50,6 +50,8 @@ TEST_F(LevelsTest, GradesTheWordOnTheCardAndTheTip)
             EXPECT_EQ(stars.Picture().width(), 4 * c.stars) << c.word;
         }
         EXPECT_EQ(Card().Label1(WordPictureForm::kExamLevelText).Caption(), QString::fromUtf8(c.tag)) << c.word;
+        EXPECT_GE(Card().Picture7(WordPictureForm::kExamLevelTag).Width(),
+                  Card().Label1(WordPictureForm::kExamLevelText).Width()) << c.word << ": the box holds the whole tag";
         EXPECT_EQ(tip.Label2.Caption(), QString::fromUtf8(c.tip)) << c.word;
         EXPECT_EQ(tip.Label1(Form26::kExamText).Caption(), QString::fromUtf8(c.tipText)) << c.word;
         if (c.stars == 0) {
