@@ -224,6 +224,12 @@ void Surface::Route(int kind, QMouseEvent* e)
 void Surface::mousePressEvent(QMouseEvent* e)
 {
     inDoubleClick_ = false;
+    // With no other button held, an earlier press is over: its release went elsewhere (a popup
+    // menu its handler opened takes it), so it must not take this press.
+    if ((e->buttons() & ~e->button()) == Qt::NoButton) {
+        pressed_ = nullptr;
+        pressedSurface_ = false;
+    }
     Route(kMouseDown, e);
 }
 

@@ -81,6 +81,17 @@ TEST_F(MouseTest, ReleaseGoesToTheControlThatTookThePressAndClicksOnlyOverIt)
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word down 1 150,75"), QStringLiteral("word up 1")}));
 }
 
+// A press whose handler opens a popup menu never sees its release, which the menu takes; the next
+// press still goes to what lies under the pointer, the label, not to the box of the lost press.
+TEST_F(MouseTest, APressWhoseReleaseWasLostDoesNotHoldTheNextPress)
+{
+    Send(box.Widget(), QEvent::MouseButtonPress, {300, 150}, Qt::RightButton);
+    log.clear();
+    Send(box.Widget(), QEvent::MouseButtonPress, {110, 105}, Qt::RightButton);
+    Send(box.Widget(), QEvent::MouseButtonRelease, {110, 105}, Qt::RightButton);
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("word down 2 150,75"), QStringLiteral("word up 2")}));
+}
+
 TEST_F(MouseTest, HoverMovesWithoutAButtonAndRightClicksRaiseNoClick)
 {
     Send(box.Widget(), QEvent::MouseMove, {120, 110});
