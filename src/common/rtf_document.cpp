@@ -240,8 +240,12 @@ void RtfToDocument(const QByteArray& rtf, QTextDocument& document)
     document.setUndoRedoEnabled(false);
     document.clear();
     RtfTables tables;
+    // One edit block: a shown document is laid out once at its end, not after every run.
+    QTextCursor block(&document);
+    block.beginEditBlock();
     DocumentSink sink(document, tables);
     ParseRtf(rtf, sink, tables);
+    block.endEditBlock();
     document.setUndoRedoEnabled(undo);
 }
 
