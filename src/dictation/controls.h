@@ -55,6 +55,9 @@ struct DictationControls
     platform::CommandButton WriteSenBackCommand;
     platform::CommandButton WriteSenNextCommand;
     platform::ControlArray<platform::CommandButton> WriteModeCommand;
+    // Free spelling's two sentence hints beside the bar: the Chinese (F11) and the English (F10).
+    platform::CommandButton CueChineseCommand;
+    platform::CommandButton CueEnglishCommand;
     // Reverse dictation: the typing box and the bar (1 back, 2 next, 0 last, 6 look-alike).
     platform::TextBox BackText;
     // Measures the input box's text in its font, so that the box grows with it.

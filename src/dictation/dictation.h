@@ -124,9 +124,10 @@ public:
     // A retest: every dictation score of the lesson emptied and saved, the lesson not dictated
     // in the results list, the tally recounted.
     void ClearToResults();
-    // Free spelling: the English and the Chinese sentence hints.
-    void CueEnglishCommand_Click() {}
-    void CueChineseCommand_Click() {}
+    // Free spelling: the plain English sentence (a charged hint; after a check its first missed
+    // letter marked) and the Chinese sentence (free). F10 and F11 run them too.
+    void CueEnglishCommand_Click();
+    void CueChineseCommand_Click();
     // Word dictation: fills the whole current word, or moves on from the sentence-done banner.
     void WordFill();
     // The hint panel: its place under the word, the five slots, its width, the small-hint charge

@@ -31,9 +31,6 @@ namespace {
 constexpr int kTypingDoneText = 92;  // Label1 the message of the free-spelling completion banner
 constexpr int kTypingDoneFrame = 25;  // ModeShape the frame of that banner
 constexpr int kEnterKey = 13, kBackslashKey = 92;
-// The bar's buttons of the two sentence hints, after its six own: the Chinese sentence (free) and
-// the English sentence (a charged hint).
-constexpr int kChineseHintButton = 6, kEnglishHintButton = 7;
 
 // Only the 26 Latin letters of either case count; accented and full-width letters do not.
 bool IsLetter(QChar c)
@@ -151,19 +148,19 @@ void DesignSpellingPanel(Form1& w)
         w.WriteModeCommand(b.index).Move(b.left, 30, 1170, 375);
     }
     // The sentence hints follow the bar: the Chinese (F11) and the English (F10).
-    LoadOnPanel(w.WriteModeCommand, {kChineseHintButton, kEnglishHintButton}, panel, true);
     const struct {
-        int index;
+        platform::CommandButton& button;
         const char16_t* caption;
         const char16_t* tip;
         double left;
-    } hints[] = {{kChineseHintButton, u"中文提示", u"快捷键：F11", 7185},
-                 {kEnglishHintButton, u"英文提示", u"快捷键：F10", 8370}};
+    } hints[] = {{w.CueChineseCommand, u"中文提示", u"快捷键：F11", 7185},
+                 {w.CueEnglishCommand, u"英文提示", u"快捷键：F10", 8370}};
     for (const auto& h : hints) {
-        platform::CommandButton& button = w.WriteModeCommand(h.index);
-        button.SetCaption(QString::fromUtf16(h.caption));
-        button.SetToolTipText(QString::fromUtf16(h.tip));
-        button.Move(h.left, 30, 1170, 375);
+        h.button.SetContainer(&panel);
+        h.button.SetCaption(QString::fromUtf16(h.caption));
+        h.button.SetToolTipText(QString::fromUtf16(h.tip));
+        h.button.Move(h.left, 30, 1170, 375);
+        h.button.SetVisible(true);
     }
     LoadOnPanel(w.Picture7, {kTypingDoneTip}, panel, false);
     platform::PictureBox& banner = w.Picture7(kTypingDoneTip);
@@ -441,8 +438,6 @@ void WriteModeCommand_Click(Form1& w, int Index)
         w.WriteModePicture.SetFocus();
         w.modes.SetFoc();
         break;
-    case kChineseHintButton: dictation::CueChineseCommand_Click(w); break;
-    case kEnglishHintButton: dictation::CueEnglishCommand_Click(w); break;
     default: break;
     }
 }
@@ -526,7 +521,7 @@ void EnglishCheckImage_Click(Form1& w)
     m.SetEnglishText.Caption = QStringLiteral("隐藏英文");
     w.WriteSenEnglishLabel.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetFontName(QStringLiteral("Arial"));
-    dictation::CueEnglishCommand_Click(w);
+    w.dictation.CueEnglishCommand_Click();
 }
 
 void HideChineseLine(Form1& w)
@@ -594,7 +589,7 @@ void RichTextBox2_MouseUp(Form1& w, int Button, double X, double Y)
     w.WordEditMode = false;
     if (Button == platform::vbLeftButton) {
         if (w.RichTextBox2.Text() != w.SenEnglishTextLabel.Caption())
-            dictation::CueEnglishCommand_Click(w);
+            w.dictation.CueEnglishCommand_Click();
         else
             w.dictation.SetWriteSenEnglishLabel();
     } else if (Button == platform::vbRightButton) {
@@ -753,7 +748,7 @@ void dictation::HideSpentEndTip(Form1& w)
 }
 
 // F11: the Chinese of the sentence, free of charge.
-void dictation::CueChineseCommand_Click(Form1& w)
+void Dictation::CueChineseCommand_Click()
 {
     w.WriteSenChineseLabel.SetCaption(w.SenChineseLabel.Caption());
     w.WriteSenChineseLabel.SetForeColor(platform::vbBlack);
@@ -761,13 +756,13 @@ void dictation::CueChineseCommand_Click(Form1& w)
 }
 
 // F10: the plain English, charged 10 each time; after a check its first missed letter is marked.
-void dictation::CueEnglishCommand_Click(Form1& w)
+void Dictation::CueEnglishCommand_Click()
 {
     const QString sentence = w.SenEnglishTextLabel.Caption();
     platform::Label& label = w.WriteSenEnglishLabel;
     label.SetCaption(sentence);
     w.WordCueCountLabel.SetCaption(CStr(Val(w.WordCueCountLabel.Caption()) + 1));
-    w.dictation.ChargeScore(10);
+    ChargeScore(10);
     label.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetText(sentence);
@@ -789,6 +784,8 @@ void ConnectFreeSpelling(Form1& w)
     w.WriteModeCommand.MouseDown = [&w](int i, int Button, int, double, double) { WriteModeCommand_MouseDown(w, i, Button); };
     w.WriteModeCommand.MouseMove = [&w](int i, int, int, double, double) { WriteModeCommand_MouseMove(w, i); };
     w.WriteModeCommand.MouseUp = [&w](int i, int Button, int, double, double) { WriteModeCommand_MouseUp(w, i, Button); };
+    w.CueChineseCommand.Click = [&w] { w.dictation.CueChineseCommand_Click(); };
+    w.CueEnglishCommand.Click = [&w] { w.dictation.CueEnglishCommand_Click(); };
     w.EnglishCheckImage.Click = [&w] { EnglishCheckImage_Click(w); };
     w.ChineseCheckImage.Click = [&w] { ChineseCheckImage_Click(w); };
     w.WriteSenChineseLabel.Click = [&w] { WriteSenChineseLabel_Click(w); };

@@ -88,19 +88,10 @@ void OpenHintWordCard(Form1& w)
     w.words.SetWordCommand();
 }
 
-// How many times a tip under the panel has been earned since the program started: the clicks on
-// the whole-word row, and the phrases they showed. Each tip keeps its count.
-int CountEarned(platform::PictureBox& tip)
-{
-    const int n = tip.Tag.toInt() + 1;
-    tip.Tag = QString::number(n);
-    return n;
-}
-
 // The tips under the panel after the whole word is shown, during the program's first uses: how
 // to have the word filled, for the first three clicks on the row, and how to see a phrase's
 // words, for the first three phrases.
-void ShowWordRowTips(Form1& w, bool practice, int rowClicks)
+void ShowWordRowTips(Form1& w, bool practice)
 {
     const int mode = w.ModeIndex;
     const platform::PictureBox& panel = w.WordCuePicture;
@@ -108,12 +99,12 @@ void ShowWordRowTips(Form1& w, bool practice, int rowClicks)
         w.Picture7(tip).Move(panel.Left(), panel.Top() + panel.Height() + 45 * w.DpiRatio);
     const bool firstUses = w.UseNum < 5;
     const bool dictating = mode == WordDictationMode || mode == ReverseDictationMode;
-    if (rowClicks <= 3 && firstUses && ((dictating && practice) || mode == SentenceRecallMode))
+    if (w.WordRowClickCount <= 3 && firstUses && ((dictating && practice) || mode == SentenceRecallMode))
         ShowRowTip(w, kFillInAgainTip);
     const QString word = w.CueWordTextLabel.Caption();
     if (!word.contains(u'-') && !word.contains(u' '))
         return;
-    if (CountEarned(w.Picture7(kPhraseTip)) <= 3 && firstUses && (dictating || mode == SentenceRecallMode))
+    if (++w.PhraseTipCount <= 3 && firstUses && (dictating || mode == SentenceRecallMode))
         ShowRowTip(w, kPhraseTip);
 }
 
@@ -124,7 +115,7 @@ void WordRowLeftClick(Form1& w)
 {
     Dictation& d = w.dictation;
     w.FillActionCode = 9;
-    const int rowClicks = CountEarned(w.Picture7(kFillInAgainTip));
+    ++w.WordRowClickCount;
     const int mode = w.ModeIndex;
     const bool practice = w.WriteTestMode == 0;
     LookUpHintWord(w);
@@ -135,7 +126,7 @@ void WordRowLeftClick(Form1& w)
         d.SetCueWordTextLabel();
         d.SetCueWidth();
         wordbox::KeepHintPanelInside(w);
-        ShowWordRowTips(w, practice, rowClicks);
+        ShowWordRowTips(w, practice);
         if (mode == WordDictationMode && !practice)
             wordbox::WholeWordCharge(w);
         return;

@@ -122,7 +122,7 @@ void Dictation::SetBackLabel()
     if (w.BackCueAtBox == 1)
         PlaceReverseHintPanel();
     else
-        PlaceHintPanelUnder(BackClickIndex(w), 1760);
+        PlaceHintPanelUnder(w.BackClickIndex, 1760);
     KeepHintPanelInside();
 }
 

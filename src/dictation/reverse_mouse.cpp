@@ -57,7 +57,7 @@ void OpenBackHintPanel(Form1& w, bool underBox)
 void PointAtSlot(Form1& w, int k)
 {
     const double r = w.DpiRatio;
-    const bool again = k == wordbox::BackClickIndex(w) && w.WordCuePicture.Visible();
+    const bool again = k == w.BackLastClickIndex && w.WordCuePicture.Visible();
     w.BackPointMode = true;
     w.dictation.BackCaption();
     w.BackWordIndex = k;
@@ -121,9 +121,10 @@ void BackLabel_MouseUp(Form1& w, int k, int Button)
         if (w.BackLabel(k).MousePointer() == platform::vbCustom) {
             w.FillActionCode = 7;
             w.BackCueAtBox = 0;
+            w.BackClickIndex = k;
             if (Hidden(w, k))
                 PointAtSlot(w, k);
-            wordbox::SetBackClickIndex(w, k);
+            w.BackLastClickIndex = k;
         } else {
             ReadShownWord(w, k);
         }
@@ -258,16 +259,6 @@ void BackModePicture_MouseUp(Form1& w, int Button)
     w.WordEditMode = false;
 }
 }  // namespace
-
-int wordbox::BackClickIndex(Form1& w)
-{
-    return w.BackLabel(0).Tag.toInt();
-}
-
-void wordbox::SetBackClickIndex(Form1& w, int k)
-{
-    w.BackLabel(0).Tag = QString::number(k);
-}
 
 void ConnectReverseMouse(Form1& w)
 {

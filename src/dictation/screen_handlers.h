@@ -22,9 +22,6 @@ void ShowHintKind(Form1& w, int kind, bool fromMenu);
 void MenuHint(Form1& w, int kind);
 // Automatic hints: the ticked kinds for the word at the box, in practice word dictation only.
 void AutoCue(Form1& w);
-// Free spelling: the English hint (charged) and the Chinese hint (free).
-void CueEnglishCommand_Click(Form1& w);
-void CueChineseCommand_Click(Form1& w);
 // The last-sentence tip goes once its own hide job has run out (pointer moves over the panels).
 void HideSpentEndTip(Form1& w);
 }  // namespace dictation

@@ -68,6 +68,11 @@ struct DictationState
     int WriteWordNum = 0;
     // Reverse dictation: the word to type was chosen by pointing, not by typing any heard word.
     bool BackPointMode = false;
+    // Reverse dictation: the hidden slot of the last click, under which the hint panel opens while
+    // the hints are asked by mouse, and the slot of the click before it, which tells a second
+    // click on the same slot (that one steps the hints on). 0 before any click; kept for the run.
+    int BackClickIndex = 0;
+    int BackLastClickIndex = 0;
 
     // Word dictation counters of the whole run of the program, never reset: the first key typed
     // in the box, the words found complete after it, the words filled whole, the wrong-letter
@@ -78,6 +83,10 @@ struct DictationState
     int WriteFillCount = 0;
     int WrongLetterCount = 0;
     int HintRoundCount = 0;
+    // Left clicks on the hint panel's whole-word row, and the phrases those clicks showed, since
+    // the program started: the tips under the panel show for the first three of each.
+    int WordRowClickCount = 0;
+    int PhraseTipCount = 0;
     // The word label of the word screens the pointer last moved over.
     int HoverWordIndex = 0;
 };

@@ -58,10 +58,4 @@ void WholeWordCharge(Form1& w);
 // once it stands whole), refused in test mode; `actionCode` words the completion prompt.
 void AcceptReverseWord(Form1& w);
 void FillPointedWord(Form1& w, bool wholeWord, int actionCode);
-// Reverse dictation: the hidden slot clicked last (0 before any click), under which the hint
-// panel opens while the hints are asked by mouse; a click on it again while the panel is open
-// steps the hints on. The template slot BackLabel(0), which is never shown, keeps it for the run.
-int BackClickIndex(Form1& w);
-void SetBackClickIndex(Form1& w, int k);
-
 }  // namespace wordbox

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "dictation/screen_handlers.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -120,7 +119,7 @@ void Dispatch::F10Key()
 {
     switch (w.ModeIndex) {
     case ReverseDictationMode: w.dictation.ShowReverseEnglish(); break;
-    case SentenceTypingMode: dictation::CueEnglishCommand_Click(w); break;
+    case SentenceTypingMode: w.dictation.CueEnglishCommand_Click(); break;
     case WordFillInMode:
         w.FillActionCode = 9;
         w.NoteReadSen = false;
@@ -135,7 +134,7 @@ void Dispatch::F10Key()
 void Dispatch::F11Key()
 {
     switch (w.ModeIndex) {
-    case SentenceTypingMode: dictation::CueChineseCommand_Click(w); break;
+    case SentenceTypingMode: w.dictation.CueChineseCommand_Click(); break;
     case ReverseDictationMode: w.sentence.RevealChineseLine(kReverseChineseMask); break;
     case WordDictationMode: w.sentence.RevealChineseLine(kDictationChineseMask); break;
     case WordFillInMode:

@@ -120,12 +120,6 @@ TEST_F(FreeSpellingTest, HintButtonsShowTheSentences)
     w().WriteChineseCheck = 0;
     OpenSpelling(Lesson());
     ASSERT_NE(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
-    const auto button = [this](const QString& caption) -> platform::CommandButton& {
-        for (int i = 0; i <= w().WriteModeCommand.UBound(); ++i)
-            if (w().WriteModeCommand.Exists(i) && w().WriteModeCommand(i).Caption() == caption)
-                return w().WriteModeCommand(i);
-        return w().WriteModeCommand(0);
-    };
     // A left press and release at the middle of the button, as the learner clicks it.
     const auto click = [](platform::CommandButton& b) {
         QWidget* widget = b.Widget();
@@ -137,10 +131,12 @@ TEST_F(FreeSpellingTest, HintButtonsShowTheSentences)
             QApplication::sendEvent(widget, &e);
         }
     };
-    click(button(QStringLiteral("中文提示")));
+    EXPECT_EQ(w().CueChineseCommand.Caption(), QStringLiteral("中文提示"));
+    EXPECT_EQ(w().CueEnglishCommand.Caption(), QStringLiteral("英文提示"));
+    click(w().CueChineseCommand);
     EXPECT_EQ(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
-    click(button(QStringLiteral("英文提示")));
+    click(w().CueEnglishCommand);
     EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hello world."));
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("90"));
     EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("1"));
