@@ -5,7 +5,6 @@
 #include "common/numbers.h"
 #include "common/records.h"
 #include "common/strings.h"
-#include "menus/dictation_options.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -67,9 +66,9 @@ void Exercises::EnterExamStep(int step)
     case 5:
         w.playback.SenFrist();
         if (w.ModeIndex == WordDictationMode)
-            DictationOptions(w).wpk();
+            w.menus.wpk();
         else
-            DictationOptions(w).hsk();
+            w.menus.hsk();
         break;
     default: break;
     }
@@ -125,8 +124,8 @@ void Exercises::RestoreExamOptions(const QString& state)
     if (recall == QStringLiteral("0") || recall == QStringLiteral("1"))
         ClickModeNum_Click(int(Val(recall)));
     if (RecordField(state, 4, u'^') == QStringLiteral("0")) {
-        DictationOptions(w).wpt();
-        DictationOptions(w).hst();
+        w.menus.wpt();
+        w.menus.hst();
     }
 }
 

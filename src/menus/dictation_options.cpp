@@ -1,4 +1,4 @@
-#include "menus/dictation_options.h"
+#include "menus/menus.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -30,26 +30,24 @@ void PlaceContinueTip(Form1& w)
 }
 }  // namespace
 
-// The handlers hold no state of their own: each click runs on a fresh handler object.
-void DictationOptions::connect()
+void Menus::ConnectDictationOptions()
 {
     Form2& m = app().Form2();
-    Form1& w = this->w;
     for (int i = 0; i <= 1; ++i) {
-        m.BackTestSet(i).Click = [&w, i] { DictationOptions(w).BackTestSet_Click(i); };
-        m.PenStudySet(i).Click = [&w, i] { DictationOptions(w).PenStudySet_Click(i); };
+        m.BackTestSet(i).Click = [this, i] { BackTestSet_Click(i); };
+        m.PenStudySet(i).Click = [this, i] { PenStudySet_Click(i); };
     }
     for (int i = 0; i <= 4; ++i) {
-        m.SetPass(i).Click = [&w, i] { DictationOptions(w).SetPass_Click(i); };
-        m.WriteFraSet(i).Click = [&w, i] { DictationOptions(w).SetPass_Click(i); };
+        m.SetPass(i).Click = [this, i] { SetPass_Click(i); };
+        m.WriteFraSet(i).Click = [this, i] { SetPass_Click(i); };
     }
     for (int i = 2; i <= 4; ++i)
-        m.SetBackPass(i).Click = [&w, i] { DictationOptions(w).SetBackPass_Click(i); };
-    m.WordMode1.Click = [&w] { DictationOptions(w).WordMode1_Click(); };
-    m.PenMode2.Click = [&w] { DictationOptions(w).PenMode2_Click(); };
+        m.SetBackPass(i).Click = [this, i] { SetBackPass_Click(i); };
+    m.WordMode1.Click = [this] { WordMode1_Click(); };
+    m.PenMode2.Click = [this] { PenMode2_Click(); };
 }
 
-void DictationOptions::BackTestSet_Click(int Index)
+void Menus::BackTestSet_Click(int Index)
 {
     if (Index < 0 || Index > 1)
         return;
@@ -57,7 +55,7 @@ void DictationOptions::BackTestSet_Click(int Index)
     app().Form2().RememberOption(app().Form2().BackTestSet, choice::BackTestSet, Index);
 }
 
-void DictationOptions::PenStudySet_Click(int Index)
+void Menus::PenStudySet_Click(int Index)
 {
     if (Index < 0 || Index > 1)
         return;
@@ -65,14 +63,14 @@ void DictationOptions::PenStudySet_Click(int Index)
     app().Form2().RememberOption(app().Form2().PenStudySet, choice::PenStudySet, Index);
 }
 
-void DictationOptions::hst() { PracticeMode(true); }
-void DictationOptions::wpt() { PracticeMode(false); }
-void DictationOptions::hsk() { TestMode(true); }
-void DictationOptions::wpk() { TestMode(false); }
+void Menus::hst() { PracticeMode(true); }
+void Menus::wpt() { PracticeMode(false); }
+void Menus::hsk() { TestMode(true); }
+void Menus::wpk() { TestMode(false); }
 
 // Practice: no score bar, the automatic-hint items back, the score items hidden. The word-dictation
 // side also gives back "填写设置"; with automatic hints on it runs the hint once, 10 ms later.
-void DictationOptions::PracticeMode(bool reverse)
+void Menus::PracticeMode(bool reverse)
 {
     Form2& m = app().Form2();
     if (!reverse)
@@ -105,7 +103,7 @@ void DictationOptions::PracticeMode(bool reverse)
 
 // Test: the word-dictation sentence starts again, the score bar and score items show, the hint
 // items go. "设置过关分数" stays hidden, so every scored sentence passes.
-void DictationOptions::TestMode(bool reverse)
+void Menus::TestMode(bool reverse)
 {
     Form2& m = app().Form2();
     if (!reverse)
@@ -131,7 +129,7 @@ void DictationOptions::TestMode(bool reverse)
 }
 
 // Both pass-mark menus tick the same mark; one value serves both screens.
-void DictationOptions::SetPass_Click(int Index)
+void Menus::SetPass_Click(int Index)
 {
     if (Index < 0 || Index > 4)
         return;
@@ -143,7 +141,7 @@ void DictationOptions::SetPass_Click(int Index)
     m.RememberOption(m.SetPass, choice::SetPass, Index);
 }
 
-void DictationOptions::SetBackPass_Click(int Index)
+void Menus::SetBackPass_Click(int Index)
 {
     switch (Index) {
     case 2:
@@ -162,17 +160,17 @@ void DictationOptions::SetBackPass_Click(int Index)
 }
 
 // The hidden spelling-way items switch between word dictation and free spelling directly.
-void DictationOptions::WordMode1_Click()
+void Menus::WordMode1_Click()
 {
     SpellingWay(SentenceTypingMode);
 }
 
-void DictationOptions::PenMode2_Click()
+void Menus::PenMode2_Click()
 {
     SpellingWay(WordDictationMode);
 }
 
-void DictationOptions::SpellingWay(int mode)
+void Menus::SpellingWay(int mode)
 {
     Form2& m = app().Form2();
     const bool sentence = mode == SentenceTypingMode;

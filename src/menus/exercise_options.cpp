@@ -1,4 +1,4 @@
-#include "menus/exercise_options.h"
+#include "menus/menus.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -32,43 +32,41 @@ void TipBox(const QString& text)
 }
 }  // namespace
 
-// The handlers hold no state of their own: each click runs on a fresh handler object.
-void ExerciseOptions::connect()
+void Menus::ConnectExerciseOptions()
 {
     Form2& m = app().Form2();
-    Form1& w = this->w;
     for (int i = 0; i <= 1; ++i) {
-        m.RecordModeSet(i).Click = [&w, i] { ExerciseOptions(w).RecordModeSet_Click(i); };
-        m.SetTheMode(i).Click = [&w, i] { ExerciseOptions(w).SetTheMode_Click(i); };
-        m.SetTheFill(i).Click = [&w, i] { ExerciseOptions(w).SetTheFill_Click(i); };
-        m.WordOrderTab(i).Click = [&w, i] { ExerciseOptions(w).WordOrderTab_Click(i); };
-        m.BackSetNum(i + 1).Click = [&w, i] { ExerciseOptions(w).BackSetNum_Click(i + 1); };
+        m.RecordModeSet(i).Click = [this, i] { RecordModeSet_Click(i); };
+        m.SetTheMode(i).Click = [this, i] { SetTheMode_Click(i); };
+        m.SetTheFill(i).Click = [this, i] { SetTheFill_Click(i); };
+        m.WordOrderTab(i).Click = [this, i] { WordOrderTab_Click(i); };
+        m.BackSetNum(i + 1).Click = [this, i] { BackSetNum_Click(i + 1); };
     }
     for (int i = 0; i <= 2; ++i) {
-        m.RSW(i).Click = [&w, i] { ExerciseOptions(w).RSW_Click(i); };
-        m.FillWordMode(i).Click = [&w, i] { ExerciseOptions(w).FillWordMode_Click(i); };
+        m.RSW(i).Click = [this, i] { RSW_Click(i); };
+        m.FillWordMode(i).Click = [this, i] { FillWordMode_Click(i); };
     }
     for (int i = 0; i <= 5; ++i)
-        m.RightNum(i).Click = [&w, i] { ExerciseOptions(w).RightNum_Click(i); };
+        m.RightNum(i).Click = [this, i] { RightNum_Click(i); };
     for (int i = 0; i <= 6; ++i)
-        m.CueReadInt(i).Click = [&w, i] { ExerciseOptions(w).CueReadInt_Click(i); };
-    m.SelectPlayMode(3).Click = [&w] { ExerciseOptions(w).SelectPlayMode_Click(3); };
-    m.SetTheWord(4).Click = [&w] { ExerciseOptions(w).SetTheWord_Click(4); };
-    m.SetTheWord(5).Click = [&w] { ExerciseOptions(w).SetTheWord_Click(5); };
+        m.CueReadInt(i).Click = [this, i] { CueReadInt_Click(i); };
+    m.SelectPlayMode(3).Click = [this] { SelectPlayMode_Click(3); };
+    m.SetTheWord(4).Click = [this] { SetTheWord_Click(4); };
+    m.SetTheWord(5).Click = [this] { SetTheWord_Click(5); };
     for (int i = 2; i <= 3; ++i)
-        m.OrderRightSet(i).Click = [&w, i] { ExerciseOptions(w).OrderRightSet_Click(i); };
-    m.CurrentClickMode(2).Click = [&w] { ExerciseOptions(w).CurrentClickMode_Click(2); };
-    m.CurrentWordFrist.Click = [&w] { ExerciseOptions(w).CurrentWordFrist_Click(); };
-    m.ReadAfterWrite.Click = [&w] { ExerciseOptions(w).ReadAfterWrite_Click(); };
-    m.ReadWordSen.Click = [&w] { ExerciseOptions(w).ReadWordSen_Click(); };
-    m.CueWordLevel.Click = [&w] { ExerciseOptions(w).CueWordLevel_Click(); };
-    m.CueWordPlay.Click = [&w] { ExerciseOptions(w).CueWordPlay_Click(); };
+        m.OrderRightSet(i).Click = [this, i] { OrderRightSet_Click(i); };
+    m.CurrentClickMode(2).Click = [this] { CurrentClickMode_Click(2); };
+    m.CurrentWordFrist.Click = [this] { CurrentWordFrist_Click(); };
+    m.ReadAfterWrite.Click = [this] { ReadAfterWrite_Click(); };
+    m.ReadWordSen.Click = [this] { ReadWordSen_Click(); };
+    m.CueWordLevel.Click = [this] { CueWordLevel_Click(); };
+    m.CueWordPlay.Click = [this] { CueWordPlay_Click(); };
 }
 
 // Automatic advance with the "点出词义" view turns the meaning click into a meaning that fades in by
 // itself, which needs time to fade: the learner is told when the word's readings or the sentence
 // leave none. Neither tip stops the change.
-void ExerciseOptions::RecordModeSet_Click(int Index)
+void Menus::RecordModeSet_Click(int Index)
 {
     if (Index < 0 || Index > 1)
         return;
@@ -90,20 +88,20 @@ void ExerciseOptions::RecordModeSet_Click(int Index)
 }
 
 // The four "查看成绩" items open the single-exercise score window on the current exercise.
-void ExerciseOptions::SelectPlayMode_Click(int Index)
+void Menus::SelectPlayMode_Click(int Index)
 {
     if (Index == 3)
         w.scorewindows.ShowResults();
 }
 
-void ExerciseOptions::CurrentClickMode_Click(int Index)
+void Menus::CurrentClickMode_Click(int Index)
 {
     if (Index == 2)
         w.scorewindows.ShowResults();
 }
 
 // "重新开始" empties the lesson's ordering accuracies; "查看成绩" opens the score window.
-void ExerciseOptions::OrderRightSet_Click(int Index)
+void Menus::OrderRightSet_Click(int Index)
 {
     if (Index == 2)
         w.exercises.ClearToOrder();
@@ -111,7 +109,7 @@ void ExerciseOptions::OrderRightSet_Click(int Index)
         w.scorewindows.ShowResults();
 }
 
-void ExerciseOptions::SetTheWord_Click(int Index)
+void Menus::SetTheWord_Click(int Index)
 {
     if (Index == 4)
         w.words.WordHelp();
@@ -120,7 +118,7 @@ void ExerciseOptions::SetTheWord_Click(int Index)
 }
 
 // The first-letters hint shows the card's word's first letter; unticked its row closes up.
-void ExerciseOptions::CurrentWordFrist_Click()
+void Menus::CurrentWordFrist_Click()
 {
     platform::Menu& item = app().Form2().CurrentWordFrist;
     platform::Label& row = w.CurrentWordTextLabel(kFirstLettersRow);
@@ -135,12 +133,12 @@ void ExerciseOptions::CurrentWordFrist_Click()
     w.words.SetCue();
 }
 
-void ExerciseOptions::ReadAfterWrite_Click()
+void Menus::ReadAfterWrite_Click()
 {
     ToggleInto(app().Form2().ReadAfterWrite, w.TM34);
 }
 
-void ExerciseOptions::ReadWordSen_Click()
+void Menus::ReadWordSen_Click()
 {
     platform::Menu& item = app().Form2().ReadWordSen;
     item.Checked = !item.Checked;
@@ -148,7 +146,7 @@ void ExerciseOptions::ReadWordSen_Click()
 
 // Test mode greys the filling choice, so the filling cannot change during a test, and shows the
 // running score panel.
-void ExerciseOptions::SetTheMode_Click(int Index)
+void Menus::SetTheMode_Click(int Index)
 {
     Form2& m = app().Form2();
     const bool test = Index != 0;
@@ -161,7 +159,7 @@ void ExerciseOptions::SetTheMode_Click(int Index)
     m.RememberOption(m.SetTheMode, choice::SetTheMode, test ? 1 : 0);
 }
 
-void ExerciseOptions::SetTheFill_Click(int Index)
+void Menus::SetTheFill_Click(int Index)
 {
     Form2& m = app().Form2();
     const int fill = Index == 0 ? 0 : 1;
@@ -172,7 +170,7 @@ void ExerciseOptions::SetTheFill_Click(int Index)
 }
 
 // A new pool order starts the sentence again, also when the order stays the same.
-void ExerciseOptions::WordOrderTab_Click(int Index)
+void Menus::WordOrderTab_Click(int Index)
 {
     if (Index < 0 || Index > 1)
         return;
@@ -185,7 +183,7 @@ void ExerciseOptions::WordOrderTab_Click(int Index)
     m.RememberOption(m.WordOrderTab, choice::WordOrderTab, Index);
 }
 
-void ExerciseOptions::RightNum_Click(int Index)
+void Menus::RightNum_Click(int Index)
 {
     if (Index < 0 || Index > 5)
         return;
@@ -196,7 +194,7 @@ void ExerciseOptions::RightNum_Click(int Index)
 }
 
 // The new pause reaches the word repeat at the next end of a word sound; nothing restarts.
-void ExerciseOptions::CueReadInt_Click(int Index)
+void Menus::CueReadInt_Click(int Index)
 {
     if (Index < 0 || Index > 6)
         return;
@@ -206,18 +204,18 @@ void ExerciseOptions::CueReadInt_Click(int Index)
     w.TM37 = QString::number(Index);
 }
 
-void ExerciseOptions::CueWordLevel_Click()
+void Menus::CueWordLevel_Click()
 {
     ToggleInto(app().Form2().CueWordLevel, w.TM49);
 }
 
-void ExerciseOptions::CueWordPlay_Click()
+void Menus::CueWordPlay_Click()
 {
     ToggleInto(app().Form2().CueWordPlay, w.TM31);
 }
 
 // The cover procedures set ClickMode and the page's tip; the sentence stops first.
-void ExerciseOptions::RSW_Click(int Index)
+void Menus::RSW_Click(int Index)
 {
     if (Index < 0 || Index > 2)
         return;
@@ -231,7 +229,7 @@ void ExerciseOptions::RSW_Click(int Index)
     app().Form2().RememberOption(app().Form2().RSW, choice::RSW, Index);
 }
 
-void ExerciseOptions::BackSetNum_Click(int Index)
+void Menus::BackSetNum_Click(int Index)
 {
     Form2& m = app().Form2();
     if (Index == 1)
@@ -240,7 +238,7 @@ void ExerciseOptions::BackSetNum_Click(int Index)
         ToggleInto(m.BackSetNum(2), w.TM51);
 }
 
-void ExerciseOptions::FillWordMode_Click(int Index)
+void Menus::FillWordMode_Click(int Index)
 {
     if (Index < 0 || Index > 2)
         return;

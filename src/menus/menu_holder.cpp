@@ -58,12 +58,6 @@ Form2::Form2()
     BuildCatalogue();
     // The whole text shows until a lesson filters it.
     ShowTextMode(0).Checked = true;
-    BuildStudyStatistics();
-}
-
-// Every item of the study statistics menu has its window: all stay as the catalogue made them.
-void Form2::BuildStudyStatistics()
-{
 }
 
 void Form2::Form_Load()

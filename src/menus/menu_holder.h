@@ -270,7 +270,6 @@ public:
 private:
     platform::Menu& BuildMiniSet();
     void BuildCatalogue();
-    void BuildStudyStatistics();
     void LoadNotebookNames();
     void GiveRadioBullets();
     QHash<QString, platform::Menu*> items_;

@@ -2,8 +2,6 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "menus/dictation_options.h"
-#include "menus/exercise_options.h"
 #include "menus/menu_holder.h"
 
 void Menus::connect()
@@ -11,8 +9,8 @@ void Menus::connect()
     ConnectReadingOptions();
     ConnectReadingFlow();
     ConnectDisplaySwitches();
-    DictationOptions(w).connect();
-    ExerciseOptions(w).connect();
+    ConnectDictationOptions();
+    ConnectExerciseOptions();
 }
 
 // The settings icon Image10(index) of a mode panel pops up that mode's options menu at the

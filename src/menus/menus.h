@@ -55,10 +55,52 @@ public:
     // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
     void PanelPress(int Button, platform::Menu& options);
 
+    // Dictation: practice or test of reverse dictation and of word dictation with free spelling;
+    // practice or test of each side (hst, wpt practice; hsk, wpk test) is also what the exam
+    // switches with. The pass marks, the score items and the hidden spelling-way items.
+    void BackTestSet_Click(int Index);
+    void PenStudySet_Click(int Index);
+    void hst();
+    void wpt();
+    void hsk();
+    void wpk();
+    void SetPass_Click(int Index);
+    void SetBackPass_Click(int Index);
+    void WordMode1_Click();
+    void PenMode2_Click();
+
+    // Exercise and word-screen options: word browse's advance and scores, word fill-in's hints,
+    // practice or test and filling, ordering's word pool and pass mark, sentence recall's word
+    // repeat and levels, text recall's cover, reverse dictation's word read and levels, and word
+    // dictation's filling. Each takes effect at the screen's next use of the option.
+    void RecordModeSet_Click(int Index);
+    void SelectPlayMode_Click(int Index);
+    void CurrentWordFrist_Click();
+    void ReadAfterWrite_Click();
+    void ReadWordSen_Click();
+    void SetTheMode_Click(int Index);
+    void SetTheFill_Click(int Index);
+    void SetTheWord_Click(int Index);
+    void WordOrderTab_Click(int Index);
+    void RightNum_Click(int Index);
+    void OrderRightSet_Click(int Index);
+    void CueReadInt_Click(int Index);
+    void CueWordLevel_Click();
+    void CueWordPlay_Click();
+    void CurrentClickMode_Click(int Index);
+    void RSW_Click(int Index);
+    void BackSetNum_Click(int Index);
+    void FillWordMode_Click(int Index);
+
 private:
     void ConnectReadingOptions();
     void ConnectReadingFlow();
     void ConnectDisplaySwitches();
+    void ConnectDictationOptions();
+    void ConnectExerciseOptions();
+    void PracticeMode(bool reverse);
+    void TestMode(bool reverse);
+    void SpellingWay(int mode);
     void ToggleChineseReading();
     void ShowExamCentre();
     Form1& w;
