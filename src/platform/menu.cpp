@@ -12,6 +12,7 @@ namespace platform {
 
 namespace {
 Menu* g_lastPopup = nullptr;
+bool g_showInTestMode = false;
 }
 
 Menu& Menu::Add(const QString& caption, const QString& name)
@@ -79,7 +80,7 @@ void Menu::Fill(QMenu* qm)
 void Menu::Popup(QWidget* parent)
 {
     g_lastPopup = this;
-    if (TestMode())
+    if (TestMode() && !g_showInTestMode)
         return;
     QMenu qm(parent);
     Fill(&qm);
@@ -89,5 +90,6 @@ void Menu::Popup(QWidget* parent)
 
 Menu* Menu::LastPopup() { return g_lastPopup; }
 void Menu::ClearLastPopup() { g_lastPopup = nullptr; }
+void Menu::ShowInTestMode(bool on) { g_showInTestMode = on; }
 
 }  // namespace platform

@@ -45,6 +45,8 @@ public:
     void Popup(QWidget* parent);
     static Menu* LastPopup();
     static void ClearLastPopup();
+    // Benchmarks that time a real popup turn this on: the popups then show in test mode too.
+    static void ShowInTestMode(bool on);
 
 private:
     void Fill(QMenu* qm);
