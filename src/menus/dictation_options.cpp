@@ -101,14 +101,14 @@ void Menus::PracticeMode(bool reverse)
     }
 }
 
-// Test: the word-dictation sentence starts again, the score bar and score items show, the hint
-// items go. "设置过关分数" stays hidden, so every scored sentence passes.
+// Test: the sentence of the side chosen on starts again, the score bar and score items show, the
+// hint items go. "设置过关分数" stays hidden, so every scored sentence passes.
 void Menus::TestMode(bool reverse)
 {
     Form2& m = app().Form2();
     if (!reverse)
         m.WriteSetNum(2).Enabled = false;
-    w.dictation.WriteToRest();
+    reverse ? w.dictation.BackToRest() : w.dictation.WriteToRest();
     TickPracticeOrTest(m, 1);
     w.Picture7(kDictationStrip).SetVisible(true);
     w.Label1(kDictationProgress).SetVisible(false);

@@ -152,3 +152,25 @@ TEST_F(DictationOptionsTest, PassMarksOfEitherMenuSetTheOneMark)
         EXPECT_FALSE(menus().SetBackPass(1).Visible);
     }
 }
+
+// Test chosen on the reverse-dictation screen starts that screen's sentence again: the words
+// typed there are hidden again, the pointer is back on the first word and the counters are reset.
+TEST_F(DictationOptionsTest, TestChosenInReverseDictationRestartsItsSentence)
+{
+    OpenIn(ReverseDictationMode,
+           {Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))},
+           0, QStringLiteral("5"));
+    for (QChar c : QStringLiteral("big rex "))
+        TypeChar(w().BackText.Widget(), c);
+    const auto hidden = [this](int k) { return w().BackLabel(k).BackColor() == w().Label1(kEnglishMask).BackColor(); };
+    ASSERT_FALSE(hidden(1)) << "Big is typed";
+    ASSERT_NE(w().WrongCountLabel.Caption(), QStringLiteral("0")) << "rex is a wrong word";
+    menus().BackTestSet(1).Click();
+    EXPECT_EQ(w().WriteTestMode, 1);
+    for (int k = 1; k <= w().SenWordCount; ++k)
+        if (w().BackLabel(k).Caption().front().isLetter())
+            EXPECT_TRUE(hidden(k)) << k;
+    EXPECT_EQ(w().BackWordIndex, 1);
+    EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("0"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
+}
