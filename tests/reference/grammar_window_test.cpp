@@ -122,6 +122,35 @@ TEST_F(Grammar, AClickOnATopicWithoutArticleSaysSoKeepsTheViewAndStillRemembers)
     EXPECT_EQ(grammar().RichTextBox1.Text(), QString());
 }
 
+// Articles that are empty, cut short, GBK plain text, binary or of 10 MB open without a message,
+// and the box shows what of them reads as text.
+TEST_F(Grammar, BrokenOrHugeArticlesOpenWithoutAMessage)
+{
+    QByteArray huge;
+    while (huge.size() < 10 * 1024 * 1024)
+        huge += "The work done, we went home.\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"empty", QByteArray(), QString()},
+        {"truncated RTF", QByteArray("{\\rtf1\\ansi\\ansicpg936{\\b Tom\\'a1\\'a2s bi"), QStringLiteral("Tom、s bi")},
+        {"GBK plain text", QByteArray("\xc4\xe3\xba\xc3\xa3\xac Tom"), QStringLiteral("你好， Tom")},
+        {"binary", QByteArray("\x00\x01\xff\xfe\x80{\\", 8), QString()},
+        {"10 MB", huge, QString()},
+    };
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("SETTING/Grammar/名词的格.txt"), c.bytes);
+        ClickNode(8);
+        if (!c.shown.isEmpty() || c.bytes.isEmpty())
+            EXPECT_EQ(grammar().RichTextBox1.Text(), c.shown) << c.what;
+        EXPECT_EQ(w().GraLesson, QStringLiteral("名词的格")) << c.what;
+    }
+    EXPECT_GT(grammar().RichTextBox1.Text().size(), 10'000'000) << "the 10 MB article shows whole";
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+}
+
 TEST_F(Grammar, ShowingTheOpenWindowAgainChangesNothing)
 {
     Form5& f = grammar();
