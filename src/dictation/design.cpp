@@ -46,19 +46,19 @@ void DesignBarButtons(platform::ControlArray<platform::CommandButton>& bar, cons
     }
 }
 
-// A tip box: a light bubble holding its one-line text.
+// A tip box: a light bubble holding its one-line text, as wide as the text with a margin each side.
 void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption, double top)
 {
     w.Picture7.Load(box);
     platform::PictureBox& tip = w.Picture7(box);
     tip.SetBackColor(platform::RGB(255, 255, 225));
-    tip.Move(tip.Left(), top, 3000, 300);
     label.SetContainer(&tip);
     label.SetAutoSize(true);
     label.SetBackStyle(platform::vbTransparent);
     label.SetCaption(caption);
     label.Move(90, 45);
     label.SetVisible(true);
+    tip.Move(tip.Left(), top, label.Width() + 180, 300);
 }
 
 // The hint panel: five rows, each with its row picture and slot label, in a bordered box.
@@ -118,7 +118,12 @@ void DesignWordDictationPanel(Form1& w)
     box.SetVisible(false);
     DesignBar(w);
     DesignHintPanel(w);
+    // The answer box of the sentence reveal is a typing box too: no context menu, no input method.
+    w.Text1(kDictationAnswerBox).SetNoContextMenu(true);
+    w.Text1(kDictationAnswerBox).SetNoInputMethod(true);
+    // The Chinese line stands under the words, where the sentence panel's Chinese line stands.
     w.WriteWordChineseLabel.SetContainer(&panel);
+    w.WriteWordChineseLabel.SetLeft(w.SenChineseLabel.Left());
     w.WriteWordChineseLabel.SetAutoSize(true);
     w.WriteWordChineseLabel.SetBackStyle(platform::vbTransparent);
     w.WriteWordChineseLabel.SetVisible(true);
@@ -160,7 +165,6 @@ void DesignWordDictationPanel(Form1& w)
         DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), 0);
         platform::PictureBox& tip = w.Picture7(t.box);
         tip.SetContainer(&w);
-        tip.SetWidth(w.Label1(t.text).Width() + 180);
         tip.SetVisible(false);
     }
 }
@@ -222,4 +226,7 @@ void DesignReversePanel(Form1& w)
     w.ModeShape(kReverseDoneFrame).Move(0, 0, 6000, 390);
     w.ModeShape(kReverseDoneFrame).SetVisible(true);
     LoadOnPanel(w.Label1, {kReverseRewriteNote}, w.BackModePicture, false);
+    // The panel shows its Chinese through the plain and masked lines that its Chinese option
+    // switches; this copy of the line stays hidden, or it would stand beside them in every state.
+    w.Label1(kReverseChinese).SetVisible(false);
 }

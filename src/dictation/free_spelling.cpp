@@ -122,6 +122,8 @@ void DesignSentenceLines(Form1& w)
     w.WriteSenChineseLabel.Move(1080, 1200, 6000, 300);
     w.WriteSenChineseLabel.SetVisible(true);
     w.WriteText.SetContainer(&panel);
+    w.WriteText.SetNoContextMenu(true);
+    w.WriteText.SetNoInputMethod(true);
     w.WriteText.Move(1080, 1700, 6000, 1500);
     w.WriteText.SetVisible(true);
 }
@@ -326,6 +328,7 @@ void ShowSpellingBanner(Form1& w)
     banner.SetWidth(text.Width() + 180 * r);
     w.ModeShape(kTypingDoneFrame).SetWidth(banner.Width());
     banner.SetTop(w.RichTextBox2.Height() + w.WriteText.Top() + 140 * r);
+    banner.ZOrder(0);            // over the typing box, whose top part it stands on
     banner.SetVisible(true);
 }
 

@@ -64,9 +64,12 @@ void Dictation::FindNextBack()
 void Dictation::CompleteReverseSentence()
 {
     const double r = w.DpiRatio;
+    const platform::PictureBox& area = w.Picture7(kReverseInputArea);
     platform::PictureBox& prompt = w.Picture7(kReverseDoneBanner);
+    // Under the typing area, which follows the Chinese line and would cover it otherwise.
+    prompt.SetTop(area.Top() + area.Height() + 90 * r);
     prompt.SetVisible(true);
-    w.Picture7(kDictationStrip).SetTop(w.Picture7(kReverseInputArea).Top() + w.SenModePicture.Top() + 900 * r);
+    w.Picture7(kDictationStrip).SetTop(area.Top() + w.SenModePicture.Top() + 900 * r);
     const bool wrong = w.Label1(kReverseWrongWords).Caption() != QStringLiteral("*");
     const QString rewrite = wrong ? QStringLiteral("，按W键重写错词") : QString();
     w.Label1(kReverseRewriteNote).SetCaption(rewrite);

@@ -340,3 +340,22 @@ TEST_F(ReverseDictationTest, TheBarOffersItsButtonsSideBySide)
         EXPECT_EQ(captions, c.captions) << c.testMode;
     }
 }
+
+// The panel shows the sentence's Chinese once while its Chinese option is on, and nowhere while
+// it is off.
+TEST_F(ReverseDictationTest, TheChineseLineShowsOnceOrNotAtAll)
+{
+    const QString chinese = QStringLiteral("红色大巴。");
+    for (int shown : {1, 0}) {
+        w().BackChineseCheck = shown;
+        OpenDictation({Sen(QStringLiteral("Big red bus."), chinese)});
+        int lines = 0;
+        for (int i = 0; i <= w().Label1.UBound(); ++i) {
+            const platform::Label& label = w().Label1(i);
+            if (w().Label1.Exists(i) && label.Parent() == &w().BackModePicture && label.Visible() &&
+                label.Caption() == chinese)
+                ++lines;
+        }
+        EXPECT_EQ(lines, shown) << "Chinese option " << shown;
+    }
+}
