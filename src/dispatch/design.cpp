@@ -1,4 +1,7 @@
+#include "dispatch/design.h"
+
 #include "app/form1.h"
+#include "lesson/panel_elements.h"
 
 namespace {
 // Design intervals of Timer25(0) to Timer25(53), milliseconds.
@@ -27,4 +30,25 @@ void Form1::DesignDispatchControls()
     }
     Timer25(20).SetEnabled(true);
     Timer25(21).SetEnabled(true);
+}
+
+// Blue links with the hand pointer on their hint line's row; a click shows the panel's key help.
+void DesignKeyHelpLinks(Form1& f)
+{
+    const struct { platform::PictureBox& panel; int link, hint; } links[] = {
+        {f.AllWordModePicture, kFullTextKeyHelp, kFullTextHint},
+        {f.WriteWordModePicture, kDictationKeyHelp, kDictationKeysHint},
+        {f.CurrentWordModePicture, kFillInKeyHelp, kFillInKeysHint},
+        {f.BackModePicture, kReverseKeyHelp, kReverseHint},
+        {f.WriteModePicture, kTypingKeyHelp, kTypingHint}};
+    for (const auto& l : links) {
+        LoadOnPanel(f.Label1, {l.link}, l.panel, true);
+        platform::Label& link = f.Label1(l.link);
+        const platform::Label& hint = f.Label1(l.hint);
+        link.SetFont(platform::FontSpec{QStringLiteral("宋体"), 9});
+        link.SetForeColor(platform::RGB(0, 0, 255));
+        link.SetMousePointer(platform::vbCustom);
+        link.SetCaption(QStringLiteral("更多"));
+        link.Move(hint.Left() + hint.Width() + 30, hint.Top());
+    }
 }

@@ -1,5 +1,7 @@
 #include "layout/layout.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
@@ -88,6 +90,7 @@ void Layout::LayFullTextAndClosingSteps()
     w.IconImage(kFullTextBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
     w.Label1(kFullTextHint).SetTop(w.Label1(kSentenceHint).Top());
     w.Label1(kFullTextKeyHelp).SetTop(w.Label1(kFullTextHint).Top());
+    PlaceKeyHelpLinks();
     if (w.Picture7(kOrderingDoneBanner).Visible())
         w.Picture7(kOrderingPool)
             .SetTop(w.Picture7(kOrderingDoneBanner).Top() + w.Picture7(kOrderingDoneBanner).Height() + 60 * r);
@@ -96,6 +99,17 @@ void Layout::LayFullTextAndClosingSteps()
             .SetTop(w.Label1(kOrderingChineseLine).Top() + w.Label1(kOrderingChineseLine).Height() + 135 * r);
     w.dictation.SetUseNum();
     w.Picture7(kExamBanner).SetLeft(W / 2 - w.Picture7(kExamBanner).Width() / 2);
+}
+
+// Each "更多" link stands 30r after its hint line, whose width is measured in the window's own
+// fonts: a place scaled from the design's could reach into the line.
+void Layout::PlaceKeyHelpLinks()
+{
+    const std::pair<int, int> links[] = {{kFullTextKeyHelp, kFullTextHint}, {kDictationKeyHelp, kDictationKeysHint},
+                                         {kFillInKeyHelp, kFillInKeysHint}, {kReverseKeyHelp, kReverseHint},
+                                         {kTypingKeyHelp, kTypingHint}};
+    for (const auto& [link, hint] : links)
+        w.Label1(link).SetLeft(w.Label1(hint).Left() + w.Label1(hint).Width() + 30 * w.DpiRatio);
 }
 
 // The first sentence's speaker icon is centred on the first text line, 15r higher; the sentence

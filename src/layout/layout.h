@@ -94,6 +94,7 @@ private:
     void LayTypingBoxAndMarkers();
     void LayReverseDictationHints();
     void LayFullTextAndClosingSteps();
+    void PlaceKeyHelpLinks();
     void LayNewWordList();
 
     // Chrome and mini strip helpers.

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "common/paths.h"
+#include "dispatch/design.h"
 #include "lesson/panel_elements.h"
 
 namespace {
@@ -144,5 +145,6 @@ void DesignPanelBars(Form1& f)
 {
     DesignFrames(f);
     DesignBars(f);
+    DesignKeyHelpLinks(f);
     DesignSettingsIcons(f);
 }

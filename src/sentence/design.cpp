@@ -60,17 +60,19 @@ void Form1::DesignSentenceControls()
     SenChineseLabel.Move(390, 1200);
     SenNoteText.SetContainer(&panel);
     SenNoteText.SetMultiLine(true);
-    SenNoteText.Move(1050, 1800, 7000, 1200);
+    SenNoteText.Move(420, 2400, 8385, 2385);
     NoneNotePicture.SetContainer(&panel);
     NoneNotePicture.SetBorderStyle(0);
     NoneNotePicture.SetBackColor(platform::vbWhite);
-    NoneNotePicture.Move(1050, 1800, 1800, 300);
+    NoneNotePicture.Move(420, 2400, 1800, 300);
     NoneNoteLabel.SetContainer(&NoneNotePicture);
     LabelLook(NoneNoteLabel, chinese, 10.5f);
     NoneNoteLabel.SetCaption(QStringLiteral("[点此添加注释]"));
     NoneNoteLabel.SetForeColor(platform::RGB(1, 76, 182));
+    // The note row's check image goes with the note caption, which the box stands over (below).
     SenNoteCheckImage.SetContainer(&panel);
-    SenNoteCheckImage.Move(390, 1800);
+    SenNoteCheckImage.Move(390, 2400);
+    SenNoteCheckImage.SetVisible(false);
 
     // The Chinese toggle on the bottom bar; the relayout brings it in from the left of the panel.
     SenChineseCheckImage.SetContainer(&panel);
@@ -144,8 +146,11 @@ void Form1::DesignSentencePanels()
     LoadOnPanel(Label1, {151, 147}, VoiceModePicture, true);
     LoadOnPanel(Label1, {10, 3, 4, 5, 6}, WriteModePicture, true);
     LoadOnPanel(Label1, {57, 53, 220, 221, 89, 153}, *this, false);
+    // The note box stands at the Chinese line's left, over the place of its caption, which stays
+    // hidden with the row's check image: the box's own placeholder "[点此添加注释]" names it.
     Label1(2).SetCaption(QStringLiteral("注释："));
-    Label1(2).Move(390, 1800);
+    Label1(2).Move(390, 2400);
+    Label1(2).SetVisible(false);
     Label1(9).Move(9000, 600);
     Label1(114).SetVisible(false);
     Label1(57).SetFont(platform::FontSpec{QStringLiteral("Arial"), 14});

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/menu.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "support/lesson_fixture.h"
 #include "support/window_fixture.h"
@@ -204,6 +205,55 @@ TEST_P(PanelBars, SentencePanelChineseToggleStandsOnItsBar)
     EXPECT_NE(f.SenChineseCheck, before);
     ClickOn(box, f.SenModePicture);
     EXPECT_EQ(f.SenChineseCheck, before);
+}
+
+// The five panels with key help carry their "更多" link on the hint line's row, after the line; a
+// click on it shows the panel's key help.
+TEST_P(PanelBars, KeyHelpLinksStandAfterTheirHintsAndOpenTheHelp)
+{
+    Form1& f = w();
+    const struct { int mode, link, hint; const char* title; } links[] = {
+        {FullTextMode, kFullTextKeyHelp, kFullTextHint, "快捷键 & 操作说明"},
+        {WordDictationMode, kDictationKeyHelp, kDictationKeysHint, "操作说明 & 快捷键"},
+        {WordFillInMode, kFillInKeyHelp, kFillInKeysHint, "操作说明 & 快捷键"},
+        {ReverseDictationMode, kReverseKeyHelp, kReverseHint, "操作说明 & 快捷键"},
+        {SentenceTypingMode, kTypingKeyHelp, kTypingHint, "操作说明 & 快捷键"}};
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.mode);
+        Enter(l.mode);
+        ASSERT_EQ(f.ModeIndex, l.mode);
+        platform::PictureBox& panel = f.ModePicture(l.mode);
+        const platform::Label& link = f.Label1(l.link);
+        const platform::Label& hint = f.Label1(l.hint);
+        ExpectOnScreen(link, panel, "link");
+        EXPECT_EQ(link.Caption(), QStringLiteral("更多"));
+        EXPECT_DOUBLE_EQ(link.Top(), hint.Top());
+        EXPECT_DOUBLE_EQ(link.Left(), hint.Left() + hint.Width() + 30 * r());
+        platform::MsgBox::script().Clear();
+        ClickOn(link, panel);
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+        EXPECT_EQ(platform::MsgBox::script().shown[0].title, QString::fromUtf8(l.title));
+    }
+}
+
+// The sentence panel's note box, with its placeholder on its top left corner, stands inside the
+// panel's frame and covers none of the panel's captions.
+TEST_P(PanelBars, SentenceNoteBoxStaysInsideTheFrame)
+{
+    Form1& f = w();
+    Enter(SentenceStudyMode);
+    const platform::TextBox& box = f.SenNoteText;
+    const platform::Shape& frame = f.ModeShape(kSentenceFrame);
+    ASSERT_TRUE(box.Visible());
+    EXPECT_GE(box.Left(), frame.Left());
+    EXPECT_LE(box.Left() + box.Width(), frame.Left() + frame.Width() + 0.001);
+    EXPECT_LE(box.Top() + box.Height(), frame.Top() + frame.Height() + 0.001);
+    EXPECT_DOUBLE_EQ(f.NoneNotePicture.Left(), box.Left());
+    const QRectF area(box.Left(), box.Top(), box.Width(), box.Height());
+    for (const platform::Windowless* item : f.SenModePicture.Items())
+        if (item->Visible() && item != &frame)
+            EXPECT_FALSE(area.intersects(QRectF(item->Left(), item->Top(), item->Width(), item->Height())))
+                << "the box covers a caption at " << item->Left() << "," << item->Top();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PanelBars,
