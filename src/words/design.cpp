@@ -98,16 +98,30 @@ void DesignSpellingBox(Form1& f)
     Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
 }
 
+// The frequency tip under a word screen's stars keeps its design width, which fits every star
+// text: all of them have six characters.
+void DesignFrequencyTip(Form1& f, platform::PictureBox& page, int tip, int text)
+{
+    platform::PictureBox& panel = FloatingPanel(f, tip, 0, 300);
+    panel.SetContainer(&page);
+    PanelLabel(f, text, panel, QStringLiteral("五星级高频词"), 60, 45);
+    panel.SetWidth(f.Label1(text).Width() + 120);
+    f.Label1(text).SetCaption(QString());
+}
+
 // The exam-level tag of each word screen, beside its star picture, and the tips that a pointer on
-// the tag or on the study badge shows under it; the screens size and place them.
+// the stars, the tag or the study badge shows under them; the screens size and place them.
 void DesignWordScreenTags(Form1& f)
 {
-    const struct { platform::PictureBox& page; int box, tag, levelTip, levelText, newWordTip, newWordText; } screens[] = {
-        {f.VoiceModePicture, kBrowseLevelTagBox, kBrowseLevelTag, kBrowseLevelTip, kBrowseLevelTipText,
-         kBrowseNewWordTip, kBrowseNewWordTipText},
-        {f.CurrentWordModePicture, kFillInLevelTagBox, kFillInLevelTag, kFillInLevelTip, kFillInLevelTipText,
-         kFillInNewWordTip, kFillInNewWordTipText}};
+    const struct {
+        platform::PictureBox& page;
+        int box, tag, levelTip, levelText, newWordTip, newWordText, frequencyTip, frequencyText;
+    } screens[] = {{f.VoiceModePicture, kBrowseLevelTagBox, kBrowseLevelTag, kBrowseLevelTip, kBrowseLevelTipText,
+                    kBrowseNewWordTip, kBrowseNewWordTipText, kBrowseFrequencyTip, kBrowseFrequencyTipText},
+                   {f.CurrentWordModePicture, kFillInLevelTagBox, kFillInLevelTag, kFillInLevelTip, kFillInLevelTipText,
+                    kFillInNewWordTip, kFillInNewWordTipText, kFillInFrequencyTip, kFillInFrequencyTipText}};
     for (const auto& s : screens) {
+        DesignFrequencyTip(f, s.page, s.frequencyTip, s.frequencyText);
         LoadOnPanel(f.Picture7, {s.box}, s.page, false);
         f.Picture7(s.box).SetBorderStyle(0);
         f.Picture7(s.box).SetBackColor(platform::vbWhite);

@@ -43,10 +43,8 @@ TEST_F(WindowTest, RatingStarsExplainTheirThresholds)
 
 TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 {
-    for (int k : {kBrowseFrequencyTip, kFillInFrequencyTip})
-        w().Picture7.Load(k);
     for (int k : {kBrowseLevelTagBox, kFillInLevelTagBox, kBrowseLevelTip, kFillInLevelTip, kFillInNewWordTip,
-                  kBrowseNewWordTip})
+                  kBrowseNewWordTip, kBrowseFrequencyTip, kFillInFrequencyTip})
         ASSERT_TRUE(w().Picture7.Exists(k)) << k;
     const struct { const char* tag; const char* tip; } cases[] = {{"(初中)", "初中词汇"}, {"(GRE)", "GR词汇"}};
     for (const auto& c : cases) {

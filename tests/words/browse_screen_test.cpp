@@ -188,3 +188,42 @@ TEST_F(WordsTest, TheLevelPopupPlacesStarTagAndBadge)
             EXPECT_DOUBLE_EQ(badge.Left(), box.Left() + 15 * r) << c.word;
     }
 }
+
+// The tip under a word screen's stars names the word's frequency at the width it was designed
+// with, which holds every star text with the same margin on both sides.
+TEST_F(WordsTest, FrequencyTipsHoldEveryStarText)
+{
+    const char* const texts[] = {"一星级低频词", "二星级低频词", "三星级中频词", "四星级高频词", "五星级高频词"};
+    const QStringList words = {QStringLiteral("ant"), QStringLiteral("bee"), QStringLiteral("cow"),
+                               QStringLiteral("dog"), QStringLiteral("elk")};
+    for (int n = 1; n <= 5; ++n)
+        WriteProgramFile(QStringLiteral("SETTING/Level/%1.dat").arg(n), ("$" + words[n - 1] + "$").toUtf8());
+    a().Form4.Unload();
+    a().Form4();
+    OpenLesson({QStringLiteral("*ant *bee *cow *dog *elk.")});
+    // Word browse walks the words forward from the first, word fill-in back from the last.
+    const struct { int mode, stars, tip, text; platform::CommandButton& step; } screens[] = {
+        {WordBrowseMode, kBrowseStars, kBrowseFrequencyTip, kBrowseFrequencyTipText, w().Command1},
+        {WordFillInMode, kFillInStars, kFillInFrequencyTip, kFillInFrequencyTipText, w().Command5}};
+    for (const auto& s : screens) {
+        w().modes.TabImage_Click(s.mode);
+        const platform::PictureBox& tip = w().Picture7(s.tip);
+        const platform::Label& text = w().Label1(s.text);
+        const double width = tip.Width();
+        QStringList seen;
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(CurrentCaption().toStdString());
+            seen << CurrentCaption();
+            w().IconImage.MouseMove(s.stars, 0, 0, 0, 0);
+            ASSERT_TRUE(tip.Visible());
+            EXPECT_EQ(tip.Parent(), static_cast<platform::Container*>(&w().ModePicture(s.mode)));
+            ASSERT_TRUE(words.contains(CurrentCaption()));
+            EXPECT_EQ(text.Caption(), QString::fromUtf8(texts[words.indexOf(CurrentCaption())]));
+            EXPECT_DOUBLE_EQ(tip.Width(), width);
+            EXPECT_NEAR(tip.Width() - text.Left() - text.Width(), text.Left(), 1);
+            s.step.Click();
+        }
+        seen.sort();
+        EXPECT_EQ(seen, words);
+    }
+}
