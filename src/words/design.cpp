@@ -98,6 +98,30 @@ void DesignSpellingBox(Form1& f)
     Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
 }
 
+// The star picture of each word screen, hidden until a word with a star is shown, and the
+// study-count badge after the word's marks: the count, with the mastered tick after it.
+void DesignWordScreenMarks(Form1& f)
+{
+    const struct { platform::PictureBox& page; int stars, badge, count, tick; } screens[] = {
+        {f.VoiceModePicture, kBrowseStars, kWordBrowseNewWordTag, kBrowseStudyCount, kBrowseMasteredTick},
+        {f.CurrentWordModePicture, kFillInStars, kFillInNewWordTag, kFillInStudyCount, kFillInMasteredTick}};
+    for (const auto& s : screens) {
+        LoadOnPanel(f.IconImage, {s.stars}, s.page, false);
+        LoadOnPanel(f.Picture7, {s.badge}, s.page, false);
+        platform::PictureBox& badge = f.Picture7(s.badge);
+        badge.SetBorderStyle(0);
+        badge.SetBackColor(platform::vbWhite);
+        badge.Move(0, 0, 600, 300);
+        for (int k : {s.count, s.tick}) {
+            LoadOnPanel(f.Label1, {k}, badge, true);
+            Look(f.Label1(k), kListFont, 9, platform::RGB(0, 128, 0));
+        }
+        f.Label1(s.count).Move(60, 45);
+        f.Label1(s.tick).SetCaption(QStringLiteral("√"));
+        f.Label1(s.tick).SetVisible(false);
+    }
+}
+
 // The frequency tip under a word screen's stars keeps its design width, which fits every star
 // text: all of them have six characters.
 void DesignFrequencyTip(Form1& f, platform::PictureBox& page, int tip, int text)
@@ -239,6 +263,7 @@ void Form1::DesignWordList()
     LoadOnPanel(ModeShape, {kWordListRowMarker}, list, false);
     DesignListTags(*this);
     DesignWordScreenTags(*this);
+    DesignWordScreenMarks(*this);
     DesignWordSentencePanel(*this);
 
     Look(WordEnglishLabel(0), kWordFont, 11);
@@ -297,20 +322,8 @@ void Form1::DesignWordBrowse()
     Icon(IconImage(kReadWordIcon), page, "Read_0.gif", 3000, 600);
     for (int k : {kWordBrowseBarIcon, kReadWordIcon})
         IconImage(k).SetMousePointer(platform::vbCustom);
-    LoadOnPanel(IconImage, {kBrowseStars}, page, false);
 
-    // The study-count badge beside the word's marks, and the tip at the first word.
-    platform::PictureBox& badge = Picture7(kWordBrowseNewWordTag);
-    badge.SetBorderStyle(0);
-    badge.SetBackColor(platform::vbWhite);
-    badge.Move(0, 0, 600, 300);
-    for (int k : {kBrowseStudyCount, kBrowseMasteredTick}) {
-        LoadOnPanel(Label1, {k}, badge, true);
-        Look(Label1(k), kListFont, 9, platform::RGB(0, 128, 0));
-    }
-    Label1(kBrowseStudyCount).Move(60, 45);
-    Label1(kBrowseMasteredTick).SetCaption(QStringLiteral("√"));
-    Label1(kBrowseMasteredTick).SetVisible(false);
+    // The tip at the first word.
     platform::PictureBox& first = Picture7(kWordBrowseFirstWordTip);
     first.SetBorderStyle(1);
     first.SetBackColor(platform::RGB(255, 255, 225));

@@ -227,3 +227,40 @@ TEST_F(WordsTest, FrequencyTipsHoldEveryStarText)
         EXPECT_EQ(seen, words);
     }
 }
+
+class FillInMarks : public LessonTest
+{
+};
+
+// Word fill-in shows a new starred word's stars, exam tag and study badge on the hint line under
+// the Chinese line, in that order and inside the panel's frame, clear of the sentence.
+TEST_F(FillInMarks, StarsTagAndBadgeStandOnTheHintLine)
+{
+    WriteProgramFile(QStringLiteral("SETTING/Level/5.dat"), "$morning$");
+    WriteProgramFile(QStringLiteral("SETTING/Level/S1.dat"), "$morning$");
+    a().Form4.Unload();
+    a().Form4();
+    WriteLesson(1, {Sen(QStringLiteral("Good *morning, Amy."), QStringLiteral("早上好，艾米。"))});
+    Open(1);
+    w().modes.TabImage_Click(WordFillInMode);
+    const platform::Image& stars = w().IconImage(kFillInStars);
+    const platform::PictureBox& tag = w().Picture7(kFillInLevelTagBox);
+    const platform::PictureBox& badge = w().Picture7(kFillInNewWordTag);
+    const platform::Label& count = w().Label1(kFillInStudyCount);
+    ASSERT_TRUE(stars.Visible());
+    ASSERT_TRUE(tag.Visible());
+    ASSERT_TRUE(badge.Visible());
+    EXPECT_FALSE(count.Caption().isEmpty());
+    EXPECT_EQ(count.Parent(), static_cast<const platform::Container*>(&badge));
+    EXPECT_LE(count.Left() + count.Width(), badge.Width());
+    EXPECT_LE(stars.Left() + stars.Width(), tag.Left());
+    EXPECT_DOUBLE_EQ(badge.Left(), tag.Left() + tag.Width());
+    const platform::Label& chinese = w().SenChineseLabel;
+    const platform::Shape& frame = w().ModeShape(kFillInFrame);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{&stars, &tag, &badge}) {
+        EXPECT_GE(c->Top(), chinese.Top() + chinese.Height());
+        EXPECT_GE(c->Left(), frame.Left());
+        EXPECT_LE(c->Left() + c->Width(), frame.Left() + frame.Width());
+        EXPECT_LE(c->Top() + c->Height(), frame.Top() + frame.Height());
+    }
+}
