@@ -13,6 +13,16 @@
 
 namespace platform {
 
+namespace {
+// Pixels past the repainted area where an item's pen may start.
+constexpr int kPaintSlack = 8;
+// Pixels around an item's rectangle that its text or pen may reach.
+constexpr int kItemSlack = 3;
+// Past this many separate areas one rectangle around them all is repainted: a region of many
+// rectangles costs more to build than the pixels it saves.
+constexpr size_t kMostAreas = 48;
+}  // namespace
+
 int ShiftState(Qt::KeyboardModifiers m)
 {
     int s = 0;
@@ -55,10 +65,11 @@ void Container::AttachSurface(Surface* s)
     surface_ = s;
 }
 
+// A change of the items repaints only the pixels of the items it concerns.
 void Container::AddItem(Windowless* item)
 {
     items_.push_back(item);
-    InvalidateItems();
+    item->Invalidate();
 }
 
 void Container::RemoveItem(Windowless* item)
@@ -69,25 +80,130 @@ void Container::RemoveItem(Windowless* item)
         items_.erase(std::next(it).base());
     if (surface_ && surface_->pressed_ == item)
         surface_->pressed_ = nullptr;
-    InvalidateItems();
+    if (item->queued_)
+        queued_.erase(std::find(queued_.begin(), queued_.end(), item));
+    item->queued_ = item->lookChanged_ = item->restacked_ = false;
+    MarkDirty(item->shownRect_);
+    item->shownRect_ = QRect();
 }
 
 void Container::RaiseItem(Windowless* item)
 {
-    auto it = std::find(items_.begin(), items_.end(), item);
-    if (it == items_.end())
+    // Items raised last stand near the top, so the search from the back is short.
+    auto it = std::find(items_.rbegin(), items_.rend(), item);
+    if (it == items_.rend() || it == items_.rbegin())
         return;
-    std::rotate(it, it + 1, items_.end());
-    InvalidateItems();
+    std::rotate(std::next(it).base(), it.base(), items_.end());
+    item->restacked_ = true;
+    item->Invalidate();
 }
 
 void Container::LowerItem(Windowless* item)
 {
     auto it = std::find(items_.begin(), items_.end(), item);
-    if (it == items_.end())
+    if (it == items_.end() || it == items_.begin())
         return;
     std::rotate(items_.begin(), it, it + 1);
-    InvalidateItems();
+    item->restacked_ = true;
+    item->Invalidate();
+}
+
+void Container::QueueRepaint(Windowless* item)
+{
+    queued_.push_back(item);
+    PostRepaint();
+}
+
+void Container::MarkDirty(const QRect& pixels)
+{
+    if (pixels.isNull() || !surface_ || !surface_->isVisible())
+        return;
+    dirty_.push_back(pixels);
+    PostRepaint();
+}
+
+void Container::PostRepaint()
+{
+    if (repaintPosted_ || !surface_)
+        return;
+    repaintPosted_ = true;
+    QMetaObject::invokeMethod(
+        surface_.data(),
+        [s = surface_] {
+            if (s && s->Owner())
+                s->Owner()->RepaintQueued();
+        },
+        Qt::QueuedConnection);
+}
+
+// A fingerprint of the stacking order, to tell whether raising and lowering items ended where it
+// began.
+size_t Container::OrderSeal() const
+{
+    size_t seal = items_.size();
+    for (const Windowless* item : items_)
+        seal = seal * 1099511628211u ^ reinterpret_cast<uintptr_t>(item);
+    return seal;
+}
+
+void Container::RepaintQueued()
+{
+    repaintPosted_ = false;
+    std::vector<QRect> areas = std::move(dirty_);
+    dirty_.clear();
+    bool restacked = false;
+    for (const Windowless* item : queued_)
+        restacked = restacked || item->restacked_;
+    const bool orderMoved = restacked && OrderSeal() != paintedOrder_;
+    for (Windowless* item : queued_) {
+        item->queued_ = false;
+        const QRect now = item->Visible() ? item->PaintedRect() : QRect();
+        if (now != item->shownRect_ || item->lookChanged_ || (item->restacked_ && orderMoved)) {
+            areas.push_back(item->shownRect_);
+            areas.push_back(now);
+        }
+        item->shownRect_ = now;
+        item->lookChanged_ = item->restacked_ = false;
+    }
+    queued_.clear();
+    if (surface_ && surface_->isVisible())
+        Repaint(areas);
+}
+
+namespace {
+// The part of a widget that its parents leave in view, in its own pixels.
+QRect SeenPart(const QWidget* w)
+{
+    QRect seen = w->rect();
+    QPoint offset;
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        offset += p->pos();
+        seen &= p->parentWidget()->rect().translated(-offset);
+    }
+    return seen;
+}
+}  // namespace
+
+// Areas outside the part of the surface in view are left: they are painted when they come into
+// view.
+void Container::Repaint(const std::vector<QRect>& areas)
+{
+    const QRect seen = SeenPart(surface_);
+    std::vector<QRect> shown;
+    QRect around;
+    for (const QRect& r : areas) {
+        const QRect part = r.adjusted(-kItemSlack, -kItemSlack, kItemSlack, kItemSlack) & seen;
+        if (part.isEmpty())
+            continue;
+        shown.push_back(part);
+        around |= part;
+    }
+    if (shown.size() > kMostAreas) {
+        surface_->update(around);
+        return;
+    }
+    for (const QRect& r : shown)
+        surface_->update(r);
 }
 
 void Container::RaiseItems(const std::vector<Windowless*>& items)
@@ -108,8 +224,13 @@ void Container::RaiseItems(const std::vector<Windowless*>& items)
         if (at != last.end() && at->second == i)
             order.push_back(items[i]);
     }
+    if (order == items_)
+        return;
     items_ = std::move(order);
-    InvalidateItems();
+    for (const auto& [item, at] : last) {
+        item->restacked_ = true;
+        item->Invalidate();
+    }
 }
 
 void RaiseInOrder(const std::vector<Windowless*>& items)
@@ -167,15 +288,27 @@ void Surface::paintEvent(QPaintEvent* e)
         p.fillRect(rect(), ToQColor(owner_->SurfaceBackColor()));
     if (const QPixmap* pm = owner_->SurfacePicture(); pm && !pm->isNull())
         p.drawPixmap(0, 0, *pm);
+    owner_->paintedOrder_ = owner_->OrderSeal();
     const QRect clip = e->rect();
+    // An item draws from its top left corner (less its pen) to the right and down: those that
+    // start below or right of the repainted area are passed over in twips, before any pixel
+    // rectangle is made.
+    const double clipRight = (clip.right() + 1 + kPaintSlack) * Screen::TwipsPerPixelX();
+    const double clipBottom = (clip.bottom() + 1 + kPaintSlack) * Screen::TwipsPerPixelY();
     for (bool asWindow : {false, true}) {
         for (Windowless* item : owner_->items_) {
             if (item->StandsAsWindow() != asWindow || !item->Visible())
                 continue;
-            const QRect r = item->PixelRect();
-            if (!r.adjusted(-2, -2, 2, 2).intersects(clip))
+            if (item->Top() > clipBottom || item->Left() > clipRight)
                 continue;
-            item->Paint(p);
+            const QRect r = item->PaintedRect();
+            if (!item->queued_)
+                item->shownRect_ = r;
+            // An item drawn past its rectangle (text, a pen) is drawn again where the area
+            // repainted for a neighbour may have covered that part of it.
+            if (!r.adjusted(-2 * kItemSlack, -2 * kItemSlack, 2 * kItemSlack, 2 * kItemSlack).intersects(clip))
+                continue;
+            item->Paint(p, clip);
         }
     }
     if (owner_->SurfaceBorderStyle() == 1) {

@@ -28,6 +28,11 @@ public:
     // Brings items to the front in the given order, as raising each in turn would, in one pass.
     void RaiseItems(const std::vector<Windowless*>& items);
     void InvalidateItems();
+    // Queues an item whose place, visibility or look changed, and pixels to repaint; the repaint
+    // of what changed follows when events next run (RepaintQueued).
+    void QueueRepaint(Windowless* item);
+    void MarkDirty(const QRect& pixels);
+    void RepaintQueued();
     const std::vector<Windowless*>& Items() const { return items_; }
     // The topmost visible, enabled item that takes mouse events at a point in twips.
     Windowless* ItemAt(double x, double y) const;
@@ -49,7 +54,14 @@ protected:
 
 private:
     friend class Surface;
+    void PostRepaint();
+    void Repaint(const std::vector<QRect>& areas);
+    size_t OrderSeal() const;
     std::vector<Windowless*> items_;
+    std::vector<Windowless*> queued_;
+    std::vector<QRect> dirty_;
+    size_t paintedOrder_ = 0;      // the stacking order's fingerprint at the last paint
+    bool repaintPosted_ = false;
 };
 
 // Brings windowless controls to the front in the given order, one pass per container.

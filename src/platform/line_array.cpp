@@ -21,8 +21,9 @@ void LineElement::SetVisible(bool v)
     if (index_ == 0) {
         array_->templ_.SetVisible(v);
     } else if (index_ > 0 && array_->ends_[size_t(index_)].visible != v) {
-        array_->ends_[size_t(index_)].visible = v;
-        array_->Changed();
+        LineArray::Ends& e = array_->ends_[size_t(index_)];
+        e.visible = v;
+        array_->Changed(e);
     }
 }
 
@@ -55,12 +56,16 @@ void LineElement::SetEnds(double x1, double y1, double x2, double y2)
     if (index_ < 0)
         return;
     LineArray::Ends& e = array_->ends_[size_t(index_)];
+    if (e.x1 == x1 && e.y1 == y1 && e.x2 == x2 && e.y2 == y2)
+        return;
+    if (e.visible)
+        array_->Changed(e);
     e.x1 = x1;
     e.y1 = y1;
     e.x2 = x2;
     e.y2 = y2;
     if (e.visible)
-        array_->Changed();
+        array_->Changed(e);
 }
 
 LineArray::LineArray() : painter_(*this)
@@ -91,14 +96,37 @@ void LineArray::ZOrder(int position)
     painter_.ZOrder(position);
 }
 
-void LineArray::Changed()
+void LineArray::TemplateLine::Changed(bool geometry)
 {
-    painter_.Refresh();
+    Line::Changed(geometry);
+    if (!geometry && Parent())
+        Parent()->InvalidateItems();
+}
+
+// The pixels one element draws, with its pen.
+QRect LineArray::PixelsOf(const Ends& e) const
+{
+    const QPoint a(Screen::ToPixelsX(e.x1), Screen::ToPixelsY(e.y1));
+    const QPoint b(Screen::ToPixelsX(e.x2), Screen::ToPixelsY(e.y2));
+    const int pen = templ_.BorderWidth();
+    return QRect(a, b).normalized().adjusted(-pen, -pen, pen, pen);
+}
+
+// Only the pixels of the element that changed are drawn again.
+void LineArray::Changed(const Ends& e)
+{
+    painter_.InvalidatePixels(PixelsOf(e));
 }
 
 LineArray::Painter::Painter(const LineArray& lines) : lines_(lines) {}
 
 void LineArray::Painter::Paint(QPainter& p) const
+{
+    Paint(p, QRect());
+}
+
+// Lines wholly outside the repainted area are passed over; a null area stands for everything.
+void LineArray::Painter::Paint(QPainter& p, const QRect& exposed) const
 {
     const Line& look = lines_.templ_;
     QPen pen(ToQColor(look.BorderColor()));
@@ -107,7 +135,7 @@ void LineArray::Painter::Paint(QPainter& p) const
         pen.setStyle(Qt::PenStyle(look.BorderStyle()));
     p.setPen(pen);
     for (const Ends& e : lines_.ends_)
-        if (e.visible)
+        if (e.visible && (exposed.isNull() || lines_.PixelsOf(e).intersects(exposed)))
             p.drawLine(QPointF(Screen::ToPixelsX(e.x1), Screen::ToPixelsY(e.y1)),
                        QPointF(Screen::ToPixelsX(e.x2), Screen::ToPixelsY(e.y2)));
 }

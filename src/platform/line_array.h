@@ -64,15 +64,24 @@ private:
     public:
         explicit Painter(const LineArray& lines);
         void Paint(QPainter& p) const override;
+        void Paint(QPainter& p, const QRect& exposed) const override;
         bool TakesMouse() const override { return false; }
 
     private:
         const LineArray& lines_;
     };
 
-    void Changed();
+    QRect PixelsOf(const Ends& e) const;
+    void Changed(const Ends& e);
 
-    Line templ_;
+    // The template, whose look every element draws with: a change of its look repaints them all.
+    class TemplateLine : public Line
+    {
+    protected:
+        void Changed(bool geometry) override;
+    };
+
+    TemplateLine templ_;
     std::vector<Ends> ends_;
     Painter painter_;
 };

@@ -50,11 +50,28 @@ QRect Windowless::PixelRect() const
 
 void Windowless::Changed(bool geometry)
 {
-    if (!container_)
+    if (!geometry)
+        lookChanged_ = true;
+    Invalidate();
+}
+
+// A control changed many times before the next repaint (a relayout hides and shows, moves and
+// moves back) is queued once and repainted only if it ends elsewhere or looks different.
+void Windowless::Invalidate()
+{
+    if (!container_ || queued_)
         return;
-    if (QWidget* w = container_->SurfaceWidget())
-        w->update();
-    (void)geometry;
+    QWidget* surface = container_->SurfaceWidget();
+    if (!surface || !surface->isVisible())
+        return;
+    queued_ = true;
+    container_->QueueRepaint(this);
+}
+
+void Windowless::InvalidatePixels(const QRect& r) const
+{
+    if (container_)
+        container_->MarkDirty(r);
 }
 
 Label::Label()
@@ -156,6 +173,13 @@ double LineAdvance(const FontSpec* font, const QFontMetricsF& fm, QStringView li
 
 void Label::FitToCaption()
 {
+    const QSizeF size = FittedSize();
+    width_ = size.width();
+    height_ = size.height();
+}
+
+QSizeF Label::FittedSize() const
+{
     const QFontMetricsF& fm = CachedMetrics(*font_);
     const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
     const double border = borderStyle_ ? 4 : 0;
@@ -165,16 +189,15 @@ void Label::FitToCaption()
         QRectF r;
         const QString shown = ShownPart(text, fm, w, kMostPixels, true, &r);
         const double h = shown.size() < text.size() ? kMostPixels : r.height();
-        height_ = std::ceil(std::max(h, fm.height()) + border) * tpy;
-        return;
+        return QSizeF(width_, std::ceil(std::max(h, fm.height()) + border) * tpy);
     }
     const QString shown = ShownPart(text, fm, 0, kMostPixels, false);
     double w = 0;
     for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
         w = std::max(w, LineAdvance(font_, fm, line));
     const qsizetype lines = caption_.count(QLatin1Char('\n')) + 1;
-    width_ = std::ceil(std::min(w, kMostPixels) + border) * tpx;
-    height_ = std::ceil(std::min(fm.height() * double(lines), kMostPixels) + border) * tpy;
+    return QSizeF(std::ceil(std::min(w, kMostPixels) + border) * tpx,
+                  std::ceil(std::min(fm.height() * double(lines), kMostPixels) + border) * tpy);
 }
 
 void Label::Paint(QPainter& p) const
@@ -211,7 +234,7 @@ Line::Line()
 
 void Line::SetEnds(double x1, double y1, double x2, double y2)
 {
-    if (inert_)
+    if (inert_ || (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_))
         return;
     x1_ = x1;
     y1_ = y1;
@@ -222,6 +245,12 @@ void Line::SetEnds(double x1, double y1, double x2, double y2)
     width_ = std::abs(x2 - x1);
     height_ = std::abs(y2 - y1);
     Changed(true);
+}
+
+QRect Line::PaintedRect() const
+{
+    const int pen = borderWidth_;
+    return PixelRect().adjusted(-pen, -pen, pen, pen);
 }
 
 void Line::SetBorderColor(VbColor c)
@@ -274,6 +303,12 @@ void Shape::SetShape(int s)
         return;
     shape_ = s;
     Changed(false);
+}
+
+QRect Shape::PaintedRect() const
+{
+    const int pen = borderWidth_;
+    return PixelRect().adjusted(-pen, -pen, pen, pen);
 }
 
 void Shape::SetBorderColor(VbColor c)
@@ -387,6 +422,14 @@ void Image::CopyDesignFrom(const Control& t)
         path_ = i->path_;
         stretch_ = i->stretch_;
     }
+}
+
+// An image that does not stretch draws its whole picture from its top left corner, whatever its
+// size.
+QRect Image::PaintedRect() const
+{
+    const QRect r = PixelRect();
+    return stretch_ || picture_.isNull() ? r : r | QRect(r.topLeft(), picture_.size());
 }
 
 void Image::Paint(QPainter& p) const

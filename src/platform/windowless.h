@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include "platform/control.h"
@@ -20,7 +21,17 @@ public:
 
     // The control's rectangle in the container's pixels.
     QRect PixelRect() const;
+    // The pixels its drawing covers: its rectangle, or more where it draws past it.
+    virtual QRect PaintedRect() const { return PixelRect(); }
     virtual void Paint(QPainter& p) const = 0;
+    // Draws the control where its container repaints `exposed` (pixels); most draw whole.
+    virtual void Paint(QPainter& p, const QRect& exposed) const { (void)exposed; Paint(p); }
+    // Repaints, when events next run, what the control covers then and what it covered when
+    // last drawn, if either its place or its look changed in between; on a container that is not
+    // on the screen nothing, as it paints whole when it shows.
+    void Invalidate();
+    // Repaints pixels of the container, when it is on the screen.
+    void InvalidatePixels(const QRect& r) const;
     // Whether the control takes mouse events (labels and images do; lines and shapes do not).
     virtual bool TakesMouse() const { return true; }
     // Whether the control stands above its container's other windowless controls, as a control
@@ -33,6 +44,15 @@ public:
 
 protected:
     void Changed(bool geometry) override;
+
+private:
+    friend class Container;
+    friend class Surface;
+    // Where the control was drawn last, or was to be drawn after its last repaint was asked for.
+    mutable QRect shownRect_;
+    // Its look or its place in the stacking order changed since; it waits in its container's
+    // repaint queue.
+    bool lookChanged_ = false, restacked_ = false, queued_ = false;
 };
 
 // A text label; with AutoSize it takes the size of its caption at its font, synchronously.
@@ -41,6 +61,9 @@ class Label : public Windowless
 public:
     Label();
     void Paint(QPainter& p) const override;
+    // The size, twips, that auto-size gives the label's caption at its font (wrapped at its
+    // width with WordWrap), whether auto-size is on or not.
+    QSizeF FittedSize() const;
     bool UseMnemonic = false;
     void CopyDesignFrom(const Control& t) override;
 
@@ -67,6 +90,7 @@ public:
     int BorderWidth() const { return borderWidth_; }
     void SetBorderWidth(int w);
     void Paint(QPainter& p) const override;
+    QRect PaintedRect() const override;
     bool TakesMouse() const override { return false; }
     void CopyDesignFrom(const Control& t) override;
 
@@ -92,6 +116,7 @@ public:
     int FillStyle() const { return fillStyle_; }   // 0 solid, 1 transparent
     void SetFillStyle(int s);
     void Paint(QPainter& p) const override;
+    QRect PaintedRect() const override;
     bool TakesMouse() const override { return false; }
     void CopyDesignFrom(const Control& t) override;
 
@@ -114,6 +139,7 @@ public:
     bool Stretch() const { return stretch_; }
     void SetStretch(bool s);
     void Paint(QPainter& p) const override;
+    QRect PaintedRect() const override;
     void CopyDesignFrom(const Control& t) override;
 
 private:

@@ -59,12 +59,16 @@ void TextView::PlaceNoteIcon(int s, const platform::Label& lastWord, double top)
     note.Move(NoteIconLeft(lastWord.Caption(), Right(lastWord), w.DpiRatio), top);
 }
 
+// The label auto-sized, or as wide as the block and as high as its lines when its caption runs
+// past the width. Measured without switching auto-size on first, so that a label already in its
+// place is left untouched and is not drawn again.
 void TextView::WrapBlock(platform::Label& label, double width, double lineHeight)
 {
-    label.SetAutoSize(true);
-    const int lines = WrappedLineCount(label.Width(), width, w.DpiRatio);
-    if (lines == 0)
+    const int lines = WrappedLineCount(label.FittedSize().width(), width, w.DpiRatio);
+    if (lines == 0) {
+        label.SetAutoSize(true);
         return;
+    }
     label.SetAutoSize(false);
     label.Move(label.Left(), label.Top(), width, lines * lineHeight);
 }
