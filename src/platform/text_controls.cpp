@@ -24,13 +24,16 @@ class EditFilter : public QObject
 public:
     using QObject::QObject;
     bool noContextMenu = false;
-    std::function<void()> restoreCaret;
+    std::function<void()> restoreCaret, beforeShown;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         if (e->type() == QEvent::ContextMenu)
             return noContextMenu;
+        // A box drawn while hidden (into a picture) takes its font first too.
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Paint) && beforeShown)
+            beforeShown();
         if (e->type() == QEvent::FocusOut && restoreCaret) {
             restoreCaret();
             restoreCaret = nullptr;
@@ -208,6 +211,7 @@ QWidget* TextBox::MakeLineEdit()
     QObject::connect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
     ForwardWidgetEvents(this, e, true);
     filter_ = new EditFilter(e);
+    filter_->beforeShown = [this] { ApplyHeldFont(); };
     e->installEventFilter(filter_);
     return e;
 }
@@ -220,6 +224,7 @@ QWidget* TextBox::MakePlainEdit()
     ForwardWidgetEvents(this, p->viewport(), true);
     ForwardWidgetEvents(this, p, false);
     filter_ = new EditFilter(p);
+    filter_->beforeShown = [this] { ApplyHeldFont(); };
     p->installEventFilter(filter_);
     p->viewport()->installEventFilter(filter_);
     return p;
@@ -436,6 +441,7 @@ void TextBox::HideCaret()
 
 int TextBox::CharFromPos(int x, int y) const
 {
+    ApplyHeldFont();        // positions are measured in the box's own font
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data()))
         return e->cursorPositionAt(QPoint(x, y));
     if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data())) {

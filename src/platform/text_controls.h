@@ -80,6 +80,7 @@ public:
 
 protected:
     void ApplyLook() override;
+    bool HoldsFontWhileHidden() const override { return true; }
 
 private:
     void BuildWidget();

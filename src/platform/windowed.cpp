@@ -219,9 +219,9 @@ void Windowed::ApplyLook()
     if (!w)
         return;
     w->setEnabled(enabled_);
-    const QFont f = font_->ToQFont();
-    if (w->font() != f)
-        w->setFont(f);
+    fontHeld_ = HoldsFontWhileHidden() && !w->isVisible();
+    if (!fontHeld_)
+        ApplyFont();
     // Each setter below sends events, and a palette set on a container is handed down to every
     // child: a look is applied at every move or resize, so only what differs is set.
     const QColor back = ToQColor(backColor_), fore = ToQColor(foreColor_);
@@ -247,6 +247,23 @@ void Windowed::ApplyLook()
     } else if (w->testAttribute(Qt::WA_SetCursor)) {
         w->unsetCursor();
     }
+}
+
+void Windowed::ApplyHeldFont() const
+{
+    if (fontHeld_)
+        ApplyFont();
+}
+
+void Windowed::ApplyFont() const
+{
+    fontHeld_ = false;
+    QWidget* w = widget_.data();
+    if (!w)
+        return;
+    const QFont& f = CachedFont(*font_);
+    if (w->font() != f)
+        w->setFont(f);
 }
 
 PictureBox::PictureBox()

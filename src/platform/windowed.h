@@ -34,6 +34,12 @@ protected:
     void Changed(bool geometry) override;
     // Applies colours, font and state to the widget; derived controls extend it.
     virtual void ApplyLook();
+    // A control whose widget lays its text out at every font change (a text box) keeps its font
+    // from its widget while the widget is not on the screen, and gives it when it shows: the
+    // font's glyphs are loaded only for boxes that are seen or measured.
+    virtual bool HoldsFontWhileHidden() const { return false; }
+    void ApplyHeldFont() const;
+    void ApplyFont() const;
     void ApplyGeometry();
     // How the widget takes the focus while the control is out of the tab order.
     virtual Qt::FocusPolicy OutOfTabOrderFocus() const { return Qt::ClickFocus; }
@@ -45,6 +51,7 @@ private:
 
     bool tabStop_ = true;
     bool focusable_ = false;
+    mutable bool fontHeld_ = false;
 };
 
 // A picture box: a windowed container of windowless controls with an optional picture.
