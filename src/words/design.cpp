@@ -47,6 +47,7 @@ void DesignMeaningChoice(Form1& f)
     panel.SetContainer(&f.VoiceModePicture);
     panel.SetBorderStyle(0);
     panel.SetBackColor(platform::vbWhite);
+    panel.Move(210, 1710, 8655, 4845);
     panel.SetVisible(false);
     Look(f.Label5(0), kListFont, 10.5f);
     f.Label5(0).SetMousePointer(platform::vbCustom);

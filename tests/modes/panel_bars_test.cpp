@@ -256,6 +256,20 @@ TEST_P(PanelBars, SentenceNoteBoxStaysInsideTheFrame)
                 << "the box covers a caption at " << item->Left() << "," << item->Top();
 }
 
+// Word browse's meaning choice, chosen in its settings menu, stands inside the panel's frame.
+TEST_P(PanelBars, MeaningChoiceStaysInsideTheWordBrowseFrame)
+{
+    Form1& f = w();
+    Enter(WordBrowseMode);
+    app().Form2().WordLate(2).Click();
+    const platform::PictureBox& choice = f.SelectModePicture;
+    const platform::Shape& frame = f.ModeShape(kWordBrowseFrame);
+    ASSERT_TRUE(choice.Visible());
+    EXPECT_GT(choice.Left(), frame.Left());
+    EXPECT_LT(choice.Left() + choice.Width(), frame.Left() + frame.Width());
+    EXPECT_LT(choice.Top() + choice.Height(), frame.Top() + frame.Height());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, PanelBars,
                          testing::Values(Size{980, 680, 96}, Size{980, 680, 120}, Size{980, 680, 144},
                                          Size{1280, 800, 96}, Size{1920, 1040, 96}, Size{2400, 1400, 144}));
