@@ -27,6 +27,11 @@ constexpr int kReverseContinueText = 73;  // Label1 the text of the word-complet
 constexpr int kReverseContinueFrame = 22;  // ModeShape the frame of that prompt
 constexpr int kReverseRewriteNote = 156;  // Label1 "，按W键重写错词" after the completion prompt, or empty
 constexpr int kReverseBoxBar = 44;  // Picture7 the bar under the input box of reverse dictation
+constexpr int kStripScoreCaption = 308;  // Label1 "本句得分：" of the dictation strip
+constexpr int kStripAverageCaption = 315;  // Label1 "每句平均：" of the dictation strip
+constexpr int kStripDoneCaption = 26;  // Label1 "完成句子：" of the dictation strip
+constexpr int kScoredMarkText = 462;  // Label1 "（完成）" of the done mark Picture7(kScoredMark)
+constexpr int kReverseBadgeText = 463;  // Label1 "本句已听写完成" of the badge Picture7(kReverseScoreBadge)
 
 // The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
 // reverse dictation (BackModePicture), the hint panel and the dictation progress strip.

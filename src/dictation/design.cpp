@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
 #include "platform/color.h"
+#include "platform/place_controls.h"
+#include "platform/vb.h"
 
 namespace {
 // A button of a dictation bar: its index in the bar, caption and tooltip.
@@ -106,6 +108,50 @@ void DesignBar(Form1& w)
     for (int i : {1, 2, 6, 5, 4, 0, 7, 3, 9, 8})
         w.WriteCommand(i).ZOrder(0);
 }
+
+// The score strip of the test mode over the dictation screens: the sentence score with its done
+// mark and the retest link, the average, the scored sentences with the pass label and its icon,
+// and the progress bar with the icon after it. Its place follows the screen; its texts are the
+// tally's.
+void DesignDictationStrip(Form1& w)
+{
+    platform::PictureBox& strip = w.Picture7(kDictationStrip);
+    strip.SetBorderStyle(0);
+    strip.Move(strip.Left(), strip.Top(), 6600, 1260);
+    const struct {
+        int caption;
+        const char* text;
+        int value;
+        double top;
+    } rows[] = {{kStripScoreCaption, "本句得分：", kSentenceScore, 60},
+                {kStripAverageCaption, "每句平均：", kDictationAverage, 360},
+                {kStripDoneCaption, "完成句子：", kDictationCount, 660}};
+    for (const auto& row : rows) {
+        w.Label1.Load(row.caption);
+        platform::PlaceLabel(w.Label1(row.caption), strip, QString::fromUtf8(row.text), 90, row.top);
+        w.Label1(row.caption).SetVisible(true);
+        platform::PlaceLabel(w.Label1(row.value), strip, w.Label1(row.value).Caption(), 1200, row.top);
+    }
+    w.Label1(kDictationPass).SetTop(660);
+    w.IconImage(kDictationDoneIcon).SetTop(660);
+    for (int hidden : {kDictationAverageDigits, kDictationTotal})
+        w.Label1(hidden).SetVisible(false);
+    platform::Label& retest = w.Label1(kDictationRetest);
+    platform::PlaceLabel(retest, strip, retest.Caption(), 4500, 60);
+    retest.SetForeColor(platform::RGB(0, 0, 255));
+    retest.SetMousePointer(platform::vbCustom);
+    retest.SetVisible(false);
+    w.ProgressPicture.Move(1200, 1020, 3000, 120);
+    w.ProgressPicture.SetBackColor(platform::RGB(220, 220, 220));
+    w.WidthPicture.SetBackColor(platform::RGB(1, 76, 182));
+    w.IconImage(kDictationBarIcon2).SetTop(990);
+    platform::PictureBox& done = w.Picture7(kScoredMark);
+    w.Label1.Load(kScoredMarkText);
+    platform::PlaceLabel(w.Label1(kScoredMarkText), done, QStringLiteral("（完成）"), 0, 0);
+    w.Label1(kScoredMarkText).SetVisible(true);
+    done.SetBorderStyle(0);
+    done.Move(done.Left(), 45, w.Label1(kScoredMarkText).Width(), w.Label1(kScoredMarkText).Height());
+}
 }  // namespace
 
 void DesignWordDictationPanel(Form1& w)
@@ -118,6 +164,7 @@ void DesignWordDictationPanel(Form1& w)
     box.SetVisible(false);
     DesignBar(w);
     DesignHintPanel(w);
+    DesignDictationStrip(w);
     // The answer box of the sentence reveal is a typing box too: no context menu, no input method.
     w.Text1(kDictationAnswerBox).SetNoContextMenu(true);
     w.Text1(kDictationAnswerBox).SetNoInputMethod(true);
@@ -186,7 +233,9 @@ void DesignReversePanel(Form1& w)
     for (int i : {7, 6, 2, 0, 3, 1, 5, 4})
         w.BackModeCommand(i).ZOrder(0);
     platform::PictureBox& area = w.Picture7(kReverseInputArea);
-    area.Move(area.Left(), area.Top(), area.Width(), 1200);
+    // As high as the box with its bar, so that the score strip and the completion prompt, which
+    // follow the Chinese line, stand under it.
+    area.Move(area.Left(), area.Top(), area.Width(), 540);
     area.SetBackColor(w.AllWordTextPicture.BackColor());
     area.SetVisible(true);
     LoadOnPanel(w.Label1, {kReverseBoxCaption}, area, true);
@@ -226,6 +275,14 @@ void DesignReversePanel(Form1& w)
     w.ModeShape(kReverseDoneFrame).Move(0, 0, 6000, 390);
     w.ModeShape(kReverseDoneFrame).SetVisible(true);
     LoadOnPanel(w.Label1, {kReverseRewriteNote}, w.BackModePicture, false);
+    // The badge of a sentence dictated before: as small as its text, so that the sentence's words,
+    // which park it 800 twips above the panel, hide it whole.
+    platform::PictureBox& badge = w.Picture7(kReverseScoreBadge);
+    w.Label1.Load(kReverseBadgeText);
+    platform::PlaceLabel(w.Label1(kReverseBadgeText), badge, QStringLiteral("本句已听写完成"), 0, 0);
+    w.Label1(kReverseBadgeText).SetVisible(true);
+    badge.SetBorderStyle(0);
+    badge.Move(badge.Left(), badge.Top(), w.Label1(kReverseBadgeText).Width(), w.Label1(kReverseBadgeText).Height());
     // The panel shows its Chinese through the plain and masked lines that its Chinese option
     // switches; this copy of the line stays hidden, or it would stand beside them in every state.
     w.Label1(kReverseChinese).SetVisible(false);

@@ -67,7 +67,7 @@ void Dictation::CompleteReverseSentence()
     const platform::PictureBox& area = w.Picture7(kReverseInputArea);
     platform::PictureBox& prompt = w.Picture7(kReverseDoneBanner);
     // Under the typing area, which follows the Chinese line and would cover it otherwise.
-    prompt.SetTop(area.Top() + area.Height() + 90 * r);
+    prompt.SetTop(area.Top() + area.Height() + 45 * r);
     prompt.SetVisible(true);
     w.Picture7(kDictationStrip).SetTop(area.Top() + w.SenModePicture.Top() + 900 * r);
     const bool wrong = w.Label1(kReverseWrongWords).Caption() != QStringLiteral("*");

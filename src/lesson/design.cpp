@@ -76,7 +76,9 @@ void Form1::DesignLessonPanels()
     LoadOnPanel(Picture7, {72}, CurrentWordModePicture, true);
     LoadOnPanel(Picture7, {78}, VoiceModePicture, true);
     LoadOnPanel(Picture7, {83}, ClickWordModePicture, true);
-    LoadOnPanel(Picture7, {27}, SenModePicture, true);
+    // The dictation strip is a panel of the window over the dictation screens, placed in window
+    // twips from the sentence panel's place; inside the sentence panel it stood behind them.
+    LoadOnPanel(Picture7, {27}, *this, true);
     LoadOnPanel(Picture7, {84}, AllWordModePicture, false);
     LoadOnPanel(Picture7, {76}, Picture7(72), true);
     LoadOnPanel(Picture7, {77}, Picture7(76), true);

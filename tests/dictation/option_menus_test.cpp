@@ -174,3 +174,22 @@ TEST_F(DictationOptionsTest, TestChosenInReverseDictationRestartsItsSentence)
     EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("0"));
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
 }
+
+// In test mode the score strip stands over the screen in use, word dictation and reverse
+// dictation alike, and shows the sentence count; in practice it goes.
+TEST_F(DictationOptionsTest, TheScoreStripShowsOverBothScoredScreensInTestMode)
+{
+    OpenWordDictation();
+    QWidget* strip = w().Picture7(kDictationStrip).Widget();
+    ASSERT_NE(strip, nullptr);
+    const auto seen = [&] { return strip->isVisibleTo(w().Window()); };
+    EXPECT_FALSE(seen()) << "practice";
+    menus().PenStudySet(1).Click();
+    EXPECT_TRUE(seen()) << "word dictation";
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 1"));
+    menus().LookWriteModeSet(1).Click();
+    ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+    EXPECT_TRUE(seen()) << "reverse dictation";
+    menus().BackTestSet(0).Click();
+    EXPECT_FALSE(seen()) << "practice again";
+}
