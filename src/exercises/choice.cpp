@@ -1,5 +1,7 @@
 #include "exercises/exercises.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -63,12 +65,21 @@ void Exercises::SelectClick()
                              : QStringLiteral("回答错误，请点击页面空白处进入下一词"));
     if (w.bmf.isEmpty())
         return;
-    platform::PictureBox& strip = w.Picture7(kChoiceTip);
-    strip.SetWidth(message.Width() + 180 * r);
-    w.ModeShape(kChoiceTipFrame).SetWidth(strip.Width());
-    strip.SetTop(w.Label1(kChoiceRetest).Top());
-    strip.SetVisible(true);
+    ShowChoiceStrip(w.Label1(kChoiceRetest).Top());
     CurrentSelectSave();
+}
+
+// The message strip sized to its message at `top` of the results panel: beside "再次测试", or
+// further left where the message would run past the choice panel's right edge.
+void Exercises::ShowChoiceStrip(double top)
+{
+    const double r = w.DpiRatio;
+    platform::PictureBox& strip = w.Picture7(kChoiceTip);
+    strip.SetWidth(w.Label1(kChoiceTipText).Width() + 180 * r);
+    w.ModeShape(kChoiceTipFrame).SetWidth(strip.Width());
+    const double room = w.SelectModePicture.Width() - w.Picture7(kChoiceResults).Left() - 90 * r;
+    strip.Move(std::max(90 * r, std::min(w.Label1(kChoiceRetest).Left(), room - strip.Width())), top);
+    strip.SetVisible(true);
 }
 
 // The choice result goes into the current word's token, is counted, and the last word of the

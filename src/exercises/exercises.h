@@ -182,6 +182,8 @@ private:
     void SetExamLockedItems(bool enabled);
     void EnterExamStep(int step);
     void RestoreExamOptions(const QString& state);
+    // Meaning choice: the message strip shown at a height of its results panel.
+    void ShowChoiceStrip(double top);
     // Listen-and-choose: the result marked beside the clicked option, the message strip placed.
     void ShowListenResult(bool right, int k);
     void PlaceListenMessage();
@@ -198,7 +200,6 @@ private:
 
     QString ExamMenuState() const;
     QStringList ListenChoiceEntries();
-    void MoveTabMarkerTo(int tab, double offset);
     void ShowWholeRecallSentence();
 
     Form1& w;

@@ -142,6 +142,16 @@ void DesignChoiceResults(Form1& f)
                            {kChoiceTested, kChoiceRight, kChoicePercent, kChoiceResult, kChoiceCount}, kChoiceTrack,
                            kChoiceFill, kChoicePass, kChoiceRetest, kChoiceDoneIcon, kChoiceRightTick});
     f.Label1(kChoiceResult).SetCaption(QStringLiteral("（未测试）"));
+    // As wide as the choice panel can be, which clips it: its message strip reaches past the tally.
+    f.Picture7(kChoiceResults).SetWidth(15000);
+    const struct { int mark; const char16_t* picture; } marks[] = {{kChoiceRightMark, u"\\Bitmap\\check_1.jpg"},
+                                                                  {kChoiceWrongMark, u"\\Bitmap\\Clear.gif"}};
+    for (const auto& m : marks) {
+        f.IconImage.Load(m.mark);
+        f.IconImage(m.mark).SetContainer(&f.SelectModePicture);
+        f.IconImage(m.mark).LoadPicture(ProgramPath(QString::fromUtf16(m.picture)));
+        f.IconImage(m.mark).SetVisible(false);
+    }
     platform::PictureBox& strip = FloatingPanel(f, kChoiceTip, 3000, 330);
     strip.SetContainer(&f.Picture7(kChoiceResults));
     strip.SetBorderStyle(0);
@@ -157,10 +167,13 @@ void DesignChoiceResults(Form1& f)
 }
 
 // Listen-and-choose: four translations with their radios, the marks, the message strip and the
-// results under them.
+// results under them, on a panel of the recall screen that covers its Chinese line while shown.
 void DesignListenPanel(Form1& f)
 {
     platform::PictureBox& panel = f.SoundChineseModePicture;
+    panel.SetContainer(&f.ClickWordModePicture);
+    panel.SetVisible(false);
+    panel.SetLeft(75);
     panel.SetBorderStyle(0);
     panel.SetBackColor(platform::vbWhite);
     for (int k = 1; k <= 4; ++k) {
@@ -178,8 +191,10 @@ void DesignListenPanel(Form1& f)
         mark->SetContainer(&panel);
         mark->SetVisible(false);
     }
+    // The tick is the ticked box, the cross the grey disc with its white cross: the empty box
+    // would read as a question not yet answered.
     f.ListenRightMark.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
-    f.ListenWrongMark.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\check_0.jpg")));
+    f.ListenWrongMark.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Clear.gif")));
     f.Picture7(kListenResults).SetContainer(&panel);
     f.Picture7(kListenResults).Move(450, 1620);
     DesignResultsPanel(f, {kListenResults, 20, {"已测句子：", "答对句子：", "正确率：", "当前句子：", "测试进度："},

@@ -60,12 +60,11 @@ void Exercises::WordTestDoneJob(int index)
     const double r = w.DpiRatio;
     const bool fillIn = index == kFillInTestDoneJob;
     platform::Label& text = w.Label1(fillIn ? kFillInDoneText : kChoiceTipText);
-    platform::PictureBox& banner = w.Picture7(fillIn ? kFillInDoneBanner : kChoiceTip);
     text.SetCaption(kTestDone);
-    banner.SetWidth(text.Width() + 180 * r);
-    w.ModeShape(fillIn ? kFillInDoneFrame : kChoiceTipFrame).SetWidth(banner.Width());
-    if (fillIn)
+    if (!fillIn) {
+        ShowChoiceStrip(w.Label1(kChoiceRetest).Top() + w.Label1(kChoiceRetest).Height() + 90 * r);
         return;
-    banner.SetTop(w.Label1(kChoiceRetest).Top() + w.Label1(kChoiceRetest).Height() + 90 * r);
-    banner.SetVisible(true);
+    }
+    w.Picture7(kFillInDoneBanner).SetWidth(text.Width() + 180 * r);
+    w.ModeShape(kFillInDoneFrame).SetWidth(w.Picture7(kFillInDoneBanner).Width());
 }

@@ -40,9 +40,24 @@ protected:
         OpenInMode(records, SentenceRecallMode);
         app().Form2().ClickModeNum(2).Click();
         ASSERT_TRUE(w().SoundChineseModePicture.Visible());
+        // It shows on the recall screen, over the sentence's Chinese line.
+        QWidget* panel = w().SoundChineseModePicture.Widget();
+        ASSERT_EQ(panel->parentWidget(), w().ClickWordModePicture.Widget());
+        ASSERT_TRUE(panel->isVisibleTo(panel->parentWidget()));
+        ASSERT_DOUBLE_EQ(w().SoundChineseModePicture.Top(), w().SenChineseLabel.Top());
         Advance(100);
     }
     void ChooseMeaning(int option) { ClickLabel(w().SelectModePicture, w().Label5(option)); }
+    // The message strip of meaning choice shows whole inside the choice panel and its tally.
+    void ExpectWholeChoiceStrip()
+    {
+        const platform::PictureBox& strip = w().Picture7(kChoiceTip);
+        const platform::PictureBox& tally = w().Picture7(kChoiceResults);
+        EXPECT_TRUE(strip.Visible());
+        EXPECT_LE(tally.Left() + strip.Left() + strip.Width(), w().SelectModePicture.Width());
+        EXPECT_LE(strip.Left() + strip.Width(), tally.Width());
+        EXPECT_GT(strip.Width(), w().Label1(kChoiceTipText).Width());
+    }
     void ChooseTranslation(int option) { ClickLabel(w().SoundChineseModePicture, w().Label8(option)); }
     // A study list whose lesson 1 keeps `history` in field fk.
     void WriteStudyHistory(int k, const QString& history)
@@ -63,6 +78,9 @@ TEST_F(ChoiceTest, MeaningChoiceStoresEachAnswerAndScoresTheLesson)
     ChooseMeaning(1);
     EXPECT_EQ(w().Label1(kChoiceResult).Caption(), QStringLiteral("（选择正确）"));
     EXPECT_EQ(w().Label1(kChoiceTipText).Caption(), QStringLiteral("回答正确，请点击页面空白处进入下一词"));
+    ExpectWholeChoiceStrip();
+    EXPECT_TRUE(w().IconImage(kChoiceRightMark).Visible());
+    EXPECT_TRUE(w().IconImage(kChoiceRightMark).PicturePath().endsWith(QStringLiteral("check_1.jpg")));
     EXPECT_EQ(w().Label1(kChoiceTested).Caption(), QStringLiteral("1"));
     EXPECT_EQ(LessonText().count(QStringLiteral("（选择正确）")), 1);
     ChooseMeaning(2);
@@ -72,9 +90,14 @@ TEST_F(ChoiceTest, MeaningChoiceStoresEachAnswerAndScoresTheLesson)
     ChooseMeaning(3);
     EXPECT_EQ(w().Label1(kChoiceResult).Caption(), QStringLiteral("（选择错误）"));
     EXPECT_EQ(w().Label5(1).BorderStyle(), 1);
+    EXPECT_TRUE(w().IconImage(kChoiceWrongMark).Visible());
+    EXPECT_TRUE(w().IconImage(kChoiceWrongMark).PicturePath().endsWith(QStringLiteral("Clear.gif")));
     EXPECT_EQ(w().Label1(kChoicePercent).Caption(), QStringLiteral("50%"));
     EXPECT_EQ(w().SelectLesson, QStringLiteral("050"));
     EXPECT_TRUE(w().Label1(kChoiceRetest).Visible());
+    Advance(100);
+    EXPECT_TRUE(w().Label1(kChoiceTipText).Caption().startsWith(QStringLiteral("恭喜您已完成本课单词测试")));
+    ExpectWholeChoiceStrip();
     ChooseMeaning(1);
     EXPECT_EQ(TakeMessages(), QStringList({"本课单词已测试完成，请点击“再次测试”重新开始测试"}));
 }
