@@ -17,13 +17,6 @@ QString Exercises::ExamMenuState() const
            mark;
 }
 
-// The tab marker under the tab of a mode.
-void Exercises::MoveTabMarkerTo(int tab, double offset)
-{
-    w.ModeShape(kTabMarkerOuter).SetLeft(w.TabImage(tab).Left() - 30 * w.DpiRatio);
-    w.ModeShape(kTabMarkerInner).SetLeft(w.ModeShape(kTabMarkerOuter).Left() + offset);
-}
-
 // "开始考试": keeps the options the exam will change, locks the menus and tabs, restarts every
 // test pass of the lesson and opens meaning choice on its first new word.
 void Exercises::StartExam()
@@ -53,7 +46,7 @@ void Exercises::StartExam()
     w.ExamMarkFinal = false;
     w.ModeIndex = WordBrowseMode;
     w.modes.ModeSelect();
-    MoveTabMarkerTo(WordBrowseMode, 15 * w.DpiRatio);
+    w.modes.MoveTabMarker(WordBrowseMode);
     w.lesson.LoadData();
     w.words.WordFrist();
     Form2& menus = app().Form2();
@@ -85,7 +78,7 @@ void Exercises::LeaveExam()
     w.Image1.SetVisible(false);
     w.ModeIndex = FullTextMode;
     w.modes.ModeSelect();
-    MoveTabMarkerTo(FullTextMode, 15 * w.DpiRatio);
+    w.modes.MoveTabMarker(FullTextMode);
     MenuReturn();
 }
 

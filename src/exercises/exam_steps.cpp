@@ -52,7 +52,7 @@ void Exercises::EnterExamStep(int step)
     if (w.ModeIndex == ReverseDictationMode)
         w.WriteMode = QStringLiteral("5");
     w.modes.ModeSelect();
-    MoveTabMarkerTo(w.ModeIndex, 15 * w.DpiRatio);
+    w.modes.MoveTabMarker(w.ModeIndex);
     switch (step) {
     case 2:
         w.words.WordFrist();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 
@@ -11,6 +13,7 @@
 #include "lesson/formats.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
+#include "modes/controls.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "typing_keys.h"
@@ -103,6 +106,7 @@ TEST_F(ExamTest, StepsHandOverWithTheirWeightedScores)
     PassMeaningChoice();
     EXPECT_EQ(LastMessage(), QStringLiteral("词义选择得分：100分，请点击确定或按回车继续\r\n下一考试科目：句子填空"));
     EXPECT_EQ(w().ModeIndex, WordFillInMode);
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(WordFillInMode).Left()) << "the tab marker follows";
     EXPECT_EQ(w().TM48, QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(w().TestNum, 10);
 
@@ -128,6 +132,7 @@ TEST_F(ExamTest, QuittingRestoresTheOptionsKeptAtTheStart)
     ClickLabel(w().Picture7(kExamBanner), w().Label1(kExamLeaveLink));
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(FullTextMode).Left());
     EXPECT_EQ(w().TM48, QStringLiteral("0"));
     EXPECT_EQ(w().TM27, QStringLiteral("1"));
     EXPECT_TRUE(app().Form2().ClickModeNum(1).Checked);
@@ -262,3 +267,101 @@ TEST_F(ExamRestartTest, TheKeptOptionsSurviveTwoRestarts)
     EXPECT_EQ(w().ViewIndex, QStringLiteral("2"));
     EXPECT_EQ(w().TM48, QStringLiteral("0"));
 }
+
+// Stored exam fields that are no mark, no running flag or no kept options: a running flag other
+// than "0" resumes the exam, a mark that is no number counts as 0, and kept options short of their
+// four "^" give back what they hold; the exam still ends and the menus are unlocked.
+TEST_F(ExamRestartTest, StoredExamFieldsThatAreNoNumbersOrStates)
+{
+    const struct
+    {
+        const char *mark, *running, *kept;
+        bool resumed;
+        double testNum;
+        const char *recall, *fillIn;
+    } cases[] = {
+        {"abc", "1", "1^2^0^0^", true, 0, "1", "0"},
+        {"10", "yes", "1^2", true, 10, "1", "1"},
+        {"10", "1", "words", true, 10, "2", "1"},
+        {"10", "0", "1^2^0^0^", false, 10, "1", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.running + std::string(" ") + c.kept);
+        if (!w().Picture7(kExamBanner).Visible()) {
+            ChooseOptions();
+            w().modes.TabImage_Click(FullTextMode);
+            w().Command12(kExamStartButton).Click();
+        }
+        PassSteps(1, 1);
+        w().layout.ExitCommand_Click();
+        const QString path = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
+        QStringList fields = LoadRichTextFile(path).text.split(u'/');
+        ASSERT_GE(fields.size(), 208);
+        fields[162] = QString::fromUtf8(c.mark);
+        fields[163] = QString::fromUtf8(c.running);
+        fields[164] = QString::fromUtf8(c.kept);
+        ASSERT_TRUE(SaveRichTextFile(path, fields.join(u'/')));
+        RestartApp();
+        TakeMessages();
+        ASSERT_EQ(w().Picture7(kExamBanner).Visible(), c.resumed);
+        EXPECT_DOUBLE_EQ(w().TestNum, c.testNum);
+        if (c.resumed) {
+            PassSteps(2, 5);
+            EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("本次考试完成"))) << LastMessage().toStdString();
+            EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
+        }
+        EXPECT_EQ(w().TM27, QString::fromUtf8(c.recall));
+        EXPECT_EQ(w().TM48, QString::fromUtf8(c.fillIn));
+        EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled);
+        TakeMessages();
+    }
+}
+
+// Lessons and study lists the exam must get through: records short of their sixteen fields, word
+// tokens with fewer than four "$", a text for the ordering accuracy, no study-list record of the
+// lesson, and score histories that are no histories. Each exam runs to its end and leaves the
+// lesson's one record in its file.
+struct BadExamLesson
+{
+    const char* name;
+    const char* record;
+    const char* studyList;
+};
+
+class BadExamLessonTest : public ExamTest, public testing::WithParamInterface<BadExamLesson>
+{
+protected:
+    void OpenExamLesson() override
+    {
+        if (*GetParam().studyList)
+            WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+                             PlainTextToRtf(QString::fromUtf8(GetParam().studyList)));
+        OpenInMode({QString::fromUtf8(GetParam().record)}, FullTextMode);
+    }
+};
+
+TEST_P(BadExamLessonTest, TheExamRunsToItsEnd)
+{
+    PassSteps(1, 5);
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("本次考试完成，您的成绩为："))) << GetParam().name;
+    EXPECT_FALSE(w().Picture7(kExamBanner).Visible()) << GetParam().name;
+    const QString lesson = LessonText();
+    EXPECT_EQ(ListRecordCount(lesson), 1) << GetParam().name;
+    EXPECT_TRUE(ListRecord(lesson, 1).startsWith(QStringLiteral("^Go$"))) << GetParam().name;
+}
+
+const char kWholeRecord[] = "^Go$go$◆$$$$^ ^home$home$$$$$^.^#回家。#1#2#############";
+const char kStudyRecords[] = "*第二课##################*第三课##################*";
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, BadExamLessonTest,
+    testing::Values(BadExamLesson{"short record", "^Go$go$◆$$$$^ ^home$home$$$$$^.^#回家。#1#2#", ""},
+                    BadExamLesson{"short tokens", "^Go$go$◆^ ^home$home^.^#回家。#1#2#############", ""},
+                    BadExamLesson{"text accuracy", "^Go$go$◆$$$$^ ^home$home$$$$$^.^#回家。#1#2#########abc####", ""},
+                    BadExamLesson{"no study record", kWholeRecord, kStudyRecords},
+                    BadExamLesson{"bad histories", kWholeRecord,
+                                  "*第一课####$9x#abc$##$$$#x#$#x#0#####*第二课##################*"}),
+    [](const testing::TestParamInfo<BadExamLesson>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
