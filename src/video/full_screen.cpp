@@ -33,6 +33,8 @@ void FullScreenLayout(bool withBar)
     const double r = w.DpiRatio;
     VideoForm& video = app().VideoForm();
     video.ExitCommand.SetVisible(withBar);
+    if (withBar)
+        video.ExitCommand.ZOrder(0);    // over the player, which the window made after it
     platform::PictureBox& panel = w.VideoModePicture;
     panel.Move(0, 0);
     w.Move(w.Left(), w.Top(), platform::Screen::Width(), platform::Screen::Height());

@@ -1,5 +1,7 @@
 #include "video/video_form.h"
 
+#include <QWidget>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
@@ -48,6 +50,12 @@ VideoForm::VideoForm()
     ExitCommand.SetContainer(this);
     ExitCommand.SetFontName(QStringLiteral("宋体"));
     ExitCommand.SetFontSize(9);
+    // Its face is a cross, as on the program's panels: a button without caption or picture shows
+    // nothing over the video. The player draws its picture in a window of its own, which covers
+    // every plain control of this window, so the button takes a window of its own too.
+    ExitCommand.SetCaption(QStringLiteral("×"));
+    if (QWidget* exit = ExitCommand.Widget())
+        exit->setAttribute(Qt::WA_NativeWindow);
     ExitCommand.Move(0, 0, 375, 225);
     ExitCommand.SetVisible(false);
     Text1.SetContainer(this);

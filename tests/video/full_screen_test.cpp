@@ -91,6 +91,13 @@ TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
     for (const auto& row : rows) {
         PointerAtRow(row.y);
         EXPECT_EQ(a().VideoForm().ExitCommand.Visible(), row.bar) << row.y;
+        if (row.bar) {
+            // The exit button shows its cross over the video, in the top right corner.
+            QWidget* exit = a().VideoForm().ExitCommand.Widget();
+            EXPECT_EQ(exit->parentWidget()->childAt(exit->geometry().center()), exit) << row.y;
+            EXPECT_FALSE(a().VideoForm().ExitCommand.Caption().isEmpty());
+            EXPECT_GT(exit->geometry().left(), exit->parentWidget()->width() / 2);
+        }
         const double video = row.bar ? ScreenH() - 200 * r - w().Picture4.Height() : ScreenH();
         EXPECT_DOUBLE_EQ(w().Picture8.Height(), video) << row.y;
         const double barBottom = w().Picture4.Top() + w().Picture4.Height();
