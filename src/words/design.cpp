@@ -77,6 +77,10 @@ void DesignSpellingBox(Form1& f)
     box.SetFontName(kWordFont);
     box.SetFontSize(12);
     box.Move(0, 0, 1060, 330);
+    // Like the other typing boxes it offers no edit menu and no input method: a right press on the
+    // page is the page's own menu, and the box takes English letters.
+    box.SetNoContextMenu(true);
+    box.SetNoInputMethod(true);
     LoadOnPanel(f.Picture7, {kSpellingRule}, block, true);
     f.Picture7(kSpellingRule).SetBorderStyle(0);
     f.Picture7(kSpellingRule).SetBackColor(platform::RGB(1, 76, 182));

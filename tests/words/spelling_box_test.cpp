@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "words_fixture.h"
 
@@ -134,6 +136,23 @@ TEST_F(SpellingBox, EnterReturns)
     w().ReturnMode = FullTextMode;
     Type(QStringLiteral("\r"));
     EXPECT_EQ(w().ModeIndex, FullTextMode);
+}
+
+// A right press on the box is the page's: the box offers no edit menu of its own (a menu that did
+// open is closed again, so that the test ends either way).
+TEST_F(SpellingBox, OffersNoEditMenu)
+{
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&menuOpened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+    QApplication::sendEvent(Box().Widget(), &press);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menuOpened);
 }
 
 // Without new words the right panel points to marking them.
