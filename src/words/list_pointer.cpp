@@ -63,8 +63,13 @@ void Words::ListRow_Click(ListColumn column, int k)
     w.Picture7(kWordSentencePanel).SetVisible(false);
     w.modes.SetFoc();
     const double r = w.DpiRatio;
-    w.Label1(kWordListFrequencyText).SetCaption(w.Label7(0).Caption());
+    platform::Label& starText = w.Label1(kWordListFrequencyText);
+    starText.SetCaption(w.Label7(0).Caption());
     platform::PictureBox& stars = w.Picture7(kWordListFrequencyTip);
+    // The star text follows the star picture, one to five stars wide, and the tag ends after it.
+    const platform::Image& picture = w.IconImage(kWordListStars);
+    starText.SetLeft(picture.Left() + picture.Width() + 45 * r);
+    stars.SetWidth(starText.Left() + starText.Width() + 60 * r);
     stars.SetVisible(!w.Label7(0).Caption().isEmpty());
     w.Picture7(kWordListCountTip).SetVisible(true);
     stars.Move(w.WordAddImage(k).Left() + 375 * r, w.WordAddImage(k).Top() + 30 * r);

@@ -66,6 +66,46 @@ TEST_F(ListRows, ClickReadsOrTogglesByStudyMode)
     }
 }
 
+// A row click shows the word's grades beside the row, each after the one before: the star text
+// after the star picture (one to five stars wide), the exam tag after the star tag, the count box
+// after the exam tag; a word without a star has its exam tag in the star tag's place.
+TEST_F(WordsTest, RowGradesStandSideBySide)
+{
+    const std::pair<const char*, const char*> lists[] = {{"5.dat", "$cat$"}, {"1.dat", "$hen$"}, {"S1.dat", "$cat$hen$dog$"}};
+    for (const auto& [file, words] : lists)
+        WriteProgramFile(QStringLiteral("SETTING/Level/") + QLatin1String(file), QByteArray(words));
+    UseBundledPictures({"word1.gif", "word5.gif"});
+    a().Form4.Unload();
+    a().Form4();
+    OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *hen ran."), QStringLiteral("A *dog ran.")});
+    w().ModeIndex = FullTextMode;
+    w().words.LoadWordList();
+    ASSERT_EQ(w().WordListCount, 3);
+    const platform::PictureBox& starTag = w().Picture7(kWordListFrequencyTip);
+    const platform::PictureBox& examTag = w().Picture7(kWordListLevelTip);
+    const platform::PictureBox& countBox = w().Picture7(kWordListCountTip);
+    const struct { int row; bool star; } rows[] = {{1, true}, {2, true}, {3, false}};
+    for (const auto& c : rows) {
+        w().ChineseClickLabel.MouseDown(c.row, platform::vbLeftButton, 0, 0, 0);
+        w().ChineseClickLabel.MouseUp(c.row, platform::vbLeftButton, 0, 0, 0);
+        w().ChineseClickLabel.Click(c.row);
+        EXPECT_EQ(starTag.Visible(), c.star) << c.row;
+        EXPECT_TRUE(examTag.Visible()) << c.row;
+        EXPECT_TRUE(countBox.Visible()) << c.row;
+        if (c.star) {
+            const platform::Image& picture = w().IconImage(kWordListStars);
+            const platform::Label& text = w().Label1(kWordListFrequencyText);
+            EXPECT_GT(picture.Width(), 15) << c.row;
+            EXPECT_GE(text.Left(), picture.Left() + picture.Width()) << c.row;
+            EXPECT_LE(text.Left() + text.Width(), starTag.Width()) << c.row;
+            EXPECT_GE(examTag.Left(), starTag.Left() + starTag.Width()) << c.row;
+        } else {
+            EXPECT_DOUBLE_EQ(examTag.Left(), starTag.Left()) << c.row;
+        }
+        EXPECT_DOUBLE_EQ(countBox.Left(), examTag.Left() + examTag.Width()) << c.row;
+    }
+}
+
 // Held 300 ms a row opens word browse for its word, with Alt word fill-in; the row's icon always
 // word fill-in; a release before that opens nothing.
 TEST_F(ListRows, LongPressOpensAWordScreen)

@@ -1,5 +1,7 @@
 #include "words_fixture.h"
 
+#include <QFile>
+
 #include "platform/vb.h"
 
 void WordsTest::SetUp()
@@ -71,4 +73,13 @@ QString WordsTest::Position()
 QString WordsTest::CurrentCaption()
 {
     return w().SenWordLabel(w().CurrentWriteIndex).Caption();
+}
+
+void WordsTest::UseBundledPictures(std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        QFile file(QStringLiteral(YV_DATA_DIR "/Bitmap/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        WriteProgramFile(QStringLiteral("Bitmap/") + QLatin1String(name), file.readAll());
+    }
 }

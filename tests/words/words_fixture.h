@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,8 @@ protected:
     // unmarks it.
     void PressSentenceWord(int k, int button);
     void HoldCtrl(bool held);
+    // Copies pictures of the bundled program folder's Bitmap folder into the test's.
+    void UseBundledPictures(std::initializer_list<const char*> names);
     // The position text of word fill-in and the caption of the current word's label.
     QString Position();
     QString CurrentCaption();
