@@ -76,6 +76,11 @@ void WordMenuActions::WordMoreSet()
     }
     if (card.Picture7(CardForm::kInflectionNote).Visible())
         m.WebFindWord(1).Visible = true;
+    // The dictionary in use carries the one tick, also before the learner has chosen one.
+    double chosen = -1;
+    const bool known = CDbl(w.DicIndex, chosen);
+    for (int k = 0; k <= 3; ++k)
+        m.WordDic(k).Checked = known && chosen == k;
     w.PopupMenu(m.WordMenu);
 }
 

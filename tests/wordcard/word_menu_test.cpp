@@ -59,6 +59,8 @@ TEST_F(WordMenuTest, LookUpItemsOpenTheirWordInTheChosenDictionary)
                               QStringLiteral("https://d%1.example").arg(k));
     LookUpClicked(QStringLiteral("went"), QStringLiteral("go"));
     OpenWordMenu();
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(m().WordDic(k).Checked, k == 0) << "before a choice, item " << k;
     m().WordDic(2).Click();
     EXPECT_EQ(w().DicIndex, QStringLiteral("2"));
     EXPECT_EQ(m().MenuChoice[choice::WordDic], 2);
@@ -68,6 +70,9 @@ TEST_F(WordMenuTest, LookUpItemsOpenTheirWordInTheChosenDictionary)
     m().WebFindWord(0).Click();
     m().WebFindWord(1).Click();
     EXPECT_EQ(platform::ShellOpenLog(), (QStringList{QStringLiteral("https://d2.example/go"), QStringLiteral("https://d2.example/went")}));
+    OpenWordMenu();
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(m().WordDic(k).Checked, k == 2) << "reopened, item " << k;
     platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
 }
 
