@@ -34,6 +34,20 @@ bool RefusedValue(const QString& text, bool phonetic)
                          platform::vbInformation, QStringLiteral("提示"));
     return bad;
 }
+// The site's address with the word as one more path segment: every character that could end the
+// segment ("/", "?", "#", "%" and the like) is percent-encoded, so that a word holding them stays
+// one word for the site. No address when the base is not a web site.
+QUrl WordPathAddress(const QString& base, const QString& word)
+{
+    QUrl address = platform::WebAddress(base, QString());
+    if (!address.isValid())
+        return address;
+    QString path = address.path(QUrl::FullyEncoded);
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    address.setPath(path + QString::fromLatin1(QUrl::toPercentEncoding(word)), QUrl::StrictMode);
+    return address;
+}
 }  // namespace
 
 void WordCard::EditWordPron()
@@ -158,10 +172,12 @@ void WordCard::OpenOnlineDictionary(const QString& word)
     }
     QUrl address;
     switch (k) {
-    case 0: address = platform::WebAddress(base, u'/' + word); break;
+    case 0:
+    case 2:
+        address = WordPathAddress(base, word);
+        break;
     case 1: address = platform::WebAddress(base, QStringLiteral("/search"), {{QStringLiteral("q"), word},
                                                                              {QStringLiteral("keyfrom"), QStringLiteral("dict.index")}}); break;
-    case 2: address = platform::WebAddress(base, u'/' + word); break;
     default:
         address = platform::WebAddress(base, QStringLiteral("/dict/search"),
                                        {{QStringLiteral("q"), word}, {QStringLiteral("go"), QString()},

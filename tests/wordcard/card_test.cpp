@@ -182,6 +182,12 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
         {"1", "went", "https://d1.example/search?q=went&keyfrom=dict.index"},
         {"2", "look after", "https://d2.example/look%20after"},
         {"3", "look after", "https://d3.example/dict/search?q=look%20after&go=&qs=bs&form=CM"},
+        // A word that holds the address's own separators stays one word: one path segment, or one
+        // query value.
+        {"0", "a/../b", "https://d0.example/a%2F..%2Fb"},
+        {"2", "x?y#z%", "https://d2.example/x%3Fy%23z%25"},
+        {"1", "R&D=#1", "https://d1.example/search?q=R%26D%3D%231&keyfrom=dict.index"},
+        {"3", "a+b/c", "https://d3.example/dict/search?q=a%2Bb%2Fc&go=&qs=bs&form=CM"},
     };
     for (int k = 0; k < 4; ++k)
         platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site%1").arg(k),
@@ -190,7 +196,7 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
         platform::ShellOpenLog().clear();
         w().DicIndex = QString::fromUtf8(c.index);
         w().wordcard.OpenOnlineDictionary(QString::fromUtf8(c.word));
-        EXPECT_EQ(platform::ShellOpenLog(), QStringList{QString::fromUtf8(c.address)}) << c.index;
+        EXPECT_EQ(platform::ShellOpenLog(), QStringList{QString::fromUtf8(c.address)}) << c.index << " " << c.word;
     }
     platform::ShellOpenLog().clear();
     w().DicIndex = QStringLiteral("7");
