@@ -1,9 +1,14 @@
 #include "words_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <QTextEdit>
 
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/windowed.h"
 #include "platform/vb.h"
 #include "textview/controls.h"
 #include "wordcard/controls.h"
@@ -17,6 +22,19 @@ QString Library()
     for (char c = 'a'; c <= 'l'; ++c)
         library += QStringLiteral("%1[]%2义$").arg(QChar(c)).arg(QChar(c).toUpper());
     return library;
+}
+// The pointer moved, with no button held, to a point (twips) of a windowed container: the event
+// goes to the widget of the main window under that point, as the mouse's does.
+void MovePointerTo(platform::Form& form, const platform::Windowed& container, QPointF twips)
+{
+    QWidget* window = form.Window();
+    const QPoint local(platform::Screen::ToPixelsX(twips.x()), platform::Screen::ToPixelsY(twips.y()));
+    const QPoint p = container.Widget()->mapTo(window, local);
+    QWidget* child = window->childAt(p);
+    QWidget* target = child ? child : window;
+    const QPointF at(target->mapFrom(window, p));
+    QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
 }
 }  // namespace
 
@@ -263,4 +281,24 @@ TEST_F(FillInMarks, StarsTagAndBadgeStandOnTheHintLine)
         EXPECT_LE(c->Left() + c->Width(), frame.Left() + frame.Width());
         EXPECT_LE(c->Top() + c->Height(), frame.Top() + frame.Height());
     }
+}
+
+// The pointer brought onto the stars of word browse, as the mouse moves there: the frequency tip
+// comes up under them and stays while the pointer rests on them.
+TEST_F(WordsTest, APointerOnTheStarsShowsTheFrequencyTip)
+{
+    WriteProgramFile(QStringLiteral("SETTING/Level/5.dat"), QByteArray("$cat$"));
+    UseBundledPictures({"word5.gif", "word5.bmp"});
+    a().Form4.Unload();
+    a().Form4();
+    OpenLesson({QStringLiteral("The *cat sat.")});
+    w().modes.TabImage_Click(WordBrowseMode);
+    const platform::Image& stars = w().IconImage(kBrowseStars);
+    ASSERT_TRUE(stars.Visible());
+    ASSERT_EQ(stars.Parent(), static_cast<platform::Container*>(&w().VoiceModePicture));
+    const QPointF p(stars.Left() + stars.Width() / 2, stars.Top() + stars.Height() / 2);
+    for (const QPointF& at : {p - QPointF(stars.Width(), 3 * stars.Height()), p, p + QPointF(15, 0)})
+        MovePointerTo(w(), w().VoiceModePicture, at);
+    EXPECT_TRUE(w().Picture7(kBrowseFrequencyTip).Visible());
+    EXPECT_EQ(w().Label1(kBrowseFrequencyTipText).Caption(), QStringLiteral("五星级高频词"));
 }
