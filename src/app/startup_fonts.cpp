@@ -14,7 +14,7 @@ namespace {
 using platform::Control;
 
 // A saved size or colour must be a number as a whole; it is brought into the sizes and colours
-// the views take, and anything else keeps the control's own.
+// the views take, and anything else keeps the control's own, as an empty face name does.
 bool ReadSize(const QString& text, float& size)
 {
     return ReadStoredFontSize(text, size);
@@ -31,7 +31,7 @@ void StartUp::SentenceFont()
 {
     QString text;
     float size = 0;
-    if (Field(93, text))
+    if (Field(93, text) && ReadStoredFontName(text))
         w.SenWordLabel(0).SetFontName(text);
     if (Field(94, text) && ReadSize(text, size))
         w.SenWordLabel(0).SetFontSize(size);
@@ -44,7 +44,7 @@ void StartUp::SavedFonts()
     float size = 0;
     if (Field(95, text) && ReadSize(text, size))
         w.SenChineseLabel.SetFontSize(size);
-    if (Field(96, text))
+    if (Field(96, text) && ReadStoredFontName(text))
         w.SenChineseLabel.SetFontName(text);
     SubtitleAndMiniFonts();
     if (Field(105, text))
@@ -73,7 +73,7 @@ void StartUp::SubtitleAndMiniFonts()
     auto apply = [&](const SavedFont& f) {
         if (Field(f.sizeField, text) && ReadSize(text, size))
             f.target->SetFontSize(size);
-        if (Field(f.nameField, text))
+        if (Field(f.nameField, text) && ReadStoredFontName(text))
             f.target->SetFontName(text);
     };
     apply({97, 98, &bar.Label1(Form15::kWordTemplate)});
@@ -292,11 +292,11 @@ void StartUp::FullTextFonts()
     if (Field(89, text) && ReadSize(text, size))
         english.SetFontSize(size);
     w.wordcard.stb();
-    if (Field(90, text))
+    if (Field(90, text) && ReadStoredFontName(text))
         english.SetFontName(text);
     if (Field(91, text) && ReadSize(text, size))
         chinese.SetFontSize(size);
-    if (Field(92, text))
+    if (Field(92, text) && ReadStoredFontName(text))
         chinese.SetFontName(text);
     SpreadFullTextFonts(w);
     const Control& sentence = w.SenWordLabel(0);

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
@@ -143,8 +145,11 @@ void StartUp::LessonViewOptions()
     m.ShowTextMode(whole ? 0 : 1).Checked = true;
     m.ShowKeySen.Visible = whole;
     m.SetSenColor.Visible = whole && w.TM25 == QStringLiteral("1");
-    if (NumberInto(106, w.VideoSizeIndex))
+    // A damaged preset is brought into the menu's 1 to 4, so that its two steps stay bounded.
+    if (NumberInto(106, w.VideoSizeIndex)) {
+        w.VideoSizeIndex = std::clamp(w.VideoSizeIndex, 1, 4);
         w.CurrentVideoSize = w.VideoSizeIndex;
+    }
 }
 
 // The saved lesson when its file is there, otherwise lesson 1 of the default course, whose node

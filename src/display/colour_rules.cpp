@@ -28,3 +28,8 @@ bool ReadStoredFontSize(const QString& text, float& size)
     size = float(std::clamp(value, kLeastFontSize, kMostFontSize));
     return true;
 }
+
+bool ReadStoredFontName(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}

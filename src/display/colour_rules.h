@@ -12,3 +12,5 @@ platform::VbColor MaskColour(platform::VbColor chosen);
 bool ReadStoredColour(const QString& text, platform::VbColor& colour);
 // A stored font size: a number, brought into 1 to 200 points; false for text that is no number.
 bool ReadStoredFontSize(const QString& text, float& size);
+// A stored font face: false for an empty or blank name, which would give the label no face of its own.
+bool ReadStoredFontName(const QString& text);

@@ -6,6 +6,7 @@
 #include "platform/common_dialog.h"
 #include "sentence/controls.h"
 #include "startup_fixture.h"
+#include "video/subtitle_bar.h"
 #include "words/controls.h"
 
 namespace {
@@ -66,5 +67,24 @@ TEST_F(StartUpTest, StoredSizesAndColoursAreBroughtIntoRange)
             EXPECT_EQ(w.Label1(kChineseMask).BackColor(), c.maskOut);
         }
     }
+}
+// A stored face name that is empty or blank leaves every font its designed face.
+TEST_F(StartUpTest, EmptyStoredFontNamesKeepTheDesignedFaces)
+{
+    Form1& first = Start();
+    const platform::Control* fonts[] = {&first.AllWordTextLabel(0), &first.AllChineseLabel(0), &first.SenWordLabel(0),
+                                        &first.SenChineseLabel,     &a().Form15().Label1(0), &a().Form15().Label2,
+                                        &first.MiniEnglishTextLabel(0), &first.MiniChineseTextLabel};
+    QStringList designed;
+    for (const platform::Control* c : fonts)
+        designed << c->FontName();
+    RestartApp();
+    Form1& w = StartWithSettings({{90, QString()}, {92, QStringLiteral(" ")}, {93, QString()}, {96, QString()},
+                                  {98, QString()}, {100, QStringLiteral("  ")}, {102, QString()}, {104, QString()}});
+    const platform::Control* after[] = {&w.AllWordTextLabel(0), &w.AllChineseLabel(0), &w.SenWordLabel(0),
+                                        &w.SenChineseLabel,     &a().Form15().Label1(0), &a().Form15().Label2,
+                                        &w.MiniEnglishTextLabel(0), &w.MiniChineseTextLabel};
+    for (int i = 0; i < int(std::size(after)); ++i)
+        EXPECT_EQ(after[i]->FontName(), designed[i]) << i;
 }
 }  // namespace

@@ -32,3 +32,20 @@ TEST_F(StartUpTest, TheVideoPictureIsShownUntilTheLearnerClosesIt)
     Restart();
     EXPECT_EQ(a().Form4().VideoSize(3).Caption, QStringLiteral("关闭视频")) << "a file of 110 fields";
 }
+
+// A stored preset outside 1 to 4, or no number, is brought into the presets, and is written back so.
+TEST_F(StartUpTest, StoredVideoPresetIsBroughtIntoRange)
+{
+    const struct
+    {
+        const char* stored;
+        int preset;
+    } cases[] = {{"9", 4}, {"abc", 1}, {"0", 1}, {"-2", 1}, {"3", 3}};
+    for (const auto& c : cases) {
+        RestartApp();
+        Form1& w = StartWithSettings({{106, QString::fromUtf8(c.stored)}});
+        EXPECT_EQ(w.CurrentVideoSize, c.preset) << c.stored;
+        w.settings.SetDat();
+        EXPECT_EQ(SettingsField(106), QString::number(c.preset)) << c.stored;
+    }
+}
