@@ -95,6 +95,7 @@ void Catalog::IntoNextLesson()
 // the last lesson the course's first lesson.
 void Catalog::msr()
 {
+    w.video.LeaveFullScreenForLesson();
     const int count = int(Val(w.BookLessonCountLabel.Caption()));
     if (w.LessonIndex <= count)
         w.NodeIndex = w.NodeIndex + 1;

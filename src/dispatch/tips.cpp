@@ -25,7 +25,7 @@ void Dispatch::KeepHoverTip()
 // The tips a label lies under go when the pointer reaches the label.
 void Dispatch::HideTipsOver(int label)
 {
-    if (label == 56 && w.Picture7(kVideoHoverTip).Visible())
+    if (label == kVideoHoverText && w.Picture7(kVideoHoverTip).Visible())
         w.Picture7(kVideoHoverTip).SetVisible(false);
     if (label == 270)
         for (int k : {kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip})

@@ -55,6 +55,9 @@ Form2::Form2()
       MiniExit(*MiniSet.Find(QStringLiteral("MiniExit")))
 {
     SetBorderStyle(0);
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(500);
+    Timer1.Timer_ = [this] { Timer1_Timer(); };
     BuildCatalogue();
     // The whole text shows until a lesson filters it.
     ShowTextMode(0).Checked = true;

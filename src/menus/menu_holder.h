@@ -9,6 +9,7 @@
 
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/timer.h"
 
 // A menu-item array: items 0, 1, 2 … of one handler, grown on first use. A negative index gives
 // a fresh stand-in outside the array, so a statement on it changes no item, as with a control
@@ -252,6 +253,9 @@ public:
     void AllScr();
     void xxcc();
     void ttbb();
+    // 500 ms, off at load: its one tick runs ttbb.
+    platform::Timer Timer1;
+    void Timer1_Timer();
     // Spreads the text-area colour to the panels, boxes, shapes and the study-count tag window;
     // no layout, no reload.
     void dml();

@@ -6,7 +6,6 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
-#include "menus/menu_holder.h"
 #include "video/video_form.h"
 
 namespace {
@@ -106,11 +105,8 @@ void Notebook::WordSetAll_Click()
     platform::PictureBox& panel = w.Picture7(kNotePanel);
     const int mode = w.ModeIndex;
     if (mode == VideoMode) {
-        Form2& menus = app().Form2();
-        if (menus.AllScreen.Caption == QStringLiteral("退出全屏")) {
-            menus.xxcc();
+        if (w.video.LeaveFullScreen())
             w.video.VideoPauseCommand_Click();
-        }
         if (!w.Option3.Value())
             if (VideoForm* video = app().VideoForm.IfLoaded())
                 video->Hide();

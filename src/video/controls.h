@@ -6,6 +6,9 @@
 // Named elements of the main window's shared arrays and Timer25 jobs this folder owns.
 constexpr int kPlaceVideoJob = 5;  // Timer25 places the video window
 constexpr int kFullScreenBarJob = 23;  // Timer25 the bar of the full screen video
+constexpr int kSubtitleChineseFontLabel = 55;  // Label1 font copy of the Chinese subtitle: one line's height
+constexpr int kVideoHoverText = 56;  // Label1 the text of the timeline's hover tip
+constexpr int kVideoHoverTip = 36;  // Picture7 the hover tip of the video timeline
 
 // The video panel (VideoModePicture): the video area Picture8 with its inner picture Picture9,
 // the toolbar Picture4 with continuous play, pause and back; and the floating panel of the

@@ -1,8 +1,10 @@
 #include "video/design.h"
 
+#include "app/floating_panels.h"
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
 #include "platform/color.h"
+#include "platform/place_controls.h"
 #include "words/controls.h"
 
 namespace {
@@ -56,6 +58,16 @@ void DesignVideoPanel(Form1& w)
     w.Image12.Move(5700, 240);
     w.Image13.SetContainer(&bar);
     w.Image13.Move(6500, 240);
+
+    // The timeline's hover tip: a bordered panel in the tip colour, 330 high, whose label shows the
+    // hovered cell's sentence; the hover sizes the panel to the text.
+    platform::PictureBox& tip = FloatingPanel(w, kVideoHoverTip, 1000, 330);
+    tip.SetContainer(&panel);
+    w.Label1.Load(kVideoHoverText);
+    platform::Label& tipText = w.Label1(kVideoHoverText);
+    PlaceLabel(tipText, tip, QString(), 120, 30);
+    tipText.SetFontSize(10.5f);
+    tipText.SetForeColor(platform::vbBlack);
 
     // The hidden label that carries the Chinese subtitle's font: one line's height and two
     // characters' width, by which a long Chinese line is wrapped.

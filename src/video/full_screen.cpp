@@ -139,3 +139,9 @@ void Form2::ttbb()
     if (w.WindowsMode == QStringLiteral("0"))
         w.layout.NormalCommand_Click();
 }
+
+void Form2::Timer1_Timer()
+{
+    Timer1.SetEnabled(false);
+    ttbb();
+}

@@ -52,9 +52,7 @@ void CopyToMeasuringLabel(Form1& w, const Form15& bar)
 // lesson, which rebuilds the words and lays the bar out again.
 void VideoFont_Click(Form1& w, int index)
 {
-    Form2& menus = app().Form2();
-    if (menus.AllScreen.Caption == QStringLiteral("退出全屏"))
-        menus.xxcc();
+    w.video.LeaveFullScreen();
     w.video.VideoPauseCommand_Click();
     Form15& bar = app().Form15();
     platform::Label& words = bar.Label1(Form15::kWordTemplate);

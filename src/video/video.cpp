@@ -342,11 +342,24 @@ void Video::FullScreenBarJob()
         return;
     if (w.ModeIndex != VideoMode || app().Form2().AllScreen.Caption != QStringLiteral("退出全屏"))
         return;
-    if (app().VideoForm().Text1.Text() == QStringLiteral("显示工具栏"))
-        app().Form2().AllBar();
-    else
-        app().Form2().AllScr();
+    app().VideoForm().ApplyToolbarLayout();
     xdp();
+}
+
+bool Video::LeaveFullScreen()
+{
+    if (w.ModeIndex != VideoMode || FullScreenOff())
+        return false;
+    app().Form2().xxcc();
+    return true;
+}
+
+void Video::LeaveFullScreenForLesson()
+{
+    if (!LeaveFullScreen())
+        return;
+    if (VideoForm* video = app().VideoForm.IfLoaded())
+        video->SetTop(w.Top() + 2030 * w.DpiRatio);
 }
 
 // The backup engine's panel closes by moving off the window's left edge.

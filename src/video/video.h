@@ -53,6 +53,11 @@ public:
     void PlaceVideoJob();
     // The deferred full-screen layout after a lesson load in video mode; it runs once.
     void FullScreenBarJob();
+    // In the video mode at full screen: leaves full screen; false when there was nothing to leave.
+    bool LeaveFullScreen();
+    // Before the next lesson opens: full screen is left and the video window stands over the
+    // video area's top again.
+    void LeaveFullScreenForLesson();
     // The close button of the backup engine's panel Picture13.
     void CloseEnginePanel();
     // The video-size preset: the left pane's video panel and the Lefts of the mode panels.

@@ -119,10 +119,7 @@ void VideoForm::ExitCommand_Click()
 
 void VideoForm::Text1_Change()
 {
-    if (Text1.Text() == QStringLiteral("显示工具栏"))
-        app().Form2().AllBar();
-    else
-        app().Form2().AllScr();
+    ApplyToolbarLayout();
     if (Form1* w = MainWindow())
         w->video.xdp();
 }
@@ -133,10 +130,20 @@ void VideoForm::Timer3_Timer()
     GiveFocusBack();
 }
 
-// A routine that moves the window while it fills the screen is undone by the layout without toolbar.
+// A routine that moves the window while it fills the screen is undone by the full-screen layout of
+// the toolbar state in force: with the toolbar asked for, the layout without it would hide the bar
+// until the pointer left its zone and came back, since only a change of the state lays it out.
 void VideoForm::Timer4_Timer()
 {
     if (FullScreenOn() && Top() != 0)
+        ApplyToolbarLayout();
+}
+
+void VideoForm::ApplyToolbarLayout()
+{
+    if (Text1.Text() == QStringLiteral("显示工具栏"))
+        app().Form2().AllBar();
+    else
         app().Form2().AllScr();
 }
 

@@ -29,6 +29,8 @@ public:
     void Form_Resize() override;
     // Lets the subtitle bar span the screen and applies the full-screen layout without toolbar.
     void Command1_Click();
+    // The full-screen layout of the toolbar state: with the bar while Text1 asks for it.
+    void ApplyToolbarLayout();
 
     // The sentence player's events: a sentence stepped to silently stays silent and the window
     // keeps its place; the picture is the video mode's control surface.

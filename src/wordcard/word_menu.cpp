@@ -139,8 +139,7 @@ void WordMenuActions::WordAction_Click(int Index)
 void WordMenuActions::OpenWordScreenFor(int mode)
 {
     Form2& m = app().Form2();
-    if (w.ModeIndex == VideoMode && m.AllScreen.Caption == QStringLiteral("退出全屏"))
-        m.xxcc();
+    w.video.LeaveFullScreen();
     if (w.ModeIndex == MiniMode)
         w.layout.MiniClose();
     if (m.CurrentWordRead.Checked)

@@ -27,9 +27,8 @@ bool FromFullText(int index)
 void Words::LongPressWordJob(int index)
 {
     w.Timer25(index).SetEnabled(false);
-    if (index != kListLongPressFillInJob && index != kListLongPressBrowseJob && index != kCardLongPressBrowseJob &&
-        w.ModeIndex == VideoMode && app().Form2().AllScreen.Caption == QStringLiteral("退出全屏"))
-        app().Form2().xxcc();
+    if (index != kListLongPressFillInJob && index != kListLongPressBrowseJob && index != kCardLongPressBrowseJob)
+        w.video.LeaveFullScreen();
     if (w.ModeIndex == MiniMode)
         w.layout.MiniClose();
     if (FromFullText(index) && !SettleFullTextWord())

@@ -84,6 +84,20 @@ TEST_F(ContinuousPlay, LessonEndOpensTheNextLessonWhenAsked)
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
+// At full screen the next lesson opens in the video area of the main window: full screen is left
+// before the lesson changes, and the next lesson plays on there.
+TEST_F(ContinuousPlay, NextLessonLeavesFullScreenFirst)
+{
+    OpenInVideoMode(true);
+    a().Form2().AllScreen.Click();
+    ASSERT_EQ(a().Form2().AllScreen.Caption, QStringLiteral("退出全屏"));
+    Advance(6400);
+    EXPECT_EQ(a().Form2().AllScreen.Caption, QStringLiteral("全屏播放"));
+    EXPECT_DOUBLE_EQ(a().VideoForm().Top(), w().Top() + 2030 * w().DpiRatio);
+    EXPECT_EQ(w().f, 1);
+    EXPECT_TRUE(ContinuousPlayOn());
+}
+
 // A refused next lesson is told once, not on every tick after the end, and the lesson pauses.
 TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
 {
@@ -147,4 +161,73 @@ TEST_F(ContinuousPlay, ButtonsAndCells)
         EXPECT_EQ(ContinuousPlayOn(), c.timer) << c.name;
         EXPECT_TRUE(w().VideoPauseCommand.Visible()) << c.name;
     }
+}
+
+// The timeline under the video area: cell 1 at the area's left edge, neighbours overlapping by
+// 15 twips, the last cell ending at the area's right edge, at full screen and back in the window,
+// for lessons of three and two sentences; cells of a longer lesson before stay hidden.
+TEST_F(ContinuousPlay, TimelineSpansTheVideoArea)
+{
+    const double d = w().DpiRatio;
+    for (const int lesson : {1, 2}) {
+        OpenVideo(lesson);
+        for (const bool fullScreen : {true, false}) {
+            a().Form2().AllScreen.Click();
+            const std::string at = "lesson " + std::to_string(lesson) + (fullScreen ? " full screen" : " window");
+            const int n = w().AllSenCount;
+            ASSERT_EQ(n, lesson == 1 ? 3 : 2) << at;
+            const double width = w().Picture8.Width(), left = fullScreen ? 0 : 75 * d;
+            ASSERT_DOUBLE_EQ(w().Picture8.Left(), left) << at;
+            for (int i = 1; i <= n; ++i) {
+                const platform::Label& cell = w().Label3(i);
+                EXPECT_TRUE(cell.Visible()) << at << " cell " << i;
+                EXPECT_NEAR(cell.Left(), left + (i - 1) * width / n, 1e-6) << at << " cell " << i;
+                EXPECT_NEAR(cell.Width(), width / n + (i < n ? 15 * d : 0), 1e-6) << at << " cell " << i;
+                EXPECT_DOUBLE_EQ(cell.Top(), w().Picture8.Top() + w().Picture8.Height()) << at;
+            }
+            EXPECT_NEAR(w().Label3(n).Left() + w().Label3(n).Width(), left + width, 1e-6) << at;
+            if (lesson == 2)
+                EXPECT_FALSE(w().Label3(3).Visible()) << at;
+        }
+    }
+}
+
+// The hover tip shows the cell's sentence and stays inside the video panel: a tip that would run
+// past its right edge ends 60 twips before it, one wider than the panel starts at its left edge.
+TEST_F(ContinuousPlay, TimelineTipStaysInsideThePanel)
+{
+    QString longer, longest;
+    for (int i = 0; i < 10; ++i)
+        longer += QStringLiteral("word%1 ").arg(i);
+    for (int i = 0; i < 60; ++i)
+        longest += QStringLiteral("another%1 ").arg(i);
+    WriteLesson(1,
+                {Sen(QStringLiteral("Short one"), QStringLiteral("短"), QStringLiteral("0.5"), QStringLiteral("2")),
+                 Sen(longer.trimmed(), QStringLiteral("中"), QStringLiteral("2.5"), QStringLiteral("4")),
+                 Sen(longest.trimmed(), QStringLiteral("长"), QStringLiteral("4.5"), QStringLiteral("6"))},
+                Course());
+    OpenInVideoMode(false);
+    w().VideoPauseCommand.Click();
+    const double d = w().DpiRatio, panel = w().VideoModePicture.Width();
+    platform::PictureBox& tip = w().Picture7(kVideoHoverTip);
+    for (const int cell : {1, 2, 3}) {
+        w().Label3(cell).MouseMove(0, 0, 0, 0);
+        ASSERT_TRUE(tip.Visible()) << cell;
+        EXPECT_EQ(w().Label1(kVideoHoverText).Caption(), w().EnglishTextLabel(cell).Caption()) << cell;
+        EXPECT_FALSE(w().EnglishTextLabel(cell).Caption().isEmpty());
+        const double cellLeft = w().Label3(cell).Left();
+        if (cell == 1)
+            EXPECT_DOUBLE_EQ(tip.Left(), cellLeft);
+        if (cell == 2) {
+            ASSERT_GT(cellLeft + tip.Width(), panel) << "the tip must reach past the panel";
+            ASSERT_LT(tip.Width(), panel);
+            EXPECT_DOUBLE_EQ(tip.Left() + tip.Width(), panel - 60 * d);
+        }
+        if (cell == 3) {
+            ASSERT_GT(tip.Width(), panel);
+            EXPECT_DOUBLE_EQ(tip.Left(), 0);
+        }
+    }
+    w().VideoModePicture.MouseMove(0, 0, 0, 0);
+    EXPECT_FALSE(tip.Visible());
 }

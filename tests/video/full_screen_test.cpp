@@ -118,3 +118,41 @@ TEST_F(FullScreen, BackupEngineRefusesEitherWay)
         w().Option3.SetValue(false);
     }
 }
+
+// A routine that moves the full-screen video window is undone within 100 ms by the layout of the
+// toolbar state the pointer last asked for, so a shown bar stays shown.
+TEST_F(FullScreen, MovedWindowReturnsToTheLayoutOfTheToolbarState)
+{
+    UseScreen(true);
+    InVideoMode();
+    ToggleByMenu();
+    const double r = w().DpiRatio;
+    a().Form15().SetTop(ScreenH() - 2005);
+    for (const bool bar : {true, false}) {
+        PointerAtRow(bar ? 10 : 1500 * r + 15);
+        VideoForm& video = a().VideoForm();
+        video.SetTop(2030 * r);
+        Advance(100);
+        EXPECT_DOUBLE_EQ(video.Top(), 0) << bar;
+        EXPECT_EQ(video.ExitCommand.Visible(), bar);
+        EXPECT_DOUBLE_EQ(w().Picture8.Height(), bar ? ScreenH() - 200 * r - w().Picture4.Height() : ScreenH());
+    }
+}
+
+// The menu window's timer switches full screen off once, as ttbb does; the maximised window stays.
+TEST_F(FullScreen, MenuWindowTimerLeavesFullScreenOnce)
+{
+    UseScreen(true);
+    InVideoMode();
+    ToggleByMenu();
+    Form2& menus = a().Form2();
+    EXPECT_FALSE(menus.Timer1.Enabled()) << "off until armed";
+    menus.Timer1.SetEnabled(true);
+    Advance(500);
+    EXPECT_EQ(menus.AllScreen.Caption, kEnter);
+    EXPECT_FALSE(menus.Timer1.Enabled());
+    EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(a().VideoForm().Top(), w().Top() + 2030 * w().DpiRatio);
+    Advance(1000);
+    EXPECT_EQ(menus.AllScreen.Caption, kEnter) << "one tick only";
+}

@@ -8,6 +8,7 @@
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "video_lesson_fixture.h"
+#include "wordcard/word_card.h"
 #include "words/controls.h"
 
 namespace {
@@ -147,4 +148,40 @@ TEST_F(PlayerEvents, RightPressOnASubtitleWordPicksIt)
     EXPECT_TRUE(w().VideoTimer.Enabled()) << "a press on a word neither plays nor pauses";
     Release(platform::vbRightButton);
     EXPECT_EQ(platform::Menu::LastPopup(), nullptr);
+}
+
+// A press on the letters of a subtitle word looks it up and shows its card; a press on the blank
+// between two words picks the blank and shows nothing. Held for 300 ms the press opens word
+// browse, or word fill-in with Alt, leaving full screen first; released sooner it opens nothing.
+TEST_F(PlayerEvents, SubtitleWordsPressedAndHeld)
+{
+    const struct
+    {
+        int piece;
+        bool alt, fullScreen;
+        int hold, mode;
+        bool card;
+    } cases[] = {{1, false, false, 100, VideoMode, true},
+                 {2, false, false, 100, VideoMode, false},
+                 {3, false, true, 300, WordBrowseMode, true},
+                 {1, true, true, 300, WordFillInMode, true}};
+    for (const auto& c : cases) {
+        OpenVideo();
+        w().VideoPauseCommand.Click();
+        if (c.fullScreen)
+            a().Form2().AllScreen.Click();
+        w().wordcard.HideCard();
+        w().AllMiniWord = c.alt;
+        platform::Label& piece = a().Form15().Label1(c.piece);
+        piece.MouseDown(platform::vbLeftButton, 0, 0, 0);
+        EXPECT_EQ(w().SenCurrentWord, c.piece) << c.piece;
+        EXPECT_EQ(a().WordPictureForm().Visible(), c.card) << c.piece;
+        if (c.card)
+            EXPECT_EQ(w().CurrentWord, piece.Caption().toLower()) << c.piece;
+        Advance(c.hold);
+        piece.MouseUp(platform::vbLeftButton, 0, 0, 0);
+        EXPECT_EQ(w().ModeIndex, c.mode) << c.piece << " held " << c.hold;
+        EXPECT_EQ(a().Form2().AllScreen.Caption, QStringLiteral("全屏播放")) << c.piece;
+        w().AllMiniWord = false;
+    }
 }
