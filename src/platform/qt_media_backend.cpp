@@ -130,10 +130,23 @@ void QtMediaBackend::Open(const QString& path)
     StartOpening(path);
 }
 
+// Qt takes a source equal to the one it holds as no change and loads nothing, so the file that is
+// open already is opened again here: stopped at its start when it is loaded, read again otherwise.
+// Waiting for its load instead would leave the player loading for ever, as each reopening of the
+// same lesson (a new font, theme or view of it) did.
 void QtMediaBackend::StartOpening(const QString& path)
 {
+    const QUrl url = QUrl::fromLocalFile(path);
     Player()->stop();
-    player_->setSource(QUrl::fromLocalFile(path));
+    if (player_->source() == url) {
+        if (Loaded()) {
+            player_->setPosition(0);
+            SetState(State::Stopped);
+            return;
+        }
+        player_->setSource(QUrl());
+    }
+    player_->setSource(url);
     SetState(State::Loading);
 }
 

@@ -76,6 +76,30 @@ TEST_F(VideoMedia, BundledVideosPlaySeekAndShowFrames)
     }
 }
 
+// The file the player holds, given to it again as a reopened lesson does, opens again at its start
+// and plays from there, also after a play to its end.
+TEST_F(VideoMedia, TheSameFileOpenedAgainPlaysFromItsStart)
+{
+    const QString path = MediaFixture("counter20s.wmv");
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    for (const double from : {1.0, 19.5}) {
+        SCOPED_TRACE(from);
+        player.SetURL(path);
+        player.controls.SetCurrentPosition(from);
+        player.controls.play();
+        ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > from + 0.3; }, 8000));
+        if (from > 19)
+            ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 8000));
+        player.SetURL(path);
+        EXPECT_LT(player.controls.currentPosition(), 0.5);
+        player.controls.play();
+        ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 8000));
+        ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 0.5; }, 8000));
+        player.controls.pause();
+    }
+}
+
 // Every sentence of the two lessons lies inside its video, in order, none overlapping the next.
 TEST_F(VideoMedia, LessonTimesLieInsideTheirVideos)
 {
