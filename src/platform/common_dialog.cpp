@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -19,7 +20,13 @@ bool AskFont(FontSpec& font, VbColor& color, const QString& title)
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(title);
-    auto* fonts = new QFontDialog(font.ToQFont(), &dialog);
+    // The dialog lists installed families only: a name the program asks for ("Times New Roman",
+    // "新宋体") is shown as the family it is drawn in, so that the dialog opens on the font in use.
+    QFont initial = font.ToQFont();
+    const QFontInfo drawn(initial);
+    initial.setFamilies({drawn.family()});
+    initial.setStyleName(drawn.styleName());
+    auto* fonts = new QFontDialog(initial, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
     auto* colorButton = new QPushButton(QStringLiteral("颜色..."), &dialog);

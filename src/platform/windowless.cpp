@@ -403,7 +403,9 @@ void Image::SetPicture(const QPixmap& pm)
         width_ = pm.width() * Screen::TwipsPerPixelX();
         height_ = pm.height() * Screen::TwipsPerPixelY();
     }
-    Changed(true);
+    // A new picture is a new look even where it covers the same pixels, as a ticked and an unticked
+    // check picture do.
+    Changed(false);
 }
 
 void Image::SetStretch(bool s)

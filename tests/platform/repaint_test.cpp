@@ -81,6 +81,11 @@ TEST_F(RepaintTest, AChangedControlLeavesNoTraceWhereItWas)
         {"a new colour", [](Scene& s) { s.word.SetBackColor(RGB(90, 200, 250)); }},
         {"sent behind another", [](Scene& s) { s.other.Move(450, 300); s.other.ZOrder(1); }},
         {"raised over another", [](Scene& s) { s.other.Move(450, 300); s.word.ZOrder(0); }},
+        {"a new picture of its size", [](Scene& s) {
+             QPixmap pm(40, 30);
+             pm.fill(QColor(200, 40, 40));
+             s.picture.SetPicture(pm);
+         }},
         {"a picture drawn past its size", [](Scene& s) { s.picture.Move(300, 300, 150, 150); s.picture.Move(600, 600); }},
         {"an underline moved", [](Scene& s) { s.lines(1).SetEnds(600, 1500, 2400, 1500); }},
         {"an underline hidden", [](Scene& s) { s.lines(1).SetVisible(false); }},
