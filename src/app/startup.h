@@ -76,6 +76,7 @@ private:
     void FirstDayOfUse();
     void ColourTheme();
     void FullTextFonts();
+    void LayOutWordCard();
     void CoursePosition();
     void CoverModeMenu();
     void WordBrowseView();
@@ -103,4 +104,6 @@ private:
     Form1& w;
     // The study-count tag's window waits for the lesson, which opens after the first paint.
     bool countTagHeld_ = false;
+    // The word card's layout waits for the card, which loads when the lesson opens.
+    bool cardLayoutHeld_ = false;
 };

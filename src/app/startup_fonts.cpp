@@ -8,7 +8,6 @@
 #include "display/font_appliers.h"
 #include "menus/menu_holder.h"
 #include "video/subtitle_bar.h"
-#include "wordcard/word_card.h"
 
 namespace {
 using platform::Control;
@@ -181,11 +180,7 @@ void StartUp::FixedFontsAndEnglishFamily()
                   kFillInChineseMask, kOrderingChineseMask, kRecallChineseMask})
         w.Label1(k).SetForeColor(cover);
     const Control& english = w.SenWordLabel(0);
-    WordPictureForm& card = app().WordPictureForm();
-    card.WordPronTextLabel.SetFontName(QStringLiteral("pron"));
     CopyFontName(w.Label1(kWordListFontLabel), english);
-    for (int k : {kReverseWrongWords, kFillInMasteredTick, kBrowseMasteredTick})
-        card.Label1(k).SetFontName(QStringLiteral("Arial"));
     CopyFontName(w.RecordWordLabel(0), english);
     w.Label1(kVideoHoverText).SetFontName(QStringLiteral("Times New Roman"));
     CopyFontName(w.Label1(kHeadword), english);
@@ -291,7 +286,7 @@ void StartUp::FullTextFonts()
     float size = 0;
     if (Field(89, text) && ReadSize(text, size))
         english.SetFontSize(size);
-    w.wordcard.stb();
+    LayOutWordCard();
     if (Field(90, text) && ReadStoredFontName(text))
         english.SetFontName(text);
     if (Field(91, text) && ReadSize(text, size))
@@ -306,4 +301,15 @@ void StartUp::FullTextFonts()
     CopyFontSize(w.RichTextBox2, sentence);
     platform::Label& line = w.ChineseTextLabel(0);
     line.SetTop(line.Top() - (line.Height() - 210 * w.DpiRatio));
+}
+
+// The word card's layout follows the full-text size. The card is a window of its own that the
+// first paint does not show: when it is not loaded yet, it loads and takes its layout when the
+// last lesson opens, after the paint.
+void StartUp::LayOutWordCard()
+{
+    if (app().WordPictureForm.Loaded())
+        w.wordcard.stb();
+    else
+        cardLayoutHeld_ = true;
 }

@@ -196,6 +196,8 @@ void StartUp::OpenLesson()
 {
     if (std::exchange(countTagHeld_, false))
         ParkCountTag();
+    if (std::exchange(cardLayoutHeld_, false))
+        w.wordcard.stb();
     // The default engine's media-player window, which the engine choice leaves unloaded so that
     // the media libraries never delay the first paint, is there before the lesson lays it out.
     if (w.PlaybackEngine == QStringLiteral("2"))

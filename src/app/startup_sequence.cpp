@@ -11,7 +11,6 @@
 #include "common/strings.h"
 #include "platform/window_scale.h"
 #include "records/count_tag.h"
-#include "scorewindows/wrong_words_window.h"
 
 // The order of the steps is fixed: the screen scale before any position or font, the settings
 // file before any field, the menu window before any tick, every option before the lesson opens
@@ -113,7 +112,6 @@ void StartUp::BeforeSettings()
 {
     w.BatchMode = 0;
     w.CurrentTime = BeforeBlank(DateText(Today()));
-    app().Form31();
     app().Form32();
     if (LessonOpensAfterPaint())
         countTagHeld_ = true;
