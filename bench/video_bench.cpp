@@ -9,8 +9,9 @@
 #include "support/lesson_generator.h"
 
 namespace {
-// The big lesson open in the video mode at its middle sentence, the window maximised and
-// continuous play stopped, so that each benchmark drives its step alone.
+// A 300-sentence lesson of twenty words a sentence (forty subtitle pieces, two lines on the bar) open
+// in the video mode at its middle sentence, the window maximised and continuous play stopped, so
+// that each benchmark drives its step alone.
 class VideoLesson
 {
 public:
@@ -23,7 +24,13 @@ public:
         w.modes.ModeSelect();
         w.video.VideoPauseCommand_Click();
     }
-    bench::LessonFolder folder{QStringLiteral("基准课程"), bench::LessonText()};
+    static bench::LessonShape Shape()
+    {
+        bench::LessonShape shape;
+        shape.wordsPerSentence = 20;
+        return shape;
+    }
+    bench::LessonFolder folder{QStringLiteral("基准课程"), bench::LessonText(Shape())};
     App program;
 };
 
