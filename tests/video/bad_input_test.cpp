@@ -122,3 +122,40 @@ TEST_F(VideoBadInput, AMissingEmptyOrCutLessonFileIsSurvived)
         EXPECT_FALSE(w().VideoTimer.Enabled());
     }
 }
+
+// Times that are no numbers, reversed or past the video's end, a sentence of 200 pieces among them
+// "<b>" and "&", and a lesson of a single sentence: each opens in the video mode, the pieces show
+// their text as it stands, full screen goes in and out, and continuous play ends with the lesson
+// (the fake video is ten seconds long), the play button offered and no timer left polling.
+TEST_F(VideoBadInput, OddTimesAndPiecesPlayToTheLessonEnd)
+{
+    QString many = QStringLiteral("<b> & ");
+    for (int i = 0; i < 98; ++i)
+        many += QStringLiteral("w%1 ").arg(i);
+    const QStringList lessons[] = {
+        {Sen(QStringLiteral("No numbers"), QStringLiteral("非数"), QStringLiteral("abc"), QStringLiteral("x")),
+         Sen(QStringLiteral("Reversed times"), QStringLiteral("倒"), QStringLiteral("5"), QStringLiteral("2")),
+         Sen(many.trimmed(), QStringLiteral("长"), QStringLiteral("6"), QStringLiteral("7")),
+         Sen(QStringLiteral("Past the end"), QStringLiteral("后"), QStringLiteral("100"), QStringLiteral("200"))},
+        {Sen(QStringLiteral("Only one"), QStringLiteral("唯一"), QStringLiteral("1"), QStringLiteral("3"))}};
+    a().Form2().AutoNextLesson.Checked = false;
+    for (const QStringList& records : lessons) {
+        SCOPED_TRACE(records.size());
+        WriteLesson(1, records, Course());
+        OpenVideo(1);
+        ASSERT_EQ(w().AllSenCount, int(records.size()));
+        for (int i = 1; i <= w().AllSenCount; ++i) {
+            w().Label3(i).Click();
+            const QString first = records.at(i - 1).mid(1, records.at(i - 1).indexOf(u'$') - 1);
+            EXPECT_EQ(a().Form15().Label1(Form15::kFirstWord).Caption(), first) << i;
+        }
+        a().Form2().AllScreen.Click();
+        a().Form2().AllScreen.Click();
+        EXPECT_EQ(a().Form2().AllScreen.Caption, QStringLiteral("全屏播放"));
+        w().Label3(1).Click();
+        for (int t = 0; t < 12000; t += 500)
+            Advance(500);
+        EXPECT_FALSE(w().VideoTimer.Enabled());
+        EXPECT_TRUE(w().VideoReadCommand.Visible());
+    }
+}

@@ -231,3 +231,30 @@ TEST_F(ContinuousPlay, TimelineTipStaysInsideThePanel)
     w().VideoModePicture.MouseMove(0, 0, 0, 0);
     EXPECT_FALSE(tip.Visible());
 }
+
+// The backup engine's surfaces: a click on the video plays or pauses, and its floating panel
+// follows the pointer while the left button alone is held.
+TEST_F(ContinuousPlay, BackupEngineSurfaces)
+{
+    OpenInVideoMode(false);
+    ASSERT_TRUE(ContinuousPlayOn());
+    w().Picture9.Click();
+    EXPECT_FALSE(ContinuousPlayOn());
+    w().Picture9.Click();
+    EXPECT_TRUE(ContinuousPlayOn());
+
+    platform::PictureBox& panel = w().Picture13;
+    panel.Move(3000, 2000);
+    panel.MouseDown(platform::vbLeftButton, 0, 100, 100);
+    const struct
+    {
+        int button;
+        double left, top;
+    } moves[] = {{platform::vbLeftButton, 3200, 2150}, {platform::vbRightButton, 3200, 2150},
+                 {platform::vbLeftButton | platform::vbRightButton, 3200, 2150}, {platform::vbLeftButton, 3400, 2300}};
+    for (const auto& m : moves) {
+        panel.MouseMove(m.button, 0, 300, 250);
+        EXPECT_DOUBLE_EQ(panel.Left(), m.left) << m.button;
+        EXPECT_DOUBLE_EQ(panel.Top(), m.top) << m.button;
+    }
+}
