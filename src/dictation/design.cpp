@@ -234,8 +234,9 @@ void DesignReversePanel(Form1& w)
         w.BackModeCommand(i).ZOrder(0);
     platform::PictureBox& area = w.Picture7(kReverseInputArea);
     // As high as the box with its bar, so that the score strip and the completion prompt, which
-    // follow the Chinese line, stand under it.
-    area.Move(area.Left(), area.Top(), area.Width(), 540);
+    // follow the Chinese line, stand under it; inside the panel's frame, 30 twips off its left
+    // line as the relayout leaves it off the right one.
+    area.Move(60, area.Top(), area.Width(), 540);
     area.SetBackColor(w.AllWordTextPicture.BackColor());
     area.SetVisible(true);
     LoadOnPanel(w.Label1, {kReverseBoxCaption}, area, true);

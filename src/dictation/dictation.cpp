@@ -4,6 +4,10 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "common/strings.h"
+#include "modes/controls.h"
+#include "modes/panel_bars.h"
+
+#include <vector>
 
 // A request for any dictation screen lands on the screen of the chosen sub-mode WriteMode
 // ("1" free spelling, "2" word dictation, "5" reverse dictation); only its tab stays shown and
@@ -40,6 +44,7 @@ struct BarPlace
 constexpr BarPlace kWordBarPlaces[] = {{1, 15, 1200}, {9, 15, 1200}, {2, 1230, 1200}, {0, 1230, 1200},
                                        {3, 2445, 1170}, {6, 3630, 1170}, {5, 4815, 1170}, {4, 4815, 1170},
                                        {7, 6000, 1170}, {8, 7185, 1170}};
+constexpr BarPlace kBackFormPlaces[] = {{1, 15, 1200}, {6, 15, 1200}, {2, 1230, 1200}, {0, 1230, 1200}, {3, 2445, 1170}};
 
 void PlaceAfter(platform::CommandButton& button, const platform::CommandButton& before, double gap)
 {
@@ -68,6 +73,13 @@ void Dictation::SetModeCommand()
         w.WriteCommand(covered).SetVisible(!test);
 
     platform::ControlArray<platform::CommandButton>& back = w.BackModeCommand;
+    // The form's places of the buttons that neither layout moves, as a fitted bar may have left them.
+    for (const BarPlace& p : kBackFormPlaces) {
+        back(p.index).SetLeft(p.left * r);
+        back(p.index).SetWidth(p.width * r);
+    }
+    for (int i : {4, 5, 7})
+        back(i).SetWidth(1170 * r);
     const double gap = 15 * r;
     if (test) {
         back(4).SetLeft(back(7).Left());
@@ -78,5 +90,14 @@ void Dictation::SetModeCommand()
         PlaceAfter(back(5), back(4), gap);
     }
     back(7).SetVisible(!test);
+    // On a panel narrower than the bars' places the bars shrink to end before the settings icon.
+    std::vector<platform::CommandButton*> wordBar, backBar;
+    for (const BarPlace& p : kWordBarPlaces)
+        wordBar.push_back(&w.WriteCommand(p.index));
+    for (int i = 0; i <= 7; ++i)
+        backBar.push_back(&back(i));
+    FitButtonRow(wordBar, w.Image10(kDictationSettingsIcon).Left() - 60 * r);
+    FitButtonRow(backBar, w.Image10(kReverseSettingsIcon).Left() - 60 * r);
+    LaySpellingBar();
 }
 

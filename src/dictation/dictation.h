@@ -17,6 +17,9 @@ public:
     void SetWriteSenEnglishLabel();
     // Lays out the free-spelling panel.
     void SetWriteSenLayout();
+    // The sentence box of free spelling over its sizing label, its text where the label's is, and
+    // the typing box under the box's left edge.
+    void FitSentenceBox();
     // Moves the dictation box onto the first blank word.
     void WriteResults();
     // Reverse dictation: the pointer onto the first unfilled hidden word.
@@ -38,6 +41,8 @@ public:
     void SetOrderWidth();
     // Lays out the button bars of the dictation panels.
     void SetModeCommand();
+    // Free spelling's bar, fitted before its panel's settings icon.
+    void LaySpellingBar();
     // One whole-sentence hint penalty (through ChargeScore).
     void SetShowEnglish();
     // Reverse dictation: the whole-sentence penalty, and every masked word readable on its mask.

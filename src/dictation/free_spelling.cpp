@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <QSizeF>
@@ -17,6 +18,8 @@
 #include "common/strings.h"
 #include "dictation/word_box.h"
 #include "dispatch/controls.h"
+#include "modes/controls.h"
+#include "modes/panel_bars.h"
 #include "lesson/panel_elements.h"
 #include "menus/menu_holder.h"
 #include "platform/color.h"
@@ -48,11 +51,17 @@ QString LettersOf(const QString& text)
     return letters;
 }
 
+// Design places of the panel's rows (twips at 96 dpi): the show/hide images, the captions beside
+// the rows, and the sentence and Chinese lines. The typing box stands under the sentence box's
+// frame; as wide as the layout makes it, it ends inside the panel's frame only from this left.
+constexpr double kCheckImageLeft = 45, kRowCaptionLeft = 285, kLineLeft = 900;
+}  // namespace
+
 // The sentence box stands over the sentence label with its text where the label's is: as wide
 // as the label (and its text on one line while that fits in the panel), as high as its text
 // takes at that width, plus what the box keeps around its text (its frame and its document's
 // margin), so that no line is cut.
-void FitSentenceBox(Form1& w)
+void Dictation::FitSentenceBox()
 {
     const platform::Label& label = w.WriteSenEnglishLabel;
     platform::RichTextBox& box = w.RichTextBox2;
@@ -60,6 +69,7 @@ void FitSentenceBox(Form1& w)
     const auto* edit = qobject_cast<const QTextEdit*>(box.Widget());
     if (!edit) {
         box.Move(label.Left(), label.Top(), label.Width() + 60 * r, label.Height());
+        w.WriteText.SetLeft(box.Left());
         return;
     }
     const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
@@ -73,8 +83,10 @@ void FitSentenceBox(Form1& w)
     const double height = std::ceil(std::max(label.Height() / ty + 2 * margin, text->size().height()));
     box.Move(label.Left() - (margin + frame) * tx, label.Top() - (margin + frame) * ty, (width + 2 * frame) * tx,
              (height + 2 * frame) * ty);
+    w.WriteText.SetLeft(box.Left());
 }
 
+namespace {
 void PlaySound(const char* name)
 {
     platform::sndPlaySound(ProgramPath(QStringLiteral("\\SETTING\\Sound\\") + QString::fromUtf8(name)));
@@ -105,27 +117,60 @@ void DesignSentenceLines(Form1& w)
                 true);
     for (const auto& c : captions) {
         w.Label1(c.index).SetCaption(QString::fromUtf16(c.caption));
-        w.Label1(c.index).Move(360, c.top);
+        w.Label1(c.index).Move(kRowCaptionLeft, c.top);
     }
     for (platform::Image* image : {&w.EnglishCheckImage, &w.ChineseCheckImage}) {
         image->SetContainer(&panel);
-        image->Move(120, image == &w.EnglishCheckImage ? 680 : 1220, 195, 195);
+        image->Move(kCheckImageLeft, image == &w.EnglishCheckImage ? 680 : 1220, 195, 195);
         image->SetVisible(true);
     }
     w.WriteSenEnglishLabel.SetContainer(&panel);
-    w.WriteSenEnglishLabel.Move(1080, 600, 6000, 400);
+    w.WriteSenEnglishLabel.Move(kLineLeft, 600, 6000, 400);
     w.WriteSenEnglishLabel.SetVisible(false);
     w.RichTextBox2.SetContainer(&panel);
-    w.RichTextBox2.Move(1080, 600, 6060, 400);
+    w.RichTextBox2.Move(kLineLeft, 600, 6060, 400);
     w.RichTextBox2.SetVisible(true);
     w.WriteSenChineseLabel.SetContainer(&panel);
-    w.WriteSenChineseLabel.Move(1080, 1200, 6000, 300);
+    w.WriteSenChineseLabel.Move(kLineLeft, 1200, 6000, 300);
     w.WriteSenChineseLabel.SetVisible(true);
+    // The whole sentence is typed into one tall box: it starts at the top, beside its caption, and
+    // wraps a long sentence instead of scrolling it out of sight. Enter checks and never breaks a line.
+    w.WriteText.SetMultiLine(true);
     w.WriteText.SetContainer(&panel);
     w.WriteText.SetNoContextMenu(true);
     w.WriteText.SetNoInputMethod(true);
-    w.WriteText.Move(1080, 1700, 6000, 1500);
+    w.WriteText.Move(kLineLeft, 1700, 6000, 1500);
     w.WriteText.SetVisible(true);
+}
+
+// The sentence hints follow the bar: the Chinese (F11) and the English (F10).
+struct HintButton
+{
+    platform::CommandButton Form1::*button;
+    const char16_t* caption;
+    const char16_t* tip;
+    double left;
+};
+constexpr HintButton kHintButtons[] = {{&Form1::CueChineseCommand, u"中文提示", u"快捷键：F11", 7185},
+                                       {&Form1::CueEnglishCommand, u"英文提示", u"快捷键：F10", 8370}};
+
+// The bar's places at a scale: the design's (1) or the screen's (DpiRatio); the buttons in order.
+std::vector<platform::CommandButton*> PlaceSpellingBar(Form1& w, double scale)
+{
+    std::vector<platform::CommandButton*> row;
+    const auto place = [&row, scale](platform::CommandButton& b, double left, double width) {
+        b.Move(left * scale, 30 * scale, width * scale, 375 * scale);
+        row.push_back(&b);
+    };
+    place(w.WriteSenBackCommand, 15, 1200);
+    place(w.WriteModeCommand(2), 15, 1200);
+    place(w.WriteSenNextCommand, 1230, 1200);
+    place(w.WriteModeCommand(3), 1230, 1200);
+    for (const SpellingButton& b : kSpellingBar)
+        place(w.WriteModeCommand(b.index), b.left, 1170);
+    for (const HintButton& h : kHintButtons)
+        place(w.*h.button, h.left, 1170);
+    return row;
 }
 
 void DesignSpellingPanel(Form1& w)
@@ -137,33 +182,23 @@ void DesignSpellingPanel(Form1& w)
     }
     w.WriteSenBackCommand.SetCaption(QStringLiteral("上一句"));
     w.WriteSenNextCommand.SetCaption(QStringLiteral("下一句"));
-    w.WriteSenBackCommand.Move(15, 30, 1200, 375);
-    w.WriteSenNextCommand.Move(1230, 30, 1200, 375);
-    w.WriteModeCommand(2).Move(15, 30, 1200, 375);
-    w.WriteModeCommand(3).Move(1230, 30, 1200, 375);
     LoadOnPanel(w.WriteModeCommand, {1, 2, 3, 4, 5}, panel, true);
     w.WriteModeCommand(0).SetContainer(&panel);
     w.WriteModeCommand(0).SetVisible(true);
+    // The look-alikes that stand in their places at the first and at the last sentence.
+    w.WriteModeCommand(2).SetCaption(QStringLiteral("上一句"));
+    w.WriteModeCommand(3).SetCaption(QStringLiteral("下一课"));
     DesignSentenceLines(w);
-    for (const SpellingButton& b : kSpellingBar) {
+    for (const SpellingButton& b : kSpellingBar)
         w.WriteModeCommand(b.index).SetCaption(QString::fromUtf16(b.caption));
-        w.WriteModeCommand(b.index).Move(b.left, 30, 1170, 375);
+    for (const HintButton& h : kHintButtons) {
+        platform::CommandButton& button = w.*h.button;
+        button.SetContainer(&panel);
+        button.SetCaption(QString::fromUtf16(h.caption));
+        button.SetToolTipText(QString::fromUtf16(h.tip));
+        button.SetVisible(true);
     }
-    // The sentence hints follow the bar: the Chinese (F11) and the English (F10).
-    const struct {
-        platform::CommandButton& button;
-        const char16_t* caption;
-        const char16_t* tip;
-        double left;
-    } hints[] = {{w.CueChineseCommand, u"中文提示", u"快捷键：F11", 7185},
-                 {w.CueEnglishCommand, u"英文提示", u"快捷键：F10", 8370}};
-    for (const auto& h : hints) {
-        h.button.SetContainer(&panel);
-        h.button.SetCaption(QString::fromUtf16(h.caption));
-        h.button.SetToolTipText(QString::fromUtf16(h.tip));
-        h.button.Move(h.left, 30, 1170, 375);
-        h.button.SetVisible(true);
-    }
+    PlaceSpellingBar(w, 1);
     LoadOnPanel(w.Picture7, {kTypingDoneTip}, panel, false);
     platform::PictureBox& banner = w.Picture7(kTypingDoneTip);
     banner.SetBackColor(platform::RGB(255, 255, 225));
@@ -686,7 +721,7 @@ void Dictation::SetWriteSenEnglishLabel()
     w.RichTextBox2.SetFontName(QStringLiteral("Times New Roman"));
     w.RichTextBox2.SetText(mask);
     label.SetFontName(QStringLiteral("Times New Roman"));
-    FitSentenceBox(w);
+    FitSentenceBox();
 }
 
 // The sentence box sized to the sentence wrapped at SenWrapRight (free spelling only), then the
@@ -703,7 +738,7 @@ void Dictation::SetWriteSenLayout()
         english.SetCaption(sentence);
         english.SetWidth(size.width());
         english.SetHeight(size.height());
-        FitSentenceBox(w);
+        FitSentenceBox();
     }
     platform::Label& chinese = w.WriteSenChineseLabel;
     chinese.SetTop(english.Top() + english.Height() + 125 * r);
@@ -716,6 +751,13 @@ void Dictation::SetWriteSenLayout()
     platform::Label& caption = w.Label1(kTypingBoxCaption);
     caption.SetTop(w.WriteText.Top() + w.Label1(kEnglishFontLabel).Height() / 2 - caption.Height() / 2);
     w.Label1(kTypingBoxCaption2).SetTop(caption.Top() - 15 * r);
+}
+
+// The bar at its places, then fitted between the panel's left edge and its settings icon.
+void Dictation::LaySpellingBar()
+{
+    const double r = w.DpiRatio;
+    FitButtonRow(PlaceSpellingBar(w, r), w.Image10(kTypingSettingsIcon).Left() - 60 * r);
 }
 
 // Fill: the box is cut before its first wrong letter and then holds one character more of the
@@ -769,7 +811,7 @@ void Dictation::CueEnglishCommand_Click()
     label.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetFontName(QStringLiteral("Arial"));
     w.RichTextBox2.SetText(sentence);
-    FitSentenceBox(w);
+    FitSentenceBox();
     if (w.TypingChecked && w.TypingCheckPos <= sentence.size())
         MarkFirstMissedLetter(w);
     w.modes.SetFoc();

@@ -31,6 +31,8 @@ public:
     void ChineseSelect();
     // Ordering: sorts and lays out the word pool.
     void ShowClickSet();
+    // Word fill-in's button bar for the panel's width.
+    void LayFillInBar();
 
     // Word fill-in test: the current word's result into its token, counted on the results panel;
     // the last result scores the lesson.

@@ -7,6 +7,10 @@
 #include "platform/color.h"
 #include "platform/place_controls.h"
 #include "platform/vb.h"
+#include "modes/controls.h"
+#include "modes/panel_bars.h"
+
+#include <vector>
 
 namespace {
 const QString kSong = QStringLiteral("宋体");
@@ -21,20 +25,30 @@ platform::PictureBox& FillInTip(Form1& f, int index, platform::Label& text, cons
     return tip;
 }
 
+struct FillInButton
+{
+    platform::CommandButton* button;
+    const char* caption;
+    double left, width;
+};
+
 // The button bar: previous word (and its look-alike), next word (and the first-word button in its
 // place at the last word), delete, fill, hint, read word, read sentence.
+std::vector<FillInButton> FillInBar(Form1& f)
+{
+    return {{&f.Command5, "上一词", 15, 1200},     {&f.Command7(kFillInFirstWordLookAlike), "上一词", 15, 1200},
+            {&f.Command1, "下一词", 1230, 1200},   {&f.Command6, "首词", 1230, 1200},
+            {&f.Command7(kFillInDeleteButton), "删除", 2445, 1170}, {&f.Command9, "填写", 3630, 1170},
+            {&f.Command7(kFillInHintButton), "提示", 4815, 1170}, {&f.Command7(kFillInReadWordButton), "读词", 6000, 1170},
+            {&f.Command8, "读句", 7185, 1170}};
+}
+
 void DesignFillInBar(Form1& f)
 {
     platform::PictureBox& panel = f.CurrentWordModePicture;
     for (int k : {0, 1, 2, 3})
         f.Command7.Load(k);
-    const struct { platform::CommandButton* button; const char* caption; double left, width; } bar[] = {
-        {&f.Command5, "上一词", 15, 1200},     {&f.Command7(kFillInFirstWordLookAlike), "上一词", 15, 1200},
-        {&f.Command1, "下一词", 1230, 1200},   {&f.Command6, "首词", 1230, 1200},
-        {&f.Command7(kFillInDeleteButton), "删除", 2445, 1170}, {&f.Command9, "填写", 3630, 1170},
-        {&f.Command7(kFillInHintButton), "提示", 4815, 1170}, {&f.Command7(kFillInReadWordButton), "读词", 6000, 1170},
-        {&f.Command8, "读句", 7185, 1170}};
-    for (const auto& b : bar) {
+    for (const FillInButton& b : FillInBar(f)) {
         platform::PlaceButton(*b.button, panel, QString::fromUtf8(b.caption), b.left, 30, b.width, 375);
         b.button->SetVisible(true);
     }
@@ -237,4 +251,17 @@ void DesignFillInPanel(Form1& f)
     DesignFillInResults(f);
     DesignChoiceResults(f);
     DesignListenPanel(f);
+}
+
+// The bar at its places, fitted before the panel's settings icon on a narrow panel.
+void Exercises::LayFillInBar()
+{
+    const double r = w.DpiRatio;
+    std::vector<platform::CommandButton*> row;
+    for (const FillInButton& b : FillInBar(w)) {
+        b.button->SetLeft(b.left * r);
+        b.button->SetWidth(b.width * r);
+        row.push_back(b.button);
+    }
+    FitButtonRow(row, w.Image10(kFillInSettingsIcon).Left() - 60 * r);
 }

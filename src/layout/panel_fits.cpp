@@ -27,6 +27,7 @@ void Layout::LaySettingsIconsAndFillIn()
     w.Label1(kFillInProgress).SetTop(w.Label1(kRecallProgress).Top());
     w.Label1(kFillInProgress).SetLeft(fill.Width() - w.Label1(kFillInProgress).Width() - 315 * r);
     w.Image10(kFillInSettingsIcon).SetLeft(w.Image10(kDictationSettingsIcon).Left());
+    w.exercises.LayFillInBar();
     w.IconImage(kFillInBarIcon).SetTop(w.IconImage(kSentenceBarIcon).Top());
     w.Label1(kFillInKeysHint).SetTop(w.Label1(kSentenceHint).Top());
     w.words.SetCue();

@@ -61,7 +61,7 @@ void Layout::LayVideoAreaAndSentenceLines()
     w.words.SetCnTop();
     w.VoiceChineseTextLabel.SetWidth(w.SenLineWidth);
     w.WriteSenChineseLabel.SetTop(w.WriteSenEnglishLabel.Top() + w.WriteSenEnglishLabel.Height() + 125 * r);
-    w.RichTextBox2.Move(w.WriteSenEnglishLabel.Left(), w.WriteSenEnglishLabel.Top());
+    w.dictation.FitSentenceBox();
     w.SenNoteText.SetHeight(w.SenModePicture.Height() - w.SenNoteText.Top() - 690 * r);
 }
 

@@ -1,5 +1,7 @@
 #include "modes/panel_bars.h"
 
+#include <algorithm>
+
 #include <QPixmap>
 
 #include "app/form1.h"
@@ -147,4 +149,20 @@ void DesignPanelBars(Form1& f)
     DesignBars(f);
     DesignKeyHelpLinks(f);
     DesignSettingsIcons(f);
+}
+
+void FitButtonRow(const std::vector<platform::CommandButton*>& row, double limit)
+{
+    if (row.empty())
+        return;
+    double first = row.front()->Left(), right = first;
+    for (const platform::CommandButton* b : row) {
+        first = std::min(first, b->Left());
+        right = std::max(right, b->Left() + b->Width());
+    }
+    if (right <= limit || right <= first || limit <= first)
+        return;
+    const double factor = (limit - first) / (right - first);
+    for (platform::CommandButton* b : row)
+        b->Move(first + (b->Left() - first) * factor, b->Top(), b->Width() * factor, b->Height());
 }

@@ -44,12 +44,14 @@ TagPlace BesideSentence(Form1& w, double H)
             w.Top() + w.SenModePicture.Top() + A.Top() + A.Height() / 2 - H / 2 - 15 * r, true};
 }
 
-// At the top right corner of the typing box.
+// Beside the top right corner of free spelling's sentence box. The box here is drawn with its
+// frame line at its edge, so the tag, a window above it, starts 45r past that edge instead of on
+// it: standing over the line it would cut it.
 TagPlace BesideTypingBox(Form1& w)
 {
     const double r = w.DpiRatio;
     const platform::RichTextBox& B = w.RichTextBox2;
-    return {true, w.Left() + w.SenModePicture.Left() + B.Left() + B.Width() - 15 * r,
+    return {true, w.Left() + w.SenModePicture.Left() + B.Left() + B.Width() + 45 * r,
             w.Top() + w.SenModePicture.Top() + B.Top() + 60 * r, true};
 }
 

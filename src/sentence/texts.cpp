@@ -73,8 +73,7 @@ void Sentence::WrapEnglishLines()
         w.WriteSenEnglishLabel.SetFontName(kArial);
         w.RichTextBox2.SetFontName(kArial);
     }
-    const platform::Label& label = w.WriteSenEnglishLabel;
-    w.RichTextBox2.Move(label.Left(), label.Top(), label.Width() + 60 * r, label.Height());
+    w.dictation.FitSentenceBox();
 }
 
 // The Chinese line stands 135 below the sentence's last word label, the note box under it, and

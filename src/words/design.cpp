@@ -1,13 +1,30 @@
 #include <utility>
+#include <vector>
 
 #include "app/floating_panels.h"
 #include "app/form1.h"
 #include "common/paths.h"
 #include "lesson/panel_elements.h"
+#include "modes/controls.h"
+#include "modes/panel_bars.h"
 #include "platform/place_controls.h"
 #include "textview/controls.h"
 
 namespace {
+// The word buttons right of the headword (twips at 96 dpi); the disabled look-alike of "上一词"
+// stands in its place at the first word.
+struct BrowseButton
+{
+    int index;
+    const char* caption;
+    double left;
+};
+constexpr BrowseButton kBrowseButtons[] = {{kBrowseReadSentence, "读句", 5100},
+                                           {kBrowsePreviousWord, "上一词", 6300},
+                                           {kBrowseNextWord, "下一词", 7500},
+                                           {kBrowseFirstOrNextLesson, "下一课", 8700}};
+constexpr double kLookAlikeLeft = 6300, kBrowseButtonWidth = 1140;
+
 const QString kListFont = QStringLiteral("宋体");
 const QString kWordFont = QStringLiteral("Arial");
 
@@ -355,16 +372,14 @@ void Form1::DesignWordBrowse()
     RichTextBox5.SetContainer(&page);
     RichTextBox5.Move(600, 3960, 9000, 2400);
 
-    const struct { int index; const char* caption; double left; } buttons[] = {
-        {kBrowseReadSentence, "读句", 5100}, {kBrowsePreviousWord, "上一词", 6300},
-        {kBrowseNextWord, "下一词", 7500}, {kBrowseFirstOrNextLesson, "下一课", 8700}};
-    for (const auto& b : buttons) {
+    for (const BrowseButton& b : kBrowseButtons) {
         VoiceModeCommand.Load(b.index);
         platform::PlaceButton(VoiceModeCommand(b.index), page, QString::fromUtf8(b.caption), b.left, 450, 1140, 375);
         VoiceModeCommand(b.index).SetVisible(true);
     }
     Command7.Load(kBrowseFirstWordLookAlike);
-    platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), 6300, 450, 1140, 375);
+    platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), kLookAlikeLeft, 450,
+                          1140, 375);
     Command7(kBrowseFirstWordLookAlike).SetEnabled(false);
     Command7(kBrowseFirstWordLookAlike).SetVisible(false);
     // The return tip stands beside the word's marks, where a short word leaves it over the buttons:
@@ -375,3 +390,22 @@ void Form1::DesignWordBrowse()
     DesignMeaningChoice(*this);
 }
 
+
+// The word buttons at their places while they end inside the panel's frame, else shrunk to end
+// 90r inside it.
+void Words::LayBrowseButtons()
+{
+    const double r = w.DpiRatio;
+    std::vector<platform::CommandButton*> row;
+    for (const BrowseButton& b : kBrowseButtons) {
+        w.VoiceModeCommand(b.index).SetLeft(b.left * r);
+        w.VoiceModeCommand(b.index).SetWidth(kBrowseButtonWidth * r);
+        row.push_back(&w.VoiceModeCommand(b.index));
+    }
+    platform::CommandButton& lookAlike = w.Command7(kBrowseFirstWordLookAlike);
+    lookAlike.SetLeft(kLookAlikeLeft * r);
+    lookAlike.SetWidth(kBrowseButtonWidth * r);
+    row.push_back(&lookAlike);
+    const platform::Shape& frame = w.ModeShape(kWordBrowseFrame);
+    FitButtonRow(row, frame.Left() + frame.Width() - 90 * r);
+}

@@ -17,6 +17,8 @@ class Words
 public:
     explicit Words(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
+    // The word-browse buttons for the panel's width.
+    void LayBrowseButtons();
 
     // Steps the word screens to the next or the previous new word of the full text, showing its
     // sentence paused at its start; nothing changes when there is none that way.

@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <string>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -142,8 +145,9 @@ TEST_F(FreeSpellingTest, HintButtonsShowTheSentences)
     EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("1"));
 }
 
-// The sentence box shows the whole of its text, masked or plain: it is as high as its document
-// within its frame, and its text stands where the sentence label's does.
+// The sentence box shows the whole of its text, masked or plain, after the mask, a hint, a new
+// sentence and a relayout: it is as high as its document within its frame, its text stands where
+// the sentence label's does, and the typing box stands under the box's left edge.
 TEST_F(FreeSpellingTest, TheSentenceBoxCutsNoLine)
 {
     w().Show();
@@ -151,17 +155,69 @@ TEST_F(FreeSpellingTest, TheSentenceBoxCutsNoLine)
     w().WriteEnglishCheck = 0;
     const auto* edit = qobject_cast<const QTextEdit*>(w().RichTextBox2.Widget());
     ASSERT_NE(edit, nullptr);
-    for (int hint : {0, 1}) {
-        if (hint)
-            Press(platform::vbKeyF10);
-        else
+    const char* const steps[] = {"mask", "hint", "next sentence", "previous sentence", "relayout"};
+    for (const char* step : steps) {
+        const std::string name = step;
+        if (name == "mask")
             w().dictation.SetWriteSenEnglishLabel();
+        else if (name == "hint")
+            Press(platform::vbKeyF10);
+        else if (name == "next sentence")
+            Press(platform::vbKeyDown);
+        else if (name == "previous sentence")
+            Press(platform::vbKeyUp);
+        else
+            w().layout.WinMax();
         ASSERT_TRUE(w().RichTextBox2.Visible());
         ProcessEvents();
         const double needed = edit->document()->size().height() + 2 * edit->frameWidth();
-        EXPECT_GE(edit->height(), needed) << hint;
+        EXPECT_GE(edit->height(), needed) << step;
         const double labelMiddle = w().WriteSenEnglishLabel.Top() + w().WriteSenEnglishLabel.Height() / 2;
         const double boxMiddle = w().RichTextBox2.Top() + w().RichTextBox2.Height() / 2;
-        EXPECT_NEAR(boxMiddle, labelMiddle, platform::Screen::TwipsPerPixelY()) << "within a pixel" << hint;
+        EXPECT_NEAR(boxMiddle, labelMiddle, platform::Screen::TwipsPerPixelY()) << "within a pixel " << step;
+        EXPECT_DOUBLE_EQ(w().WriteText.Left(), w().RichTextBox2.Left()) << step;
     }
+}
+
+// The first place of the bar shows a captioned button at every sentence: the look-alike at the
+// first one, the working button after it; the second place likewise at the last sentence.
+TEST_F(FreeSpellingTest, EveryBarPlaceShowsItsCaption)
+{
+    OpenSpelling(Lesson());
+    const auto shownIn = [this](std::initializer_list<platform::CommandButton*> place) {
+        for (platform::CommandButton* b : place)
+            if (b->Visible())
+                return b->Caption();
+        return QString();
+    };
+    for (int f : {1, 2}) {
+        EXPECT_EQ(w().f, f);
+        EXPECT_EQ(shownIn({&w().WriteSenBackCommand, &w().WriteModeCommand(2)}), QStringLiteral("上一句")) << f;
+        EXPECT_FALSE(shownIn({&w().WriteSenNextCommand, &w().WriteModeCommand(3)}).isEmpty()) << f;
+        Press(platform::vbKeyDown);
+    }
+}
+
+// The typed sentence starts at the top of the tall typing box, beside its caption "拼写：", and a
+// long one wraps inside the box instead of running out of it.
+TEST_F(FreeSpellingTest, TypedTextStandsBesideItsCaption)
+{
+    w().Show();
+    OpenSpelling(Lesson());
+    QWidget* box = w().WriteText.Widget();
+    ASSERT_NE(box, nullptr);
+    Type(QString(60, QLatin1Char('w')));
+    const auto caretAt = [&](int position) {
+        w().WriteText.SetSelStart(position);
+        ProcessEvents();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const double ty = platform::Screen::TwipsPerPixelY(), tx = platform::Screen::TwipsPerPixelX();
+    const platform::Label& caption = w().Label1(kTypingBoxCaption);
+    const QRect first = caretAt(0);
+    EXPECT_LT(w().WriteText.Top() + first.top() * ty, caption.Top() + caption.Height());
+    EXPECT_GT(w().WriteText.Top() + first.bottom() * ty, caption.Top());
+    const QRect last = caretAt(60);
+    EXPECT_GE(last.top(), first.bottom()) << "the long sentence goes on on a second line";
+    EXPECT_LE(last.right() * tx, w().WriteText.Width());
 }

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <QPointF>
@@ -6,6 +7,7 @@
 
 #include "support/window_fixture.h"
 #include "platform/screen.h"
+#include "platform/window_scale.h"
 
 namespace {
 struct Size
@@ -124,6 +126,69 @@ TEST_P(WindowSizes, TextPageButtonsStandBelowThePage)
         EXPECT_GE(b->Top(), f.TextPicture.Top() + f.TextPicture.Height()) << b->Caption().toStdString();
     EXPECT_EQ(QPointF(f.OptionCommand.Left(), f.OptionCommand.Top()), QPointF(back.Left(), back.Top()));
     EXPECT_EQ(QPointF(f.ResetCommand.Left(), f.ResetCommand.Top()), QPointF(next.Left(), next.Top()));
+}
+
+namespace {
+// A control must lie inside its panel's frame, clear of the frame's line.
+void ExpectInsideFrame(const platform::Control& c, const platform::Shape& frame, double line, const char* what)
+{
+    EXPECT_GE(c.Left(), frame.Left() + line) << what;
+    EXPECT_LE(c.Left() + c.Width(), frame.Left() + frame.Width() - line) << what;
+}
+}  // namespace
+
+// The rows of buttons at the top of the panels end before the panels' settings icons, which the
+// buttons would otherwise cover, and inside the frames; the word-browse buttons, the typing box of
+// free spelling and the input strip of reverse dictation stand inside their frames.
+TEST_P(WindowSizes, PanelRowsStayInsideTheirFrames)
+{
+    Form1& f = w();
+    // The design scaled for the screen as start-up scales it, then laid out for the window.
+    if (platform::ScaleWindowForScreen(f, f.DPI, f.DpiRatio))
+        SizeWindowPixels(GetParam().width, GetParam().height);
+    f.layout.WinMax();
+    std::vector<const platform::CommandButton*> dictation, spelling, reverse, browse;
+    for (int i = 0; i <= 9; ++i)
+        dictation.push_back(&f.WriteCommand(i));
+    for (int i = 0; i <= 5; ++i)
+        spelling.push_back(&f.WriteModeCommand(i));
+    for (const platform::CommandButton* b :
+         {&f.WriteSenBackCommand, &f.WriteSenNextCommand, &f.CueChineseCommand, &f.CueEnglishCommand})
+        spelling.push_back(b);
+    for (int i = 0; i <= 7; ++i)
+        reverse.push_back(&f.BackModeCommand(i));
+    const std::vector<const platform::CommandButton*> fillIn = {
+        &f.Command5, &f.Command1, &f.Command6, &f.Command9, &f.Command8, &f.Command7(kFillInFirstWordLookAlike),
+        &f.Command7(kFillInDeleteButton), &f.Command7(kFillInHintButton), &f.Command7(kFillInReadWordButton)};
+    for (int i : {kBrowseReadSentence, kBrowsePreviousWord, kBrowseNextWord, kBrowseFirstOrNextLesson})
+        browse.push_back(&f.VoiceModeCommand(i));
+    const struct {
+        const char* panel;
+        const std::vector<const platform::CommandButton*>& row;
+        int icon, frame;
+    } rows[] = {{"word dictation", dictation, kDictationSettingsIcon, kDictationFrame},
+                {"free spelling", spelling, kTypingSettingsIcon, kTypingFrame},
+                {"reverse dictation", reverse, kReverseSettingsIcon, kReverseFrame},
+                {"word fill-in", fillIn, kFillInSettingsIcon, kFillInFrame},
+                {"word browse", browse, 0, kWordBrowseFrame}};
+    const double line = 15 * r();
+    for (const auto& row : rows) {
+        const platform::Shape& frame = f.ModeShape(row.frame);
+        for (const platform::CommandButton* b : row.row) {
+            const std::string what = std::string(row.panel) + " " + b->Caption().toStdString();
+            if (row.icon) {
+                // Above the frame, from the panel's left edge to the settings icon.
+                EXPECT_GE(b->Left(), 0) << what;
+                EXPECT_LE(b->Left() + b->Width(), f.Image10(row.icon).Left()) << what;
+                EXPECT_LE(b->Left() + b->Width(), frame.Left() + frame.Width() - line) << what;
+            } else {
+                ExpectInsideFrame(*b, frame, line, what.c_str());
+            }
+            EXPECT_GT(b->Width(), 600 * r()) << what << " keeps room for its caption";
+        }
+    }
+    ExpectInsideFrame(f.WriteText, f.ModeShape(kTypingFrame), line, "typing box");
+    ExpectInsideFrame(f.Picture7(kReverseInputArea), f.ModeShape(kReverseFrame), line, "reverse input strip");
 }
 
 TEST_P(WindowSizes, SecondRelayoutAddsNoTiles)

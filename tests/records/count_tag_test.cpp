@@ -94,12 +94,14 @@ TEST_F(CountTagTest, SentencePanelModesPlaceTheTagAfterTheLastWord)
     }
 }
 
-TEST_F(CountTagTest, SentenceTypingPlacesTheTagAtTheTypingBoxCorner)
+// The tag is a window over the panel: it starts just past the sentence box's frame line, which
+// it would otherwise cut.
+TEST_F(CountTagTest, SentenceTypingPlacesTheTagPastTheSentenceBoxCorner)
 {
     Park();
     Place(SentenceTypingMode);
     const platform::RichTextBox& B = w().RichTextBox2;
-    EXPECT_EQ(tag().Left(), w().Left() + w().SenModePicture.Left() + B.Left() + B.Width() - 15);
+    EXPECT_EQ(tag().Left(), w().Left() + w().SenModePicture.Left() + B.Left() + B.Width() + 45);
     EXPECT_EQ(tag().Top(), w().Top() + w().SenModePicture.Top() + B.Top() + 60);
     EXPECT_TRUE(tag().Visible());
 }

@@ -71,7 +71,13 @@ TEST_F(LessonTest, TheFreeSpellingSentenceShowsOrOffersTheEnglish)
     EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hi there."));
     EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("隐藏英文"));
     EXPECT_EQ(w().WriteSenEnglishLabel.FontName(), QStringLiteral("Arial"));
-    EXPECT_EQ(w().RichTextBox2.Width(), w().WriteSenEnglishLabel.Width() + 60);
+    // The sentence box lies over the label, 60 twips past its end, with its frame round it.
+    const platform::RichTextBox& box = w().RichTextBox2;
+    const platform::Label& label = w().WriteSenEnglishLabel;
+    EXPECT_LE(box.Left(), label.Left());
+    EXPECT_GE(box.Left() + box.Width(), label.Left() + label.Width() + 60);
+    EXPECT_LE(box.Top(), label.Top());
+    EXPECT_GE(box.Top() + box.Height(), label.Top() + label.Height());
     w().WriteEnglishCheck = 0;
     Show(1);
     EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("显示英文"));
