@@ -88,6 +88,9 @@ void DesignAnswerAndHints(Form1& f)
     }
     f.CurrentWordTextLabel(kMeaningRow).SetFontName(kSong);
     f.CurrentWordTextLabel(kReadAgainRow).SetForeColor(platform::RGB(0, 0, 255));
+    // The phonetic row is in the phonetic font, which draws the digits of the stored
+    // transcription as their symbols.
+    f.CurrentWordTextLabel(kPhoneticRow).SetFontName(QStringLiteral("pron"));
     f.CurrentWordTextLabel(kPhoneticRow).SetForeColor(platform::RGB(0, 128, 0));
 }
 
