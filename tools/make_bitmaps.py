@@ -222,6 +222,7 @@ def main():
     list_scroller()
     daily_points_icon()
     panel_bar_icons()
+    hint_row_pictures()
 
 
 def list_scroller():
@@ -265,6 +266,20 @@ def panel_bar_icons():
     convert("Set.gif", (34, 16), "white", [fill("#5b7391"), draw(gear(6.5, 8, 6, 4.3)),
                                           fill("white"), draw("circle 6.5,8 6.5,6.2"),
                                           text(CJK_FONT, 10, BLUE_DARK, 13, 2, "设置")])
+
+
+def hint_row_pictures():
+    """The rows of the word-hint panel: the background of a row (1397 x 390 twips, stretched to
+    the row's width), white shading to a pale blue at the foot, and the five row icons (240 x 240 twips) on a coloured tile: the meaning "中" (F1), the first letters
+    "A" (F2), the reading, a speaker (F3), the phonetic "ə" (F4) and the whole word "W" (F5)."""
+    convert("CueRow.jpg", (93, 26), "white", [fill("#f6f9fc"), draw("rectangle 0,13 92,25"),
+                                              fill("#eef3f9"), draw("rectangle 0,20 92,25")])
+    tile = [fill(BLUE, BLUE_DARK, 1), draw("roundrectangle 0,0 15,15 3,3")]
+    convert("Cue1.gif", (16, 16), "none", tile + [text(CJK_FONT, 11, "white", 2, 0, "中")])
+    convert("Cue2.gif", (16, 16), "none", tile + [text(LATIN_FONT, 11, "white", 4, 1, "A")])
+    convert("Cue3.gif", (16, 16), "none", tile + speaker("white", 1, size=15))
+    convert("Cue4.gif", (16, 16), "none", tile + [text(IPA_FONT, 13, "white", 4, -2, "ə")])
+    convert("Cue5.gif", (16, 16), "none", tile + [text(LATIN_FONT, 10, "white", 2, 2, "W")])
 
 
 if __name__ == "__main__":

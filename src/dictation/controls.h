@@ -84,7 +84,9 @@ struct DictationControls
     platform::Label WordReadLabel;
     platform::Label CuePronLabel;
     platform::Label CueWordTextLabel;
-    // The hint panel's five rows (1 meaning to 5 whole word), each with the picture that spans it.
+    // The hint panel's five rows (1 meaning to 5 whole word), each with the picture that spans it
+    // and the icon of its hint kind at its left.
     platform::ControlArray<platform::PictureBox> CueOrderPicture;
     platform::ControlArray<platform::Image> WordCueImage;
+    platform::ControlArray<platform::Image> CueRowIcon;
 };

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 
+#include <QPixmap>
+
 #include "app/form1.h"
+#include "common/paths.h"
 #include "lesson/panel_elements.h"
 #include "platform/color.h"
 #include "platform/place_controls.h"
@@ -63,7 +66,13 @@ void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption
     tip.Move(tip.Left(), top, label.Width() + 180, 300);
 }
 
-// The hint panel: five rows, each with its row picture and slot label, in a bordered box.
+QPixmap BitmapPicture(const QString& name)
+{
+    return QPixmap(ProgramPath(QStringLiteral("\\Bitmap\\") + name));
+}
+
+// The hint panel: five rows, each with its row picture, the icon of its kind and its slot label,
+// in a bordered box.
 void DesignHintPanel(Form1& w)
 {
     platform::PictureBox& panel = w.WordCuePicture;
@@ -86,9 +95,20 @@ void DesignHintPanel(Form1& w)
         row.Move(525, 60 + 420 * (i - 1), 1397, 390);
         row.SetVisible(true);
         w.WordCueImage.Load(i);
-        w.WordCueImage(i).SetContainer(&row);
-        w.WordCueImage(i).Move(0, 0, 1935, 390);
-        w.WordCueImage(i).SetVisible(true);
+        platform::Image& back = w.WordCueImage(i);
+        back.SetContainer(&row);
+        back.SetStretch(true);
+        back.SetPicture(BitmapPicture(QStringLiteral("CueRow.jpg")));
+        back.Move(0, 0, 1935, 390);
+        back.SetVisible(true);
+        // The row's icon lets the clicks through to the row picture under it.
+        w.CueRowIcon.Load(i);
+        platform::Image& icon = w.CueRowIcon(i);
+        icon.SetContainer(&row);
+        icon.SetPicture(BitmapPicture(QStringLiteral("Cue%1.gif").arg(i)));
+        icon.Move(180, 75, 240, 240);
+        icon.SetEnabled(false);
+        icon.SetVisible(true);
         platform::Label& slot = *slotLabels[i - 1];
         slot.SetContainer(&row);
         slot.SetAutoSize(true);
