@@ -202,7 +202,8 @@ void DesignSpellingPanel(Form1& w)
     LoadOnPanel(w.Picture7, {kTypingDoneTip}, panel, false);
     platform::PictureBox& banner = w.Picture7(kTypingDoneTip);
     banner.SetBackColor(platform::RGB(255, 255, 225));
-    banner.Move(450, banner.Top(), 6000, 390);
+    // Over the typing box, where the typed sentence starts.
+    banner.Move(kLineLeft, banner.Top(), 6000, 390);
     LoadOnPanel(w.Label1, {kTypingDoneText}, banner, true);
     w.Label1(kTypingDoneText).Move(90, 75);
     LoadOnPanel(w.ModeShape, {kTypingDoneFrame}, banner, true);
