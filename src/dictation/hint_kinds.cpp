@@ -108,9 +108,9 @@ void ShowWordRowTips(Form1& w, bool practice)
         ShowRowTip(w, kPhraseTip);
 }
 
-// The first left click on the word row shows the whole word (charged in test word dictation
-// only); a second one fills it in practice, or on the recall screen reveals it and closes the
-// panel.
+// The first left click on the word row shows the whole word (charged in the test of either
+// word dictation, as the whole-word step is); a second one fills it in practice, or on the
+// recall screen reveals it and closes the panel.
 void WordRowLeftClick(Form1& w)
 {
     Dictation& d = w.dictation;
@@ -127,7 +127,7 @@ void WordRowLeftClick(Form1& w)
         d.SetCueWidth();
         wordbox::KeepHintPanelInside(w);
         ShowWordRowTips(w, practice);
-        if (mode == WordDictationMode && !practice)
+        if ((mode == WordDictationMode || mode == ReverseDictationMode) && !practice)
             wordbox::WholeWordCharge(w);
         return;
     }

@@ -142,7 +142,7 @@ void BackLabel_MouseMove(Form1& w, int k)
 }
 
 // The hint button: on a complete sentence it goes on, else the next hint of the pointed word
-// under the input box, charged as a small hint.
+// under the input box. The step charges what it gives, as F6 does: one request, one charge.
 void BackHintButton(Form1& w)
 {
     w.BackCueAtBox = 1;
@@ -154,7 +154,6 @@ void BackHintButton(Form1& w)
         w.dictation.BackCaption();
         w.CueWordIndex = w.BackWordIndex;
         w.dictation.SetBackLabel();
-        w.dictation.SetCueFraction();
     }
     if (w.BackText.Visible() && w.ModeIndex == ReverseDictationMode)
         w.modes.SetFoc();

@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 
 #include <QFile>
 
@@ -286,6 +287,46 @@ TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
     ASSERT_FALSE(w().WordCuePicture.Visible());
     click(cats);
     EXPECT_EQ(shown(), 0) << "with the panel closed the same slot opens it afresh";
+}
+
+// One hint request is one charge, by the hint button as by F6: a small hint costs in the test
+// only, and the whole word shown by a click on its row costs the word's charge in the test, as
+// in word dictation; practice stays at 100.
+TEST_F(ReverseDictationTest, EachHintRequestChargesOnce)
+{
+    const auto hintButton = [this] {
+        w().BackModeCommand.MouseDown(4, platform::vbLeftButton, 0, 0, 0);
+        w().BackModeCommand.MouseUp(4, platform::vbLeftButton, 0, 0, 0);
+    };
+    const auto wordRow = [this] {
+        Press(platform::vbKeyF6);
+        w().WordCueImage(5).MouseUp(platform::vbLeftButton, 0, 0, 0);
+    };
+    const struct {
+        const char* request;
+        int test;
+        const char* score;
+        const char* smallHints;
+        const char* wordHints;
+    } cases[] = {
+        {"button", 1, "97", "1", "0"}, {"F6", 1, "97", "1", "0"}, {"row", 1, "82", "1", "1"},
+        {"button", 0, "100", "0", "0"}, {"F6", 0, "100", "0", "0"}, {"row", 0, "100", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
+                       Sen(QStringLiteral("Go."), QStringLiteral("走。"))},
+                      c.test);
+        const std::string request = c.request;
+        if (request == "button")
+            hintButton();
+        else if (request == "F6")
+            Press(platform::vbKeyF6);
+        else
+            wordRow();
+        EXPECT_EQ(Score(), QString::fromUtf8(c.score)) << c.request << " test " << c.test;
+        EXPECT_EQ(w().NextCueCountLabel.Caption(), QString::fromUtf8(c.smallHints)) << c.request << " test " << c.test;
+        EXPECT_EQ(w().WordCueCountLabel.Caption(), QString::fromUtf8(c.wordHints)) << c.request << " test " << c.test;
+    }
 }
 
 // The word-level tag shows over the pointed slot only while 提示单词级别 is ticked, and a word
