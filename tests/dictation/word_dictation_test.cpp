@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "menus/menu_holder.h"
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "platform/keyboard.h"
@@ -336,6 +337,40 @@ TEST_F(WordDictationTest, ClearingTheScoresForARetest)
     EXPECT_EQ(RecordField(ListRecord(lesson, 1), 5), QStringLiteral("note"));
     EXPECT_EQ(RecordField(ListRecord(lesson, 2), 6), QString());
     EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^★第二课^"));
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 2"));
+    EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
+}
+
+// With only the key sentences shown, a score goes to the shown sentence's own record of the whole
+// lesson, also when every sentence has the same times; the retest then clears the whole lesson,
+// turns it ☆ and recounts the strip.
+TEST_F(WordDictationTest, KeySentenceViewScoresAndClearsTheSentencesOwnRecords)
+{
+    WriteResultsList(QStringLiteral("^☆第一课^☆第二课^"));
+    const QString untimed = QStringLiteral("0");
+    OpenDictation({Sen(QStringLiteral("Go."), QStringLiteral("走。"), untimed, untimed) + QStringLiteral("@#"),
+                   Sen(QStringLiteral("Run."), QStringLiteral("跑。"), untimed, untimed),
+                   Sen(QStringLiteral("Sit."), QStringLiteral("坐。"), untimed, untimed) + QStringLiteral("@#")},
+                  1);
+    app().Form2().ShowTextMode(1).Click();
+    ASSERT_EQ(w().ShowLessonMode, 1);
+    ASSERT_EQ(w().ModeIndex, WordDictationMode);
+    const auto field6 = [this](int record) {
+        return RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), record), 6);
+    };
+    Type(QStringLiteral("go "));
+    EXPECT_EQ(field6(1), QStringLiteral("100"));
+    Press(platform::vbKeySpace);
+    ASSERT_EQ(w().f, 2);
+    Type(QStringLiteral("sit "));
+    EXPECT_EQ(field6(3), QStringLiteral("100")) << "the second key sentence's own record";
+    EXPECT_EQ(field6(2), QString());
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^☆第二课^"));
+    ASSERT_TRUE(w().Label1(kDictationRetest).Visible());
+    Press(platform::vbKeyControl);
+    for (int record = 1; record <= 3; ++record)
+        EXPECT_EQ(field6(record), QString()) << record;
+    EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^☆第二课^"));
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 2"));
     EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
 }
