@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -292,31 +293,15 @@ void StartUp::PracticeOrTest()
     if (Number(42, mode))
         w.WriteTestMode = mode == 0 ? 0 : 1;
     const bool test = w.WriteTestMode != 0;
-    Form2& m = app().Form2();
-    m.WriteSetNum(2).Enabled = !test;
-    for (MenuArray* group : {&m.PenStudySet, &m.BackTestSet}) {
-        (*group)(0).Checked = !test;
-        (*group)(1).Checked = test;
-    }
+    w.menus.ShowPracticeOrTestItems();
     if (!test)
         w.Picture7(kDictationStrip).SetVisible(false);
     else if (w.ModeIndex == WordDictationMode)
         w.Picture7(kDictationStrip).SetVisible(true);
     w.Label1(kDictationProgress).SetVisible(true);
-    m.WriteSet0.Visible = false;
-    m.WriteSetList(0).Visible = test;
-    m.WriteSetList(1).Visible = test;
-    m.ms7.Visible = test;
     const bool scored = test && !w.S4.isEmpty();
     w.Picture7(kScoredMark).SetVisible(scored);
     w.Picture7(kReverseScoreBadge).SetVisible(scored);
-    m.OpenAutoCue.Visible = !test;
-    m.CueOption.Visible = !test && m.OpenAutoCue.Caption != QStringLiteral("开启自动提示");
-    m.rvt.Visible = !test;
-    m.SetBackPass(1).Visible = false;
-    m.SetBackPass(2).Visible = test;
-    m.SetBackPass(3).Visible = test;
-    m.SetBackPass(4).Visible = true;
 }
 
 // Fields 74 to 76: study time, reading time and sentence studies of all days.
@@ -377,8 +362,8 @@ void StartUp::WordBrowseOptions()
     for (int i = 0; i <= 6; ++i)
         m.WordReadNumSet(i).Checked = w.WordReadCount == kReadings[i];
     double pause = 0;
-    if (Number(69, pause) && pause >= 0 && pause <= 2147483647.0)
-        w.Timer25(kWordLoopJob).SetInterval(int(CLng(pause)));
+    if (Number(69, pause))             // a stored gap outside a timer's 10 to 65535 ms is held there
+        w.Timer25(kWordLoopJob).SetInterval(int(CLng(std::clamp(pause, 10.0, 65535.0))));
     static const int kPauses[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
     for (int i = 0; i <= 8; ++i)
         if (w.Timer25(kWordLoopJob).Interval() == kPauses[i])

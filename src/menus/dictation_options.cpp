@@ -69,63 +69,58 @@ void Menus::hsk() { TestMode(true); }
 void Menus::wpk() { TestMode(false); }
 
 // Practice: no score bar, the automatic-hint items back, the score items hidden. The word-dictation
-// side also gives back "填写设置"; with automatic hints on it runs the hint once, 10 ms later.
+// side with automatic hints on runs the hint once, 10 ms later.
 void Menus::PracticeMode(bool reverse)
 {
-    Form2& m = app().Form2();
-    if (!reverse)
-        m.WriteSetNum(2).Enabled = true;
-    TickPracticeOrTest(m, 0);
+    w.WriteTestMode = 0;
+    ShowPracticeOrTestItems();
     w.Picture7(kDictationStrip).SetVisible(false);
     w.Label1(kDictationProgress).SetVisible(true);
-    for (platform::Menu* item : {&m.WriteSet0, &m.WriteSetList(0), &m.WriteSetList(1), &m.ms7})
-        item->Visible = false;
-    w.WriteTestMode = 0;
     w.dictation.SetModeCommand();
     w.Picture7(kScoredMark).SetVisible(false);
-    m.OpenAutoCue.Visible = true;
-    const bool hintsOn = m.OpenAutoCue.Caption != QStringLiteral("开启自动提示");
-    m.CueOption.Visible = hintsOn;
-    if (hintsOn && !reverse) {
+    if (app().Form2().CueOption.Visible && !reverse) {
         w.Timer20.SetInterval(10);
         w.Timer20.SetEnabled(true);
     }
-    m.rvt.Visible = true;
     PlaceContinueTip(w);
     if (reverse)
         w.Picture7(kReverseScoreBadge).SetVisible(false);
-    if (reverse || w.AutoCueMode != 0) {
-        for (int k : {1, 2, 3})
-            m.SetBackPass(k).Visible = false;
-        m.SetBackPass(4).Visible = true;
-    }
 }
 
 // Test: the sentence of the side chosen on starts again, the score bar and score items show, the
 // hint items go. "设置过关分数" stays hidden, so every scored sentence passes.
 void Menus::TestMode(bool reverse)
 {
-    Form2& m = app().Form2();
-    if (!reverse)
-        m.WriteSetNum(2).Enabled = false;
     reverse ? w.dictation.BackToRest() : w.dictation.WriteToRest();
-    TickPracticeOrTest(m, 1);
+    w.WriteTestMode = 1;
+    ShowPracticeOrTestItems();
     w.Picture7(kDictationStrip).SetVisible(true);
     w.Label1(kDictationProgress).SetVisible(false);
-    for (platform::Menu* item : {&m.WriteSetList(0), &m.WriteSetList(1), &m.ms7})
-        item->Visible = true;
-    w.WriteTestMode = 1;
     w.dictation.SetModeCommand();
     w.Picture7(kScoredMark).SetVisible(!w.S4.isEmpty());
-    for (platform::Menu* item : {&m.OpenAutoCue, &m.CueOption, &m.rvt})
-        item->Visible = false;
     w.WordCuePicture.SetVisible(false);
     PlaceContinueTip(w);
     if (reverse)
         w.Picture7(kReverseScoreBadge).SetVisible(!w.S4.isEmpty());
+}
+
+// Whichever side the switch came from: "填写设置" only in practice, the score items and the
+// reverse side's scoring items only in the test, the automatic-hint items only in practice, and
+// the pass marks never.
+void Menus::ShowPracticeOrTestItems()
+{
+    Form2& m = app().Form2();
+    const bool test = w.WriteTestMode != 0;
+    m.WriteSetNum(2).Enabled = !test;
+    TickPracticeOrTest(m, test ? 1 : 0);
+    m.WriteSet0.Visible = false;
+    for (platform::Menu* item : {&m.WriteSetList(0), &m.WriteSetList(1), &m.ms7, &m.SetBackPass(2), &m.SetBackPass(3)})
+        item->Visible = test;
     m.SetBackPass(1).Visible = false;
-    for (int k : {2, 3, 4})
-        m.SetBackPass(k).Visible = true;
+    m.SetBackPass(4).Visible = true;
+    m.OpenAutoCue.Visible = !test;
+    m.CueOption.Visible = !test && m.OpenAutoCue.Caption != QStringLiteral("开启自动提示");
+    m.rvt.Visible = !test;
 }
 
 // Both pass-mark menus tick the same mark; one value serves both screens.

@@ -64,6 +64,9 @@ public:
     void wpt();
     void hsk();
     void wpk();
+    // The practice and test items of the dictation menus, shown and enabled by WriteTestMode and
+    // the automatic hints alone; every switch and start-up run it, so the menus never disagree.
+    void ShowPracticeOrTestItems();
     void SetPass_Click(int Index);
     void SetBackPass_Click(int Index);
     void WordMode1_Click();

@@ -28,9 +28,9 @@ TEST_F(DictationOptions, PracticeAndTestSwitchTheScoreAndHintItems)
     };
     const Step steps[] = {
         {m().PenStudySet(1), 1, false, true},   // wpk greys "填写设置"
-        {m().BackTestSet(0), 0, false, false},  // hst leaves it greyed
+        {m().BackTestSet(0), 0, true, false},   // practice from either side gives it back
         {m().BackTestSet(1), 1, false, true},
-        {m().PenStudySet(0), 0, true, true},    // wpt without automatic hints keeps the reverse side's items
+        {m().PenStudySet(0), 0, true, false},   // and hides the reverse side's score items
     };
     for (const Step& s : steps) {
         s.item.Click();
