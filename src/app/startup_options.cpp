@@ -134,10 +134,10 @@ void StartUp::ReadCounts()
     };
     for (const ModeReading& mode : modes) {
         double count = 0;
-        if (Number(mode.countField, count)) {
+        if (Number(mode.countField, count))
             mode.count = CInt(count);
-            TickValue(mode.menu, count, {0, 1, 2, 3, 5, 8, 10, 20});
-        }
+        // The count in force is ticked, the start value too when the file has none (a first run).
+        TickValue(mode.menu, mode.count, {0, 1, 2, 3, 5, 8, 10, 20});
         NumberInto(mode.pauseField, mode.pause);
     }
 }

@@ -21,6 +21,25 @@ TEST_F(StartUpTest, ReadCountsTickTheirItemOnlyForTheMenuValues)
     EXPECT_EQ(w.Timer12Interval, 80000);
 }
 
+// A first run has no settings file: each read-count menu ticks the start count it reads with.
+TEST_F(StartUpTest, FirstRunTicksTheStartReadCounts)
+{
+    Form1& w = Start();
+    Form2& m = a().Form2();
+    const int readings[] = {0, 1, 2, 3, 5, 8, 10, 20};
+    const std::pair<MenuArray*, int> groups[] = {{&m.AllModeReadSet, w.AllReadCount}, {&m.SenModeReadSet, w.SenReadCount},
+                                                 {&m.BackModeReadSet, w.BackReadCount}, {&m.PenModeReadSet, w.PenReadCount},
+                                                 {&m.WriteModeReadSet, w.WriteReadCount}, {&m.MiniModeReadSet, w.MiniReadCount}};
+    for (const auto& [group, count] : groups) {
+        int ticks = 0;
+        for (int i = 0; i <= 7; ++i) {
+            ticks += (*group)(i).Checked;
+            EXPECT_EQ((*group)(i).Checked, readings[i] == count) << i << " of count " << count;
+        }
+        EXPECT_EQ(ticks, 1);
+    }
+}
+
 TEST_F(StartUpTest, ChineseLinesFollowTheirFields)
 {
     Form1& w = StartWithSettings({{20, QStringLiteral("0")}, {61, QStringLiteral("2")}, {21, QStringLiteral("0")},
@@ -70,6 +89,20 @@ TEST_F(StartUpTest, PlaybackAndWordOptionsFollowTheirFields)
     EXPECT_EQ(w.SetFraction, -1000);
     for (int i = 0; i <= 4; ++i)
         EXPECT_FALSE(m.WriteFraSet(i).Checked) << i;
+}
+
+// A stored word gap that no timer can take is held inside 10 to 65535 ms: 0 would never fire
+// and leave word browse waiting for good.
+TEST_F(StartUpTest, StoredWordGapStaysInsideATimersRange)
+{
+    const struct {
+        const char* stored;
+        int interval;
+    } cases[] = {{"0", 10}, {"-5", 10}, {"99999", 65535}, {"3000", 3000}};
+    for (const auto& c : cases) {
+        Form1& w = StartWithSettings({{69, QString::fromUtf8(c.stored)}});
+        EXPECT_EQ(w.Timer25(kWordLoopJob).Interval(), c.interval) << c.stored;
+    }
 }
 
 TEST_F(StartUpTest, ColourThemeIsRecognisedByTheTextAreaColour)
