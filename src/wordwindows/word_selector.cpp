@@ -9,6 +9,7 @@
 #include "platform/save_notice.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
+#include "wordcard/word_tip.h"
 #include "wordwindows/tick_list.h"
 #include "wordwindows/word_tip.h"
 
@@ -266,4 +267,13 @@ bool Form18::SaveMarks(std::vector<NewWordItem> rows)
 void Form18::Command1_Click()
 {
     app().Form18.Unload();
+}
+
+void Form18::Form_Unload(int& Cancel)
+{
+    (void)Cancel;
+    if (!app().Form22.Loaded())
+        return;
+    app().Form22().Hide();
+    app().Form22().SetOwner(&app().Form1());
 }

@@ -25,6 +25,9 @@ public:
 
     Form18();
     void Form_Load() override;
+    // The word tip shown over the selector is handed back to the main window, hidden, before the
+    // selector's window goes: an owned window would go with it.
+    void Form_Unload(int& Cancel) override;
 
     // The one-shot builds of the list, by frequency star and by exam level.
     void Timer1_Timer();

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -236,5 +237,28 @@ TEST_F(WordSelectorTest, AWordClickLooksUpAndPlaysTheWord)
     platform::Screen::SetTestCursor(QPointF(600, 303));
     Advance(300);
     EXPECT_FALSE(tip.Visible());
+}
+
+// The tip shown over the selector outlives it: closing the selector, by 取消 or by 确定, hides
+// the tip and keeps its window, so the progress window's next word click shows it again (its
+// window went with the selector, and the next use of the tip crashed the program).
+TEST_F(WordSelectorTest, TheTipOutlivesTheSelectorItStoodOver)
+{
+    w().TM40 = QStringLiteral("0");
+    for (const bool confirm : {false, true}) {
+        Form18& f = OpenByF1();
+        platform::Screen::SetTestCursor(QPointF(400, 300));
+        ClickWord(f, RowOf(f, QStringLiteral("[其他]books")));
+        ASSERT_TRUE(a().Form22.Loaded());
+        const QPointer<QWidget> tipWindow = a().Form22().Window();
+        ASSERT_TRUE(a().Form22().Visible());
+        (confirm ? f.Command2 : f.Command1).Click();
+        ASSERT_FALSE(a().Form18.Loaded()) << confirm;
+        EXPECT_FALSE(tipWindow.isNull()) << confirm;
+        EXPECT_FALSE(a().Form22().Visible()) << confirm;
+        a().Form22().Show(platform::vbModeless, &w());
+        EXPECT_TRUE(a().Form22().Visible()) << confirm;
+        a().Form22().Hide();
+    }
 }
 }  // namespace
