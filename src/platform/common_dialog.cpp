@@ -29,6 +29,8 @@ bool AskFont(FontSpec& font, VbColor& color, const QString& title)
     auto* fonts = new QFontDialog(initial, &dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
+    // Escape reaches the inner font dialog first: it cancels the whole dialog, not only its list part.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
     auto* colorButton = new QPushButton(QStringLiteral("颜色..."), &dialog);
     QColor chosen = ToQColor(color);
     QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {

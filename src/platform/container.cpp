@@ -188,6 +188,7 @@ QRect SeenPart(const QWidget* w)
 // view.
 void Container::Repaint(const std::vector<QRect>& areas)
 {
+    surface_->AreasChanged();
     const QRect seen = SeenPart(surface_);
     std::vector<QRect> shown;
     QRect around;

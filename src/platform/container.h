@@ -90,6 +90,8 @@ public:
     Surface(Container* owner, QWidget* parent);
     Container* Owner() const { return owner_; }
     void Detach() { owner_ = nullptr; }
+    // Called when windowless controls asked for a repaint of some of its areas, before the updates.
+    virtual void AreasChanged() {}
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -59,11 +59,11 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         Surface::paintEvent(e);
-        if (keyed_ && !shaping_ && !shapePending_) {
-            shapePending_ = true;
-            QTimer::singleShot(0, this, [this] { ShapeToPicture(); });
-        }
+        ScheduleShape();
     }
+    // A control shown where the shape has no pixels gets no paint there, so a change of the
+    // controls shapes the window again by itself.
+    void AreasChanged() override { ScheduleShape(); }
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
@@ -99,6 +99,13 @@ public:
     Form* form_;
 
 private:
+    void ScheduleShape()
+    {
+        if (keyed_ && !shaping_ && !shapePending_) {
+            shapePending_ = true;
+            QTimer::singleShot(0, this, [this] { ShapeToPicture(); });
+        }
+    }
     // The shape is what the window draws in other colours; a window drawn all in the key colour
     // keeps a shape outside itself, as an empty mask would show it whole.
     void ShapeToPicture()

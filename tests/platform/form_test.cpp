@@ -253,4 +253,9 @@ TEST_F(FormTest, AColourKeyedFormIsCutToWhatItDrawsInOtherColours)
     for (int k = 0; k < 3; ++k)
         ProcessEvents();
     EXPECT_TRUE(f.Window()->mask().intersected(f.Window()->rect()).isEmpty());
+    // Shown again where the shape has no pixels, the text brings its shape back.
+    text.SetVisible(true);
+    for (int k = 0; k < 3; ++k)
+        ProcessEvents();
+    EXPECT_EQ(f.Window()->mask().boundingRect(), shape.boundingRect());
 }
