@@ -19,6 +19,9 @@ public:
     void FindCurrentWord();
     // Makes word the current word and looks it up, filling the word card without showing it.
     void FindWord(const QString& word);
+    // The 1-based position of the "$" that opens the word's first entry in WordData, found
+    // without regard to case through the headword index; 0 when there is none.
+    int FindEntry(const QString& word);
     // Looks WinWordHead up; on a hit WordMid, WinWordHead (as stored), WinWordPron and
     // WinWordMeaning hold the entry.
     void wb();
@@ -96,7 +99,6 @@ private:
     void FillCardFromEntry();
     void AddMissingWord();
     void PlaceHeadRow();
-    int FindEntry(const QString& word);
 
     // Card build.
     void LayHeadwordLine();

@@ -88,7 +88,7 @@ void Words::FillMeaningOptions()
     for (int k : {kChoiceRightMark, kChoiceWrongMark})
         w.IconImage(k).SetVisible(false);
     w.Picture7(kChoiceTip).SetVisible(false);
-    const QStringList options = MeaningOptions(w.WordData, w.WordTokenBase);
+    const QStringList options = MeaningOptionsFrom(w.WordData, w.wordcard.FindEntry(w.WordTokenBase) - 1);
     const int draw = 1 + int(optionDraw_() % 4u);
     for (int row = 0; row < 4; ++row) {
         const int option = kOptionRows[draw - 1][row];
@@ -109,8 +109,14 @@ void Words::FillMeaningOptions()
 // + phonetic + "]" + meaning, the meaning everything after the first "]".
 QStringList Words::MeaningOptions(const QString& library, const QString& word)
 {
+    return MeaningOptionsFrom(library, library.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive));
+}
+
+// The same from the word's own entry, the "$" at 0-based position own (-1 when the library has no
+// entry of the word).
+QStringList Words::MeaningOptionsFrom(const QString& library, qsizetype own)
+{
     QStringList meanings;
-    const qsizetype own = library.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive);
     const auto meaningAt = [&library](qsizetype dollar) {
         const qsizetype next = library.indexOf(u'$', dollar + 1);
         const QString entry = library.mid(dollar + 1, next < 0 ? -1 : next - dollar - 1);

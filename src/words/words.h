@@ -131,6 +131,9 @@ public:
     // The meanings the choice offers for word: its own entry's first, then three others of the
     // library; fewer when the library has no more.
     static QStringList MeaningOptions(const QString& library, const QString& word);
+    // The same when the position of the word's own entry is known, as the word card's headword
+    // index gives it.
+    static QStringList MeaningOptionsFrom(const QString& library, qsizetype own);
     // The order of the choice's options is drawn from this seed on; start-up seeds it from the
     // clock.
     void SeedOptionDraw(unsigned seed) { optionDraw_.seed(seed); }
