@@ -69,6 +69,9 @@ void WordCard::EditWordChinese()
     WordPictureForm& card = Card();
     const double r = w.DpiRatio;
     platform::TextBox& box = card.Text1(Card::kMeaningBox);
+    // The box takes the meaning as it opens: a look-up fills only the card's lines, since a hidden
+    // multi-line box costs more to fill than the whole look-up.
+    box.SetText(card.WordChineseTextLabel.Caption());
     const int n = int(card.WordChineseTextLabel.Caption().size());
     box.SetWidth(card.Width() - box.Left() - 45 * r);
     if (card.Label5.Exists(1))

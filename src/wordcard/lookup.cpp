@@ -68,7 +68,6 @@ void WordCard::FillCardFromEntry()
     card.WordChineseTextLabel.SetCaption(EntryMeaning(w.WordMid));
     w.MeaningRightLimit = 24 * card.Label5(0).Width() * w.DpiRatio;
     bmr();
-    card.Text1(WordPictureForm::kMeaningBox).SetText(card.WordChineseTextLabel.Caption());
 }
 
 // A word missing from the library shows itself with "暂无解释" and is added to the library, so
@@ -90,7 +89,6 @@ void WordCard::AddMissingWord()
         SaveWordData();
     }
     card.WordChineseTextLabel.SetCaption(kNoMeaning);
-    card.Text1(WordPictureForm::kMeaningBox).SetText(kNoMeaning);
     w.MeaningRightLimit = 24 * card.Label5(0).Width() * w.DpiRatio;
     bmr();
     w.playback.WordSoundStop();

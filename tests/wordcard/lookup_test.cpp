@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/vb.h"
 
 namespace {
 const QString kLibrary = QStringLiteral("$the[72]art. 这；那$The[0]大写的$go[g2u]v. 去$box[b5ks]n. 盒子$");
@@ -24,7 +25,12 @@ TEST_F(LookUpTest, AHitFillsTheCardWithTheStoredEntry)
         EXPECT_EQ(Card().WordEnglishTextLabel.Caption(), QString::fromUtf8(c.head)) << c.word;
         EXPECT_EQ(Card().WordPronTextLabel.Caption(), QString::fromUtf8(c.pron)) << c.word;
         EXPECT_EQ(Card().WordChineseTextLabel.Caption(), QString::fromUtf8(c.meaning)) << c.word;
+        // A click on the meaning opens its box holding the meaning; Enter commits it unchanged.
+        Card().Label5.Click(1);
         EXPECT_EQ(Card().Text1(WordPictureForm::kMeaningBox).Text(), QString::fromUtf8(c.meaning)) << c.word;
+        int enter = platform::vbKeyReturn;
+        Card().Text1.KeyDown(WordPictureForm::kMeaningBox, enter, 0);
+        EXPECT_FALSE(Card().Text1(WordPictureForm::kMeaningBox).Visible()) << c.word;
         EXPECT_EQ(w().WordFindPos, c.pos) << c.word;
         EXPECT_EQ(w().WordMid, Mid(kLibrary, c.pos, w().WordFindEnd - c.pos)) << c.word;
     }
