@@ -205,6 +205,9 @@ void Exercises::FinishFillInWord()
 
 void Exercises::CountTypedWord()
 {
+    if (w.FillInTypedCounted)
+        return;
+    w.FillInTypedCounted = true;
     w.KeyboardWordCount = w.KeyboardWordCount + 1;
     w.Label1(kFillInTypedWords).SetCaption(CStr(w.KeyboardWordCount));
     w.WriteWordCount = w.WriteWordCount + 1;

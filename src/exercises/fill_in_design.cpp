@@ -16,6 +16,10 @@ namespace {
 const QString kSong = QStringLiteral("宋体");
 
 // A yellow bordered tip on the fill-in panel with its one line of text.
+// The caption of meaning choice's note on words that are not new, after the choice panel's
+// results captions (31 to 35).
+constexpr int kChoiceNotNewCaption = 36;
+
 platform::PictureBox& FillInTip(Form1& f, int index, platform::Label& text, const QString& caption, double width)
 {
     platform::PictureBox& tip = FloatingPanel(f, index, width, 330);
@@ -133,6 +137,7 @@ void DesignResultsPanel(Form1& f, const ResultsPanel& p)
     for (int k : {p.tick, p.doneIcon}) {
         f.IconImage.Load(k);
         f.IconImage(k).SetContainer(&panel);
+        f.IconImage(k).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
         f.IconImage(k).SetVisible(false);
     }
     f.IconImage(p.tick).SetTop(960);
@@ -181,6 +186,14 @@ void DesignChoiceResults(Form1& f)
     f.ModeShape(kChoiceTipFrame).SetBorderColor(platform::RGB(123, 123, 123));
     f.ModeShape(kChoiceTipFrame).Move(0, 0, 3000, 330);
     f.ModeShape(kChoiceTipFrame).SetVisible(true);
+    // A word without the new-word mark is judged but not counted; the note says so where the
+    // message strip, which such a word never shows, stands.
+    f.ResultCaptionLabel.Load(kChoiceNotNewCaption);
+    platform::PictureBox& note = FillInTip(f, kChoiceNotNewNote, f.ResultCaptionLabel(kChoiceNotNewCaption),
+                                           QStringLiteral("提示：当前单词非生词，不计入成绩"), 3600);
+    note.SetContainer(&f.Picture7(kChoiceResults));
+    note.Move(4500, 60, 3600, 330);
+    note.SetVisible(false);
 }
 
 // Listen-and-choose: four translations with their radios, the marks, the message strip and the

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "exercises/panel_design.h"
+#include "common/paths.h"
 #include "lesson/panel_elements.h"
 #include "platform/color.h"
 #include "platform/place_controls.h"
@@ -77,6 +78,7 @@ void DesignOrderingResults(Form1& f)
     for (int k : {kOrderingRightTick, kOrderingDoneIcon}) {
         f.IconImage.Load(k);
         f.IconImage(k).SetContainer(&panel);
+        f.IconImage(k).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\check_1.jpg")));
         f.IconImage(k).SetVisible(false);
     }
     f.IconImage(kOrderingRightTick).SetTop(60 + 315 * 2);

@@ -40,6 +40,9 @@ struct ExercisesState
     int pmk = 0;
     double KeyboardWordCount = 0;
     QString LastWordAction;
+    // Word fill-in: the current word has been counted as typed; it counts once each time it is
+    // current, however often it is typed right again.
+    bool FillInTypedCounted = false;
     // The lesson scores of the tests as three digits ("075"): word fill-in, ordering, meaning
     // choice, listen-and-choose.
     QString NewWordLesson;

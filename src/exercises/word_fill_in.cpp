@@ -19,7 +19,7 @@ void Exercises::RevealNextLetter()
             box.SetText(word);
         box.SetSelStart(Len(box.Text()));
     }
-    w.Command7(2).SetEnabled(!box.Text().isEmpty());
+    w.Command7(kFillInDeleteButton).SetEnabled(!box.Text().isEmpty());
     w.modes.SetFoc();
 }
 
@@ -32,7 +32,7 @@ void Exercises::ClearFillInAnswer()
 void Exercises::ClearFillInBox()
 {
     ClearFillInAnswer();
-    w.Command7(2).SetEnabled(!w.CurrentWordWriteText.Text().isEmpty());
+    w.Command7(kFillInDeleteButton).SetEnabled(!w.CurrentWordWriteText.Text().isEmpty());
 }
 
 void Exercises::EraseFillInLetter()

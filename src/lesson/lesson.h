@@ -41,6 +41,9 @@ public:
     bool IsVideoLesson(const QString& title, int n) const;
 
     QString LessonTitle() const;
+    // The tallies of the tests counted from the lesson text again, with their pass labels: a
+    // new-word mark set or taken away changes what the word tests count.
+    void RecountTestPanels();
     // Reads the target notebook NoteBookIndex into NotebookData: "*" when it has no file.
     void LoadNotebookHolder();
 private:

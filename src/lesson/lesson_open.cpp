@@ -107,6 +107,16 @@ void Lesson::ShowPassCounters(const QString& record)
         show(p);
 }
 
+void Lesson::RecountTestPanels()
+{
+    // A filtered view counts its shown records at its load; the text saved since is the whole
+    // lesson's, so it is left as counted.
+    if (w.FilteredView)
+        return;
+    CountLessonMarks();
+    ShowPassCounters(TitledRecord(w.StudyListData, LessonTitle()));
+}
+
 void Lesson::ShowStudyPass(const QString& record)
 {
     Form27& holder = app().Form27();

@@ -103,6 +103,10 @@ void Settings::ApplyCountersAndDay()
 void Settings::ApplyTestAndLevelOptions()
 {
     Form2& m = app().Form2();
+    // Word fill-in is tested only when "1" is stored; anything else, a first start's empty slot
+    // too, is practice, so that the menu, the layout and the scoring agree.
+    if (w.TM48 != QStringLiteral("1"))
+        w.TM48 = kZero;
     const bool practice = w.TM48 == kZero;
     m.SetTheWord(2).Enabled = practice;
     TickOne(m.SetTheMode, 2, practice ? 0 : 1);

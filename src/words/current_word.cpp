@@ -133,6 +133,7 @@ bool Words::ReadWordToken()
         w.Picture7(kFillInResults).SetTop(meaning.Top() + meaning.Height() + (banner ? 620 : 180) * w.DpiRatio);
     }
     w.Label1(kChoiceResult).SetCaption(chosen.isEmpty() ? QStringLiteral("（未测试）") : chosen);
+    w.Picture7(kChoiceNotNewNote).SetVisible(w.bmf.isEmpty());
     w.IconImage(kChoiceRightTick).SetVisible(chosen == QStringLiteral("（选择正确）"));
     return true;
 }
@@ -181,6 +182,7 @@ bool Words::SetCurrentWord()
     answer.SetVisible(true);
     answer.SetText(QString());
     w.RevealedLetterCount = 0;
+    w.FillInTypedCounted = false;
     SetCurrentNext();
     WordView();
     return true;

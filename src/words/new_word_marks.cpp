@@ -85,6 +85,7 @@ void Words::ToggleNewWord(MarkChange change, platform::ControlArray<platform::La
     picked(pickedIndex).SetForeColor(marked ? picked(0).ForeColor() : colour);
     twin(twinIndex).SetForeColor(marked ? twin(0).ForeColor() : colour);
     w.lesson.SaveData();
+    w.lesson.RecountTestPanels();
     LoadWordList();
     ListMode();
     w.ListHoverWord = 0;

@@ -102,6 +102,21 @@ TEST_F(ChoiceTest, MeaningChoiceStoresEachAnswerAndScoresTheLesson)
     EXPECT_EQ(TakeMessages(), QStringList({"本课单词已测试完成，请点击“再次测试”重新开始测试"}));
 }
 
+// A word without the new-word mark says it is not counted; its answer is judged and marked on the
+// panel but neither stored nor counted.
+TEST_F(ChoiceTest, AWordThatIsNotNewIsJudgedButNotCounted)
+{
+    OpenChoice({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))});
+    EXPECT_TRUE(w().Picture7(kChoiceNotNewNote).Visible());
+    ChooseMeaning(1);
+    EXPECT_EQ(w().Label1(kChoiceResult).Caption(), QStringLiteral("（选择正确）"));
+    EXPECT_EQ(w().Label1(kChoiceTested).Caption(), QStringLiteral("0"));
+    EXPECT_FALSE(w().Picture7(kChoiceTip).Visible());
+    EXPECT_FALSE(LessonText().contains(QStringLiteral("（选择正确）")));
+    OpenChoice({Sen(QStringLiteral("A *cat sat."), QStringLiteral("猫坐着。"))});
+    EXPECT_FALSE(w().Picture7(kChoiceNotNewNote).Visible());
+}
+
 // One sentence: its own translation stands in all four options, so every answer is right; the
 // answer goes into field 16, the words are uncovered and the lesson is complete.
 TEST_F(ChoiceTest, ListenAndChooseStoresTheAnswerInTheSentence)

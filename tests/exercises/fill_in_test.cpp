@@ -119,6 +119,43 @@ TEST_F(FillInTest, TypedWordsCountAndTheBannerNamesTheFinishingKey)
     EXPECT_EQ(Banner(), QStringLiteral("填写完成，当前单词为最后一词，继续按右方向键将返回首词，按左方向键可以重写"));
 }
 
+// A first start, with no settings file, practises: the menu, the layout and the fills agree.
+TEST_F(FillInTest, AFirstStartPractises)
+{
+    EXPECT_EQ(w().TM48, QStringLiteral("0"));
+    EXPECT_TRUE(app().Form2().SetTheMode(0).Checked);
+    EXPECT_FALSE(app().Form2().SetTheMode(1).Checked);
+    EXPECT_TRUE(app().Form2().SetTheWord(2).Enabled);
+    OpenInMode({WentHome()}, WordFillInMode);
+    EXPECT_FALSE(w().Picture7(kFillInResults).Visible());
+    Type(QStringLiteral("="));
+    EXPECT_EQ(Box(), QStringLiteral("Went"));
+    EXPECT_TRUE(TakeMessages().isEmpty());
+}
+
+// A word counts as typed once each time it is current: typing past its end and back to it right
+// again adds nothing, coming back to it later counts it again.
+TEST_F(FillInTest, AWordCountsAsTypedOnceEachTimeItIsCurrent)
+{
+    OpenFillIn({Sen(QStringLiteral("*Big *red bus."), QStringLiteral("红色大巴。"))});
+    const double typed = w().KeyboardWordCount, all = w().WriteWordCount, today = w().TodayWordCount;
+    Type(QStringLiteral("big"));
+    Type(QStringLiteral("g"));
+    ASSERT_TRUE(Done());
+    ASSERT_EQ(Box(), QStringLiteral("big"));
+    EXPECT_EQ(w().KeyboardWordCount, typed + 1);
+    EXPECT_EQ(w().WriteWordCount, all + 1);
+    EXPECT_EQ(w().TodayWordCount, today + 1);
+    Press(platform::vbKeyDown);
+    ASSERT_EQ(w().CurrentWordSenLabel(w().CurrentWriteIndex).Caption(), QStringLiteral("red"));
+    Press(platform::vbKeyUp);
+    ASSERT_EQ(w().CurrentWordSenLabel(w().CurrentWriteIndex).Caption(), QStringLiteral("Big"));
+    Type(QStringLiteral("big"));
+    EXPECT_EQ(w().KeyboardWordCount, typed + 2);
+    EXPECT_EQ(w().Label1(kFillInTypedWords).Caption(), CStr(typed + 2));
+    EXPECT_EQ(w().TodayWordCount, today + 2);
+}
+
 // Without new words each sentence offers its widest letter word, and a finished word points to
 // where new words are set.
 TEST_F(FillInTest, ALessonWithoutNewWordsFillsTheWidestWord)

@@ -135,3 +135,21 @@ TEST_F(NewWordMarks, HowToMarkIsExplained)
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("添加生词方法：")));
 }
+
+// The word tests count the lesson's new words again when a mark is set or taken away: a lesson
+// that had none offers no "再次测试" of a finished pass once it has one, and its pass label reads
+// the pass to come.
+TEST_F(NewWordMarks, TheWordTestsCountTheMarksAgain)
+{
+    OpenRecords({Sen(QStringLiteral("The cat sat."), QStringLiteral("句"))});
+    ASSERT_TRUE(w().Label1(kFillInRetest).Visible()) << "no new word: nothing to test";
+    CtrlRightPress(3);
+    for (int k : {kFillInRetest, kChoiceRetest})
+        EXPECT_FALSE(w().Label1(k).Visible()) << k;
+    EXPECT_FALSE(w().IconImage(kFillInDoneIcon).Visible());
+    EXPECT_EQ(w().Label1(kFillInCount).Caption(), QStringLiteral("0 / 1"));
+    EXPECT_EQ(w().Label1(kChoiceCount).Caption(), QStringLiteral("0 / 1"));
+    EXPECT_EQ(w().Label1(kFillInPass).Caption(), QStringLiteral("[第1遍]"));
+    CtrlRightPress(3);
+    EXPECT_TRUE(w().Label1(kFillInRetest).Visible());
+}
