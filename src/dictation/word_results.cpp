@@ -387,8 +387,7 @@ void Dictation::WriteTestEnd()
     w.playback.VoicePause();
     w.ModeIndex = FullTextMode;
     w.modes.ModeSelect();
-    w.ModeShape(kTabMarkerOuter).SetLeft(w.TabImage(FullTextMode).Left() - 30 * w.DpiRatio);
-    w.ModeShape(kTabMarkerInner).SetLeft(w.ModeShape(kTabMarkerOuter).Left() + 15 * w.DpiRatio);
+    w.modes.MoveTabMarker(FullTextMode);
     CountExamTaken(w);
     w.exercises.MenuReturn();
     w.Timer25(kHideLevelTipJob2).SetEnabled(true);

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "lesson/formats.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -90,8 +91,8 @@ void Exercises::SaveExamState()
     QString record = TitledRecord(w.StudyListData, title);
     if (record.isEmpty())
         return;
-    if (!SetRecordField(record, 16, u'#', w.Label1(kExamDone).Caption()) ||
-        !SetRecordField(record, 17, u'#', w.Label1(kExamScore).Caption()))
+    if (!SetStudyField(record, 15, w.Label1(kExamDone).Caption()) ||
+        !SetStudyField(record, 16, w.Label1(kExamScore).Caption()))
         return;
     if (ReplaceTitledRecord(w.StudyListData, title, record))
         w.lesson.SaveStudyList();

@@ -8,6 +8,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "scorewindows/score_windows.h"
 
 namespace {
 // The steps handed over by the test scorers: the test, its weight in the exam mark and the test
@@ -36,6 +37,8 @@ void Exercises::ExamStepHandOver(int step, const QString& score)
                          QStringLiteral("分，请点击确定或按回车继续\r\n下一考试科目：") + QString::fromUtf16(s.next),
                      platform::vbInformation, QStringLiteral("提示"));
     w.TestNum = w.TestNum + Val(score) * s.weight;
+    // The step's score went into its history through the score window, loaded unseen.
+    app().Form25.Unload();
     EnterExamStep(step + 1);
 }
 
@@ -56,7 +59,7 @@ void Exercises::EnterExamStep(int step)
     switch (step) {
     case 2:
         w.words.WordFrist();
-        SetTheMode_Click(1);
+        w.menus.SetTheMode_Click(1);
         break;
     case 3:
         ClickModeNum_Click(2);
@@ -120,7 +123,7 @@ void Exercises::RestoreExamOptions(const QString& state)
         m.SelectPlayMode(3).Visible = false;
     }
     if (RecordField(state, 3, u'^') == QStringLiteral("0"))
-        SetTheMode_Click(0);
+        w.menus.SetTheMode_Click(0);
     if (recall == QStringLiteral("0") || recall == QStringLiteral("1"))
         ClickModeNum_Click(int(Val(recall)));
     if (RecordField(state, 4, u'^') == QStringLiteral("0")) {

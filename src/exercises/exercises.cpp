@@ -53,12 +53,6 @@ void Exercises::connect()
     SeedListenDraw(unsigned(platform::Clock::NowMs()));
     Form2& menus = app().Form2();
     BuildHintMenu(menus, *this);
-    for (int k : {0, 1})
-        menus.WordOrderTab(k).Click = [this, k] { WordOrderTab_Click(k); };
-    for (int k : {0, 1})
-        menus.SetTheMode(k).Click = [this, k] { SetTheMode_Click(k); };
-    for (int k : {0, 1})
-        menus.SetTheFill(k).Click = [this, k] { SetTheFill_Click(k); };
     for (int k : {0, 1, 2})
         menus.ClickModeNum(k).Click = [this, k] { ClickModeNum_Click(k); };
 }

@@ -51,13 +51,9 @@ public:
     void OrderModeCommand_Click(int Index);
     void OrderModeCommand_MouseDown(int Index, int Button);
     void OrderModeCommand_MouseMove(int Index);
-    void WordOrderTab_Click(int Index);
     void OrderHint();
     // Lays out the word fill-in screen for practice or test (TM48).
     void tzm();
-    // The fill-in menu: practice (0) or test (1), and the fill by letters (0) or words (1).
-    void SetTheMode_Click(int Index);
-    void SetTheFill_Click(int Index);
     // The fill-in screen's bar buttons, sentence words and page.
     void Command7_MouseUp(int Index, int Button);
     void CurrentWordSenLabel_MouseUp(int Index);

@@ -38,29 +38,6 @@ void Exercises::tzm()
     w.words.SetCue();
 }
 
-// "练习模式" (0) or "测试模式" (1) of the fill-in menu: the fill settings for practice only, the
-// results panel for the test.
-void Exercises::SetTheMode_Click(int Index)
-{
-    Form2& menus = app().Form2();
-    const bool test = Index == 1;
-    menus.SetTheWord(2).Enabled = !test;
-    menus.SetTheMode(0).Checked = !test;
-    menus.SetTheMode(1).Checked = test;
-    w.Picture7(kFillInResults).SetVisible(test);
-    w.TM48 = test ? QStringLiteral("1") : QStringLiteral("0");
-    tzm();
-}
-
-// The fill settings: letter by letter (0) or the whole word (1).
-void Exercises::SetTheFill_Click(int Index)
-{
-    Form2& menus = app().Form2();
-    w.TheFillIndex = Index;
-    menus.SetTheFill(0).Checked = Index == 0;
-    menus.SetTheFill(1).Checked = Index == 1;
-}
-
 // A release on a button of the fill-in bar (and the word-browse look-alike 4).
 void Exercises::Command7_MouseUp(int Index, int Button)
 {

@@ -273,13 +273,3 @@ void Exercises::OrderModeCommand_MouseMove(int Index)
     w.Picture7(kEndTip).SetVisible(true);
     w.Timer25(kHideHoverTipJob).SetEnabled(true);
 }
-
-// The pool's sort order from the menu: the sentence starts again and the pool is sorted anew.
-void Exercises::WordOrderTab_Click(int Index)
-{
-    RestOrder();
-    Form2& menus = app().Form2();
-    menus.WordOrderTab(0).Checked = Index == 0;
-    menus.WordOrderTab(1).Checked = Index == 1;
-    ShowClickSet();
-}

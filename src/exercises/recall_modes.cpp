@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "menus/option_groups.h"
 
 // The hint line of sentence recall tells what the pointer does in the sub-mode; it stands level
 // with the panel's progress at the foot.
@@ -38,4 +39,5 @@ void Exercises::ClickModeNum_Click(int Index)
     m.CurrentClickMode(2).Visible = listen;
     w.ClickWordModeCommand(4).SetVisible(!listen);
     ClickText();
+    m.RememberOption(m.ClickModeNum, choice::ClickModeNum, Index);
 }

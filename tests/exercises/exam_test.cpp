@@ -109,6 +109,7 @@ TEST_F(ExamTest, StepsHandOverWithTheirWeightedScores)
     EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(WordFillInMode).Left()) << "the tab marker follows";
     EXPECT_EQ(w().TM48, QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(w().TestNum, 10);
+    EXPECT_FALSE(app().Form25.Loaded()) << "the score window took the score unseen and is gone";
 
     PassFillIn();
     EXPECT_EQ(LastMessage(), QStringLiteral("句子填空得分：100分，请点击确定或按回车继续\r\n下一考试科目：听译练习"));
@@ -165,6 +166,7 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(FullTextMode).Left()) << "the tab marker follows";
     EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
     EXPECT_EQ(StudyField(StoredRecord(), 14), QStringLiteral("2"));
     EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("2"));
