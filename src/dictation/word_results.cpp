@@ -14,6 +14,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "scorewindows/score_windows.h"
 #include "wordcard/level_tip.h"
 
 using namespace wordbox;
@@ -376,6 +377,7 @@ void Dictation::WriteTestEnd()
     platform::MsgBox(QStringLiteral("听写测试得分：") + CStr(average), platform::vbInformation, QStringLiteral("提示"));
     platform::MsgBox(QStringLiteral("本次考试完成，您的成绩为：") + CStr(w.TestNum) + QStringLiteral("分"),
                      platform::vbInformation, QStringLiteral("提示"));
+    app().Form25.Unload();
     w.Picture7(kExamBanner).SetVisible(false);
     w.Image1.SetVisible(false);
     w.ExamMarkFinal = true;

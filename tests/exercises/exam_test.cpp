@@ -167,6 +167,7 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(FullTextMode).Left()) << "the tab marker follows";
+    EXPECT_FALSE(app().Form25.Loaded());
     EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
     EXPECT_EQ(StudyField(StoredRecord(), 14), QStringLiteral("2"));
     EXPECT_EQ(w().Label1(kExamNumber).Caption(), QStringLiteral("2"));

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/records.h"
 #include "common/strings.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
@@ -260,6 +261,26 @@ TEST_F(FillInTest, TheTestStoresEachWordAndScoresTheLesson)
     Open(1);
     EXPECT_EQ(w().Label1(kFillInTested).Caption(), QStringLiteral("4"));
     EXPECT_EQ(w().Label1(kFillInPercent).Caption(), QStringLiteral("75%"));
+}
+
+// The record separators typed into the answer box are only wrong letters: the box never holds more
+// than the word, and the stored result is the fixed text in the token, every field of the record
+// in its place.
+TEST_F(FillInTest, SeparatorsTypedInTheBoxNeverReachTheLesson)
+{
+    OpenFillIn({WentHome()}, "1");
+    const QString before = ListRecord(LessonText(), 1);
+    // "w#^$" is wrong at its full length and all selected, so the next four keys replace it.
+    Type(QStringLiteral("w#^$*/~@"));
+    EXPECT_EQ(Box(), QStringLiteral("*/~@"));
+    EXPECT_FALSE(Done());
+    EXPECT_EQ(ListRecord(LessonText(), 1), before);
+    Press(platform::vbKeyF7);
+    Type(QStringLiteral("went"));
+    ASSERT_TRUE(Done());
+    const QString record = ListRecord(LessonText(), 1);
+    EXPECT_EQ(ListRecordCount(LessonText()), 1);
+    EXPECT_EQ(record, QString(before).replace(QStringLiteral("^Went$go$◆$"), QStringLiteral("^Went$go$◆$（出错或查看提示）")));
 }
 
 // A word without the new-word mark is not scored: the panel says so and nothing is stored.
