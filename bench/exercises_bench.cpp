@@ -29,13 +29,7 @@ bench::LessonFolder& Folder()
 template <int Mode>
 Form1& OpenIn()
 {
-    static Form1& w = [] () -> Form1& {
-        Form1& opened = (new App)->Form1();
-        Folder().Open(opened);
-        opened.ModeIndex = Mode;
-        opened.modes.ModeSelect();
-        return opened;
-    }();
+    static Form1& w = Folder().OpenInNewProgram(Mode);
     return w;
 }
 
@@ -103,13 +97,7 @@ void BM_OrderingPoolOf40Words(benchmark::State& state)
 {
     static bench::LessonFolder folder(QStringLiteral("课程基准"), bench::LessonText({.wordsPerSentence = 40}),
                                       bench::SampleRecording());
-    static Form1& w = [] () -> Form1& {
-        Form1& opened = (new App)->Form1();
-        folder.Open(opened);
-        opened.ModeIndex = OrderingMode;
-        opened.modes.ModeSelect();
-        return opened;
-    }();
+    static Form1& w = folder.OpenInNewProgram(OrderingMode);
     int built = 0;
     for (auto _ : state) {
         const int order = built++ % 2;

@@ -18,13 +18,7 @@ namespace {
 Form1& Opened()
 {
     static bench::LessonFolder folder(QStringLiteral("菜单基准"), bench::LessonText(), bench::SampleRecording());
-    static Form1& w = [] () -> Form1& {
-        Form1& opened = (new App)->Form1();
-        folder.Open(opened);
-        opened.ModeIndex = SentenceStudyMode;
-        opened.modes.ModeSelect();
-        return opened;
-    }();
+    static Form1& w = folder.OpenInNewProgram(SentenceStudyMode);
     return w;
 }
 

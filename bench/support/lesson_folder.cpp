@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/rtf.h"
@@ -31,6 +32,15 @@ void LessonFolder::Open(Form1& w, int sentence) const
     w.LessonIndex = 1;
     w.ShownSentenceNumber = sentence;
     w.lesson.LoadData();
+}
+
+Form1& LessonFolder::OpenInNewProgram(int mode) const
+{
+    Form1& w = (new App)->Form1();
+    Open(w);
+    w.ModeIndex = mode;
+    w.modes.ModeSelect();
+    return w;
 }
 
 QString SampleRecording()

@@ -19,6 +19,10 @@ public:
     // given sentence, as the course tree does.
     void Open(Form1& w, int sentence = 1) const;
 
+    // A new program kept for the run (never destroyed, as bench::Kept keeps its programs) with
+    // lesson 1 open in the screen of `mode`.
+    Form1& OpenInNewProgram(int mode) const;
+
     const QString course;
     QTemporaryDir dir;
 };
