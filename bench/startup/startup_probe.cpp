@@ -110,6 +110,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: startup_probe FOLDER paint|ready\n");
         return 2;
     }
+    platform::FontConfigAhead fontConfig;
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
     SetProgramFolder(QString::fromLocal8Bit(argv[1]));
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
 
     platform::HoldMediaOpening();
     StartUp::OpenLessonAfterFirstPaint();
+    fontConfig.Wait();
     App program;
     Form1& w = program.Form1();
     w.Show();

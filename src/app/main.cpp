@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::FontConfigAhead fontConfig;
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yarvenly"));
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     // the first paint, and the first sentence's voice after that.
     platform::HoldMediaOpening();
     StartUp::OpenLessonAfterFirstPaint();
+    fontConfig.Wait();
     App program;
     program.Form1().Show();
     platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());

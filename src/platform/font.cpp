@@ -1,6 +1,9 @@
 #include "platform/font.h"
 
 #include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 #include <unordered_set>
 #include <vector>
@@ -115,6 +118,14 @@ void InstallFontSubstitutions()
     const QStringList serifNames = {QStringLiteral("Times New Roman"), QStringLiteral("Georgia")};
     for (const QString& n : serifNames)
         QFont::insertSubstitutions(n, serif + chinese);
+}
+
+FontConfigAhead::FontConfigAhead() : reader_([] { FcInit(); }) {}
+
+void FontConfigAhead::Wait()
+{
+    if (reader_.joinable())
+        reader_.join();
 }
 
 }  // namespace platform

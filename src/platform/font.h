@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <thread>
+
 namespace platform {
 
 // A control's font as the program sets it: a family name (often a Windows one that is mapped
@@ -33,5 +35,22 @@ const FontSpec& SharedFont();
 
 // Maps the font names the program asks for to the families installed here; run once at start.
 void InstallFontSubstitutions();
+
+// Reads the system's font configuration on a thread of its own from the start of main(), while
+// the application object connects to the window system: it is most of what the first measured
+// or drawn text costs, and the window system's answers leave the processor idle. Wait() joins
+// it; call it before the first font is used, so that the configuration is read only once.
+class FontConfigAhead
+{
+public:
+    FontConfigAhead();
+    ~FontConfigAhead() { Wait(); }
+    FontConfigAhead(const FontConfigAhead&) = delete;
+    FontConfigAhead& operator=(const FontConfigAhead&) = delete;
+    void Wait();
+
+private:
+    std::thread reader_;
+};
 
 }  // namespace platform
