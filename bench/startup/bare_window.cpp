@@ -44,8 +44,13 @@ bool Loaded(const QMediaPlayer& player)
 
 int main(int argc, char** argv)
 {
+    // The media stack the program uses: the GStreamer backend with GStreamer's own MP3 decoder.
+    // Left to itself GStreamer decodes MP3 with its libav plugin, which loads about a hundred
+    // more libraries and 30 MB more memory than the program ever uses.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    if (qEnvironmentVariableIsEmpty("GST_PLUGIN_FEATURE_RANK"))
+        qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
     QApplication app(argc, argv);
     std::unique_ptr<QMediaPlayer> player;
     if (argc > 1 && QByteArray(argv[1]) == "media") {
