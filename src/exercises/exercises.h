@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <random>
+#include <vector>
 
 class Form1;
 
@@ -170,6 +171,7 @@ private:
     int FirstSentenceWord(const QString& text) const;
     void HideStaleHoverTip();
     bool OrderPasses(double accuracy) const;
+    double OrderingValue(int i, const QString& record);
     void FillOrderingCounts();
     void LayOrderingRows();
 
@@ -202,6 +204,14 @@ private:
 
     Form1& w;
     std::minstd_rand listenDraw_;
+    // Each sentence's ordering value with the record it was read from: the counts are made again
+    // at every sentence shown, and a record's value changes only with its text.
+    struct OrderingValueOf {
+        QString record;
+        double value = 0;
+        bool known = false;
+    };
+    std::vector<OrderingValueOf> orderingValues_;
 };
 
 // A lesson score: right of tested in whole percent, divided first and cut, as three digits

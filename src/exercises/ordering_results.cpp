@@ -102,6 +102,18 @@ void Exercises::OrderRes()
     LayOrderingRows();
 }
 
+// Sentence i's accuracy as the counts take it: its stored one, or full marks when it has no
+// letter words.
+double Exercises::OrderingValue(int i, const QString& record)
+{
+    if (orderingValues_.size() < size_t(i))
+        orderingValues_.resize(size_t(i));
+    OrderingValueOf& kept = orderingValues_[size_t(i - 1)];
+    if (!kept.known || kept.record != record)
+        kept = {record, HasLetterWords(record) ? Val(RecordField(record, 13)) : 100, true};
+    return kept.value;
+}
+
 void Exercises::FillOrderingCounts()
 {
     const int count = int(Val(w.SenCountLabel.Caption()));
@@ -109,8 +121,7 @@ void Exercises::FillOrderingCounts()
     int passed = 0;
     w.OrderTotal = 0;
     for (int i = 1; i <= count && w.BasicLabel.Exists(i); ++i) {
-        const QString record = w.BasicLabel(i).Caption();
-        const double v = HasLetterWords(record) ? Val(RecordField(record, 13)) : 100;
+        const double v = OrderingValue(i, w.BasicLabel(i).Caption());
         if (OrderPasses(v)) {
             w.OrderTotal = w.OrderTotal + v;
             ++passed;

@@ -100,14 +100,16 @@ private:
 
     QString LessonPath(const QString& course, int n, const QString& extension) const;
     bool BackupEngine() const;
-    bool SaveLessonFile(const QString& path, const QString& text);
-
-    Form1& w;
-    // The lesson file as this run's last save left it: its path, the text it holds and its stamp.
-    struct SavedLesson {
+    // A rich-text file as this run's last save left it: its path, the text it holds and its stamp.
+    struct SavedFile {
         QString path, text;
         FileStamp stamp;
-    } saved_;
+    };
+    static bool SaveRichTextOnce(SavedFile& saved, const QString& path, const QString& text);
+
+    Form1& w;
+    SavedFile saved_;            // the lesson file
+    SavedFile savedStudyList_;   // the course's study list
     // Controls to bring to the front once the sentence pass is done, in the order asked.
     std::vector<platform::Windowless*> raised_;
 };

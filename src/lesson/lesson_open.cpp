@@ -74,7 +74,8 @@ bool Lesson::SaveStudyList()
     const QString path = StudyListPath(w.PrevBook);
     if (path.isEmpty())
         return false;
-    return platform::TellIfUnsaved(!w.StudyListUnreadable && SaveRichTextFile(path, w.StudyListData), path);
+    return platform::TellIfUnsaved(!w.StudyListUnreadable && SaveRichTextOnce(savedStudyList_, path, w.StudyListData),
+                                   path);
 }
 
 void Lesson::RecordFirstStudyDate()

@@ -68,19 +68,20 @@ bool Lesson::SaveData()
     if (w.PrevBook.isEmpty())
         return false;
     const QString path = LessonPath(w.PrevBook, w.PrevLessonIndex, QStringLiteral(".dat"));
-    return !path.isEmpty() && platform::TellIfUnsaved(SaveLessonFile(path, w.LessonData), path);
+    return !path.isEmpty() && platform::TellIfUnsaved(SaveRichTextOnce(saved_, path, w.LessonData), path);
 }
 
-// The reading loop saves at every sentence shown, mostly with nothing changed: a text the file
-// holds since this run's last save of it, by its stamp, is not encoded and compared again.
-bool Lesson::SaveLessonFile(const QString& path, const QString& text)
+// The reading loop saves the lesson and its study list at every sentence shown, mostly with
+// nothing changed: a text the file holds since this run's last save of it, by its stamp, is not
+// encoded and compared again.
+bool Lesson::SaveRichTextOnce(SavedFile& saved, const QString& path, const QString& text)
 {
-    if (path == saved_.path && StampOf(path) == saved_.stamp && text == saved_.text)
+    if (path == saved.path && StampOf(path) == saved.stamp && text == saved.text)
         return true;
-    saved_ = {};
+    saved = {};
     if (!SaveRichTextFile(path, text))
         return false;
-    saved_ = {path, text, StampOf(path)};
+    saved = {path, text, StampOf(path)};
     return true;
 }
 

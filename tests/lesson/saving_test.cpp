@@ -68,25 +68,28 @@ TEST_F(LessonTest, SavingWritesTheLessonThatWasLoaded)
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程乙")));
 }
 
-// Showing sentences again with nothing changed leaves the lesson file in place; a file another
-// hand changed meanwhile is written again at the next save.
+// Showing sentences again with nothing changed leaves the lesson file and the study list in
+// place; a file another hand changed meanwhile is written again at the next save.
 TEST_F(LessonTest, AnUnchangedLessonIsNotRewrittenUnlessTheFileChanged)
 {
-    WriteLesson(2, Numbered(3));
-    Open(2);
-    Show(2);
-    Show(3);
-    const QString path = ProgramFolder() + QStringLiteral("/Book/课程甲/2.dat");
-    const QString studied = LessonOf({w().BasicLabel(1).Caption(), w().BasicLabel(2).Caption(), w().BasicLabel(3).Caption()});
-    ASSERT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), studied);
-    const FileStamp before = StampOf(path);
-    Show(1);
-    Show(2);
-    EXPECT_TRUE(StampOf(path) == before);
+    for (const char* file : {"Book/课程甲/2.dat", "SETTING/studylist/课程甲.dat"}) {
+        const QString relative = QString::fromUtf8(file);
+        WriteLesson(2, Numbered(3));
+        Open(2);
+        Show(2);
+        Show(3);
+        const QString path = ProgramFolder() + u'/' + relative;
+        const QString saved = ProgramText(relative);
+        ASSERT_FALSE(saved.isEmpty()) << file;
+        const FileStamp before = StampOf(path);
+        Show(1);
+        Show(2);
+        EXPECT_TRUE(StampOf(path) == before) << file;
 
-    WriteLesson(2, Numbered(3));
-    Show(3);
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), studied);
+        WriteProgramFile(relative, QByteArrayLiteral("{\\rtf1 x}"));
+        Show(3);
+        EXPECT_EQ(ProgramText(relative), saved) << file;
+    }
 }
 
 namespace {
