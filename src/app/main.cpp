@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     fontConfig.Wait();
     App program;
     program.Form1().Show();
+    platform::PrepareMediaAhead();
     platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());
     return QApplication::exec();
 }

@@ -69,6 +69,11 @@ void PreferPlatforms();
 // they are asked to open (their state is Loading, as for a slow file) and open them when the
 // hold ends: at the first paint of the given window, or at the latest after maxWaitMs.
 void HoldMediaOpening();
+// Loads the media back end with its libraries and the plugins a voice needs, and reads its
+// plugin registry, on a thread of its own while the main window is made and painted; the first
+// player then finds them loaded. Nothing happens under the fakes or with another back end. Call
+// it after PreferPlatforms and the application object.
+void PrepareMediaAhead();
 void OpenHeldMediaAfterFirstPaint(QWidget* window, int maxWaitMs = 1000);
 void OpenHeldMedia();           // ends the hold now
 

@@ -2,6 +2,8 @@
 
 #include <QAudioOutput>
 #include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QMediaPlayer>
@@ -9,8 +11,11 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -45,7 +50,53 @@ public:
         return false;
     }
 };
+// The GStreamer plugins that opening and playing a voice loads, by their names.
+const char* const kVoicePlugins[] = {"coreelements", "playback", "typefindfunctions", "audioparsers", "mpg123",
+                                     "audioconvert", "audioresample", "volume", "autodetect", "pulseaudio",
+                                     "videoconvertscale", "video4linux2"};
+
+// Loads the back end's plugin library, GStreamer with it, its registry and the voice plugins.
+// The libraries stay loaded: Qt's own loading then finds them there.
+void LoadMediaStack(const QByteArray& backendFile)
+{
+    if (!dlopen(backendFile.constData(), RTLD_LAZY))
+        return;
+    void* gst = dlopen("libgstreamer-1.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!gst)
+        return;
+    using InitCheck = int (*)(int*, char***, void**);
+    using LoadByName = void* (*)(const char*);
+    using Unref = void (*)(void*);
+    const auto init = reinterpret_cast<InitCheck>(dlsym(gst, "gst_init_check"));
+    const auto load = reinterpret_cast<LoadByName>(dlsym(gst, "gst_plugin_load_by_name"));
+    const auto unref = reinterpret_cast<Unref>(dlsym(gst, "gst_object_unref"));
+    if (!init || !load || !unref || !init(nullptr, nullptr, nullptr))
+        return;
+    for (const char* name : kVoicePlugins)
+        if (void* plugin = load(name))
+            unref(plugin);
+}
+
+// The loading thread, joined at exit so that it never runs into the teardown.
+struct MediaAhead
+{
+    std::thread loader;
+    ~MediaAhead()
+    {
+        if (loader.joinable())
+            loader.join();
+    }
+} g_mediaAhead;
 }  // namespace
+
+void PrepareMediaAhead()
+{
+    if (UseFakeMedia() || qgetenv("QT_MEDIA_BACKEND") != "gstreamer" || g_mediaAhead.loader.joinable())
+        return;
+    const QByteArray file = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                                              QStringLiteral("/multimedia/libgstreamermediaplugin.so"));
+    g_mediaAhead.loader = std::thread([file] { LoadMediaStack(file); });
+}
 
 void HoldMediaOpening()
 {
