@@ -378,7 +378,8 @@ void StartUp::ClosingSteps()
         videoMenu.VideoSize(1).Enabled = false;
     if (w.VideoSizeIndex == 4)
         videoMenu.VideoSize(0).Enabled = false;
-    app().Form6().SetTop(-8560);
+    if (Form6* editor = app().Form6.IfLoaded())
+        editor->SetTop(Form6::kParkedTop);
     platform::PictureBox& engines = w.Picture7(kEngineChoice);
     qint64 halfW = 0, halfPanelW = 0, halfH = 0, halfPanelH = 0;
     IntDiv(CLng(w.Width()), 2, halfW);

@@ -28,8 +28,10 @@ void Form6::Design()
     platform::PlaceButton(Command2, *this, QStringLiteral("取消"), 4890, 3450, 1380, 390);
 }
 
+// The editor loads parked off-screen, where start-up leaves it, with the sentence shown.
 void Form6::Form_Load()
 {
+    SetTop(kParkedTop);
     const Form1& w = app().Form1();
     Text2.SetText(w.SenEnglishTextLabel.Caption());
     Text3.SetText(w.SenChineseLabel.Caption());

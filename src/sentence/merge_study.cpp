@@ -41,10 +41,10 @@ void Sentence::PrepareEditorAndTips()
 {
     const double r = w.DpiRatio;
     w.Label1(kWordBrowseProgress).SetCaption(w.Label1(kFillInProgress).Caption());
-    Form6& editor = app().Form6();
-    if (!editor.Editing()) {
-        editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
-        editor.Text3.SetText(w.SenChineseLabel.Caption());
+    // A loaded editor follows the sentence shown; one not loaded yet takes it when it loads.
+    if (Form6* editor = app().Form6.IfLoaded(); editor && !editor->Editing()) {
+        editor->Text2.SetText(w.SenEnglishTextLabel.Caption());
+        editor->Text3.SetText(w.SenChineseLabel.Caption());
     }
     w.Picture7(kDictationDoneBanner).SetTop(w.SenChineseLabel.Top() + w.SenChineseLabel.Height() + 180 * r);
     w.Picture7(kTypingDoneTip).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
