@@ -2,65 +2,71 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "platform/screen.h"
 #include "platform/text_controls.h"
 
 namespace platform {
 
 namespace {
-constexpr int kIndexRole = Qt::UserRole + 1;
-
 QTreeWidget* TreeOf(const QWidget* w)
 {
     return qobject_cast<QTreeWidget*>(const_cast<QWidget*>(w));
 }
 
-// The item whose children are the item's siblings: its parent, or the tree's root.
-QTreeWidgetItem* Holder(QTreeWidgetItem* item)
+// The item of a node knows its node, so that a click or a selection finds it at once.
+class NodeItem : public QTreeWidgetItem
 {
-    if (item->parent())
-        return item->parent();
-    QTreeWidget* tw = item->treeWidget();
-    return tw ? tw->invisibleRootItem() : nullptr;
-}
+public:
+    explicit NodeItem(Node& node) : QTreeWidgetItem(UserType), node(node) {}
+    Node& node;
+};
 }  // namespace
 
 // ---- Node ----
 
-QString Node::Text() const
-{
-    return item_ ? item_->text(0) : QString();
-}
-
 void Node::SetText(const QString& t)
 {
+    if (Inert())
+        return;
+    text_ = t;
     if (item_)
         item_->setText(0, t);
 }
 
 void Node::SetTag(const QString& t)
 {
-    if (item_)
+    if (!Inert())
         tag_ = t;
 }
 
 void Node::SetImage(int i)
 {
-    if (!item_ || i == image_)
+    if (Inert() || i == image_)
         return;
     image_ = i;
-    ApplyIcon();
+    if (item_)
+        ApplyIcon();
 }
 
 bool Node::Expanded() const
 {
-    return item_ && item_->isExpanded();
+    return item_ ? item_->isExpanded() : expanded_;
 }
 
+// A node with an item gives its children theirs before it opens, so that the tree lays them out
+// once; the learner's own expansion makes them as it happens (LearnerExpanded).
 void Node::SetExpanded(bool e)
 {
-    if (item_)
-        item_->setExpanded(e);
+    if (Inert())
+        return;
+    expanded_ = e;
+    if (!item_)
+        return;
+    if (e)
+        MakeChildItems();
+    item_->setExpanded(e);
 }
 
 bool Node::Selected() const
@@ -68,25 +74,29 @@ bool Node::Selected() const
     return item_ && item_->isSelected();
 }
 
+// A node chosen by code has the nodes above it opened first, which makes its item.
 void Node::SetSelected(bool s)
 {
-    QTreeWidget* tw = item_ ? item_->treeWidget() : nullptr;
+    QTreeWidget* tw = Inert() ? nullptr : TreeOf(tree_->Widget());
     if (!tw)
         return;
     if (!s) {
-        item_->setSelected(false);
+        if (item_)
+            item_->setSelected(false);
         return;
     }
+    OpenAbove();
     tw->setCurrentItem(item_);
-    EnsureVisible();
+    tw->scrollToItem(item_);
 }
 
 void Node::SetBold(bool b)
 {
-    if (!item_ || b == bold_)
+    if (Inert() || b == bold_)
         return;
     bold_ = b;
-    ApplyFont();
+    if (item_)
+        ApplyFont();
 }
 
 VbColor Node::ForeColor() const
@@ -96,10 +106,11 @@ VbColor Node::ForeColor() const
 
 void Node::SetForeColor(VbColor c)
 {
-    if (!item_ || c == foreColor_)
+    if (Inert() || c == foreColor_)
         return;
     foreColor_ = c;
-    ApplyForeColor();
+    if (item_)
+        ApplyForeColor();
 }
 
 VbColor Node::BackColor() const
@@ -109,10 +120,11 @@ VbColor Node::BackColor() const
 
 void Node::SetBackColor(VbColor c)
 {
-    if (!item_ || c == backColor_)
+    if (Inert() || c == backColor_)
         return;
     backColor_ = c;
-    ApplyBackColor();
+    if (item_)
+        ApplyBackColor();
 }
 
 void Node::ApplyIcon()
@@ -143,91 +155,161 @@ void Node::ApplyBackColor()
     item_->setData(0, Qt::BackgroundRole, backColor_ == -1 ? QVariant() : QVariant(ToQColor(backColor_)));
 }
 
+// Only what differs from a new item's defaults is set: a new node has the tree's font and
+// colours, so most items get their text and picture alone.
+QTreeWidgetItem* Node::MakeItem()
+{
+    item_ = new NodeItem(*this);
+    item_->setText(0, text_);
+    if (image_ != 0)
+        ApplyIcon();
+    if (bold_)
+        ApplyFont();
+    if (foreColor_ != -1)
+        ApplyForeColor();
+    if (backColor_ != -1)
+        ApplyBackColor();
+    if (!children_.empty())
+        item_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return item_;
+}
+
+void Node::Joined()
+{
+    if (expanded_) {
+        MakeChildItems();
+        item_->setExpanded(true);
+    }
+}
+
+void Node::MakeChildItems()
+{
+    if (!item_ || childItemsMade_)
+        return;
+    childItemsMade_ = true;
+    item_->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (children_.empty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(children_.size()));
+    for (Node* child : children_)
+        items.append(child->MakeItem());
+    item_->addChildren(items);
+    for (Node* child : children_)
+        child->Joined();
+}
+
+void Node::ShowArrow()
+{
+    if (item_ && !childItemsMade_)
+        item_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+const std::vector<Node*>& Node::Siblings() const
+{
+    return parent_ ? parent_->children_ : tree_->Nodes.topLevel_;
+}
+
+int Node::Position() const
+{
+    const std::vector<Node*>& s = Siblings();
+    return int(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
 Node* Node::Parent() const
 {
-    return item_ && item_->parent() ? &tree_->NodeOf(item_->parent()) : nullptr;
+    return parent_;
 }
 
 int Node::Children() const
 {
-    return item_ ? item_->childCount() : 0;
+    return int(children_.size());
 }
 
 Node& Node::Child() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    return item_->childCount() ? tree_->NodeOf(item_->child(0)) : tree_->inertNode_;
+    return children_.empty() ? tree_->inertNode_ : *children_.front();
 }
 
 Node& Node::FirstSibling() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    return tree_->NodeOf(Holder(item_)->child(0));
+    return *Siblings().front();
 }
 
 Node& Node::LastSibling() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    QTreeWidgetItem* h = Holder(item_);
-    return tree_->NodeOf(h->child(h->childCount() - 1));
+    return *Siblings().back();
 }
 
 Node& Node::Next() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    QTreeWidgetItem* h = Holder(item_);
-    return tree_->NodeOf(h->child(h->indexOfChild(item_) + 1));
+    const std::vector<Node*>& s = Siblings();
+    const size_t at = size_t(Position()) + 1;
+    return at < s.size() ? *s[at] : tree_->inertNode_;
 }
 
 Node& Node::Previous() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    QTreeWidgetItem* h = Holder(item_);
-    return tree_->NodeOf(h->child(h->indexOfChild(item_) - 1));
+    const int at = Position() - 1;
+    return at >= 0 ? *Siblings()[size_t(at)] : tree_->inertNode_;
 }
 
 Node& Node::Root() const
 {
-    if (!item_)
+    if (Inert())
         return const_cast<Node&>(*this);
-    QTreeWidgetItem* top = item_;
-    while (top->parent())
-        top = top->parent();
-    return tree_->NodeOf(top);
+    const Node* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    return const_cast<Node&>(*top);
 }
 
 QString Node::FullPath() const
 {
-    if (!item_)
+    if (Inert())
         return QString();
-    QString path = item_->text(0);
-    for (QTreeWidgetItem* p = item_->parent(); p; p = p->parent())
-        path = p->text(0) + tree_->PathSeparator + path;
+    QString path = text_;
+    for (const Node* p = parent_; p; p = p->parent_)
+        path = p->text_ + tree_->PathSeparator + path;
     return path;
 }
 
 bool Node::Visible() const
 {
-    if (!item_)
+    if (Inert())
         return false;
-    for (QTreeWidgetItem* p = item_->parent(); p; p = p->parent())
-        if (!p->isExpanded())
+    for (const Node* p = parent_; p; p = p->parent_)
+        if (!p->Expanded())
             return false;
     return true;
 }
 
+// From the top down, so that each node's children get their items as it opens.
+void Node::OpenAbove()
+{
+    std::vector<Node*> above;
+    for (Node* p = parent_; p; p = p->parent_)
+        above.push_back(p);
+    for (auto p = above.rbegin(); p != above.rend(); ++p)
+        (*p)->SetExpanded(true);
+}
+
 void Node::EnsureVisible()
 {
-    QTreeWidget* tw = item_ ? item_->treeWidget() : nullptr;
+    QTreeWidget* tw = Inert() ? nullptr : TreeOf(tree_->Widget());
     if (!tw)
         return;
-    for (QTreeWidgetItem* p = item_->parent(); p; p = p->parent())
-        p->setExpanded(true);
+    OpenAbove();
     tw->scrollToItem(item_);
 }
 
@@ -252,22 +334,40 @@ Node& TreeNodes::operator()(const QString& key) const
     return n ? *n : tree_.inertNode_;
 }
 
-void TreeNodes::Place(QTreeWidgetItem* item, Node* relative, int relationship)
+Node* TreeNodes::NewNode(const QString& text, int image)
 {
-    QTreeWidget* tw = TreeOf(tree_.Widget());
+    auto node = std::make_unique<Node>();
+    node->tree_ = &tree_;
+    node->index_ = Count() + 1;
+    node->text_ = text;
+    node->image_ = image;
+    nodes_.push_back(std::move(node));
+    return nodes_.back().get();
+}
+
+void TreeNodes::Place(Node* node, Node* relative, int relationship)
+{
+    Node* parent = relative ? (relationship == tvwChild ? relative : relative->parent_) : nullptr;
+    std::vector<Node*>& siblings = parent ? parent->children_ : topLevel_;
+    size_t at = siblings.size();
     if (!relative) {
-        tw->insertTopLevelItem(relationship == tvwFirst ? 0 : tw->topLevelItemCount(), item);
+        if (relationship == tvwFirst)
+            at = 0;
+    } else if (relationship == tvwFirst) {
+        at = 0;
+    } else if (relationship == tvwNext || relationship == tvwPrevious) {
+        at = size_t(relative->Position()) + (relationship == tvwNext ? 1 : 0);
+    }
+    node->parent_ = parent;
+    siblings.insert(siblings.begin() + std::ptrdiff_t(at), node);
+    if (parent && !parent->ChildItemsMade()) {
+        parent->ShowArrow();
         return;
     }
-    QTreeWidgetItem* rel = relative->item_;
-    QTreeWidgetItem* holder = Holder(rel);
-    switch (relationship) {
-    case tvwFirst: holder->insertChild(0, item); break;
-    case tvwLast: holder->addChild(item); break;
-    case tvwNext: holder->insertChild(holder->indexOfChild(rel) + 1, item); break;
-    case tvwPrevious: holder->insertChild(holder->indexOfChild(rel), item); break;
-    default: rel->addChild(item); break;
-    }
+    QTreeWidget* tw = TreeOf(tree_.Widget());
+    QTreeWidgetItem* holder = parent ? parent->item_ : tw->invisibleRootItem();
+    holder->insertChild(int(at), node->MakeItem());
+    node->Joined();
 }
 
 Node& TreeNodes::Add(const NodeRef& relative, int relationship, const QString& key, const QString& text, int image)
@@ -278,56 +378,44 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, const QString& k
     Node* rel = relative.Empty() ? nullptr : Find(relative);
     if ((!relative.Empty() && !rel) || (!key.isEmpty() && keys_.contains(key)))
         return tree_.inertNode_;
-    auto node = std::make_unique<Node>();
-    node->tree_ = &tree_;
-    node->item_ = new QTreeWidgetItem;
-    node->index_ = Count() + 1;
+    Node* node = NewNode(text, image);
     node->key_ = key;
-    node->image_ = image;
-    node->item_->setText(0, text);
-    node->item_->setData(0, kIndexRole, node->index_);
-    // The look before the item joins the tree, so that the tree's model announces one new row
-    // and no changes to it. A new node has the tree's font and colours, so only its picture is set.
-    if (image != 0)
-        node->ApplyIcon();
-    Place(node->item_, rel, relationship);
     if (!key.isEmpty())
         keys_.insert(key, node->index_);
-    nodes_.push_back(std::move(node));
-    return *nodes_.back();
+    Place(node, rel, relationship);
+    return *node;
 }
 
+// The children of a node that has not been opened are nodes only; an opened one's get their
+// items in one insertion.
 int TreeNodes::AddChildren(int parent, const QStringList& texts, int image)
 {
     QTreeWidget* tw = TreeOf(tree_.Widget());
     Node* holder = Find(NodeRef(parent));
-    if (tree_.Inert() || !tw || !holder)
+    if (tree_.Inert() || !tw || !holder || texts.isEmpty())
         return 0;
-    // The items get their looks before they join the tree, so that no change is signalled.
-    const QIcon icon = tree_.IconAt(image);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(texts.size());
     nodes_.reserve(nodes_.size() + size_t(texts.size()));
+    holder->children_.reserve(holder->children_.size() + size_t(texts.size()));
+    QList<QTreeWidgetItem*> items;
     for (const QString& text : texts) {
-        auto node = std::make_unique<Node>();
-        node->tree_ = &tree_;
-        node->item_ = new QTreeWidgetItem;
-        node->index_ = Count() + 1;
-        node->image_ = image;
-        node->item_->setText(0, text);
-        node->item_->setData(0, kIndexRole, node->index_);
-        node->item_->setIcon(0, icon);
-        items.append(node->item_);
-        nodes_.push_back(std::move(node));
+        Node* node = NewNode(text, image);
+        node->parent_ = holder;
+        holder->children_.push_back(node);
+        if (holder->ChildItemsMade())
+            items.append(node->MakeItem());
     }
-    holder->item_->addChildren(items);
-    return int(items.size());
+    if (items.isEmpty())
+        holder->ShowArrow();
+    else
+        holder->item_->addChildren(items);
+    return int(texts.size());
 }
 
 void TreeNodes::Clear()
 {
     if (QTreeWidget* tw = TreeOf(tree_.Widget()))
         tw->clear();
+    topLevel_.clear();
     nodes_.clear();
     keys_.clear();
 }
@@ -348,6 +436,7 @@ TreeView::TreeView()
     tw->setFocusPolicy(Qt::StrongFocus);
     tw->viewport()->setMouseTracking(true);
     QObject::connect(tw, &QTreeWidget::itemClicked, tw, [this](QTreeWidgetItem* item, int) { LearnerClicked(item); });
+    QObject::connect(tw, &QTreeWidget::itemExpanded, tw, [this](QTreeWidgetItem* item) { LearnerExpanded(item); });
     ForwardWidgetEvents(this, tw->viewport(), true);
     ForwardWidgetEvents(this, tw, false);
     Adopt(tw);
@@ -357,7 +446,16 @@ TreeView::~TreeView() = default;
 
 Node& TreeView::NodeOf(QTreeWidgetItem* item) const
 {
-    return item ? Nodes(item->data(0, kIndexRole).toInt()) : inertNode_;
+    return item && item->type() == QTreeWidgetItem::UserType ? static_cast<NodeItem*>(item)->node : inertNode_;
+}
+
+// An expansion the tree widget made itself (the learner's arrow, double click or key) gives the
+// node's children their items as it happens; one by code has made them already.
+void TreeView::LearnerExpanded(QTreeWidgetItem* item)
+{
+    Node& node = NodeOf(item);
+    if (!node.Inert())
+        node.MakeChildItems();
 }
 
 QIcon TreeView::IconAt(int image) const
@@ -391,7 +489,8 @@ void TreeView::SetImageList(const QList<QPixmap>& images)
     if (!images.isEmpty())
         tw->setIconSize(images.first().size());
     for (int i = 1; i <= Nodes.Count(); ++i)
-        Nodes(i).ApplyIcon();
+        if (Nodes(i).item_)
+            Nodes(i).ApplyIcon();
 }
 
 void TreeView::MakeIcons()
@@ -439,7 +538,7 @@ void TreeView::ApplyLook()
     else
         tw->resetIndentation();
     for (int i = 1; i <= Nodes.Count(); ++i)
-        if (Nodes(i).Bold())
+        if (Nodes(i).Bold() && Nodes(i).item_)
             Nodes(i).ApplyFont();       // a bold node follows the tree's font
 }
 

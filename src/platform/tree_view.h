@@ -26,14 +26,18 @@ enum TreeLineStyle { tvwTreeLines = 0, tvwRootLines = 1 };
 // A node of a tree view. Its index is its place in the order the nodes were added (from 1) and
 // never changes while the tree lives. A node asked for that does not exist is inert: its setters
 // do nothing and its getters give empty values, so a statement on it is skipped.
+// The node holds all it is (text, look, relatives, expanded) from the moment it is added; its item
+// in the tree widget is made only once it can be seen: a top-level node, or a child of a node
+// whose item is there and that is (or was once) expanded. The children of a node get their items
+// together, on its first expansion, and keep them.
 class Node
 {
 public:
     int Index() const { return index_; }
     const QString& Key() const { return key_; }
-    bool Inert() const { return item_ == nullptr; }
+    bool Inert() const { return tree_ == nullptr; }
 
-    QString Text() const;
+    const QString& Text() const { return text_; }
     void SetText(const QString& t);
     const QString& Tag() const { return tag_; }
     void SetTag(const QString& t);
@@ -72,19 +76,39 @@ public:
 private:
     friend class TreeNodes;
     friend class TreeView;
-    // Each sets its own role of the item only: a new node gets them before it joins the tree, a
+    // Each sets its own role of the item only: a new item gets them before it joins the tree, a
     // setter after it only when the value changes.
     void ApplyIcon();
     void ApplyFont();
     void ApplyForeColor();
     void ApplyBackColor();
+    // A new item with the node's text and look, not yet in the tree.
+    QTreeWidgetItem* MakeItem();
+    // The node's item once it is in the tree: its expanded state and the items of its children
+    // when it is expanded.
+    void Joined();
+    // Gives the children their items, in one insertion, unless they have them.
+    void MakeChildItems();
+    // Whether a child added now gets its item at once.
+    bool ChildItemsMade() const { return item_ && childItemsMade_; }
+    // The arrow of a node whose children have no items yet.
+    void ShowArrow();
+    // Opens every node above it, which gives it its item.
+    void OpenAbove();
+    const std::vector<Node*>& Siblings() const;
+    // Its place among its siblings, from 0.
+    int Position() const;
 
     TreeView* tree_ = nullptr;
     QTreeWidgetItem* item_ = nullptr;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
     int index_ = 0;
-    QString key_, tag_;
+    QString key_, text_, tag_;
     int image_ = 0;
     bool bold_ = false;
+    bool expanded_ = false;         // while it has no item
+    bool childItemsMade_ = false;
     VbColor foreColor_ = -1, backColor_ = -1;   // -1: the tree's colours
 };
 
@@ -126,12 +150,16 @@ public:
     void Clear();
 
 private:
+    friend class Node;
     friend class TreeView;
     Node* Find(const NodeRef& ref) const;
-    void Place(QTreeWidgetItem* item, Node* relative, int relationship);
+    // Puts a new node among its siblings, and its item into the tree when it can be seen.
+    void Place(Node* node, Node* relative, int relationship);
+    Node* NewNode(const QString& text, int image);
 
     TreeView& tree_;
     std::vector<std::unique_ptr<Node>> nodes_;
+    std::vector<Node*> topLevel_;   // in the order shown
     QHash<QString, int> keys_;
 };
 
@@ -168,6 +196,7 @@ private:
     friend class Node;
     friend class TreeNodes;
     Node& NodeOf(QTreeWidgetItem* item) const;
+    void LearnerExpanded(QTreeWidgetItem* item);
     // Picture i as an icon; every node with the same picture shares the one icon.
     QIcon IconAt(int image) const;
     void MakeIcons();

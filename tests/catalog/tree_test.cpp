@@ -13,6 +13,7 @@
 #include "catalog_fixture.h"
 #include "common/paths.h"
 #include "platform/tree_view.h"
+#include "support/tree_outline.h"
 
 // Node numbers of the catalogue when every built-in course holds two lessons, the notebook its
 // twenty notebooks and each self-built textbook a hundred lessons.
@@ -62,12 +63,13 @@ TEST_F(CatalogTree, NumbersEveryNodeInBuildOrder)
     EXPECT_EQ(w().BookName, QStringLiteral("[自建]课本5"));
 }
 
-// After start-up every node is drawn black on white by the tree itself, no node with colours of
-// its own, and the nodes of one picture share its one icon.
+// After start-up every node, once shown, is drawn black on white by the tree itself, no node with
+// colours of its own, and the nodes of one picture share its one icon.
 TEST_F(CatalogTree, StartUpShowsEveryNodeBlackOnWhiteWithItsPicturesIcon)
 {
     auto* tw = qobject_cast<QTreeWidget*>(w().TreeView1.Widget());
     ASSERT_NE(tw, nullptr);
+    OpenEveryNode(w().TreeView1);
     EXPECT_EQ(tw->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(tw->palette().color(QPalette::Text), QColor(Qt::black));
     QSet<qint64> icons;
@@ -223,4 +225,67 @@ TEST_F(NodeMapping, FindsTheSelfBuiltTextbooksAndTheNotebook)
     w().NewBook1 = QStringLiteral("[自建]不在树里");
     w().catalog.LoadPickNode();
     EXPECT_EQ(w().PickNode1, nodes().Count() - 1);
+}
+
+namespace {
+// Whether every item the tree widget holds has each item above it open: only what can be seen.
+bool OnlyOpenNodesHaveChildItems(QTreeWidget* tw)
+{
+    for (QTreeWidgetItemIterator it(tw); *it; ++it)
+        if ((*it)->parent() && !(*it)->parent()->isExpanded())
+            return false;
+    return true;
+}
+}  // namespace
+
+// The start-up makes items for what shows (the open categories and their courses) and none for the
+// lessons of closed courses; their nodes are all there and read the same, numbers, relatives and
+// paths, before and after every course is open, and the items then stand as the nodes do.
+TEST_F(CatalogTree, EveryNodeReadsTheSameBeforeAndAfterItsCourseOpens)
+{
+    platform::TreeView& tree = w().TreeView1;
+    QTreeWidget* tw = TreeWidgetOf(tree);
+    EXPECT_TRUE(OnlyOpenNodesHaveChildItems(tw));
+    QTreeWidgetItem* savedLesson = ShownItem(tree, kDefaultCourseNode + 1);
+    ASSERT_NE(savedLesson, nullptr);
+    EXPECT_EQ(savedLesson->parent(), ShownItem(tree, kDefaultCourseNode));
+    EXPECT_EQ(ShownItem(tree, kSelfBuilt1Node + 1), nullptr);
+    const QStringList before = NodeRelations(tree);
+    ASSERT_EQ(before.size(), kLastNode);
+
+    OpenEveryNode(tree);
+    EXPECT_EQ(NodeRelations(tree), before);
+    EXPECT_EQ(ItemOutline(tree), NodeOutline(tree));
+    EXPECT_EQ(ItemOutline(tree).size(), kLastNode);
+    for (int node : {4, kDefaultCourseNode + 2, kNotebookNode + 20, kLastNode}) {
+        w().NodeIndex = node;
+        const int lesson = w().catalog.TreeToNum() ? w().LessonIndex : -1;
+        EXPECT_EQ(lesson, node == kNotebookNode + 20 ? 20 : node == kLastNode ? 100 : node == 4 ? 1 : 2) << node;
+    }
+}
+
+// A lesson chosen by code inside a closed course (the saved node, the next lesson), or a series
+// inside a closed one, shows: what holds it opens, its item is the tree's current one, in view, and
+// it is the selection.
+TEST_F(CatalogTree, ANodeChosenByCodeInsideAClosedCourseShowsSelected)
+{
+    platform::TreeView& tree = w().TreeView1;
+    QTreeWidget* tw = TreeWidgetOf(tree);
+    tw->window()->resize(400, 300);
+    tw->resize(200, 150);
+    for (int node : {158, 5, 19 + 1, kSelfBuilt1Node + 1, kSelfBuilt1Node + 203, kLastNode}) {
+        SCOPED_TRACE(node);
+        platform::Node& n = tree.Nodes(node);
+        ASSERT_FALSE(n.Visible());
+        n.SetSelected(true);
+        EXPECT_TRUE(n.Selected());
+        EXPECT_TRUE(n.Visible());
+        ASSERT_NE(tree.SelectedItem(), nullptr);
+        EXPECT_EQ(tree.SelectedItem()->Index(), node);
+        QTreeWidgetItem* item = ShownItem(tree, node);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(tw->currentItem(), item);
+        EXPECT_TRUE(tw->viewport()->rect().contains(tw->visualItemRect(item)));
+        EXPECT_EQ(item->parent()->childCount(), n.Parent()->Children());
+    }
 }

@@ -10,14 +10,19 @@
 #include "platform/tree_view.h"
 #include "platform/windowed.h"
 #include "support/app_test.h"
+#include "support/tree_outline.h"
 
 using namespace platform;
 
 namespace {
-// The texts of a node's children, or of the top level, in the order shown.
+// The texts of a node's children, or of the top level, in the order shown once the node is open.
 QStringList ShownChildren(TreeView& tree, Node* parent)
 {
     auto* tw = qobject_cast<QTreeWidget*>(tree.Widget());
+    if (parent) {
+        parent->EnsureVisible();
+        parent->SetExpanded(true);
+    }
     QTreeWidgetItem* holder = parent ? tw->findItems(parent->Text(), Qt::MatchExactly | Qt::MatchRecursive).first()
                                      : tw->invisibleRootItem();
     QStringList texts;
@@ -35,23 +40,37 @@ void SendClick(QWidget* w, QPoint p)
 }
 }  // namespace
 
+// The tree on a shown picture box, with room for every node.
+void ShowIn(PictureBox& box, TreeView& tree)
+{
+    box.Move(0, 0, 6000, 6000);
+    tree.Move(0, 0, 4000, 5000);
+    tree.SetContainer(&box);
+    box.Widget()->show();
+}
+
+// A course tree in miniature, added out of display order; every node starts closed.
+void AddMiniCourseTree(TreeView& tree)
+{
+    tree.Nodes.Add({}, tvwLast, "cat", "实用口语", 3);                // 1
+    tree.Nodes.Add("cat", tvwChild, "book", "英语900句", 1);          // 2
+    tree.Nodes.Add("book", tvwChild, "", "Lesson 1", 2);               // 3
+    tree.Nodes.Add("book", tvwChild, "", "Lesson 3", 2);               // 4
+    tree.Nodes.Add(3, tvwNext, "", "Lesson 2", 2);                     // 5
+    tree.Nodes.Add(3, tvwPrevious, "", "Lesson 0", 2);                 // 6
+    tree.Nodes.Add(4, tvwFirst, "", "Intro", 2);                       // 7
+    tree.Nodes.Add(4, tvwLast, "", "Review", 2);                       // 8
+    tree.Nodes.Add({}, tvwFirst, "video", "视频教材", 3);             // 9
+    tree.Nodes.Add("cat", tvwNext, "note", "我的笔记本", 3);          // 10
+}
+
 class TreeViewTest : public AppTest
 {
 protected:
-    // A course tree in miniature, added out of display order.
     void SetUp() override
     {
         AppTest::SetUp();
-        tree.Nodes.Add({}, tvwLast, "cat", "实用口语", 3);                // 1
-        tree.Nodes.Add("cat", tvwChild, "book", "英语900句", 1);          // 2
-        tree.Nodes.Add("book", tvwChild, "", "Lesson 1", 2);               // 3
-        tree.Nodes.Add("book", tvwChild, "", "Lesson 3", 2);               // 4
-        tree.Nodes.Add(3, tvwNext, "", "Lesson 2", 2);                     // 5
-        tree.Nodes.Add(3, tvwPrevious, "", "Lesson 0", 2);                 // 6
-        tree.Nodes.Add(4, tvwFirst, "", "Intro", 2);                       // 7
-        tree.Nodes.Add(4, tvwLast, "", "Review", 2);                       // 8
-        tree.Nodes.Add({}, tvwFirst, "video", "视频教材", 3);             // 9
-        tree.Nodes.Add("cat", tvwNext, "note", "我的笔记本", 3);          // 10
+        AddMiniCourseTree(tree);
     }
     TreeView tree;
 };
@@ -148,10 +167,7 @@ TEST_F(TreeViewTest, MissingNodesAreInert)
 TEST_F(TreeViewTest, NodeClickComesFromTheLearnersClickOnly)
 {
     PictureBox box;
-    box.Move(0, 0, 6000, 6000);
-    tree.Move(0, 0, 4000, 5000);
-    tree.SetContainer(&box);
-    box.Widget()->show();
+    ShowIn(box, tree);
     std::vector<int> clicked;
     tree.NodeClick = [&](Node& n) { clicked.push_back(n.Index()); };
 
@@ -178,10 +194,11 @@ TEST_F(TreeViewTest, NodeClickComesFromTheLearnersClickOnly)
 }
 
 namespace {
-// The item of a node in the tree widget.
+// The item of a node in the tree widget, brought into view.
 QTreeWidgetItem* ItemOf(TreeView& tree, int index)
 {
     auto* tw = qobject_cast<QTreeWidget*>(tree.Widget());
+    tree.Nodes(index).EnsureVisible();
     return tw->findItems(tree.Nodes(index).Text(), Qt::MatchExactly | Qt::MatchRecursive).first();
 }
 
@@ -231,6 +248,7 @@ TEST_F(TreeViewTest, LookSettersChangeTheirOwnRoleOnlyWhenTheValueChanges)
 {
     tree.SetImageList({Filled(Qt::blue), Filled(Qt::white), Filled(Qt::gray)});
     Node& n = tree.Nodes(3);
+    n.EnsureVisible();
     const struct { const char* what; std::function<void()> set; int role; } cases[] = {
         {"fore colour", [&] { n.SetForeColor(vbRed); }, Qt::ForegroundRole},
         {"back colour", [&] { n.SetBackColor(vbYellow); }, Qt::BackgroundRole},
@@ -253,4 +271,142 @@ TEST_F(TreeViewTest, LookSettersChangeTheirOwnRoleOnlyWhenTheValueChanges)
     EXPECT_EQ(ItemOf(tree, 3)->background(0).color(), QColor(Qt::yellow));
     EXPECT_TRUE(ItemOf(tree, 3)->font(0).bold());
     EXPECT_EQ(ItemOf(tree, 3)->icon(0).cacheKey(), ItemOf(tree, 2)->icon(0).cacheKey());
+}
+
+// A closed node's children are nodes before they are items: added one by one or as a run, nested,
+// opened or given a new text while their parent is closed, they read the same once it opens, and
+// their items then stand as the nodes do.
+TEST_F(TreeViewTest, NodesInsideClosedNodesReadTheSameOnceTheyOpen)
+{
+    tree.Nodes.AddChildren(2, {"Lesson 4", "Lesson 5"}, 2);    // 11, 12
+    tree.Nodes.Add(2, tvwChild, "work", "Workbook", 1);        // 13
+    tree.Nodes.Add("work", tvwChild, "", "Page 1", 2);         // 14
+    tree.Nodes(13).SetExpanded(true);
+    tree.Nodes.Add(14, tvwPrevious, "", "Page 0", 2);          // 15
+    tree.Nodes(12).SetText("Lesson 5b");
+    const QStringList before = NodeRelations(tree);
+    EXPECT_EQ(ItemOutline(tree), QStringList({"视频教材", "实用口语", "我的笔记本"}));
+    EXPECT_TRUE(tree.Nodes(13).Expanded());
+    EXPECT_FALSE(tree.Nodes(14).Visible());
+
+    tree.Nodes(1).SetExpanded(true);
+    tree.Nodes(2).SetExpanded(true);
+    EXPECT_EQ(NodeRelations(tree), before);
+    EXPECT_TRUE(tree.Nodes(13).Expanded());
+    EXPECT_TRUE(tree.Nodes(14).Visible());
+    const QStringList shown = {"视频教材", "实用口语", "  英语900句", "    Intro", "    Lesson 0", "    Lesson 1",
+                               "    Lesson 2", "    Lesson 3", "    Review", "    Lesson 4", "    Lesson 5b",
+                               "    Workbook", "      Page 0", "      Page 1", "我的笔记本"};
+    EXPECT_EQ(ItemOutline(tree), shown);
+    EXPECT_EQ(NodeOutline(tree), shown);
+
+    // Nodes added to an opened node show at once, in their places.
+    tree.Nodes.Add(7, tvwNext, "", "Warm-up", 2);               // 16
+    tree.Nodes.AddChildren(13, {"Page 2"}, 2);                  // 17
+    EXPECT_EQ(ItemOutline(tree), NodeOutline(tree));
+    EXPECT_EQ(ItemOutline(tree).mid(4, 2), QStringList({"    Warm-up", "    Lesson 0"}));
+}
+
+namespace {
+QPixmap Filled(Qt::GlobalColor colour);
+
+void SendDoubleClick(QWidget* w, QPoint p)
+{
+    SendClick(w, p);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &twice);
+    QApplication::sendEvent(w, &release);
+}
+}  // namespace
+
+// However the learner opens a closed node, its children show with the text and look they were
+// given while it was closed, the items join the tree with it and no data of theirs changes after.
+class TreeViewOpening : public AppTest
+{
+};
+
+TEST_F(TreeViewOpening, TheLearnerOpensAClosedNodeAndItsChildrenShowWithTheirLook)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void(TreeView&, Node&)> open;
+        bool clicksNode;
+    } ways[] = {
+        {"arrow", [](TreeView& t, Node& n) {
+             QTreeWidget* tw = TreeWidgetOf(t);
+             SendClick(tw->viewport(), ArrowOf(tw, ShownItem(t, n.Index())));
+         }, false},
+        {"double click", [](TreeView& t, Node& n) {
+             QTreeWidget* tw = TreeWidgetOf(t);
+             SendDoubleClick(tw->viewport(), tw->visualItemRect(ShownItem(t, n.Index())).center());
+         }, true},
+        {"right arrow key", [](TreeView& t, Node& n) {
+             n.SetSelected(true);
+             QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+             QApplication::sendEvent(TreeWidgetOf(t), &right);
+         }, false},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        PictureBox box;
+        TreeView tree;
+        tree.SetImageList({Filled(Qt::blue), Filled(Qt::white), Filled(Qt::gray)});
+        AddMiniCourseTree(tree);
+        ShowIn(box, tree);
+        Node& lesson = tree.Nodes(5);
+        lesson.SetText("Lesson two");
+        lesson.SetBold(true);
+        lesson.SetForeColor(vbRed);
+        lesson.SetBackColor(vbYellow);
+        lesson.SetImage(1);
+        std::vector<int> clicked;
+        tree.NodeClick = [&](Node& n) { clicked.push_back(n.Index()); };
+
+        w.open(tree, tree.Nodes(1));
+        ChangedRoles changes(tree);
+        w.open(tree, tree.Nodes(2));
+        EXPECT_TRUE(tree.Nodes(1).Expanded());
+        EXPECT_TRUE(tree.Nodes(2).Expanded());
+        EXPECT_TRUE(changes.roles.isEmpty()) << changes.roles.size();
+        EXPECT_EQ(clicked, w.clicksNode ? std::vector<int>({1, 2}) : std::vector<int>());
+        EXPECT_EQ(ItemOutline(tree).mid(2, 7), QStringList({"  英语900句", "    Intro", "    Lesson 0", "    Lesson 1",
+                                                             "    Lesson two", "    Lesson 3", "    Review"}));
+        QTreeWidgetItem* shown = ShownItem(tree, 5);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->font(0).bold());
+        EXPECT_EQ(shown->foreground(0).color(), QColor(Qt::red));
+        EXPECT_EQ(shown->background(0).color(), QColor(Qt::yellow));
+        EXPECT_EQ(shown->icon(0).cacheKey(), ShownItem(tree, 2)->icon(0).cacheKey());
+        QTreeWidgetItem* plain = ShownItem(tree, 3);
+        EXPECT_FALSE(plain->data(0, Qt::FontRole).isValid());
+        EXPECT_FALSE(plain->data(0, Qt::ForegroundRole).isValid());
+        EXPECT_FALSE(plain->data(0, Qt::BackgroundRole).isValid());
+        EXPECT_EQ(plain->icon(0).cacheKey(), ShownItem(tree, 7)->icon(0).cacheKey());
+        EXPECT_NE(plain->icon(0).cacheKey(), shown->icon(0).cacheKey());
+        // A click on an item made on opening is the learner's click on its node.
+        clicked.clear();
+        QTreeWidget* tw = TreeWidgetOf(tree);
+        SendClick(tw->viewport(), tw->visualItemRect(shown).center());
+        EXPECT_EQ(clicked, std::vector<int>({5}));
+        EXPECT_EQ(tree.SelectedItem()->Index(), 5);
+        tree.SetContainer(nullptr);
+    }
+}
+
+// A childless node has no arrow to open; a closed one with children has one, also when the
+// children came before the node itself showed.
+TEST_F(TreeViewTest, OnlyNodesWithChildrenOpenAtTheirArrow)
+{
+    PictureBox box;
+    ShowIn(box, tree);
+    QTreeWidget* tw = TreeWidgetOf(tree);
+    const struct { int node; bool opens; } rows[] = {{10, false}, {1, true}, {2, true}, {3, false}};
+    for (const auto& r : rows) {
+        SendClick(tw->viewport(), ArrowOf(tw, ShownItem(tree, r.node)));
+        EXPECT_EQ(tree.Nodes(r.node).Expanded(), r.opens) << r.node;
+    }
+    EXPECT_EQ(ItemOutline(tree), NodeOutline(tree));
+    tree.SetContainer(nullptr);
 }
