@@ -1,18 +1,16 @@
 #include "catalog/title_list.h"
 
-#include "common/strings.h"
-
+// Positions count from 0 here: the caret before a title is at p, the one after it at q.
 bool ReadLessonTitles(const QString& text, QStringList& titles)
 {
     titles.clear();
-    const int length = Len(text);
-    int p = 1;
-    for (;;) {
-        const int q = InStr(p + 1, text, QStringLiteral("^"));
-        if (q == 0)
+    const qsizetype last = text.size() - 1;
+    for (qsizetype p = 0;;) {
+        const qsizetype q = text.indexOf(u'^', p + 1);
+        if (q < 0)
             return false;
-        titles.append(Mid(text, p + 1, q - p - 1));
-        if (q == length)
+        titles.append(text.sliced(p + 1, q - p - 1));
+        if (q == last)
             return true;
         p = q;
     }
