@@ -410,3 +410,22 @@ TEST_F(TreeViewTest, OnlyNodesWithChildrenOpenAtTheirArrow)
     EXPECT_EQ(ItemOutline(tree), NodeOutline(tree));
     tree.SetContainer(nullptr);
 }
+
+// The tree widget's own '*' key opens every node below the current one, those whose children had
+// no items yet too: each opening makes the items the next one walks.
+TEST_F(TreeViewTest, TheOpenAllKeyOpensEveryNodeBelow)
+{
+    tree.Nodes.Add(2, tvwChild, "work", "Workbook", 1);
+    tree.Nodes.Add("work", tvwChild, "", "Page 1", 2);
+    PictureBox box;
+    ShowIn(box, tree);
+    tree.Nodes(1).SetSelected(true);
+    QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    QApplication::sendEvent(TreeWidgetOf(tree), &star);
+    for (int i : {1, 2, 11})
+        EXPECT_TRUE(tree.Nodes(i).Expanded()) << i;
+    EXPECT_TRUE(tree.Nodes(12).Visible());
+    EXPECT_FALSE(tree.Nodes(10).Expanded());
+    EXPECT_EQ(ItemOutline(tree), NodeOutline(tree));
+    tree.SetContainer(nullptr);
+}
