@@ -189,6 +189,7 @@ bool StartUp::OpenLessonLater()
     QWidget* window = w.Window();
     if (wait < 0 || !window)
         return false;
+    app().Form4().ReadWordLibraryAhead();
     new AfterFirstPaint(window, wait, [this] { OpenLesson(); });
     return true;
 }

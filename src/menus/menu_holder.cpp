@@ -131,17 +131,31 @@ Form4::Form4()
 }
 
 namespace {
-// The whole text of a word-data file; a missing, empty or unreadable file gives "".
-QString ReadWordFile(const QString& oldPath, ReadStatus* status = nullptr, bool* clean = nullptr)
+// The word-data files in the order they are kept: the five frequency-star lists, the seven exam
+// lists, the phrase library and the library.
+QStringList WordFilePaths()
 {
-    const QString path = ProgramPath(oldPath);
-    FileText file;
-    if (!path.isEmpty())
-        file = ReadTextFile(path);
-    if (status)
-        *status = file.status;
-    if (clean)
-        *clean = file.clean;
+    QStringList paths;
+    for (int k = 1; k <= 5; ++k)
+        paths << ProgramPath(QStringLiteral("\\SETTING\\Level\\%1.dat").arg(k));
+    for (int k = 1; k <= 7; ++k)
+        paths << ProgramPath(QStringLiteral("\\SETTING\\Level\\S%1.dat").arg(k));
+    paths << ProgramPath(QStringLiteral("\\SETTING\\wg.dll")) << ProgramPath(QStringLiteral("\\SETTING\\lib.dll"));
+    return paths;
+}
+
+// Reads only files and decodes them: it may run on a thread of its own.
+std::vector<FileText> ReadWordFiles(const QStringList& paths)
+{
+    std::vector<FileText> files;
+    for (const QString& path : paths)
+        files.push_back(path.isEmpty() ? FileText{} : ReadTextFile(path));
+    return files;
+}
+
+// The whole text of a word-data file; a missing, empty or unreadable file gives "".
+QString WholeText(const FileText& file)
+{
     return file.status == ReadStatus::Ok ? file.text : QString();
 }
 }  // namespace
@@ -161,18 +175,23 @@ void Form4::ReadWordLibrary(Form1& w)
 {
     if (std::exchange(libraryRead_, true))
         return;
-    QString* const stars[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5};
-    for (int k = 0; k < 5; ++k)
-        *stars[k] = ReadWordFile(QStringLiteral("\\SETTING\\Level\\%1.dat").arg(k + 1));
-    QString* const sorts[] = {&WordSort1, &WordSort2, &WordSort3, &WordSort4, &WordSort5, &WordSort6, &WordSort7};
-    for (int k = 0; k < 7; ++k) {
-        *sorts[k] = ReadWordFile(QStringLiteral("\\SETTING\\Level\\S%1.dat").arg(k + 1));
-        if (k == 1)
-            WordSort2 += WordLevel5;
-    }
-    wbr = ReadWordFile(QStringLiteral("\\SETTING\\wg.dll"));
-    ReadStatus status = ReadStatus::Missing;
-    bool clean = true;
-    w.WordData = ReadWordFile(QStringLiteral("\\SETTING\\lib.dll"), &status, &clean);
-    w.WordDataUnread = status == ReadStatus::Failed || (status == ReadStatus::Ok && !clean);
+    const std::vector<FileText> files = wordFilesAhead_.valid() ? wordFilesAhead_.get() : ReadWordFiles(WordFilePaths());
+    if (files.size() != 14)
+        return;
+    QString* const lists[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5, &WordSort1, &WordSort2,
+                              &WordSort3,  &WordSort4,  &WordSort5,  &WordSort6,  &WordSort7,  &wbr};
+    for (size_t k = 0; k < std::size(lists); ++k)
+        *lists[k] = WholeText(files[k]);
+    WordSort2 += WordLevel5;
+    const FileText& library = files[13];
+    w.WordData = WholeText(library);
+    w.WordDataUnread = library.status == ReadStatus::Failed || (library.status == ReadStatus::Ok && !library.clean);
+}
+
+void Form4::ReadWordLibraryAhead()
+{
+    if (libraryRead_ || wordFilesAhead_.valid())
+        return;
+    // Where no thread can be had, the files are read when they are asked for.
+    wordFilesAhead_ = std::async(std::launch::async | std::launch::deferred, ReadWordFiles, WordFilePaths());
 }

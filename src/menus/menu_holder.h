@@ -4,9 +4,12 @@
 #include <QString>
 
 #include <array>
+#include <future>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "common/text_file.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
@@ -291,6 +294,9 @@ public:
     // WordData), once per load of this window; the load does it when the main window stands,
     // start-up before the last lesson opens otherwise.
     void ReadWordLibrary(Form1& w);
+    // Starts reading those files on a thread of its own while the main window is painted;
+    // ReadWordLibrary then takes what it read.
+    void ReadWordLibraryAhead();
 
     platform::Menu MoreSoftware{QStringLiteral("更多")};
     // The video window's menu "视频窗口": 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
@@ -306,4 +312,5 @@ public:
 
 private:
     bool libraryRead_ = false;
+    std::future<std::vector<FileText>> wordFilesAhead_;
 };
