@@ -198,8 +198,10 @@ void StartUp::FixedFontsAndEnglishFamily()
     CopyFontName(w.Text1(kDictationAnswerBox), w.WriteWordText);
     CopyFontName(w.Text1(kWordBrowseBox), w.WriteWordText);
     WordBlock();
-    CopyFontSize(w.RecordWordLabel(0), english, 0.79);
-    w.RecordWordLabel(0).SetLeft(w.fwl * w.DpiRatio - w.RecordWordLabel(0).Width());
+    platform::Label& browse = w.RecordWordLabel(0);
+    CopyFontSize(browse, english, 0.79);
+    const double edge = w.fwl * w.DpiRatio;
+    Control::ArrangeWhenNeeded({&browse}, [&browse, edge] { browse.SetLeft(edge - browse.Width()); });
     EnglishTypingBoxes();
     w.SenNoteText.SetFontSize(w.SenChineseLabel.FontSize());
 }
@@ -211,10 +213,13 @@ void StartUp::WordBlock()
     platform::Label& head = w.Label1(kHeadword);
     platform::Label& pron = w.Label1(kHeadwordPhonetic);
     platform::Label& meaning = w.Label1(kHeadwordMeaning);
-    pron.SetTop(head.Top() + head.Height() + 90 * r);
-    meaning.SetTop(pron.Top() + pron.Height() + 150 * r);
-    w.SelectModePicture.SetTop(meaning.Top());
-    w.words.SetCnTop();
+    platform::PictureBox& choice = w.SelectModePicture;
+    Control::ArrangeWhenNeeded({&head, &pron, &meaning, &choice}, [&head, &pron, &meaning, &choice, r] {
+        pron.SetTop(head.Top() + head.Height() + 90 * r);
+        meaning.SetTop(pron.Top() + pron.Height() + 150 * r);
+        choice.SetTop(meaning.Top());
+    });
+    w.words.SetCnTopWhenNeeded();
 }
 
 void StartUp::EnglishTypingBoxes()

@@ -1,6 +1,7 @@
 #include "dictation/panel_design.h"
 
 #include <cstddef>
+#include <optional>
 
 #include <QPixmap>
 
@@ -63,7 +64,18 @@ void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption
     label.SetCaption(caption);
     label.Move(90, 45);
     label.SetVisible(true);
-    tip.Move(tip.Left(), top, label.Width() + 180, 300);
+    platform::Control::ArrangeWhenNeeded({&tip, &label}, [&tip, &label, top] {
+        tip.Move(tip.Left(), top, label.Width() + 180, 300);
+    });
+}
+
+// A box as large as the label it holds, at `top` (its own when none is given), measured when the
+// box is first needed.
+void FitBoxToLabel(platform::PictureBox& box, platform::Label& label, std::optional<double> top = std::nullopt)
+{
+    platform::Control::ArrangeWhenNeeded({&box, &label}, [&box, &label, top] {
+        box.Move(box.Left(), top.value_or(box.Top()), label.Width(), label.Height());
+    });
 }
 
 QPixmap BitmapPicture(const QString& name)
@@ -170,7 +182,7 @@ void DesignDictationStrip(Form1& w)
     platform::PlaceLabel(w.Label1(kScoredMarkText), done, QStringLiteral("（完成）"), 0, 0);
     w.Label1(kScoredMarkText).SetVisible(true);
     done.SetBorderStyle(0);
-    done.Move(done.Left(), 45, w.Label1(kScoredMarkText).Width(), w.Label1(kScoredMarkText).Height());
+    FitBoxToLabel(done, w.Label1(kScoredMarkText), 45);
 }
 }  // namespace
 
@@ -229,10 +241,11 @@ void DesignWordDictationPanel(Form1& w)
                    {kPhraseTip, 81, u"右键点击可查看词组单词解释"}};
     for (const auto& t : rowTips) {
         w.Label1.Load(t.text);
-        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), 0);
+        w.Picture7.Load(t.box);
         platform::PictureBox& tip = w.Picture7(t.box);
         tip.SetContainer(&w);
         tip.SetVisible(false);
+        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), 0);
     }
 }
 
@@ -303,7 +316,7 @@ void DesignReversePanel(Form1& w)
     platform::PlaceLabel(w.Label1(kReverseBadgeText), badge, QStringLiteral("本句已听写完成"), 0, 0);
     w.Label1(kReverseBadgeText).SetVisible(true);
     badge.SetBorderStyle(0);
-    badge.Move(badge.Left(), badge.Top(), w.Label1(kReverseBadgeText).Width(), w.Label1(kReverseBadgeText).Height());
+    FitBoxToLabel(badge, w.Label1(kReverseBadgeText));
     // The panel shows its Chinese through the plain and masked lines that its Chinese option
     // switches; this copy of the line stays hidden, or it would stand beside them in every state.
     w.Label1(kReverseChinese).SetVisible(false);

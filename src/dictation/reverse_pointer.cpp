@@ -90,7 +90,12 @@ void Dictation::BackCaption()
     platform::Label& help = w.Label1(kReverseHint);
     help.SetCaption(pointed ? QStringLiteral("请输入指定的单词，F6提示，F9复读，左右方向键选词")
                             : QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
-    w.Label1(kReverseKeyHelp).SetLeft(help.Left() + help.Width() + 30 * w.DpiRatio);
+    // The link follows the hint, measured when the reverse panel first needs it.
+    platform::Label& link = w.Label1(kReverseKeyHelp);
+    const double gap = 30 * w.DpiRatio;
+    platform::Control::ArrangeWhenNeeded({&link, &help}, [&link, &help, gap] {
+        link.SetLeft(help.Left() + help.Width() + gap);
+    });
 }
 
 // The arrow keys point at a word: the hints start afresh, the box empties and only the pointed

@@ -44,11 +44,14 @@ void DesignKeyHelpLinks(Form1& f)
     for (const auto& l : links) {
         LoadOnPanel(f.Label1, {l.link}, l.panel, true);
         platform::Label& link = f.Label1(l.link);
-        const platform::Label& hint = f.Label1(l.hint);
         link.SetFont(platform::FontSpec{QStringLiteral("宋体"), 9});
         link.SetForeColor(platform::RGB(0, 0, 255));
         link.SetMousePointer(platform::vbCustom);
         link.SetCaption(QStringLiteral("更多"));
-        link.Move(hint.Left() + hint.Width() + 30, hint.Top());
+        // The link follows its hint line, whose width is measured when the panel first shows.
+        platform::Label* hint = &f.Label1(l.hint);
+        platform::Control::ArrangeWhenNeeded({&link, hint}, [&link, hint] {
+            link.Move(hint->Left() + hint->Width() + 30, hint->Top());
+        });
     }
 }

@@ -208,8 +208,9 @@ void Form1::DesignMiniStrip()
     platform::Label& templ = MiniEnglishTextLabel(0);
     DesignLabel(templ, &strip, 0, 240, QStringLiteral("r"), platform::vbBlack,
                 platform::FontSpec{QStringLiteral("Arial"), 12});
-    templ.SetLeft(137 - templ.Width());
     templ.SetVisible(false);
+    // Each line's first word begins at the template's right edge, 137 twips in.
+    platform::Control::ArrangeWhenNeeded({&templ}, [&templ] { templ.SetLeft(137 - templ.Width()); });
     DesignLabel(MiniChineseTextLabel, &strip, 122, 600, QString(), platform::RGB(0x30, 0x30, 0x30),
                 platform::FontSpec{QStringLiteral("宋体"), 10.5});
     Label1.Load(76);

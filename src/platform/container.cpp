@@ -148,6 +148,8 @@ size_t Container::OrderSeal() const
 
 void Container::RepaintQueued()
 {
+    if (Control::AnyArrangementWaits())
+        Control::ArrangeHeldBy(this);
     repaintPosted_ = false;
     std::vector<QRect> areas = std::move(dirty_);
     dirty_.clear();
@@ -259,6 +261,8 @@ void Container::InvalidateItems()
 
 Windowless* Container::ItemAt(double x, double y) const
 {
+    if (Control::AnyArrangementWaits())
+        Control::ArrangeHeldBy(this);
     // Controls that stand as windows are above the others.
     for (bool asWindow : {true, false}) {
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
@@ -280,10 +284,20 @@ Surface::Surface(Container* owner, QWidget* parent) : QWidget(parent), owner_(ow
     setAttribute(Qt::WA_OpaquePaintEvent, owner_ && owner_->SurfaceOpaque());
 }
 
+// The controls a container holds are arranged before it first shows them.
+void Surface::showEvent(QShowEvent* e)
+{
+    if (owner_ && Control::AnyArrangementWaits())
+        Control::ArrangeHeldBy(owner_);
+    QWidget::showEvent(e);
+}
+
 void Surface::paintEvent(QPaintEvent* e)
 {
     if (!owner_)
         return;
+    if (Control::AnyArrangementWaits())
+        Control::ArrangeHeldBy(owner_);
     QPainter p(this);
     if (owner_->SurfaceOpaque())
         p.fillRect(rect(), ToQColor(owner_->SurfaceBackColor()));

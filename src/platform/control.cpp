@@ -1,8 +1,141 @@
 #include "platform/control.h"
 
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/container.h"
 #include "platform/vb.h"
 
 namespace platform {
+
+namespace {
+// The design steps that wait for one group of controls, each with its place in the order all
+// steps were given.
+struct Arrangement
+{
+    std::vector<Control*> controls;
+    std::vector<std::pair<unsigned long, std::function<void()>>> steps;
+};
+
+struct Arrangements
+{
+    std::unordered_map<const Control*, std::shared_ptr<Arrangement>> waiting;
+    unsigned long given = 0;
+    bool atOnce = false;
+};
+
+Arrangements& Waiting()
+{
+    static Arrangements a;
+    return a;
+}
+}  // namespace
+
+Control::~Control()
+{
+    if (!arrangePending_)
+        return;
+    auto& waiting = Waiting().waiting;
+    if (auto it = waiting.find(this); it != waiting.end()) {
+        std::vector<Control*>& controls = it->second->controls;
+        controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
+        waiting.erase(it);
+    }
+}
+
+void Control::ArrangeWhenNeeded(std::initializer_list<Control*> controls, std::function<void()> step)
+{
+    Arrangements& a = Waiting();
+    if (a.atOnce) {
+        step();
+        return;
+    }
+    // The new step and every group it shares a control with become one group.
+    auto group = std::make_shared<Arrangement>();
+    auto take = [&](Control* c) {
+        if (!c || c->inert_)
+            return;
+        if (const auto it = a.waiting.find(c); it != a.waiting.end()) {
+            if (it->second == group)
+                return;
+            const std::shared_ptr<Arrangement> old = it->second;
+            for (Control* member : old->controls)
+                a.waiting[member] = group;
+            group->controls.insert(group->controls.end(), old->controls.begin(), old->controls.end());
+            group->steps.insert(group->steps.end(), old->steps.begin(), old->steps.end());
+            return;
+        }
+        c->arrangePending_ = true;
+        a.waiting[c] = group;
+        group->controls.push_back(c);
+    };
+    for (Control* c : controls)
+        take(c);
+    std::sort(group->steps.begin(), group->steps.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
+    group->steps.emplace_back(++a.given, std::move(step));
+    if (group->controls.empty())        // nothing to wait for
+        group->steps.back().second();
+}
+
+void Control::RunArrangement() const
+{
+    Arrangements& a = Waiting();
+    const auto it = a.waiting.find(this);
+    if (it == a.waiting.end()) {
+        arrangePending_ = false;
+        return;
+    }
+    // The group leaves the table before its steps run: the steps read and write its controls.
+    const std::shared_ptr<Arrangement> group = it->second;
+    for (Control* c : group->controls) {
+        c->arrangePending_ = false;
+        a.waiting.erase(c);
+    }
+    for (auto& [order, step] : group->steps)
+        step();
+}
+
+void Control::ArrangeAtOnce(bool on)
+{
+    Arrangements& a = Waiting();
+    a.atOnce = on;
+    while (!a.waiting.empty()) {
+        // The group whose first step was given first runs first.
+        const Control* first = nullptr;
+        unsigned long firstOrder = 0;
+        for (const auto& [control, group] : a.waiting) {
+            if (!first || group->steps.front().first < firstOrder) {
+                first = control;
+                firstOrder = group->steps.front().first;
+            }
+        }
+        first->RunArrangement();
+    }
+}
+
+void Control::ArrangeHeldBy(const Container* c)
+{
+    Arrangements& a = Waiting();
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [control, group] : a.waiting) {
+            if ((control->container_ == c && control->visible_) || dynamic_cast<const Container*>(control) == c) {
+                control->RunArrangement();
+                found = true;
+                break;
+            }
+        }
+    }
+}
+
+bool Control::AnyArrangementWaits()
+{
+    return !Waiting().waiting.empty();
+}
 
 void Control::Fit() const
 {
@@ -12,6 +145,7 @@ void Control::Fit() const
 
 void Control::Move(double left, double top, double width, double height)
 {
+    Arrange();
     if (inert_)
         return;
     Settle();
@@ -28,6 +162,7 @@ void Control::Move(double left, double top, double width, double height)
 
 void Control::KeepSizeMove(double left, double top)
 {
+    Arrange();
     if (inert_ || (left == left_ && top == top_))
         return;
     left_ = left;
@@ -39,6 +174,7 @@ void Control::SetVisible(bool v)
 {
     if (inert_ || v == visible_)
         return;
+    Arrange();
     visible_ = v;
     Changed(true);
 }
@@ -55,6 +191,7 @@ void Control::SetCaption(const QString& s)
 {
     if (inert_ || s == caption_)
         return;
+    Arrange();
     caption_ = s;
     AskFit();
     Changed(false);
@@ -90,6 +227,7 @@ void Control::SetBorderStyle(int s)
 {
     if (inert_ || s == borderStyle_)
         return;
+    Arrange();
     Settle();       // a label's measured size counts its border as it was
     borderStyle_ = s;
     Changed(false);
@@ -99,6 +237,7 @@ void Control::SetFont(const FontSpec& f)
 {
     if (inert_ || f == *font_)
         return;
+    Arrange();
     font_ = &SharedFont(f);
     AskFit();
     Changed(false);
@@ -145,6 +284,7 @@ void Control::SetAutoSize(bool a)
 {
     if (inert_ || a == autoSize_)
         return;
+    Arrange();
     Settle();       // turned off, the size stays what the last fit made it
     autoSize_ = a;
     AskFit();
@@ -155,6 +295,7 @@ void Control::SetWordWrap(bool w)
 {
     if (inert_ || w == wordWrap_)
         return;
+    Arrange();
     wordWrap_ = w;
     AskFit();
     Changed(false);
@@ -186,8 +327,11 @@ void Control::SetToolTipText(const QString& t)
 
 void Control::CopyDesignFrom(const Control& t)
 {
-    t.Settle();
-    fitPending_ = false;     // the copy takes the template's size as it is
+    Arrange();
+    t.Arrange();
+    // The copy takes the template's size as it is, or, where the template waits for its fit, the
+    // same fit of the same caption, font and width when its own size is first needed.
+    fitPending_ = t.fitPending_;
     left_ = t.left_;
     top_ = t.top_;
     width_ = t.width_;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 #include "platform/color.h"
 #include "platform/events.h"
 #include "platform/font.h"
@@ -23,23 +26,23 @@ class Control : public EventSource
 {
 public:
     Control() = default;
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     // Geometry in twips of the container's coordinates; a value reads back exactly as it was set.
     // An auto-sized control's size is its caption's at its font as soon as it is read.
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { Settle(); return width_; }
-    double Height() const { Settle(); return height_; }
-    void SetLeft(double v) { KeepSizeMove(v, top_); }
-    void SetTop(double v) { KeepSizeMove(left_, v); }
-    void SetWidth(double v) { Move(left_, top_, v, Height()); }
-    void SetHeight(double v) { Move(left_, top_, Width(), v); }
-    void Move(double left) { KeepSizeMove(left, top_); }
+    double Left() const { Arrange(); return left_; }
+    double Top() const { Arrange(); return top_; }
+    double Width() const { Arrange(); Settle(); return width_; }
+    double Height() const { Arrange(); Settle(); return height_; }
+    void SetLeft(double v) { Arrange(); KeepSizeMove(v, top_); }
+    void SetTop(double v) { Arrange(); KeepSizeMove(left_, v); }
+    void SetWidth(double v) { Arrange(); Move(left_, top_, v, Height()); }
+    void SetHeight(double v) { Arrange(); Move(left_, top_, Width(), v); }
+    void Move(double left) { Arrange(); KeepSizeMove(left, top_); }
     void Move(double left, double top) { KeepSizeMove(left, top); }
-    void Move(double left, double top, double width) { Move(left, top, width, Height()); }
+    void Move(double left, double top, double width) { Arrange(); Move(left, top, width, Height()); }
     void Move(double left, double top, double width, double height);
 
     bool Visible() const { return visible_; }
@@ -74,7 +77,7 @@ public:
     void SetFontItalic(bool b);
     void SetFontUnderline(bool b);
 
-    bool AutoSize() const { return autoSize_; }
+    bool AutoSize() const { Arrange(); return autoSize_; }
     void SetAutoSize(bool a);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool w);
@@ -93,13 +96,34 @@ public:
     virtual void Refresh() { Changed(false); }
 
     Container* Parent() const { return container_; }
-    virtual void SetContainer(Container* c) { container_ = c; }
+    virtual void SetContainer(Container* c) { if (c != container_) Arrange(); container_ = c; }
 
     void MarkInert() { inert_ = true; }
     bool Inert() const { return inert_; }
     // Copies the display properties of a design-time template: font, colours, styles, geometry,
     // caption; the copy starts hidden.
     virtual void CopyDesignFrom(const Control& t);
+
+    // A design step that places and sizes hidden controls by their measured text waits until one
+    // of the controls it arranges is first needed: at the first read of its geometry or auto-size,
+    // at the first change of what its measure or place depends on (caption, font, auto-size, word
+    // wrap, border, container, visibility), or when the container that holds it, shown, first
+    // shows or paints. Measuring loads a font engine and hinted glyphs for each face and size, and
+    // most hidden panels are never shown in a session. Such a step only moves and sizes controls:
+    // every other property reads back as set whether it ran or not. The controls listed are every
+    // control whose geometry the step reads or writes; a step given for a control that already
+    // waits joins that control's steps, which then run together in the order they were given, so
+    // that a later step never runs before an earlier one on the same controls. Values the step
+    // takes from other controls are captured when it is given.
+    static void ArrangeWhenNeeded(std::initializer_list<Control*> controls, std::function<void()> step);
+    // Runs every waiting step, in the order they were given; while `on`, steps run as they are
+    // given (a window arranged eagerly, to compare with one arranged when needed).
+    static void ArrangeAtOnce(bool on);
+    // Runs the waiting steps of the controls held by a container (or of the container itself),
+    // before it shows or draws them.
+    static void ArrangeHeldBy(const Container* c);
+    // Whether any step waits.
+    static bool AnyArrangementWaits();
 
 protected:
     // Called after a property changed; geometry says whether the place or size moved.
@@ -113,6 +137,8 @@ protected:
     // the measurement depends on settles it before it changes.
     void AskFit() { if (autoSize_) fitPending_ = true; }
     void Settle() const { if (fitPending_) Fit(); }
+    // Runs the design step waiting for this control, if any.
+    void Arrange() const { if (arrangePending_) RunArrangement(); }
 
     Container* container_ = nullptr;
     double left_ = 0, top_ = 0, width_ = 1215, height_ = 255;
@@ -130,7 +156,9 @@ private:
     // A move that keeps the size as it is, measured or not.
     void KeepSizeMove(double left, double top);
     void Fit() const;
+    void RunArrangement() const;
     mutable bool fitPending_ = false;
+    mutable bool arrangePending_ = false;
 };
 
 // The cursor the old pointer code stands for.

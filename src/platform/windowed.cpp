@@ -136,6 +136,8 @@ void Windowed::SetContainer(Container* c)
 {
     if (inert_ || !widget_)
         return;
+    if (c != container_)
+        Arrange();
     container_ = c;
     QWidget* parent = c ? c->SurfaceWidget() : nullptr;
     widget_->setParent(parent);

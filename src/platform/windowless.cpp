@@ -25,6 +25,7 @@ void Windowless::SetContainer(Container* c)
 {
     if (inert_ || c == container_)
         return;
+    Arrange();
     if (container_)
         container_->RemoveItem(this);
     container_ = c;
@@ -44,6 +45,7 @@ void Windowless::ZOrder(int position)
 
 QRect Windowless::PixelRect() const
 {
+    Arrange();
     const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
     return QRect(l, t, Screen::ToPixelsX(left_ + Width()) - l, Screen::ToPixelsY(top_ + Height()) - t);
 }
@@ -180,6 +182,7 @@ void Label::FitToCaption()
 
 QSizeF Label::FittedSize() const
 {
+    Arrange();
     const QFontMetricsF& fm = CachedMetrics(*font_);
     const double tpx = Screen::TwipsPerPixelX(), tpy = Screen::TwipsPerPixelY();
     const double border = borderStyle_ ? 4 : 0;

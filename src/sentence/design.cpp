@@ -40,10 +40,13 @@ void DesignEndTip(Form1& f)
     platform::Label& link = f.Label1(128);
     PlaceLabel(text, tip, QStringLiteral("点击    或按Home键返回首句"), 90, 60);
     PlaceLabel(link, tip, QStringLiteral("这里"), 0, 60);
-    link.SetLeft(text.Left() + link.Width());
     link.SetForeColor(platform::RGB(0, 0, 255));
     link.SetMousePointer(platform::vbCustom);
-    tip.Move(f.SenModePicture.Left(), 2085, text.Left() + text.Width() + 90, 330);
+    const double left = f.SenModePicture.Left();
+    platform::Control::ArrangeWhenNeeded({&text, &link, &tip}, [&text, &link, &tip, left] {
+        link.SetLeft(text.Left() + link.Width());
+        tip.Move(left, 2085, text.Left() + text.Width() + 90, 330);
+    });
 }
 }  // namespace
 

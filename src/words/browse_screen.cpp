@@ -149,11 +149,45 @@ QStringList Words::MeaningOptionsFrom(const QString& library, qsizetype own)
 // its Chinese line and the dictionary entry below.
 void Words::SetCnTop()
 {
-    const double r = w.DpiRatio;
-    platform::Image& stars = w.IconImage(kBrowseStars);
+    ShowLevelTags();
+    const WordBlockFrame frame = CurrentWordBlockFrame();
+    PlaceWordBlock(frame);
+}
+
+void Words::SetCnTopWhenNeeded()
+{
+    if (w.SenWordCount > 0) {
+        SetCnTop();
+        return;
+    }
+    ShowLevelTags();
+    const WordBlockFrame frame = CurrentWordBlockFrame();
+    platform::Control::ArrangeWhenNeeded(
+        {&w.IconImage(kBrowseStars), &w.Picture7(kBrowseLevelTagBox), &w.Picture7(kWordBrowseNewWordTag),
+         &w.Label1(kBrowseStudyCount), &w.Label1(kBrowseMasteredTick), &w.Picture7(kBrowseReturnTip),
+         &w.Label1(kHeadwordMeaning), &w.Picture7(kHeadwordBlock), &w.RecordWordLabel(0), &w.RichTextBox5,
+         &w.VoiceChineseTextLabel, &w.Label1(kWordBrowseChineseMask), &w.Picture7(kDictionaryStrip)},
+        [this, frame] { PlaceWordBlock(frame); });
+}
+
+Words::WordBlockFrame Words::CurrentWordBlockFrame() const
+{
+    return {w.ModeIndex == WordBrowseMode, w.VoiceModePicture.Width(), w.VoiceModePicture.Height(), w.DpiRatio,
+            qMax(w.SenWordCount, 0)};
+}
+
+void Words::ShowLevelTags()
+{
     platform::PictureBox& tag = w.Picture7(kBrowseLevelTagBox);
     tag.SetVisible(!w.Label1(kBrowseLevelTag).Caption().isEmpty());
     w.Picture7(kFillInLevelTagBox).SetVisible(tag.Visible());
+}
+
+void Words::PlaceWordBlock(const WordBlockFrame& frame)
+{
+    const double r = frame.ratio;
+    platform::Image& stars = w.IconImage(kBrowseStars);
+    platform::PictureBox& tag = w.Picture7(kBrowseLevelTagBox);
     tag.SetTop(stars.Top() - 15 * r);
     tag.SetLeft(stars.Visible() ? stars.Left() + stars.Width() + 75 * r : stars.Left() + stars.Width() - 60 * r);
     platform::PictureBox& badge = w.Picture7(kWordBrowseNewWordTag);
@@ -169,12 +203,13 @@ void Words::SetCnTop()
     platform::PictureBox& spelling = w.Picture7(kHeadwordBlock);
     spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
     w.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);
-    PlaceBrowseSentence();
+    if (frame.lastWord > 0)
+        PlaceBrowseSentence();
     platform::RichTextBox& entry = w.RichTextBox5;
-    if (w.ModeIndex == WordBrowseMode)
-        entry.SetHeight(w.VoiceModePicture.Height() - entry.Top() - 590 * r);
-    entry.SetWidth(w.VoiceModePicture.Width() - entry.Left() - 120 * r);
-    const platform::Label& last = w.RecordWordLabel(qMax(w.SenWordCount, 0));
+    if (frame.browsing)
+        entry.SetHeight(frame.pageHeight - entry.Top() - 590 * r);
+    entry.SetWidth(frame.pageWidth - entry.Left() - 120 * r);
+    const platform::Label& last = w.RecordWordLabel(frame.lastWord);
     platform::Label& chinese = w.VoiceChineseTextLabel;
     chinese.SetTop(last.Top() + last.Height() + 90 * r);
     w.Label1(kWordBrowseChineseMask).SetTop(chinese.Top());

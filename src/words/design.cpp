@@ -151,8 +151,15 @@ void DesignFrequencyTip(Form1& f, platform::PictureBox& page, int tip, int text)
     platform::PictureBox& panel = FloatingPanel(f, tip, 0, 300);
     panel.SetContainer(&page);
     PanelLabel(f, text, panel, QStringLiteral("五星级高频词"), 60, 45);
-    panel.SetWidth(f.Label1(text).Width() + 120);
-    f.Label1(text).SetCaption(QString());
+    platform::Label& label = f.Label1(text);
+    label.SetCaption(QString());
+    platform::Control::ArrangeWhenNeeded({&panel, &label}, [&panel, &label] {
+        platform::Label star;
+        star.SetFont(label.Font());
+        star.SetAutoSize(true);
+        star.SetCaption(QStringLiteral("五星级高频词"));
+        panel.SetWidth(star.Width() + 120);
+    });
 }
 
 // The exam-level tag of each word screen, beside its star picture, and the tips that a pointer on

@@ -91,6 +91,10 @@ public:
     void ListBar_MouseMove();
     // Places the word labels and the level tag of the word-browse panel.
     void SetCnTop();
+    // The same for a word screen not shown yet and without a sentence: the level tags show or hide
+    // at once, the places are measured when the screen is first needed, with the window's mode,
+    // page size and scale as they are now.
+    void SetCnTopWhenNeeded();
 
     // Returns from the word-browse screen opened for a held or picked word.
     void GoAll();
@@ -251,6 +255,16 @@ private:
     void ShowWordKind();
     void FillMeaningOptions();
     void PlaceBrowseSentence();
+    // What places the word block besides its own controls.
+    struct WordBlockFrame
+    {
+        bool browsing;
+        double pageWidth, pageHeight, ratio;
+        int lastWord;
+    };
+    WordBlockFrame CurrentWordBlockFrame() const;
+    void ShowLevelTags();
+    void PlaceWordBlock(const WordBlockFrame& frame);
 
     bool IsPlainNewWord(const platform::Label& label) const;
     void HideListRows();
