@@ -92,14 +92,9 @@ void StartUp::SubtitleAndMiniFonts()
     CopyFontName(w.Label1(kMiniEnglishFontLabel), w.MiniEnglishTextLabel(0));
 }
 
-// The first word of a sentence row ends at fwl; the other word templates share its left edge.
 void StartUp::WordRowAnchors()
 {
-    platform::Label& first = w.SenWordLabel(0);
-    first.SetLeft(w.fwl * w.DpiRatio - first.Width());
-    for (auto* words : {&w.BackLabel, &w.ShowClickLabel, &w.WriteWordLabel, &w.OrderLabel, &w.ClickWordLabel,
-                        &w.CurrentWordSenLabel})
-        (*words)(0).SetLeft(first.Left());
+    AnchorWordRows(w);
 }
 
 // Labels that only carry a font, so that other steps can measure text in it, and the Chinese

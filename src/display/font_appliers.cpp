@@ -1,5 +1,7 @@
 #include "display/font_appliers.h"
 
+#include <array>
+
 #include "app/form1.h"
 #include "layout/controls.h"
 #include "sentence/controls.h"
@@ -47,15 +49,26 @@ void SpreadSentenceEnglishFont(Form1& w)
         CopyFont(*c, english);
     for (auto* family : WordFamilies(w))
         CopyFont((*family)(0), english);
-    w.SenWordLabel(0).SetLeft(w.fwl * w.DpiRatio - english.Width());
-    for (auto* family : WordFamilies(w))
-        (*family)(0).SetLeft(english.Left());
+    AnchorWordRows(w);
     w.RecordWordLabel(0).SetFontName(english.FontName());
     for (int i = 1; i < w.SenWordLabel.UBound() + 1; ++i) {
         for (auto* family : WordFamilies(w))
             CopyFont((*family)(i), english);
         w.RecordWordLabel(i).SetFontName(english.FontName());
     }
+}
+
+void AnchorWordRows(Form1& w)
+{
+    platform::Label& first = w.SenWordLabel(0);
+    const std::array<platform::Label*, 6> rows{&w.BackLabel(0),  &w.ShowClickLabel(0), &w.WriteWordLabel(0),
+                                               &w.OrderLabel(0), &w.ClickWordLabel(0), &w.CurrentWordSenLabel(0)};
+    const double edge = w.fwl * w.DpiRatio;
+    Control::ArrangeWhenNeeded({&first, rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]}, [&first, rows, edge] {
+        first.SetLeft(edge - first.Width());
+        for (platform::Label* row : rows)
+            row->SetLeft(first.Left());
+    });
 }
 
 void SpreadSentenceChineseFont(Form1& w)

@@ -176,8 +176,13 @@ void Layout::WinTimer_Timer()
     }
     w.TreeView1.Nodes(w.NodeIndex - 1).SetSelected(true);
     w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
-    w.words.SetCnTop();
-    w.RichTextBox5.SetHeight(w.VoiceModePicture.Height() - w.RichTextBox5.Top() - 590 * w.DpiRatio);
+    // The word screen is placed when it is first needed, its dictionary entry down to the page's
+    // foot as the page is now.
+    w.words.SetCnTopWhenNeeded();
+    platform::RichTextBox& entry = w.RichTextBox5;
+    const double page = w.VoiceModePicture.Height(), r = w.DpiRatio;
+    platform::Control::ArrangeWhenNeeded({&entry},
+                                         [&entry, page, r] { entry.SetHeight(page - entry.Top() - 590 * r); });
     w.records.SetNumForm();
 }
 

@@ -34,15 +34,20 @@ Arrangements& Waiting()
 }
 }  // namespace
 
+// A control that goes while its steps wait takes them with it: they place it among the others
+// of its group, which go with their window too.
 Control::~Control()
 {
     if (!arrangePending_)
         return;
     auto& waiting = Waiting().waiting;
-    if (auto it = waiting.find(this); it != waiting.end()) {
-        std::vector<Control*>& controls = it->second->controls;
-        controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
-        waiting.erase(it);
+    const auto it = waiting.find(this);
+    if (it == waiting.end())
+        return;
+    const std::shared_ptr<Arrangement> group = it->second;
+    for (Control* c : group->controls) {
+        c->arrangePending_ = false;
+        waiting.erase(c);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/floating_panels.h"
 #include "app/form1.h"
 #include "lesson/panel_elements.h"
@@ -108,7 +110,6 @@ void Form1::DesignSentenceControls()
     Template(sen, panel);
     LabelLook(sen, english, 14);
     sen.SetMousePointer(platform::vbCustom);
-    sen.Move(390 - sen.Width(), 600);
     struct Copy
     {
         platform::ControlArray<platform::Label>& labels;
@@ -121,13 +122,24 @@ void Form1::DesignSentenceControls()
         Template(c.labels(0), c.panel);
         LabelLook(c.labels(0), english, 14);
         c.labels(0).SetMousePointer(platform::vbCustom);
-        c.labels(0).Move(sen.Left(), sen.Top(), sen.Width(), sen.Height());
     }
     RecordWordLabel(0).SetFontSize(14 * 0.79f);
     WriteWordLabel(0).SetMousePointer(platform::vbDefault);
     for (platform::Label* opaque : {&ClickWordLabel(0), &OrderLabel(0), &ShowClickLabel(0), &BackLabel(0)})
         opaque->SetBackStyle(platform::vbOpaque);
-    BackLabel(0).SetAutoSize(false);
+    // The other templates stand where the sentence's does, at its size (the word-browse one at its
+    // own font's), measured when first needed; the reverse dictation's keeps that size.
+    platform::Label& browse = RecordWordLabel(0);
+    const std::array<platform::Label*, 6> copies{&ClickWordLabel(0), &WriteWordLabel(0), &CurrentWordSenLabel(0),
+                                                 &OrderLabel(0),     &ShowClickLabel(0), &BackLabel(0)};
+    platform::Control::ArrangeWhenNeeded(
+        {&sen, &browse, copies[0], copies[1], copies[2], copies[3], copies[4], copies[5]}, [&sen, &browse, copies] {
+            sen.Move(390 - sen.Width(), 600);
+            browse.Move(sen.Left(), sen.Top());
+            for (platform::Label* c : copies)
+                c->Move(sen.Left(), sen.Top(), sen.Width(), sen.Height());
+            copies.back()->SetAutoSize(false);
+        });
     Template(ClickWordLine(0), ClickWordModePicture);
     Template(WriteWordLine(0), WriteWordModePicture);
     Template(CurrentWordSenLine(0), CurrentWordModePicture);
