@@ -175,7 +175,12 @@ void Form4::ReadWordLibrary(Form1& w)
 {
     if (std::exchange(libraryRead_, true))
         return;
-    const std::vector<FileText> files = wordFilesAhead_.valid() ? wordFilesAhead_.get() : ReadWordFiles(WordFilePaths());
+    WordFilesRead read;
+    if (wordFilesAhead_.valid())
+        read = wordFilesAhead_.get();
+    else
+        read.files = ReadWordFiles(WordFilePaths());
+    const std::vector<FileText>& files = read.files;
     if (files.size() != 14)
         return;
     QString* const lists[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5, &WordSort1, &WordSort2,
@@ -186,6 +191,8 @@ void Form4::ReadWordLibrary(Form1& w)
     const FileText& library = files[13];
     w.WordData = WholeText(library);
     w.WordDataUnread = library.status == ReadStatus::Failed || (library.status == ReadStatus::Ok && !library.clean);
+    if (wordIndexedAhead_)
+        w.wordcard.AdoptLibraryIndex(std::move(read.libraryIndex));
 }
 
 void Form4::ReadWordLibraryAhead()
@@ -193,5 +200,11 @@ void Form4::ReadWordLibraryAhead()
     if (libraryRead_ || wordFilesAhead_.valid())
         return;
     // Where no thread can be had, the files are read when they are asked for.
-    wordFilesAhead_ = std::async(std::launch::async | std::launch::deferred, ReadWordFiles, WordFilePaths());
+    wordIndexedAhead_ = true;
+    wordFilesAhead_ = std::async(std::launch::async | std::launch::deferred, [paths = WordFilePaths()] {
+        WordFilesRead read{ReadWordFiles(paths), {}};
+        if (read.files.size() == 14 && read.files[13].status == ReadStatus::Ok)
+            read.libraryIndex.IndexWhole(read.files[13].text);
+        return read;
+    });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "wordcard/word_library.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/timer.h"
@@ -312,5 +313,12 @@ public:
 
 private:
     bool libraryRead_ = false;
-    std::future<std::vector<FileText>> wordFilesAhead_;
+    bool wordIndexedAhead_ = false;
+    // The word files as read ahead, with the library's index made from its text.
+    struct WordFilesRead
+    {
+        std::vector<FileText> files;
+        WordLibraryIndex libraryIndex;
+    };
+    std::future<WordFilesRead> wordFilesAhead_;
 };

@@ -36,6 +36,9 @@ class WordLibraryIndex
 {
 public:
     int Find(const QString& library, const QString& word);
+    // Indexes the whole library now, so that the first look-up in it finds the index made. It
+    // reads only the text: it may run on a thread of its own.
+    void IndexWhole(const QString& library) { Rebuild(library); }
 
 private:
     bool GrewAtEnd(const QString& library) const;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "wordcard/word_library.h"
 
 class Form1;
@@ -17,6 +19,8 @@ public:
     // Looks CurrentWord up in the word library and fills the card's headword, phonetic and
     // meaning; a word missing from the library is added to it as "暂无解释" and saved.
     void FindCurrentWord();
+    // Takes an index made ahead of the main window's word library (WordData).
+    void AdoptLibraryIndex(WordLibraryIndex index) { index_ = std::move(index); }
     // Makes word the current word and looks it up, filling the word card without showing it.
     void FindWord(const QString& word);
     // The 1-based position of the "$" that opens the word's first entry in WordData, found

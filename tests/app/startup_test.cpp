@@ -264,6 +264,12 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("$apple$");
     list.close();
+    // The library is read and indexed ahead; its look-ups answer as a plain search would.
+    const QByteArray library = "$apple[0]n. 苹果$banana[1]n. 香蕉$";
+    QFile lib(ProgramFolder() + QStringLiteral("/SETTING/lib.dll"));
+    ASSERT_TRUE(lib.open(QIODevice::WriteOnly));
+    lib.write(library);
+    lib.close();
     RestartApp();
     // A wait far past the test's, so that only the paint can open the lesson.
     StartUp::OpenLessonAfterFirstPaint(600000);
@@ -283,6 +289,9 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     EXPECT_FALSE(paint.lessonOpen);
     EXPECT_FALSE(paint.wordListsRead);
     EXPECT_EQ(app().Form4().WordSort1, QStringLiteral("$apple$"));
+    EXPECT_TRUE(w.WordData.startsWith(QString::fromUtf8(library)));
+    EXPECT_EQ(w.wordcard.FindEntry(QStringLiteral("Banana")), int(QString::fromUtf8(library).indexOf(u"$banana")) + 1);
+    EXPECT_EQ(w.wordcard.FindEntry(QStringLiteral("cherry")), 0);
     EXPECT_EQ(Seen(w), atOnce);
     EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
 }
