@@ -132,7 +132,9 @@ Form4::Form4()
 
 namespace {
 // The word-data files in the order they are kept: the five frequency-star lists, the seven exam
-// lists, the phrase library and the library.
+// lists, the phrase library and, last, the library.
+constexpr size_t kWordFiles = 14, kLibraryFile = kWordFiles - 1;
+
 QStringList WordFilePaths()
 {
     QStringList paths;
@@ -175,23 +177,24 @@ void Form4::ReadWordLibrary(Form1& w)
 {
     if (std::exchange(libraryRead_, true))
         return;
+    const bool ahead = wordFilesAhead_.valid();
     WordFilesRead read;
-    if (wordFilesAhead_.valid())
+    if (ahead)
         read = wordFilesAhead_.get();
     else
         read.files = ReadWordFiles(WordFilePaths());
     const std::vector<FileText>& files = read.files;
-    if (files.size() != 14)
+    if (files.size() != kWordFiles)
         return;
     QString* const lists[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5, &WordSort1, &WordSort2,
                               &WordSort3,  &WordSort4,  &WordSort5,  &WordSort6,  &WordSort7,  &wbr};
     for (size_t k = 0; k < std::size(lists); ++k)
         *lists[k] = WholeText(files[k]);
     WordSort2 += WordLevel5;
-    const FileText& library = files[13];
+    const FileText& library = files[kLibraryFile];
     w.WordData = WholeText(library);
     w.WordDataUnread = library.status == ReadStatus::Failed || (library.status == ReadStatus::Ok && !library.clean);
-    if (wordIndexedAhead_)
+    if (ahead)
         w.wordcard.AdoptLibraryIndex(std::move(read.libraryIndex));
 }
 
@@ -200,11 +203,10 @@ void Form4::ReadWordLibraryAhead()
     if (libraryRead_ || wordFilesAhead_.valid())
         return;
     // Where no thread can be had, the files are read when they are asked for.
-    wordIndexedAhead_ = true;
     wordFilesAhead_ = std::async(std::launch::async | std::launch::deferred, [paths = WordFilePaths()] {
         WordFilesRead read{ReadWordFiles(paths), {}};
-        if (read.files.size() == 14 && read.files[13].status == ReadStatus::Ok)
-            read.libraryIndex.IndexWhole(read.files[13].text);
+        if (read.files.size() == kWordFiles && read.files[kLibraryFile].status == ReadStatus::Ok)
+            read.libraryIndex.IndexWhole(read.files[kLibraryFile].text);
         return read;
     });
 }

@@ -313,7 +313,6 @@ public:
 
 private:
     bool libraryRead_ = false;
-    bool wordIndexedAhead_ = false;
     // The word files as read ahead, with the library's index made from its text.
     struct WordFilesRead
     {

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <functional>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
@@ -120,7 +121,14 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(n, serif + chinese);
 }
 
-FontConfigAhead::FontConfigAhead() : reader_([] { FcInit(); }) {}
+// Where no thread can be had, Qt reads the configuration itself at the first font.
+FontConfigAhead::FontConfigAhead()
+{
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
 
 void FontConfigAhead::Wait()
 {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -95,7 +96,11 @@ void PrepareMediaAhead()
         return;
     const QByteArray file = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                                               QStringLiteral("/multimedia/libgstreamermediaplugin.so"));
-    g_mediaAhead.loader = std::thread([file] { LoadMediaStack(file); });
+    // Where no thread can be had, the first player loads the media stack itself.
+    try {
+        g_mediaAhead.loader = std::thread([file] { LoadMediaStack(file); });
+    } catch (const std::system_error&) {
+    }
 }
 
 void HoldMediaOpening()
