@@ -1,6 +1,9 @@
 #include "platform/font.h"
 
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 
 #include <fontconfig/fontconfig.h>
 
@@ -26,9 +29,38 @@ QStringList Families(const char* const* list, int n)
 }
 }  // namespace
 
+namespace {
+// The family a font name is drawn in: the name itself where it is installed, else the first
+// installed family the substitution table gives for it. Qt, given a name that no installed family
+// carries, asks the font configuration to sort every font for it, twice for each face and script
+// it loads; naming the installed family leaves that search to the rare character the face lacks.
+// A name with neither keeps Qt's own search.
+QString DrawnFamily(const QString& name)
+{
+    static QMutex guard;
+    static QHash<QString, QString> drawn;
+    static QSet<QString> installed;
+    QMutexLocker lock(&guard);
+    if (const auto it = drawn.constFind(name); it != drawn.constEnd())
+        return *it;
+    if (installed.isEmpty())
+        for (const QString& family : QFontDatabase::families())
+            installed.insert(family.toLower());
+    QString family = name;
+    if (!installed.contains(name.toLower()))
+        for (const QString& substitute : QFont::substitutes(name))
+            if (installed.contains(substitute.toLower())) {
+                family = substitute;
+                break;
+            }
+    drawn.insert(name, family);
+    return family;
+}
+}  // namespace
+
 QFont FontSpec::ToQFont() const
 {
-    QFont f(Name);
+    QFont f(DrawnFamily(Name));
     if (Size > 0)
         f.setPointSizeF(Size);
     f.setBold(Bold);
