@@ -112,7 +112,8 @@ void StartUp::BeforeSettings()
 {
     w.BatchMode = 0;
     w.CurrentTime = BeforeBlank(DateText(Today()));
-    app().Form32();
+    // The tag's window loads with the lesson that places it: drawn in a face of its own, it would
+    // load that face before the first paint.
     if (LessonOpensAfterPaint())
         countTagHeld_ = true;
     else
@@ -147,6 +148,9 @@ void StartUp::BeforeSettings()
 void StartUp::ParkCountTag()
 {
     Form32& tag = app().Form32();
+    // The tag takes the text areas' colour, which the colour theme may have set while it was not
+    // loaded.
+    tag.SetBackColor(w.AllWordTextPicture.BackColor());
     tag.SetTop(-2999);
     tag.Show(platform::vbModeless, &w);
 }

@@ -31,7 +31,8 @@ void Form2::dml()
 {
     Form1& w = app().Form1();
     const platform::VbColor colour = w.AllWordTextPicture.BackColor();
-    app().Form32().SetBackColor(colour);
+    if (Form32* tag = app().Form32.IfLoaded())
+        tag->SetBackColor(colour);
     for (int k : kTextAreaPanels)
         w.Picture7(k).SetBackColor(colour);
     for (int k : kModeFrames)

@@ -202,6 +202,7 @@ struct Reopened
     bool tagShown;
     double tagLeft, tagTop;
     QString tagCount;
+    platform::VbColor tagColour;
     bool operator==(const Reopened&) const = default;
 };
 
@@ -211,7 +212,7 @@ void PrintTo(const Reopened& r, std::ostream* os)
         << r.sentences << " words " << r.words << " mode " << r.mode << " \"" << r.english.toStdString()
         << "\" lessons " << r.lessonCount.toStdString() << " done " << r.done.toStdString() << " panel "
         << r.sentencePanel << " timer " << r.winTimer << " tag " << r.tagShown << " at " << r.tagLeft << ","
-        << r.tagTop << " \"" << r.tagCount.toStdString() << "\"";
+        << r.tagTop << " \"" << r.tagCount.toStdString() << "\" colour " << r.tagColour;
 }
 
 Reopened Seen(Form1& w)
@@ -220,7 +221,7 @@ Reopened Seen(Form1& w)
     return {w.CurrentBook, w.LessonIndex, w.NodeIndex, w.f, w.AllSenCount, w.AllWordCount, w.ModeIndex,
             w.SenEnglishTextLabel.Caption(), w.BookLessonCountLabel.Caption(), w.TM99,
             w.SenModePicture.Visible(), w.WinTimer.Enabled(), tag.Visible(), tag.Left(), tag.Top(),
-            tag.Label2.Caption()};
+            tag.Label2.Caption(), tag.BackColor()};
 }
 
 // Notes, at the window's first paint, whether the window was shown and the lesson open.
@@ -236,11 +237,13 @@ public:
             lessonOpen = w.AllSenCount > 0;
             treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
             wordListsRead = !app().Form4().WordSort1.isEmpty();
+            tagLoaded = app().Form32.Loaded();
         }
         return false;
     }
     Form1& w;
-    bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false;
+    bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false,
+         tagLoaded = false;
 };
 }  // namespace
 
@@ -254,6 +257,7 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     first.catalog.IntoNextLesson();
     first.playback.SenNextCommand_Click();
     first.modes.TabImage_Click(SentenceStudyMode);
+    app().Form2().BackColorSet(2).Click();   // a colour theme that the tag, loaded later, must take
     first.settings.SetDat();
     const Reopened atOnce = Seen(Restart());
     ASSERT_EQ(atOnce.lesson, 2);
@@ -288,6 +292,7 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     EXPECT_TRUE(paint.treeFilled);
     EXPECT_FALSE(paint.lessonOpen);
     EXPECT_FALSE(paint.wordListsRead);
+    EXPECT_FALSE(paint.tagLoaded);
     EXPECT_EQ(app().Form4().WordSort1, QStringLiteral("$apple$"));
     EXPECT_TRUE(w.WordData.startsWith(QString::fromUtf8(library)));
     EXPECT_EQ(w.wordcard.FindEntry(QStringLiteral("Banana")), int(QString::fromUtf8(library).indexOf(u"$banana")) + 1);
