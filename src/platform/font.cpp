@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
-#include <QSet>
 
 #include <fontconfig/fontconfig.h>
 
@@ -39,18 +38,18 @@ QString DrawnFamily(const QString& name)
 {
     static QMutex guard;
     static QHash<QString, QString> drawn;
-    static QSet<QString> installed;
+    static QHash<QString, QString> installed;   // by the lower-case name Qt's table gives
     QMutexLocker lock(&guard);
     if (const auto it = drawn.constFind(name); it != drawn.constEnd())
         return *it;
     if (installed.isEmpty())
         for (const QString& family : QFontDatabase::families())
-            installed.insert(family.toLower());
+            installed.insert(family.toLower(), family);
     QString family = name;
     if (!installed.contains(name.toLower()))
         for (const QString& substitute : QFont::substitutes(name))
-            if (installed.contains(substitute.toLower())) {
-                family = substitute;
+            if (const auto it = installed.constFind(substitute.toLower()); it != installed.constEnd()) {
+                family = *it;
                 break;
             }
     drawn.insert(name, family);
