@@ -74,6 +74,7 @@ public:
 
 protected:
     void ApplyLook() override;
+    bool HoldsLookWhileHidden() const override { return false; }   // rows scroll by the font
     QAbstractItemModel* Entries() const override;
     int Chosen() const override { return ListIndex(); }
     void EntryAdded(int index) override;

@@ -80,7 +80,6 @@ public:
 
 protected:
     void ApplyLook() override;
-    bool HoldsFontWhileHidden() const override { return true; }
 
 private:
     void BuildWidget();
@@ -152,6 +151,7 @@ public:
 
 protected:
     void ApplyLook() override;
+    bool HoldsLookWhileHidden() const override { return false; }   // its document lays out in the font
 
 private:
     void EnsureDocument() const;

@@ -191,6 +191,7 @@ public:
 
 protected:
     void ApplyLook() override;
+    bool HoldsLookWhileHidden() const override { return false; }   // rows scroll by the font
 
 private:
     friend class Node;

@@ -109,6 +109,25 @@ private:
     bool mouse_;
     bool inDouble_ = false;
 };
+
+// Calls its function when the widget is about to show or to be drawn (a hidden widget drawn into a
+// picture), before the widget's own handling.
+class BeforeShown : public QObject
+{
+public:
+    BeforeShown(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Paint)
+            f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 }  // namespace
 
 void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse)
@@ -127,6 +146,8 @@ void Windowed::Adopt(QWidget* w)
     // Lets a walk over a window's widgets find the control behind each (start-up scaling).
     w->setProperty("yvControl", QVariant::fromValue<void*>(static_cast<Control*>(this)));
     focusable_ = w->focusPolicy() != Qt::NoFocus;
+    if (HoldsLookWhileHidden())
+        w->installEventFilter(new BeforeShown(w, [this] { ApplyHeldLook(); }));
     w->hide();
     ApplyGeometry();
     ApplyLook();
@@ -220,10 +241,13 @@ void Windowed::ApplyLook()
     QWidget* w = widget_.data();
     if (!w)
         return;
+    if (HoldsLookWhileHidden() && !givingHeld_ && !w->isVisible()) {
+        lookHeld_ = fontHeld_ = true;
+        return;
+    }
+    lookHeld_ = false;
     w->setEnabled(enabled_);
-    fontHeld_ = HoldsFontWhileHidden() && !w->isVisible();
-    if (!fontHeld_)
-        ApplyFont();
+    ApplyFont();
     // Each setter below sends events, and a palette set on a container is handed down to every
     // child: a look is applied at every move or resize, so only what differs is set.
     const QColor back = ToQColor(backColor_), fore = ToQColor(foreColor_);
@@ -249,6 +273,17 @@ void Windowed::ApplyLook()
     } else if (w->testAttribute(Qt::WA_SetCursor)) {
         w->unsetCursor();
     }
+}
+
+// The whole look again, the derived controls' parts too: those that read the widget's colours
+// (the selection colours of an inactive window) read them as given now.
+void Windowed::ApplyHeldLook()
+{
+    if (!lookHeld_ || !widget_)
+        return;
+    givingHeld_ = true;
+    ApplyLook();
+    givingHeld_ = false;
 }
 
 void Windowed::ApplyHeldFont() const

@@ -34,10 +34,13 @@ protected:
     void Changed(bool geometry) override;
     // Applies colours, font and state to the widget; derived controls extend it.
     virtual void ApplyLook();
-    // A control whose widget lays its text out at every font change (a text box) keeps its font
-    // from its widget while the widget is not on the screen, and gives it when it shows: the
-    // font's glyphs are loaded only for boxes that are seen or measured.
-    virtual bool HoldsFontWhileHidden() const { return false; }
+    // While its widget is not on the screen, a control keeps its enabled state, font, colours,
+    // tip and pointer from the widget and gives them when the widget shows or is drawn: every
+    // setter re-applies the look, and most of the program's panels are hidden. A control whose
+    // widget lays out or scrolls by its font while hidden (lists, the tree, rich text) gives its
+    // look at once.
+    virtual bool HoldsLookWhileHidden() const { return true; }
+    // Gives a held font: positions measured in the widget need it.
     void ApplyHeldFont() const;
     void ApplyFont() const;
     void ApplyGeometry();
@@ -49,8 +52,12 @@ protected:
 private:
     void HandFocusToWindow();
 
+    void ApplyHeldLook();
+
     bool tabStop_ = true;
     bool focusable_ = false;
+    bool lookHeld_ = false;
+    bool givingHeld_ = false;
     mutable bool fontHeld_ = false;
 };
 

@@ -75,3 +75,72 @@ TEST_F(ControlElementsTest, MissingElementsIgnoreEverySetter)
     EXPECT_EQ(trees(3).Nodes.Count(), 0);
     EXPECT_EQ(events, 0);
 }
+
+namespace {
+// What a windowed control's widget shows of the look set on the control.
+struct WidgetLook
+{
+    QColor back, fore;
+    QString family;
+    bool enabled;
+    bool operator==(const WidgetLook&) const = default;
+};
+
+WidgetLook LookOf(const Windowed& c)
+{
+    const QWidget* w = c.Widget();
+    return {w->palette().color(QPalette::Window), w->palette().color(QPalette::WindowText), w->font().family(),
+            w->isEnabled()};
+}
+
+template <class C>
+void GiveLook(C& c, Container* panel)
+{
+    c.SetContainer(panel);
+    c.Move(60, 60, 1500, 400);
+    c.SetBackColor(RGB(200, 30, 40));
+    c.SetForeColor(RGB(10, 120, 20));
+    c.SetFont({QStringLiteral("DejaVu Serif"), 11});
+    c.SetEnabled(false);
+    c.SetVisible(true);
+}
+}  // namespace
+
+// Controls of a panel not on the screen show the look set on them once the panel shows, and when
+// drawn into a picture while it stays hidden; a text box's inactive selection takes its colours.
+TEST_F(ControlElementsTest, HiddenControlsShowTheirLookWhenShownOrDrawn)
+{
+    const WidgetLook set{QColor(200, 30, 40), QColor(10, 120, 20), QStringLiteral("DejaVu Serif"), false};
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn while hidden" : "shown");
+        PictureBox window, panel;
+        window.Move(0, 0, 9000, 6000);
+        panel.SetContainer(&window);
+        panel.Move(0, 0, 6000, 4000);
+        panel.SetVisible(false);
+        CommandButton button;
+        TextBox text;
+        ComboBox combo;
+        CheckBox check;
+        GiveLook(button, &panel);
+        GiveLook(text, &panel);
+        text.SetHideSelection(true);
+        GiveLook(combo, &panel);
+        GiveLook(check, &panel);
+        window.Widget()->show();
+        for (Windowed* c : std::initializer_list<Windowed*>{&button, &text, &combo, &check}) {
+            if (drawn)
+                c->Widget()->grab();
+            else
+                panel.SetVisible(true);
+            EXPECT_EQ(LookOf(*c), set);
+        }
+        const QPalette p = text.Widget()->palette();
+        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::Highlight), set.back);
+        EXPECT_EQ(p.color(QPalette::Inactive, QPalette::HighlightedText), set.fore);
+        if (drawn) {
+            const QImage picture = button.Widget()->grab().toImage();
+            EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, 2)), set.back);
+        }
+    }
+}

@@ -56,6 +56,7 @@ protected:
         AppTest::SetUp();
         box.Move(0, 0, 9000, 6000);
         box.Widget()->resize(600, 400);
+        box.Widget()->show();   // the editor stands on a box the learner sees
         lines(0).SetContainer(&box);
         lines(0).SetBorderStyle(0);
         lines(0).SetLocked(true);
