@@ -6,7 +6,9 @@ target_compile_definitions(yv_options INTERFACE
     QT_DISABLE_DEPRECATED_BEFORE=0x060400 QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 target_include_directories(yv_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(yv_options INTERFACE
-    Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Network PkgConfig::ESPEAK)
+    Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Network)
+# The speech library is loaded when speech is first used; only its header is needed here.
+target_include_directories(yv_options INTERFACE ${ESPEAK_INCLUDE_DIRS})
 
 # An empty library that builds the precompiled Qt headers once for every folder.
 add_library(yv_pch STATIC ${PROJECT_SOURCE_DIR}/src/pch.cpp)
