@@ -155,6 +155,10 @@ QMediaPlayer* QtMediaBackend::Player()
     player_->setPlaybackRate(rate_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
+    connect(player_, &QMediaPlayer::hasVideoChanged, this, [this](bool video) {
+        if (video)
+            MakeVideoSurface();
+    });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
         wantPlay_ = false;
         SetState(State::Failed);
@@ -340,30 +344,41 @@ void QtMediaBackend::SetRate(double rate)
 
 void QtMediaBackend::SetVideoHost(QWidget* host, bool stretch)
 {
-    if (!host) {
+    if (host != videoHost_.data()) {
         if (player_)
             player_->setVideoOutput(nullptr);
         delete video_.data();
+    }
+    videoHost_ = host;
+    stretch_ = stretch;
+    if (video_)
+        video_->setAspectRatioMode(stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    else if (player_ && player_->hasVideo())
+        MakeVideoSurface();
+}
+
+void QtMediaBackend::MakeVideoSurface()
+{
+    QWidget* host = videoHost_.data();
+    if (!host || video_)
         return;
+    video_ = new QVideoWidget(host);
+    video_->setMouseTracking(true);
+    video_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!host->layout()) {
+        auto* layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
     }
-    if (!video_ || video_->parentWidget() != host) {
-        delete video_.data();
-        video_ = new QVideoWidget(host);
-        video_->setMouseTracking(true);
-        video_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (!host->layout()) {
-            auto* layout = new QVBoxLayout(host);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        host->layout()->addWidget(video_);
-        Player()->setVideoOutput(video_.data());
-        video_->show();
-    }
-    video_->setAspectRatioMode(stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    host->layout()->addWidget(video_);
+    video_->setAspectRatioMode(stretch_ ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    Player()->setVideoOutput(video_.data());
+    video_->show();
 }
 
 void QtMediaBackend::SetFullScreen(bool on)
 {
+    if (on)
+        MakeVideoSurface();
     if (video_)
         video_->setFullScreen(on);
 }

@@ -54,6 +54,11 @@ private:
     int volume_ = 100;
     bool muted_ = false;
     double rate_ = 1.0;
+    // The picture's surface is made in its host once the media has a picture: a voice needs none,
+    // and the surface's window and drawing set-up are the dearest part of a player.
+    void MakeVideoSurface();
+    QPointer<QWidget> videoHost_;
+    bool stretch_ = true;
     QPointer<QVideoWidget> video_;
     bool wantPlay_ = false;             // play was asked before the file was loaded
     bool stopAsked_ = true;             // the program stopped it, not the end of the file

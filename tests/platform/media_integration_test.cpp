@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QFile>
+#include <QVideoWidget>
 
 #include "platform/mci_device.h"
 #include "platform/media_player.h"
@@ -28,7 +29,9 @@ protected:
 
 TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
 {
+    platform::PictureBox box;
     MediaPlayer player;
+    player.SetContainer(&box);
     player.settings.SetAutoStart(false);
     player.SetURL(MediaFixture("tone3s.mp3"));
     player.controls.SetCurrentPosition(0.5);
@@ -46,6 +49,8 @@ TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
     EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.2);
     WaitFor([] { return false; }, 100);
     EXPECT_NEAR(player.controls.currentPosition(), 0.2, 0.01);
+    // A voice has no picture: its player makes no surface for one.
+    EXPECT_EQ(box.Widget()->findChild<QVideoWidget*>(), nullptr);
 }
 
 // Start-up asks for the first voice before the window is painted; the file opens after the paint
@@ -83,6 +88,9 @@ TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
     player.SetURL(MediaFixture("picture3s.wmv"));
     ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 0.3; }, 5000));
     EXPECT_TRUE(player.Backend().HasVideo());
+    const QVideoWidget* surface = box.Widget()->findChild<QVideoWidget*>();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->isVisibleTo(player.Widget()));
     int ended = 0;
     player.PlayStateChange = [&](int s) { ended += s == MediaPlayer::wmppsMediaEnded; };
     player.controls.SetCurrentPosition(2.8);
