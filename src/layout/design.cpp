@@ -4,15 +4,18 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/pictures_ahead.h"
+
 namespace {
 const QColor kBand(0x2f, 0x6d, 0xb5), kBandDark(0x24, 0x5a, 0x99), kTabRow(0xd3, 0xdf, 0xef),
     kBorder(0x1f, 0x4f, 0x8a);
 constexpr double kBandHeight = 1665, kTabRowTop = 1290;
 
 // The title band at 96-dpi pixel size: a blue gradient over the light row the tabs stand in.
-QPixmap BandPicture(double widthTwips, bool withTitle)
+// Drawn on a thread of its own with the title: fonts are made here, not taken from the cache.
+QImage BandPicture(double widthTwips, bool withTitle)
 {
-    QPixmap pm(int(widthTwips / 15), int(kBandHeight / 15));
+    QImage pm(int(widthTwips / 15), int(kBandHeight / 15), QImage::Format_RGB32);
     QPainter p(&pm);
     QLinearGradient g(0, 0, 0, kTabRowTop / 15);
     g.setColorAt(0, kBand);
@@ -20,12 +23,12 @@ QPixmap BandPicture(double widthTwips, bool withTitle)
     p.fillRect(QRectF(0, 0, pm.width(), kTabRowTop / 15), g);
     p.fillRect(QRectF(0, kTabRowTop / 15, pm.width(), pm.height()), kTabRow);
     if (withTitle) {
-        QFont f = platform::CachedFont(platform::FontSpec{QStringLiteral("Arial"), 18, true});
+        QFont f = platform::FontSpec{QStringLiteral("Arial"), 18, true}.ToQFont();
         f.setPixelSize(26);
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(24, 18, 400, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Yarvenly"));
-        QFont sub = platform::CachedFont(platform::FontSpec{QStringLiteral("宋体"), 10});
+        QFont sub = platform::FontSpec{QStringLiteral("宋体"), 10}.ToQFont();
         sub.setPixelSize(14);
         p.setFont(sub);
         p.setPen(QColor(0xdc, 0xe8, 0xf7));
@@ -103,8 +106,9 @@ void DesignLabel(platform::Label& l, platform::Container* c, double left, double
 // buttons, toolbar and status line, at the design places of a 96-dpi window.
 void Form1::DesignLayoutControls()
 {
-    DesignTile(TitleImage, this, 0, 0, 10110 + 60, kBandHeight, BandPicture(10170, true));
-    DesignTile(FaceImage(0), this, 10110, 0, 1305, kBandHeight, BandPicture(1305, false));
+    DesignTile(TitleImage, this, 0, 0, 10110 + 60, kBandHeight, QPixmap());
+    TitleImage.SetPictureAhead(platform::PicturesAhead([] { return std::vector<QImage>{BandPicture(10170, true)}; }), 0);
+    DesignTile(FaceImage(0), this, 10110, 0, 1305, kBandHeight, QPixmap::fromImage(BandPicture(1305, false)));
     DesignTile(Image8(0), this, 0, 405, 15, 1065, Filled(1, 71, kBorder));
     DesignTile(Image14(0), this, 13875, 90, 15, 1065, Filled(1, 71, kBorder));
     DesignTile(Image5(0), this, 0, 10830, 1500, 15, Filled(100, 1, kBorder));

@@ -3,15 +3,17 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/pictures_ahead.h"
 #include "platform/screen.h"
 
 namespace {
 const double kTabTop = 1290, kTabWidth = 765, kTabHeight = 375, kTabStep = 775, kFirstTabLeft = 3125;
 
-// A tab face at 96-dpi pixel size; the image stretches it to its twips.
-QPixmap TabPicture(const QString& caption)
+// A tab face at 96-dpi pixel size; the image stretches it to its twips. Drawn on a thread of its
+// own: the font is made here, not taken from the cache.
+QImage TabPicture(const QString& caption)
 {
-    QPixmap pm(int(kTabWidth / 15), int(kTabHeight / 15));
+    QImage pm(int(kTabWidth / 15), int(kTabHeight / 15), QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -19,7 +21,7 @@ QPixmap TabPicture(const QString& caption)
     p.setBrush(QColor(0xe4, 0xec, 0xf7));
     p.drawRoundedRect(QRectF(0.5, 0.5, pm.width() - 1, pm.height() + 4), 4, 4);
     if (!caption.isEmpty()) {
-        QFont f = platform::CachedFont(platform::FontSpec{QStringLiteral("宋体"), 9, true});
+        QFont f = platform::FontSpec{QStringLiteral("宋体"), 9, true}.ToQFont();
         f.setPixelSize(11);
         p.setFont(f);
         p.setPen(QColor(0x1f, 0x4f, 0x8a));
@@ -72,10 +74,16 @@ void Form1::DesignModesControls()
     TabImage(0).SetStretch(true);
     TabImage(0).Move(kFirstTabLeft, kTabTop, kTabWidth, kTabHeight);
     TabImage(0).SetVisible(false);
+    const platform::PicturesAhead faces([] {
+        std::vector<QImage> faces;
+        for (int mode = 1; mode <= 11; ++mode)
+            faces.push_back(TabPicture(QString::fromUtf8(captions[mode])));
+        return faces;
+    });
     for (int mode = 1; mode <= 11; ++mode) {
         TabImage.Load(mode);
         platform::Image& tab = TabImage(mode);
-        tab.SetPicture(TabPicture(QString::fromUtf8(captions[mode])));
+        tab.SetPictureAhead(faces, size_t(mode - 1));
         tab.Move(kFirstTabLeft + TabPlace(mode) * kTabStep, kTabTop, kTabWidth, kTabHeight);
         tab.SetMousePointer(platform::vbCustom);
         tab.SetVisible(mode != 7 && mode != 11 && mode != 5);

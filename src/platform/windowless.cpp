@@ -401,6 +401,7 @@ void Image::SetPicture(const QPixmap& pm)
 {
     if (inert_)
         return;
+    ahead_.reset();
     picture_ = pm;
     if (!stretch_ && !pm.isNull()) {
         width_ = pm.width() * Screen::TwipsPerPixelX();
@@ -409,6 +410,28 @@ void Image::SetPicture(const QPixmap& pm)
     // A new picture is a new look even where it covers the same pixels, as a ticked and an unticked
     // check picture do.
     Changed(false);
+}
+
+// Only a stretched image: its size never waits for the picture.
+void Image::SetPictureAhead(const PicturesAhead& pictures, size_t index)
+{
+    if (inert_)
+        return;
+    if (!stretch_) {
+        SetPicture(pictures.Take(index));
+        return;
+    }
+    picture_ = QPixmap();
+    ahead_.emplace(pictures, index);
+    Changed(false);
+}
+
+void Image::TakeAhead() const
+{
+    if (!ahead_)
+        return;
+    picture_ = ahead_->first.Take(ahead_->second);
+    ahead_.reset();
 }
 
 void Image::SetStretch(bool s)
@@ -423,7 +446,8 @@ void Image::CopyDesignFrom(const Control& t)
 {
     Control::CopyDesignFrom(t);
     if (auto* i = dynamic_cast<const Image*>(&t)) {
-        picture_ = i->picture_;
+        picture_ = i->Picture();
+        ahead_.reset();
         path_ = i->path_;
         stretch_ = i->stretch_;
     }
@@ -433,12 +457,15 @@ void Image::CopyDesignFrom(const Control& t)
 // size.
 QRect Image::PaintedRect() const
 {
+    if (!stretch_)
+        TakeAhead();
     const QRect r = PixelRect();
     return stretch_ || picture_.isNull() ? r : r | QRect(r.topLeft(), picture_.size());
 }
 
 void Image::Paint(QPainter& p) const
 {
+    TakeAhead();
     if (picture_.isNull())
         return;
     const QRect r = PixelRect();

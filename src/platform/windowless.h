@@ -5,7 +5,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 #include "platform/control.h"
+#include "platform/pictures_ahead.h"
 
 class QPainter;
 
@@ -134,7 +138,9 @@ public:
     // Loads a picture file; an empty path clears the picture, a missing file leaves it empty.
     void LoadPicture(const QString& path);
     void SetPicture(const QPixmap& pm);
-    const QPixmap& Picture() const { return picture_; }
+    // A stretched image's picture from pictures drawn ahead: it is taken when first read or drawn.
+    void SetPictureAhead(const PicturesAhead& pictures, size_t index);
+    const QPixmap& Picture() const { TakeAhead(); return picture_; }
     const QString& PicturePath() const { return path_; }
     bool Stretch() const { return stretch_; }
     void SetStretch(bool s);
@@ -143,7 +149,10 @@ public:
     void CopyDesignFrom(const Control& t) override;
 
 private:
-    QPixmap picture_;
+    void TakeAhead() const;
+
+    mutable QPixmap picture_;
+    mutable std::optional<std::pair<PicturesAhead, size_t>> ahead_;
     QString path_;
     bool stretch_ = false;
 };

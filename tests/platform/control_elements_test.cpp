@@ -1,8 +1,13 @@
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include "platform/control_array.h"
 #include "platform/list_controls.h"
 #include "platform/option_controls.h"
+#include "platform/pictures_ahead.h"
+#include "platform/windowless.h"
+#include "platform/screen.h"
 #include "platform/text_controls.h"
 #include "platform/tree_view.h"
 #include "support/app_test.h"
@@ -143,4 +148,48 @@ TEST_F(ControlElementsTest, HiddenControlsShowTheirLookWhenShownOrDrawn)
             EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, 2)), set.back);
         }
     }
+}
+
+// A picture drawn ahead on a thread reads back, draws and copies as one set at once; one set
+// later wins, and an image that takes its picture's size has it at once.
+TEST_F(ControlElementsTest, PicturesDrawnAheadReadBackAsSet)
+{
+    const auto drawn = [](QColor c, int w) {
+        QImage image(w, 10, QImage::Format_RGB32);
+        image.fill(c);
+        return image;
+    };
+    const PicturesAhead pictures([&] { return std::vector<QImage>{drawn(Qt::red, 20), drawn(Qt::blue, 30)}; });
+    PictureBox box;
+    box.Move(0, 0, 3000, 3000);
+    ControlArray<Image> images;
+    for (int i = 0; i <= 2; ++i) {
+        if (i > 0)
+            images.Load(i);
+        images(i).SetContainer(&box);
+        images(i).SetStretch(true);
+        images(i).Move(0, 300.0 * i, 600, 150);
+        images(i).SetVisible(true);
+    }
+    images(0).SetPictureAhead(pictures, 0);
+    images(1).SetPictureAhead(pictures, 1);
+    images(2).SetPictureAhead(pictures, 1);
+    images(2).SetPicture(QPixmap::fromImage(drawn(Qt::green, 5)));
+    const QImage shown = box.Widget()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(5, 25)), QColor(Qt::blue));
+    EXPECT_EQ(QColor(shown.pixel(5, 45)), QColor(Qt::green));
+    EXPECT_EQ(images(1).Picture().width(), 30);
+
+    Image copy;
+    images(0).SetPictureAhead(pictures, 1);
+    copy.CopyDesignFrom(images(0));
+    EXPECT_EQ(copy.Picture().width(), 30);
+    Image natural;
+    natural.SetPictureAhead(pictures, 0);
+    EXPECT_EQ(natural.Width(), 20 * Screen::TwipsPerPixelX());
+    Image past;
+    past.SetStretch(true);
+    past.SetPictureAhead(pictures, 5);
+    EXPECT_TRUE(past.Picture().isNull());
 }
