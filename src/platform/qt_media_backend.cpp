@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
@@ -26,6 +27,15 @@ namespace {
 // still count as having arrived; before it, the old position could still be reported.
 constexpr std::int64_t kArriveSlackMs = 40;
 constexpr std::int64_t kSeekGiveUpMs = 2000;
+
+// A file whose name says it holds sound only.
+bool IsVoiceFile(const QString& path)
+{
+    static const QStringList kVoiceSuffixes = {QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("wma"),
+                                               QStringLiteral("ogg"), QStringLiteral("m4a"), QStringLiteral("aac"),
+                                               QStringLiteral("flac"), QStringLiteral("mid"), QStringLiteral("midi")};
+    return kVoiceSuffixes.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
 
 // Opening held until the main window's first paint, and the players waiting for it.
 bool g_holdOpening = false;
@@ -155,10 +165,6 @@ QMediaPlayer* QtMediaBackend::Player()
     player_->setPlaybackRate(rate_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
-    connect(player_, &QMediaPlayer::hasVideoChanged, this, [this](bool video) {
-        if (video)
-            MakeVideoSurface();
-    });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
         wantPlay_ = false;
         SetState(State::Failed);
@@ -206,6 +212,10 @@ void QtMediaBackend::StartOpening(const QString& path)
         }
         player_->setSource(QUrl());
     }
+    // The surface is there before a picture can come: a sink given to a pipeline that is already
+    // starting can hold it. Only a file named as a voice opens without one.
+    if (!IsVoiceFile(path))
+        MakeVideoSurface();
     player_->setSource(url);
     SetState(State::Loading);
 }

@@ -54,8 +54,9 @@ private:
     int volume_ = 100;
     bool muted_ = false;
     double rate_ = 1.0;
-    // The picture's surface is made in its host once the media has a picture: a voice needs none,
-    // and the surface's window and drawing set-up are the dearest part of a player.
+    // The picture's surface is made in its host when a file not named as a voice opens (or the
+    // player goes full screen): a voice needs none, and the surface's window and drawing set-up
+    // are the dearest part of a player.
     void MakeVideoSurface();
     QPointer<QWidget> videoHost_;
     bool stretch_ = true;
