@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QTextList>
 
+#include <utility>
+
 #include "common/text_file.h"
 #include "platform/phonetic_font.h"
 
@@ -534,8 +536,42 @@ void RichTextBox::ApplyLook()
     e->setReadOnly(locked_);
     if (locked_)
         e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    GiveFontToText(e);
     if (visible_)
         EnsureDocument();
+}
+
+// What changed of the box's font is merged into all its text and into the format of text typed or
+// set next; what did not change keeps the formats the Sel properties gave.
+void RichTextBox::GiveFontToText(QTextEdit* e)
+{
+    const FontSpec& now = *font_;
+    if (textFont_ == &now)
+        return;
+    const FontSpec* was = std::exchange(textFont_, &now);
+    if (!was)
+        return;             // the first font: the text follows the widget's font
+    QTextCharFormat f;
+    if (now.Name != was->Name)
+        f.setFontFamilies(CachedFont(now).families());
+    if (now.Size != was->Size && now.Size > 0)
+        f.setFontPointSize(now.Size);
+    if (now.Bold != was->Bold)
+        f.setFontWeight(now.Bold ? QFont::Bold : QFont::Normal);
+    if (now.Italic != was->Italic)
+        f.setFontItalic(now.Italic);
+    if (now.Underline != was->Underline)
+        f.setFontUnderline(now.Underline);
+    if (now.Strikethrough != was->Strikethrough)
+        f.setFontStrikeOut(now.Strikethrough);
+    if (f.properties().isEmpty())
+        return;
+    syncing_ = true;
+    QTextCursor all(e->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(f);
+    e->mergeCurrentCharFormat(f);
+    syncing_ = false;
 }
 
 void RichTextBox::SetLocked(bool l)

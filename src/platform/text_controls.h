@@ -9,6 +9,7 @@
 #include "platform/windowed.h"
 
 class QTextCursor;
+class QTextEdit;
 
 namespace platform {
 
@@ -117,7 +118,10 @@ public:
     void SetScrollBars(int s);
     void SetSelText(const QString& text);
 
-    // The format of the first selected character; setting formats the whole selection.
+    // The box's font is the font of all its text: a change of it (name, size, style) reaches every
+    // character, and the text set after it, over the formats the Sel properties gave. The Sel
+    // properties give the format of the first selected character; setting formats the whole
+    // selection.
     QString SelFontName() const;
     void SetSelFontName(const QString& name);
     float SelFontSize() const;
@@ -163,7 +167,9 @@ private:
     void Select(int start, int length) override;
     template <class F> void FormatSelection(F apply);
     void ShowPhoneticSelection();
+    void GiveFontToText(QTextEdit* e);
 
+    const FontSpec* textFont_ = nullptr;    // the box's font its text was last given
     bool locked_ = false;
     int scrollBars_ = vbSBNone;
     QString fileName_;

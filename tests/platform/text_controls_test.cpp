@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -161,6 +162,37 @@ TEST_F(RichTextBoxTest, SelectionFormatsLeaveTheTextAlone)
     box.SetSelStart(2);
     box.SetSelLength(1);
     EXPECT_EQ(box.SelFontName(), "Arial");
+}
+
+// The box's font is the font of all its text: a new name reaches the text there and the text set
+// after it, over a name a selection gave, while what the font did not change (a bold run) stays.
+// A sentence revealed after its mask was drawn in the mask's serif face before.
+TEST_F(RichTextBoxTest, TheBoxsFontReachesAllItsText)
+{
+    box.SetVisible(true);
+    box.SetFontName("Times New Roman");
+    box.SetText("____ _______.");
+    box.SetSelStart(0);
+    box.SetSelLength(13);
+    box.SetSelFontName("Times New Roman");
+    box.SetSelStart(5);
+    box.SetSelLength(7);
+    box.SetSelBold(true);
+    box.SetFontName("Arial");
+    box.SetSelStart(6);
+    box.SetSelLength(1);
+    EXPECT_EQ(box.SelFontName(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_TRUE(box.SelBold());
+    box.SetText("Good morning.");
+    for (const int at : {1, 7}) {
+        box.SetSelStart(at);
+        box.SetSelLength(1);
+        EXPECT_EQ(QFontInfo(QFont(box.SelFontName())).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family()) << at;
+    }
+    box.SetFontSize(14);
+    box.SetSelStart(3);
+    box.SetSelLength(1);
+    EXPECT_EQ(box.SelFontSize(), 14);
 }
 
 // A phonetic font given to a selection draws its digits as symbols; the text keeps the digits.
