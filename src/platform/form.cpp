@@ -385,6 +385,14 @@ bool Form::IsActive() const
     return window_ && window_->isActiveWindow();
 }
 
+void Form::SetFocus()
+{
+    if (!window_ || !window_->isVisible())
+        return;
+    window_->raise();
+    window_->activateWindow();
+}
+
 void Form::PopupMenu(Menu& menu)
 {
     menu.Popup(window_);

@@ -48,6 +48,8 @@ public:
     void LoadPicture(const QString& path);
     void PopupMenu(Menu& menu);
     bool IsActive() const;
+    // Makes a shown window the active one, the one the keys go to; a hidden window stays as it is.
+    void SetFocus() override;
     QWidget* Window() const;
 
     // Life-cycle events, overridden by each form.

@@ -87,6 +87,7 @@ void ListWindow::CloseOnSpace()
             return;
         KeyCode = 0;
         ExitCommand_Click();
+        app().Form1().SetFocus();
         app().Form1().modes.SetFoc();
     };
 }
@@ -188,9 +189,12 @@ void ListWindow::Picture2_MouseUp()
     Combo4.SetFocus();
 }
 
+// The window takes the keys with the focus, so that Space reaches it; a window shown without
+// becoming the active one would leave them with the main window.
 void ListWindow::FocusTimer_Timer()
 {
     FocusTimer.SetEnabled(false);
+    SetFocus();
     Combo4.SetFocus();
 }
 

@@ -163,14 +163,17 @@ TEST_F(ScoreWindowTest, ALongTableScrollsToTheOpenLessonAndByArrowsAndKeys)
     const double end = window.Picture2.Top();
     Click(window, window.Command32);
     EXPECT_DOUBLE_EQ(window.Picture2.Top(), end + 500);
-    QApplication::setActiveWindow(window.Window());
     Advance(150);
+    ProcessEvents();
+    EXPECT_TRUE(window.IsActive()) << "the window takes the keys with the focus";
     ASSERT_TRUE(window.Combo4.HasFocus()) << "the focus timer gives the keys to the scroller";
     PressKey(Qt::Key_Down);
     EXPECT_DOUBLE_EQ(window.Picture2.Top(), window.Picture5.Height() - window.Picture2.Height());
     EXPECT_DOUBLE_EQ(window.Image33.Top(), window.Command33.Top() - window.Image33.Height());
     PressKey(Qt::Key_Space);
     EXPECT_FALSE(a().Form25.Loaded());
+    ProcessEvents();
+    EXPECT_TRUE(w().IsActive()) << "the keys go back to the main window";
 }
 
 // A short course: no scroller, the idle column, the exam window shows the exam history.
