@@ -1,16 +1,11 @@
 #include "platform/pictures_ahead.h"
 
-#include <system_error>
-
 namespace platform {
 
+// Where no thread can be had, the drawing waits for the first Take().
 PicturesAhead::PicturesAhead(std::function<std::vector<QImage>()> draw)
+    : drawn_(std::async(std::launch::async | std::launch::deferred, std::move(draw)).share())
 {
-    try {
-        drawn_ = std::async(std::launch::async, draw).share();
-    } catch (const std::system_error&) {
-        drawn_ = std::async(std::launch::deferred, std::move(draw)).share();
-    }
 }
 
 QPixmap PicturesAhead::Take(size_t i) const

@@ -48,16 +48,16 @@ private:
     void StateChanged();
     bool Loaded() const;
     bool Arrived(std::int64_t pos) const;
+    // The picture's surface is made in its host when a file not named as a voice opens (or the
+    // player goes full screen): a voice needs none, and the surface's window and drawing set-up
+    // are the dearest part of a player.
+    void MakeVideoSurface();
 
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     int volume_ = 100;
     bool muted_ = false;
     double rate_ = 1.0;
-    // The picture's surface is made in its host when a file not named as a voice opens (or the
-    // player goes full screen): a voice needs none, and the surface's window and drawing set-up
-    // are the dearest part of a player.
-    void MakeVideoSurface();
     QPointer<QWidget> videoHost_;
     bool stretch_ = true;
     QPointer<QVideoWidget> video_;

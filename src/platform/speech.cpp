@@ -252,7 +252,7 @@ void EspeakEngine::Synthesize(const Job& job)
     espeak->SetVoiceByName(job.voiceName.constData());
     espeak->SetParameter(espeakRATE, job.wpm, 0);
     espeak->Synth(job.text.constData(), size_t(job.text.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                 nullptr, &target);
+                  nullptr, &target);
     if (cancelRunning_)
         return;                         // purged or closing: nobody waits for it
     QMetaObject::invokeMethod(this, [this, voice = job.voice, id = job.id, pcm = target.pcm] {
