@@ -113,17 +113,22 @@ void Records::RefreshStudyCountTag(const QString& record)
 
 // The tag follows the current sentence of the mode shown. With the option off it is hidden and
 // the focus stays where it is; otherwise the focus goes back to the mode's input control.
+// Until the lesson loads the tag's window there is no tag to place: the lesson places it as it
+// loads it, and loading it here, before the first paint, would load the face it is drawn in.
 void Records::SetNumForm()
 {
-    Form32& tag = app().Form32();
+    Form32* tag = app().Form32.IfLoaded();
     if (app().Form2().ShowNumForm.Caption != kTagOn) {
-        tag.SetVisible(false);
+        if (tag)
+            tag->SetVisible(false);
         return;
     }
-    const TagPlace place = PlaceOfTag(w, tag.Height());
-    if (place.placed)
-        tag.Move(place.left, place.top);
-    tag.SetVisible(place.shown && !FloatingPanelOpen(w));
+    if (tag) {
+        const TagPlace place = PlaceOfTag(w, tag->Height());
+        if (place.placed)
+            tag->Move(place.left, place.top);
+        tag->SetVisible(place.shown && !FloatingPanelOpen(w));
+    }
     w.modes.SetFoc();
 }
 
