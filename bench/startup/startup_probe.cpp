@@ -27,6 +27,7 @@
 #include "platform/font.h"
 #include "platform/keyboard.h"
 #include "platform/media_backend.h"
+#include "platform/pictures_ahead.h"
 #include "video/video_form.h"
 
 namespace {
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     platform::FontConfigAhead fontConfig;
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
+    const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QString::fromLocal8Bit(argv[1]));
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();

@@ -6,6 +6,7 @@
 #include "platform/font.h"
 #include "platform/keyboard.h"
 #include "platform/media_backend.h"
+#include "platform/pictures_ahead.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yarvenly"));
+    const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QApplication::applicationDirPath());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +194,40 @@ TEST_F(ControlElementsTest, PicturesDrawnAheadReadBackAsSet)
     past.SetStretch(true);
     past.SetPictureAhead(pictures, 5);
     EXPECT_TRUE(past.Picture().isNull());
+}
+
+// The pictures of a window load in full while the readers of their kinds are made ready on a
+// thread beside them, every kind at once.
+TEST_F(ControlElementsTest, PicturesLoadWhileTheirReadersAreMadeReady)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage source(12, 7, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    QStringList paths;
+    for (const char* kind : {"jpg", "bmp", "png"}) {
+        paths << dir.filePath(QStringLiteral("picture.") + QLatin1String(kind));
+        ASSERT_TRUE(source.save(paths.last(), kind));
+    }
+    // One white pixel, as GIF files are kept.
+    const char gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                       ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    paths << dir.filePath(QStringLiteral("pixel.gif"));
+    QFile file(paths.last());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(gif, sizeof gif - 1);
+    file.close();
+
+    const PictureReadersAhead readers;
+    ControlArray<Image> images;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (i > 0)
+            images.Load(i);
+        images(i).LoadPicture(paths[i]);
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const bool pixel = paths[i].endsWith(QStringLiteral(".gif"));
+        EXPECT_EQ(images(i).Picture().size(), pixel ? QSize(1, 1) : source.size()) << paths[i].toStdString();
+        EXPECT_GT(QColor(images(i).Picture().toImage().pixel(0, 0)).lightness(), 240) << paths[i].toStdString();
+    }
 }
