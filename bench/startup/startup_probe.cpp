@@ -23,6 +23,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalog.h"
 #include "common/paths.h"
 #include "platform/font.h"
 #include "platform/keyboard.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QString::fromLocal8Bit(argv[1]));
+    Catalog::ReadBookListsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();
     platform::InstallKeyPreview();

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalog.h"
 #include "common/paths.h"
 #include "platform/font.h"
 #include "platform/keyboard.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Yarvenly"));
     const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QApplication::applicationDirPath());
+    Catalog::ReadBookListsAhead();
     QApplication::setQuitOnLastWindowClosed(false);
     platform::InstallFontSubstitutions();
     platform::InstallKeyPreview();

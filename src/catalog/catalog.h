@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include "common/text_file.h"
 
 class Form1;
 namespace platform {
@@ -11,6 +15,14 @@ class Node;
 class Catalog
 {
 public:
+    // A course's lesson list as read for the tree: its file, what the file held and the titles in it.
+    struct BookList
+    {
+        QString path;
+        FileText list;
+        QStringList titles;
+        bool whole = false;
+    };
     explicit Catalog(Form1& w) : w(w) {}
     void connect();              // gives the panel's events to the handlers
 
@@ -18,6 +30,10 @@ public:
     // list missing or malformed, a self-built textbook named like an earlier node) ends the
     // build: the nodes added so far stay and no node is expanded. False after such a failure.
     bool dmn();
+    // Starts reading the built-in courses' lesson lists on a thread of their own, for the next
+    // dmn(); the program's start calls it once the program folder is known, while the window is
+    // still being built.
+    static void ReadBookListsAhead();
     // Adds the lessons of course BookName below its node and leaves the list in BookListData.
     bool AddLessonNodes();
 
@@ -57,6 +73,10 @@ private:
     void ShowWholeTextForNotebook();
     bool AddCatalogueNode(const struct CatalogueEntry& e);
     void ExpandAtStart();
+
+    static BookList ReadBookList(const QString& book);
+    // The lists read ahead for the dmn() running now, by course name.
+    QHash<QString, BookList> listsAhead_;
 
     Form1& w;
 };

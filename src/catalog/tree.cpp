@@ -8,6 +8,8 @@
 #include "common/strings.h"
 #include "platform/tree_view.h"
 
+#include <future>
+
 namespace {
 QString SelfBuiltName(const Form1& w, int k)
 {
@@ -25,15 +27,55 @@ int FindNodeByText(const platform::TreeView& tree, const QString& name)
             return i;
     return last;
 }
+
+std::future<QHash<QString, Catalog::BookList>>& BookListsAhead()
+{
+    static std::future<QHash<QString, Catalog::BookList>> lists;
+    return lists;
+}
 }  // namespace
+
+Catalog::BookList Catalog::ReadBookList(const QString& book)
+{
+    BookList read;
+    read.path = ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + SafeName(book) + QStringLiteral(".dat"));
+    if (read.path.isEmpty())
+        return read;
+    read.list = LoadRichTextFile(read.path);
+    if (read.list.status != ReadStatus::Missing && read.list.status != ReadStatus::Failed)
+        read.whole = ReadLessonTitles(read.list.text, read.titles);
+    return read;
+}
+
+// The self-built textbooks' names come with the settings: their lists are read as the tree is
+// built. Where no thread can be had, the lists are read when the tree takes them.
+void Catalog::ReadBookListsAhead()
+{
+    if (BookListsAhead().valid())
+        return;
+    BookListsAhead() = std::async(std::launch::async | std::launch::deferred, [] {
+        QHash<QString, BookList> lists;
+        for (const CatalogueEntry& e : BuiltInCatalogue())
+            if (e.kind == CatalogueEntry::Course || e.kind == CatalogueEntry::Notebook)
+                lists.insert(e.text, ReadBookList(e.text));
+        return lists;
+    });
+}
 
 bool Catalog::dmn()
 {
+    if (BookListsAhead().valid())
+        listsAhead_ = BookListsAhead().get();
+    bool built = true;
     for (const CatalogueEntry& e : BuiltInCatalogue())
-        if (!AddCatalogueNode(e))
-            return false;
-    ExpandAtStart();
-    return true;
+        if (!AddCatalogueNode(e)) {
+            built = false;
+            break;
+        }
+    listsAhead_.clear();
+    if (built)
+        ExpandAtStart();
+    return built;
 }
 
 bool Catalog::AddCatalogueNode(const CatalogueEntry& e)
@@ -51,17 +93,15 @@ bool Catalog::AddCatalogueNode(const CatalogueEntry& e)
 bool Catalog::AddLessonNodes()
 {
     platform::Node& course = w.TreeView1.Nodes(w.BookName);
-    const QString path = ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + SafeName(w.BookName) + QStringLiteral(".dat"));
-    if (course.Inert() || path.isEmpty())
+    if (course.Inert())
         return false;
-    const FileText list = LoadRichTextFile(path);
-    if (list.status == ReadStatus::Missing || list.status == ReadStatus::Failed)
+    const auto ahead = listsAhead_.constFind(w.BookName);
+    const BookList read = ahead != listsAhead_.constEnd() ? *ahead : ReadBookList(w.BookName);
+    if (read.path.isEmpty() || read.list.status == ReadStatus::Missing || read.list.status == ReadStatus::Failed)
         return false;
-    w.BookListData = list.text;
-    QStringList titles;
-    const bool whole = ReadLessonTitles(list.text, titles);
-    w.TreeView1.Nodes.AddChildren(course.Index(), titles, 2);
-    return whole;
+    w.BookListData = read.list.text;
+    w.TreeView1.Nodes.AddChildren(course.Index(), read.titles, 2);
+    return read.whole;
 }
 
 void Catalog::ExpandAtStart()

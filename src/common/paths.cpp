@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QStringList>
 
@@ -31,6 +32,13 @@ QHash<QString, Listing>& Listings()
 {
     static QHash<QString, Listing> listings;
     return listings;
+}
+
+// The listings are shared with the threads that read files ahead of the window.
+QMutex& ListingsGuard()
+{
+    static QMutex guard;
+    return guard;
 }
 
 bool HasControlCharacter(const QString& text)
@@ -100,6 +108,7 @@ const Listing* CurrentListing(const QString& folder)
 // The name as the folder spells it, or the name as given when the folder holds no such name.
 QString SpelledAsOnDisk(const QString& folder, const QString& name)
 {
+    const QMutexLocker lock(&ListingsGuard());
     const Listing* listing = CurrentListing(folder);
     if (!listing || listing->exact.contains(name))
         return name;
@@ -168,11 +177,14 @@ QString ProgramPath(const QString& oldPath)
 
 void ForgetFolderListing(const QString& folder)
 {
-    Listings().remove(QDir::cleanPath(folder));
+    const QString key = QDir::cleanPath(folder);
+    const QMutexLocker lock(&ListingsGuard());
+    Listings().remove(key);
 }
 
 void ForgetAllFolderListings()
 {
+    const QMutexLocker lock(&ListingsGuard());
     Listings().clear();
 }
 

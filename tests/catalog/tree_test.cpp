@@ -63,6 +63,30 @@ TEST_F(CatalogTree, NumbersEveryNodeInBuildOrder)
     EXPECT_EQ(w().BookName, QStringLiteral("[自建]课本5"));
 }
 
+// The lesson lists read on a thread at the program's start build the tree a build without them
+// builds, a fault in them ending it where it ends; they serve that one build, so a list written
+// after them is the list the next build shows.
+TEST_F(CatalogTree, ListsReadAheadBuildTheSameTreeOnce)
+{
+    ASSERT_TRUE(BuildTree());
+    const QStringList built = NodeOutline(w().TreeView1);
+
+    Catalog::ReadBookListsAhead();
+    ASSERT_TRUE(BuildTree());
+    EXPECT_EQ(NodeOutline(w().TreeView1), built);
+
+    WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B^C^"));
+    ASSERT_TRUE(BuildTree());
+    EXPECT_EQ(nodes()(6).Children(), 3);
+
+    WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B"));
+    Catalog::ReadBookListsAhead();
+    WriteAllTitleLists(2);   // the fault was read ahead: the build ends as a build that read it
+    EXPECT_FALSE(BuildTree());
+    EXPECT_EQ(nodes().Count(), 7);
+    EXPECT_EQ(ExpandedCount(), 0);
+}
+
 // After start-up every node, once shown, is drawn black on white by the tree itself, no node with
 // colours of its own, and the nodes of one picture share its one icon.
 TEST_F(CatalogTree, StartUpShowsEveryNodeBlackOnWhiteWithItsPicturesIcon)
