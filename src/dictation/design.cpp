@@ -148,6 +148,9 @@ void DesignBar(Form1& w)
 void DesignDictationStrip(Form1& w)
 {
     platform::PictureBox& strip = w.Picture7(kDictationStrip);
+    // Hidden until the screens of a scored dictation show it: at the window's top left, under the
+    // title band, it would be drawn at the first paint, loading the fixed-pitch face of its texts.
+    strip.SetVisible(false);
     strip.SetBorderStyle(0);
     strip.Move(strip.Left(), strip.Top(), 6600, 1260);
     const struct {

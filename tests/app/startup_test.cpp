@@ -238,14 +238,30 @@ public:
             treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
             wordListsRead = !app().Form4().WordSort1.isEmpty();
             tagLoaded = app().Form32.Loaded();
+            stripShown = w.Picture7(kDictationStrip).Visible();
         }
         return false;
     }
     Form1& w;
     bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false,
-         tagLoaded = false;
+         tagLoaded = false, stripShown = false;
 };
 }  // namespace
+
+// The score strip of scored dictation stands only over a dictation started in test mode (and the
+// window's first paint, before the lesson, does not draw it).
+TEST_F(StartUpTest, TheScoreStripShowsOnlyOverAScoredDictation)
+{
+    const struct {
+        const char* mode;
+        const char* test;
+        bool shown;
+    } cases[] = {{"1", "1", false}, {"4", "1", true}, {"4", "0", false}, {"9", "1", false}, {"11", "1", true}};
+    for (const auto& c : cases) {
+        Form1& w = StartWithSettings({{3, QString::fromUtf8(c.mode)}, {42, QString::fromUtf8(c.test)}});
+        EXPECT_EQ(w.Picture7(kDictationStrip).Visible(), c.shown) << "mode " << c.mode << ", test " << c.test;
+    }
+}
 
 // The program's own start shows the window with the course tree first and reopens the lesson
 // right after the first paint, ending where a start that opens it at once ends. The word lists
@@ -293,6 +309,7 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     EXPECT_FALSE(paint.lessonOpen);
     EXPECT_FALSE(paint.wordListsRead);
     EXPECT_FALSE(paint.tagLoaded);
+    EXPECT_FALSE(paint.stripShown);
     EXPECT_EQ(app().Form4().WordSort1, QStringLiteral("$apple$"));
     EXPECT_TRUE(w.WordData.startsWith(QString::fromUtf8(library)));
     EXPECT_EQ(w.wordcard.FindEntry(QStringLiteral("Banana")), int(QString::fromUtf8(library).indexOf(u"$banana")) + 1);
