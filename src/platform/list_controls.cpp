@@ -362,16 +362,48 @@ void ComboBox::SetStyle(int s)
         return;
     style_ = s;
     const bool editable = s != vbComboDropdownList;
-    if (combo->isEditable() != editable || (editable && !combo->lineEdit()))
-        combo->setEditable(editable);
+    editPending_ = false;
+    if (!editable) {
+        if (combo->isEditable())
+            combo->setEditable(false);
+        caption_ = List(listIndex_);
+    } else if (!combo->isVisible()) {
+        editPending_ = true;
+    } else {
+        MakeEdit();
+    }
+    ShowChoice();
+}
+
+void ComboBox::MakeEdit()
+{
+    editPending_ = false;
+    QComboBox* combo = ComboOf(widget_);
+    if (!combo)
+        return;
+    if (!combo->isEditable() || !combo->lineEdit())
+        combo->setEditable(true);
     if (QLineEdit* edit = combo->lineEdit()) {
         combo->setCompleter(nullptr);
         QObject::disconnect(edit, &QLineEdit::textEdited, edit, nullptr);
         QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& t) { LearnerTyped(t); });
     }
-    if (!editable)
-        caption_ = List(listIndex_);
     ShowChoice();
+}
+
+void ComboBox::WidgetShowing()
+{
+    if (editPending_)
+        MakeEdit();
+    Windowed::WidgetShowing();
+}
+
+QLineEdit* ComboBox::Edit() const
+{
+    if (editPending_ && !inert_)
+        const_cast<ComboBox*>(this)->MakeEdit();
+    QComboBox* combo = ComboOf(widget_);
+    return combo ? combo->lineEdit() : nullptr;
 }
 
 void ComboBox::LearnerChose(int index)
@@ -476,8 +508,7 @@ void ComboBox::SetListIndex(int index)
 
 int ComboBox::SelStart() const
 {
-    QComboBox* combo = ComboOf(widget_);
-    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    QLineEdit* edit = Edit();
     if (!edit)
         return 0;
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -485,23 +516,20 @@ int ComboBox::SelStart() const
 
 void ComboBox::SetSelStart(int start)
 {
-    QComboBox* combo = ComboOf(widget_);
-    QLineEdit* edit = combo && !inert_ ? combo->lineEdit() : nullptr;
+    QLineEdit* edit = inert_ ? nullptr : Edit();
     if (edit)
         edit->setCursorPosition(std::clamp(start, 0, int(edit->text().size())));
 }
 
 int ComboBox::SelLength() const
 {
-    QComboBox* combo = ComboOf(widget_);
-    QLineEdit* edit = combo ? combo->lineEdit() : nullptr;
+    QLineEdit* edit = Edit();
     return edit && edit->hasSelectedText() ? edit->selectionLength() : 0;
 }
 
 void ComboBox::SetSelLength(int length)
 {
-    QComboBox* combo = ComboOf(widget_);
-    QLineEdit* edit = combo && !inert_ ? combo->lineEdit() : nullptr;
+    QLineEdit* edit = inert_ ? nullptr : Edit();
     if (!edit)
         return;
     const int start = SelStart();

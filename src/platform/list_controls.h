@@ -6,6 +6,8 @@
 
 class QAbstractItemModel;
 
+class QLineEdit;
+
 namespace platform {
 
 // Combo box styles: a drop-down box that takes typing, and a drop-down list that only chooses.
@@ -122,9 +124,16 @@ private:
     void LearnerChose(int index);
     void LearnerTyped(const QString& text);
     void ShowChoice();
+    // An editable box's typing line is made when the box first shows or is drawn, or when its
+    // selection is used: a line edit, with its completer, is the dearest part of a box, and most
+    // boxes wait hidden in panels not yet shown.
+    void WidgetShowing() override;
+    QLineEdit* Edit() const;
+    void MakeEdit();
 
     int style_ = vbComboDropdown;
     int listIndex_ = -1;
+    bool editPending_ = false;
 };
 
 }  // namespace platform

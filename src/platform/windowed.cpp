@@ -147,7 +147,7 @@ void Windowed::Adopt(QWidget* w)
     w->setProperty("yvControl", QVariant::fromValue<void*>(static_cast<Control*>(this)));
     focusable_ = w->focusPolicy() != Qt::NoFocus;
     if (HoldsLookWhileHidden())
-        w->installEventFilter(new BeforeShown(w, [this] { ApplyHeldLook(); }));
+        w->installEventFilter(new BeforeShown(w, [this] { WidgetShowing(); }));
     w->hide();
     ApplyGeometry();
     ApplyLook();

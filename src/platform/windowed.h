@@ -42,6 +42,8 @@ protected:
     virtual bool HoldsLookWhileHidden() const { return true; }
     // Gives a held font: positions measured in the widget need it.
     void ApplyHeldFont() const;
+    // Runs as the widget shows or is drawn while hidden; gives the held look.
+    virtual void WidgetShowing() { ApplyHeldLook(); }
     void ApplyFont() const;
     void ApplyGeometry();
     // How the widget takes the focus while the control is out of the tab order.

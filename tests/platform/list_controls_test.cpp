@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -161,7 +162,43 @@ TEST_F(ComboBoxTest, ATypingBoxFiresChangeForTextAndClickForChoices)
     combo.SetText("typed");
     EXPECT_EQ(combo.Text(), "typed");
     EXPECT_EQ(combo.ListIndex(), -1);
+    // A hidden box makes its typing line when it shows.
+    EXPECT_FALSE(qobject_cast<QComboBox*>(combo.Widget())->isEditable());
+    combo.Widget()->show();
     EXPECT_EQ(qobject_cast<QComboBox*>(combo.Widget())->currentText(), "typed");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(changes, 1);
+}
+
+// A typing box waits hidden without its typing line. The line is made when the box shows, or when
+// its selection is used; it shows the box's text and passes the learner's typing on. A list-style
+// box never has one.
+TEST_F(ComboBoxTest, AHiddenTypingBoxMakesItsTypingLineWhenNeeded)
+{
+    ComboBox shown;
+    shown.SetText("hello");
+    int changes = 0;
+    shown.Change = [&] { ++changes; };
+    auto* widget = qobject_cast<QComboBox*>(shown.Widget());
+    EXPECT_FALSE(widget->isEditable());
+    widget->show();
+    ASSERT_TRUE(widget->isEditable());
+    ASSERT_NE(widget->lineEdit(), nullptr);
+    EXPECT_EQ(widget->lineEdit()->text(), "hello");
+    widget->lineEdit()->end(false);
+    widget->lineEdit()->insert("!");
+    EXPECT_EQ(shown.Text(), "hello!");
+    EXPECT_EQ(changes, 1);
+
+    ComboBox selected;
+    selected.SetText("abcdef");
+    selected.SetSelStart(2);
+    selected.SetSelLength(3);
+    EXPECT_EQ(selected.SelStart(), 2);
+    EXPECT_EQ(selected.SelLength(), 3);
+
+    ComboBox list;
+    list.SetStyle(vbComboDropdownList);
+    list.Widget()->show();
+    EXPECT_FALSE(qobject_cast<QComboBox*>(list.Widget())->isEditable());
 }
