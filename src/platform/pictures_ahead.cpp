@@ -3,8 +3,6 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include <system_error>
-
 namespace platform {
 
 // Where no thread can be had, the drawing waits for the first Take().
@@ -33,17 +31,8 @@ void MakeReadersReady()
 }  // namespace
 
 PictureReadersAhead::PictureReadersAhead()
+    : readers_(std::async(std::launch::async | std::launch::deferred, MakeReadersReady))
 {
-    try {
-        readers_ = std::thread(MakeReadersReady);
-    } catch (const std::system_error&) {
-    }
-}
-
-PictureReadersAhead::~PictureReadersAhead()
-{
-    if (readers_.joinable())
-        readers_.join();
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <future>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -28,18 +27,16 @@ private:
 
 // The picture readers made ready on a thread of their own while the window is built. The first
 // picture of a kind loads its reader (JPEG's brings its library, after a look at every reader the
-// system has): about 2 ms on the window's first pictures otherwise. Make it once the application object stands; the destructor waits for it.
-// Where no thread can be had, the first pictures make their readers ready themselves.
+// system has): about 2 ms on the window's first pictures otherwise. Make it once the application
+// object stands; it waits for the readers as it goes. Where no thread can be had, the first
+// pictures make their readers ready themselves.
 class PictureReadersAhead
 {
 public:
     PictureReadersAhead();
-    ~PictureReadersAhead();
-    PictureReadersAhead(const PictureReadersAhead&) = delete;
-    PictureReadersAhead& operator=(const PictureReadersAhead&) = delete;
 
 private:
-    std::thread readers_;
+    std::future<void> readers_;
 };
 
 }  // namespace platform
