@@ -79,9 +79,10 @@ TEST_F(CatalogTree, ListsReadAheadBuildTheSameTreeOnce)
     ASSERT_TRUE(BuildTree());
     EXPECT_EQ(nodes()(6).Children(), 3);
 
+    // A fault read ahead ends the build where a build that reads it ends. (The file stays as it
+    // is until the build: the thread reads it at a time of its own.)
     WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B"));
     Catalog::ReadBookListsAhead();
-    WriteAllTitleLists(2);   // the fault was read ahead: the build ends as a build that read it
     EXPECT_FALSE(BuildTree());
     EXPECT_EQ(nodes().Count(), 7);
     EXPECT_EQ(ExpandedCount(), 0);
