@@ -76,9 +76,13 @@ void StartUp::CoursePosition()
         w.PrevNodeIndex = w.NodeIndex;
     }
     NumberInto(2, w.SavedSenIndex);
-    if (NumberInto(3, w.ModeIndex)) {
-        w.ReturnMode = w.ModeIndex;
-        w.MaxLayoutMode = w.ModeIndex;
+    // A saved mode that has no screen of its own (0, a damaged field, the mini strip, whose
+    // earlier mode is not saved) would open the lesson with no study panel: the full text stays.
+    int mode = 0;
+    if (NumberInto(3, mode) && mode >= FullTextMode && mode <= ReverseDictationMode) {
+        w.ModeIndex = mode;
+        w.ReturnMode = mode;
+        w.MaxLayoutMode = mode;
     }
     Field(33, w.WriteMode);
     QString text;

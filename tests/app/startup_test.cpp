@@ -111,6 +111,27 @@ TEST_F(StartUpTest, SavedNodeWithoutLessonFileOpensTheDefaultCourse)
     }
 }
 
+// A saved mode with a screen of its own opens on it; any other saved mode (0, a damaged field,
+// past the tabs, the mini strip) opens the full text rather than a lesson with no study panel.
+TEST_F(StartUpTest, SavedModeWithoutAScreenOpensTheFullText)
+{
+    const struct {
+        const char* field;
+        int shown;
+    } cases[] = {{"8", SentenceRecallMode}, {"2.6", TextRecallMode}, {"0", FullTextMode},   {"x", FullTextMode},
+                 {"", FullTextMode},        {"13", FullTextMode},    {"-1", FullTextMode},  {"12", FullTextMode},
+                 {"1e9", FullTextMode}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Form1& w = StartWithSettings({{3, QString::fromUtf8(c.field)}});
+        EXPECT_EQ(w.ModeIndex, c.shown);
+        EXPECT_EQ(w.ReturnMode, c.shown);
+        for (int mode = FullTextMode; mode <= ReverseDictationMode; ++mode)
+            EXPECT_EQ(w.ModePicture(mode).Visible(), mode == c.shown) << "panel " << mode;
+        RestartApp();
+    }
+}
+
 TEST_F(StartUpTest, EverySlotZeroGivesTheSlotDefaults)
 {
     QString line;
