@@ -63,13 +63,27 @@ void Layout::WinSize()
         w.TM21 = CStr(std::min(14700 * r, area.width()));
     if (IsZero(w.TM22))
         w.TM22 = CStr(std::min(10200 * r, area.height()));
-    w.Move(w.Left(), w.Top(), Val(w.TM21), Val(w.TM22));
+    w.Move(w.Left(), w.Top(), std::min(Val(w.TM21), area.width()), std::min(Val(w.TM22), area.height()));
     if (IsZero(w.TM19))
         w.TM19 = CStr(area.left() + area.width() / 2 - w.Width() / 2);
     if (IsZero(w.TM20))
         w.TM20 = CStr(area.top() + area.height() / 2 - w.Height() / 2);
-    w.Move(Val(w.TM19), Val(w.TM20));
+    PlaceStoredRectangle();
     WinMax();
+}
+
+// The stored rectangle (TM19 to TM22) brought onto the work area: a rectangle stored on a larger
+// screen, on a screen that is no longer there, or damaged in the settings file, would put the
+// window, and its title band and buttons with it, out of reach. The window is made no larger than
+// the area and moved in until it lies on it; a window that its minimum size keeps larger than the
+// area has its top-left corner on the area. The stored slots keep what the learner left.
+void Layout::PlaceStoredRectangle()
+{
+    const QRectF area = platform::Screen::WorkArea();
+    w.Move(w.Left(), w.Top(), std::min(Val(w.TM21), area.width()), std::min(Val(w.TM22), area.height()));
+    const double left = std::clamp(Val(w.TM19), area.left(), std::max(area.left(), area.right() - w.Width()));
+    const double top = std::clamp(Val(w.TM20), area.top(), std::max(area.top(), area.bottom() - w.Height()));
+    w.Move(left, top);
 }
 
 // A double click on the title band, the title icon or the background maximises or restores.

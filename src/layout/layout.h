@@ -20,6 +20,8 @@ public:
     void MaxCommand_Click();
     void NormalCommand_Click();
     void WinSize();
+    // The stored normal rectangle, brought onto the work area.
+    void PlaceStoredRectangle();
     void ToggleMaximised();
     void DragWindow(double x, double y);
     void Form_Resize();

@@ -161,8 +161,9 @@ void Layout::MiniClose()
     }
 }
 
-// The work area for the maximised window mode, the stored rectangle otherwise (without the
-// defaults of the restore: a window still at "0" starts at the corner and the minimum size).
+// The work area for the maximised window mode, the stored rectangle otherwise, on the work area
+// (without the defaults of the restore: a window still at "0" starts at the corner of the area
+// and the minimum size).
 void Layout::ApplyWindowModeGeometry()
 {
     w.Move(0, 0);
@@ -171,7 +172,7 @@ void Layout::ApplyWindowModeGeometry()
         w.Move(area.left(), area.top(), area.width(), area.height());
         return;
     }
-    w.Move(Val(w.TM19), Val(w.TM20), Val(w.TM21), Val(w.TM22));
+    PlaceStoredRectangle();
 }
 
 void Layout::MiniBack_Click()

@@ -77,6 +77,52 @@ TEST_F(WindowTest, RestoreUsesTheStoredRectangle)
     EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), QRectF(1500, 600, 13500, 9000));
 }
 
+// A rectangle stored on a larger screen, on a screen that is gone, or damaged, is brought onto the
+// work area: the whole window, title band and buttons with it, stays within reach. The stored
+// slots keep what the learner left.
+TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
+    const QRectF area = platform::Screen::WorkArea();
+    const struct {
+        const char* what;
+        const char *left, *top, *width, *height;
+    } cases[] = {
+        {"larger than the screen", "1500", "600", "30000", "20000"},
+        {"on a screen to the right", "25000", "600", "13500", "9000"},
+        {"on a screen to the left and above", "-20000", "-9000", "13500", "9000"},
+        {"past the bottom", "1500", "9000", "13500", "9000"},
+        {"damaged", "99999999", "x", "99999999", "-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString stored[] = {QString::fromUtf8(c.left), QString::fromUtf8(c.top), QString::fromUtf8(c.width),
+                                  QString::fromUtf8(c.height)};
+        QString* held[] = {&w().TM19, &w().TM20, &w().TM21, &w().TM22};
+        for (int i = 0; i < 4; ++i)
+            *held[i] = stored[i];
+        w().layout.NormalCommand_Click();
+        EXPECT_TRUE(area.contains(QRectF(w().Left(), w().Top(), w().Width(), w().Height())))
+            << w().Left() << " " << w().Top() << " " << w().Width() << " " << w().Height();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(*held[i], stored[i]);
+    }
+}
+
+// A window that its minimum size keeps larger than the work area has its corner on the area.
+TEST_F(WindowTest, RestoreOnAScreenBelowTheMinimumSizeKeepsTheCornerOnTheArea)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 40, 800, 560));
+    const QRectF area = platform::Screen::WorkArea();
+    w().TM19 = QStringLiteral("9000");
+    w().TM20 = QStringLiteral("-3000");
+    w().TM21 = QStringLiteral("13500");
+    w().TM22 = QStringLiteral("9000");
+    w().layout.NormalCommand_Click();
+    EXPECT_DOUBLE_EQ(w().Left(), area.left());
+    EXPECT_DOUBLE_EQ(w().Top(), area.top());
+}
+
 TEST_F(WindowTest, DoubleClickOnTheTitleTogglesMaximised)
 {
     w().layout.NormalCommand_Click();

@@ -131,6 +131,18 @@ TEST_F(MiniStripTest, LeavingAMaximisedWindowCoversTheWorkAreaAgain)
     EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), platform::Screen::WorkArea());
 }
 
+// The stored place lies on a screen that is gone: leaving the strip brings the window back onto
+// the work area.
+TEST_F(MiniStripTest, LeavingPutsAWindowStoredOffTheScreenOnTheWorkArea)
+{
+    ShowSentenceTokens({QStringLiteral("Go")});
+    Enter();
+    w().TM19 = QStringLiteral("60000");
+    w().TM20 = QStringLiteral("40000");
+    w().layout.MiniClose();
+    EXPECT_TRUE(platform::Screen::WorkArea().contains(QRectF(w().Left(), w().Top(), w().Width(), w().Height())));
+}
+
 TEST_F(MiniStripTest, StripMovesByItsHandleAndOpensItsMenuOnOtherButtons)
 {
     ShowSentenceTokens({QStringLiteral("Go")});
