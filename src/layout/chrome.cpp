@@ -72,17 +72,27 @@ void Layout::WinSize()
     WinMax();
 }
 
-// The stored rectangle (TM19 to TM22) brought onto the work area: a rectangle stored on a larger
-// screen, on a screen that is no longer there, or damaged in the settings file, would put the
-// window, and its title band and buttons with it, out of reach. The window is made no larger than
-// the area and moved in until it lies on it; a window that its minimum size keeps larger than the
-// area has its top-left corner on the area. The stored slots keep what the learner left.
+// The stored rectangle (TM19 to TM22) on the work area. A rectangle stored on a larger screen, on
+// a screen that is no longer there, or damaged in the settings file, would put the window out of
+// reach: the window is made no larger than the area, and a window so cut, or whose title band
+// could not be taken by the pointer (above the area, or less than a hand's breadth of it on the
+// area), is moved in until it lies on the area. A window that the learner left partly off the
+// area, its title band still within reach, stays where it was. A window that its minimum size
+// keeps larger than the area has its top-left corner on the area. The stored slots keep what the
+// learner left.
 void Layout::PlaceStoredRectangle()
 {
     const QRectF area = platform::Screen::WorkArea();
     w.Move(w.Left(), w.Top(), std::min(Val(w.TM21), area.width()), std::min(Val(w.TM22), area.height()));
-    const double left = std::clamp(Val(w.TM19), area.left(), std::max(area.left(), area.right() - w.Width()));
-    const double top = std::clamp(Val(w.TM20), area.top(), std::max(area.top(), area.bottom() - w.Height()));
+    double left = Val(w.TM19), top = Val(w.TM20);
+    const double reach = 1500;    // twips of the title band that the pointer needs on the area
+    const bool bandOnArea = top >= area.top() && top <= area.bottom() - reach &&
+                            std::min(left + w.Width(), area.right()) - std::max(left, area.left()) >= reach;
+    const bool cut = Val(w.TM21) > area.width() || Val(w.TM22) > area.height();
+    if (cut || !bandOnArea) {
+        left = std::clamp(left, area.left(), std::max(area.left(), area.right() - w.Width()));
+        top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() - w.Height()));
+    }
     w.Move(left, top);
 }
 

@@ -78,7 +78,7 @@ TEST_F(WindowTest, RestoreUsesTheStoredRectangle)
 }
 
 // A rectangle stored on a larger screen, on a screen that is gone, or damaged, is brought onto the
-// work area: the whole window, title band and buttons with it, stays within reach. The stored
+// work area: the whole window, title band and buttons with it, comes within reach. The stored
 // slots keep what the learner left.
 TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
 {
@@ -91,7 +91,8 @@ TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
         {"larger than the screen", "1500", "600", "30000", "20000"},
         {"on a screen to the right", "25000", "600", "13500", "9000"},
         {"on a screen to the left and above", "-20000", "-9000", "13500", "9000"},
-        {"past the bottom", "1500", "9000", "13500", "9000"},
+        {"title band below the screen", "1500", "11000", "13500", "9000"},
+        {"title band just above the screen", "1500", "-300", "13500", "9000"},
         {"damaged", "99999999", "x", "99999999", "-5"},
     };
     for (const auto& c : cases) {
@@ -106,6 +107,21 @@ TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
             << w().Left() << " " << w().Top() << " " << w().Width() << " " << w().Height();
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(*held[i], stored[i]);
+    }
+}
+
+// A window left partly off the work area, its title band within reach, stays where it was.
+TEST_F(WindowTest, RestoreKeepsAWindowLeftPartlyOffTheArea)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
+    for (const auto& [left, top] : {std::pair{"12000", "600"}, std::pair{"-9000", "600"}, std::pair{"1500", "8000"}}) {
+        w().TM19 = QString::fromUtf8(left);
+        w().TM20 = QString::fromUtf8(top);
+        w().TM21 = QStringLiteral("13500");
+        w().TM22 = QStringLiteral("9000");
+        w().layout.NormalCommand_Click();
+        EXPECT_DOUBLE_EQ(w().Left(), Val(w().TM19)) << left << " " << top;
+        EXPECT_DOUBLE_EQ(w().Top(), Val(w().TM20)) << left << " " << top;
     }
 }
 
