@@ -367,10 +367,11 @@ void ComboBox::SetStyle(int s)
         if (combo->isEditable())
             combo->setEditable(false);
         caption_ = List(listIndex_);
-    } else if (!combo->isVisible()) {
-        editPending_ = true;
+    } else if (combo->isVisible()) {
+        MakeEdit();     // shows the choice in the new line
+        return;
     } else {
-        MakeEdit();
+        editPending_ = true;
     }
     ShowChoice();
 }

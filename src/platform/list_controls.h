@@ -5,7 +5,6 @@
 #include "platform/windowed.h"
 
 class QAbstractItemModel;
-
 class QLineEdit;
 
 namespace platform {
