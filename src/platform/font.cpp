@@ -5,8 +5,18 @@
 #include <QMutex>
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
+#include <map>
+#include <mutex>
+#include <string>
 #include <system_error>
 #include <unordered_set>
 #include <vector>
@@ -167,4 +177,123 @@ void FontConfigAhead::Wait()
         reader_.join();
 }
 
+// One mapping of each font file, shared by every face opened from it.
+//
+// FreeType maps a font file anew for each face it opens, and Qt opens a face for each face of a
+// collection it uses and again for each thread that draws text: the Chinese collection's plain
+// and fixed-pitch faces kept about 3 MiB each of the same file resident. The program's own
+// FT_New_Face, below, takes the place of FreeType's for every caller in the process (the
+// dynamic linker finds the program's definition first) and opens the face over the file's one
+// mapping instead.
+//
+// A mapping stays for the process's life, so that a face closed out of turn can never leave
+// another face reading unmapped memory; once its last face is closed its pages are handed back
+// (they read from the file again if a face opens). A file changed on disk gets a new mapping.
+namespace {
+struct FontFileMapping
+{
+    const FT_Byte* data = nullptr;
+    FT_Long size = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    int faces = 0;
+};
+
+// Both outlive every face: faces are still closed while the process ends.
+std::mutex& FontFilesMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::multimap<std::string, FontFileMapping>& FontFiles()
+{
+    static auto* files = new std::multimap<std::string, FontFileMapping>;
+    return *files;
+}
+
+bool SameFile(const FontFileMapping& m, const struct stat& st)
+{
+    return m.device == st.st_dev && m.inode == st.st_ino && m.size == FT_Long(st.st_size) &&
+           m.modified.tv_sec == st.st_mtim.tv_sec && m.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// The mapping of the file as it is on disk now; null where it cannot be mapped. Called locked.
+FontFileMapping* MappedFontFile(const char* path)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    FontFileMapping* found = nullptr;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        auto [first, last] = FontFiles().equal_range(path);
+        for (auto it = first; it != last && !found; ++it)
+            if (SameFile(it->second, st))
+                found = &it->second;
+        if (!found) {
+            void* data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                FontFileMapping m;
+                m.data = static_cast<const FT_Byte*>(data);
+                m.size = FT_Long(st.st_size);
+                m.device = st.st_dev;
+                m.inode = st.st_ino;
+                m.modified = st.st_mtim;
+                found = &FontFiles().emplace(path, m)->second;
+            }
+        }
+    }
+    close(fd);
+    return found;
+}
+
+// A mapping no face reads any more hands its pages back. Called locked.
+void DropPagesIfUnused(FontFileMapping& m)
+{
+    if (m.faces == 0)
+        madvise(const_cast<FT_Byte*>(m.data), size_t(m.size), MADV_DONTNEED);
+}
+
+// Runs when FreeType closes a face opened over a shared mapping.
+void FontFaceClosed(void* object)
+{
+    auto face = static_cast<FT_Face>(object);
+    auto* m = static_cast<FontFileMapping*>(face->generic.data);
+    face->generic.data = nullptr;
+    face->generic.finalizer = nullptr;
+    if (!m)
+        return;
+    std::lock_guard lock(FontFilesMutex());
+    if (m->faces > 0) {
+        --m->faces;
+        DropPagesIfUnused(*m);
+    }
+}
+}  // namespace
+
 }  // namespace platform
+
+extern "C" FT_Error FT_New_Face(FT_Library library, const char* path, FT_Long index, FT_Face* face)
+{
+    using namespace platform;
+    if (path) {
+        std::unique_lock lock(FontFilesMutex());
+        if (FontFileMapping* m = MappedFontFile(path)) {
+            const FT_Error error = FT_New_Memory_Face(library, m->data, m->size, index, face);
+            if (!error && face && *face) {
+                (*face)->generic.data = m;
+                (*face)->generic.finalizer = FontFaceClosed;
+                ++m->faces;
+            }
+            DropPagesIfUnused(*m);
+            return error;
+        }
+    }
+    // Where the file cannot be mapped, FreeType reads it its own way.
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_PATHNAME;
+    args.pathname = const_cast<char*>(path);
+    return FT_Open_Face(library, &args, index, face);
+}
