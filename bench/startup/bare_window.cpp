@@ -1,10 +1,12 @@
 // A bare Qt window of the main window's size: the yardstick for the program's own start-up.
 //   bare_window              ends at the window's first paint;
-//   bare_window media FILE   also creates a media player, as the program does, loads FILE into it
+//   bare_window media FILE   also creates a media player with a sound output, as the program does,
+//                            loads FILE into it
 //                            and ends when the window has painted and the media is loaded, as
 //                            the program's first sentence is ready to play.
 // Like the start-up probe it ends the process at once at that point, without tearing down.
 #include <QApplication>
+#include <QAudioOutput>
 #include <QEvent>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
             return 2;
         }
         player = std::make_unique<QMediaPlayer>();
+        // The voice is played to the default output, as the program's is.
+        player->setAudioOutput(new QAudioOutput(player.get()));
         player->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
     }
     QWidget window;
