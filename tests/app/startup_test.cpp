@@ -101,7 +101,7 @@ TEST_F(StartUpTest, SavedLessonWhoseFileWasDeletedOpensTheDefaultCourse)
 // Saved nodes that name no lesson file: a course node itself, a category, nothing, past the tree.
 TEST_F(StartUpTest, SavedNodeWithoutLessonFileOpensTheDefaultCourse)
 {
-    for (const QString node : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("999999"), QStringLiteral("x")}) {
+    for (const QString& node : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("999999"), QStringLiteral("x")}) {
         SCOPED_TRACE(node.toStdString());
         Form1& w = StartWithSettings({{1, node}});
         EXPECT_EQ(w.CurrentBook, DefaultCourse());

@@ -114,8 +114,9 @@ TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
             EXPECT_EQ(w().AllWordTextLabel(k).BackStyle() == platform::vbOpaque, c.opaque) << c.tm25 << " " << k;
         for (int k : {1, 2, 6, 7, 8, 9})
             EXPECT_EQ(w().AllWordTextLabel(k).BackStyle(), platform::vbTransparent) << c.tm25 << " " << k;
-        if (c.opaque)
+        if (c.opaque) {
             EXPECT_EQ(w().AllWordTextLabel(4).BackColor(), c.colour);
+        }
         EXPECT_EQ(w().KeyImage(2).Visible(), c.showLessonMode == 0);
     }
 }

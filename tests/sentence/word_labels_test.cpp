@@ -80,8 +80,9 @@ TEST_F(LessonTest, WordsWrapAtThePanelsRightMargin)
     w().sentence.SetSenWordPos();
     for (int n = 2; n <= w().SenWordCount; ++n) {
         const platform::Label& label = w().SenWordLabel(n);
-        if (label.Top() != w().SenWordLabel(n - 1).Top())
+        if (label.Top() != w().SenWordLabel(n - 1).Top()) {
             EXPECT_EQ(label.Top(), w().SenWordLabel(n - 1).Top() + w().SenWordLabel(n - 1).Height() + 30);
+        }
         EXPECT_EQ(w().OrderLabel(n).Top(), label.Top());
     }
 }
