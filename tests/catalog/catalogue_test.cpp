@@ -80,8 +80,9 @@ TEST(Catalogue, CourseNamesAreUniqueSafeFolderNames)
     for (const CatalogueEntry& e : BuiltInCatalogue()) {
         EXPECT_FALSE(keys.contains(e.key)) << e.key.toStdString();
         keys.insert(e.key);
-        if (e.kind == CatalogueEntry::Course)
+        if (e.kind == CatalogueEntry::Course) {
             EXPECT_TRUE(IsSafeName(e.text)) << e.text.toStdString();
+        }
     }
 }
 

@@ -168,8 +168,9 @@ TEST_F(DictationOptionsTest, TestChosenInReverseDictationRestartsItsSentence)
     menus().BackTestSet(1).Click();
     EXPECT_EQ(w().WriteTestMode, 1);
     for (int k = 1; k <= w().SenWordCount; ++k)
-        if (w().BackLabel(k).Caption().front().isLetter())
+        if (w().BackLabel(k).Caption().front().isLetter()) {
             EXPECT_TRUE(hidden(k)) << k;
+        }
     EXPECT_EQ(w().BackWordIndex, 1);
     EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("0"));
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));

@@ -22,8 +22,9 @@ TEST_F(TimerArrayTest, AfterStartUpOnlyTheTickersRun)
         EXPECT_FALSE(T(k).Enabled()) << "element " << k;
     Advance(5000);
     for (int k = 0; k <= 53; ++k)
-        if (k != kStudyTickerJob && k != kSpeakTickerJob)
+        if (k != kStudyTickerJob && k != kSpeakTickerJob) {
             EXPECT_FALSE(T(k).Enabled()) << "element " << k;
+        }
     EXPECT_TRUE(T(kStudyTickerJob).Enabled());
 }
 

@@ -38,8 +38,9 @@ TEST_F(Switches, SentenceNumbersAndTheStudyCountTagToggle)
         const bool shown = (round == 0) != shownAtStart;
         EXPECT_EQ(m().ShowNumForm.Caption, shown ? QStringLiteral("隐藏句子学习次数") : QStringLiteral("显示句子学习次数"));
         EXPECT_EQ(w().TM52, shown ? QStringLiteral("1") : QStringLiteral("0"));
-        if (!shown)
+        if (!shown) {
             EXPECT_FALSE(app().Form32().Visible());
+        }
     }
 }
 }  // namespace

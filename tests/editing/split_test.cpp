@@ -91,8 +91,9 @@ TEST_F(SplitTest, RefusesMissingMarksAndBadCutTimes)
         splitter.Text10.SetText(QString::fromUtf8(c.cut));
         splitter.Command3.Click();
         ASSERT_EQ(MsgBox::script().shown.size(), 1u) << c.cut;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.message));
+        }
         EXPECT_TRUE(a().Form12.Loaded());
     }
     EXPECT_EQ(ReadProgramFile(kLessonFile), before);
@@ -156,8 +157,9 @@ TEST_F(SplitTest, PhraseAdderRefusesBadBrackets)
         adder.Text4.SetText(QString::fromUtf8(c.text));
         adder.Command3.Click();
         ASSERT_EQ(MsgBox::script().shown.size(), 1u) << c.text;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(LastPrompt(), QString::fromUtf8(c.message)) << c.text;
+        }
     }
     EXPECT_EQ(ReadProgramFile(kLessonFile), before);
 }

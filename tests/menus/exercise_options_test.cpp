@@ -58,8 +58,9 @@ TEST_F(ExerciseOptions, TogglesMirrorTheirTicksInTheirOwnSlots)
             EXPECT_EQ(t.slot, t.item.Checked ? QStringLiteral("1") : QStringLiteral("0")) << t.item.Caption.toStdString();
         }
         for (int k = 0; k < 4; ++k)
-            if (mirrors[k] != &t.slot)
+            if (mirrors[k] != &t.slot) {
                 EXPECT_EQ(*mirrors[k], before[size_t(k)]) << t.item.Caption.toStdString() << " moved slot " << k;
+            }
     }
 }
 

@@ -15,14 +15,16 @@ TEST(MenuArray, GrowsOnFirstUseAndANegativeIndexChangesNoItem)
         stray.Checked = true;
         EXPECT_TRUE(items(-5).Caption.isEmpty());
         EXPECT_FALSE(items(-5).Checked);
-        if (grouped)
+        if (grouped) {
             EXPECT_TRUE(group.Items().empty());
+        }
 
         items(2).Caption = QStringLiteral("two");
         items(-1).Caption = QStringLiteral("stray");
         EXPECT_TRUE(items(0).Caption.isEmpty());
         EXPECT_EQ(items(2).Caption, QStringLiteral("two"));
-        if (grouped)
+        if (grouped) {
             EXPECT_EQ(group.Items().size(), 3u);
+        }
     }
 }

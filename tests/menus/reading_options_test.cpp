@@ -123,8 +123,9 @@ TEST_F(ReadingOptions, EveryGapGroupTimesItsTimerAndKeepsTheCode)
         c.group(3).Click();
         EXPECT_EQ(c.timer.Interval(), 3000);
         EXPECT_EQ(c.timer.Enabled(), enabled) << "a gap neither starts nor stops its timer";
-        if (c.code)
+        if (c.code) {
             EXPECT_EQ(*c.code, 3000);
+        }
         c.group(0).Click();
         EXPECT_EQ(c.timer.Interval(), 10) << "no gap still waits 10 ms";
         EXPECT_EQ(Ticks(c.group, c.code ? 13 : 8), 1);
@@ -192,8 +193,9 @@ TEST_F(ReadingOptions, SeededRandomChoicesKeepOneTickPerGroup)
         Advance(int(draw() % 300));
     }
     for (Group& g : groups)
-        if (g.last != 1)
+        if (g.last != 1) {
             EXPECT_LE(Ticks(g.group, g.last), 1);
+        }
     const bool slow = m().PlaySpeedSet(1).Checked;
     for (MenuArray* g : {&m().AllSpeedSet, &m().RecordSpeedSet, &m().YlSpeedSet, &m().VideoSpeedSet}) {
         EXPECT_EQ((*g)(1).Checked, slow);

@@ -64,9 +64,10 @@ void ExpectOnScreen(const platform::Control& c, platform::PictureBox& panel, con
     const QRect rect(platform::Screen::ToPixelsX(c.Left()), platform::Screen::ToPixelsY(c.Top()),
                      platform::Screen::ToPixelsX(c.Width()), platform::Screen::ToPixelsY(c.Height()));
     for (const QObject* o : panel.SurfaceWidget()->children())
-        if (const auto* child = qobject_cast<const QWidget*>(o); child && !child->isHidden())
+        if (const auto* child = qobject_cast<const QWidget*>(o); child && !child->isHidden()) {
             EXPECT_FALSE(child->geometry().intersects(rect)) << what << " is covered by " << child->metaObject()->className()
                                                              << " at " << child->geometry().x() << "," << child->geometry().y();
+        }
 }
 }  // namespace
 
@@ -251,9 +252,10 @@ TEST_P(PanelBars, SentenceNoteBoxStaysInsideTheFrame)
     EXPECT_DOUBLE_EQ(f.NoneNotePicture.Left(), box.Left());
     const QRectF area(box.Left(), box.Top(), box.Width(), box.Height());
     for (const platform::Windowless* item : f.SenModePicture.Items())
-        if (item->Visible() && item != &frame)
+        if (item->Visible() && item != &frame) {
             EXPECT_FALSE(area.intersects(QRectF(item->Left(), item->Top(), item->Width(), item->Height())))
                 << "the box covers a caption at " << item->Left() << "," << item->Top();
+        }
 }
 
 // Word browse's meaning choice, chosen in its settings menu, stands inside the panel's frame.

@@ -110,8 +110,9 @@ TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
     EXPECT_EQ(w().Timer25(kWordLoopJob).Enabled(), c.loopStarted) << c.name;
     EXPECT_EQ(Seeks(c.backup ? 2500 : 2500) > 0, c.sentencePlayed) << c.name;
     EXPECT_EQ(w().Timer25(kWordRepeatJob).Enabled(), c.repeatStarted) << c.name;
-    if (c.repeatStarted)
+    if (c.repeatStarted) {
         EXPECT_EQ(w().Timer25(kWordRepeatJob).Interval(), 800);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -143,8 +143,9 @@ TEST_F(Grammar, BrokenOrHugeArticlesOpenWithoutAMessage)
     for (const auto& c : cases) {
         WriteProgramFile(QStringLiteral("SETTING/Grammar/名词的格.txt"), c.bytes);
         ClickNode(8);
-        if (!c.shown.isEmpty() || c.bytes.isEmpty())
+        if (!c.shown.isEmpty() || c.bytes.isEmpty()) {
             EXPECT_EQ(grammar().RichTextBox1.Text(), c.shown) << c.what;
+        }
         EXPECT_EQ(w().GraLesson, QStringLiteral("名词的格")) << c.what;
     }
     EXPECT_GT(grammar().RichTextBox1.Text().size(), 10'000'000) << "the 10 MB article shows whole";

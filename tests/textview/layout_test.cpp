@@ -193,8 +193,9 @@ TEST_F(TextLayout, TheContentHeightReachesTheLastLine)
         const platform::Label& last = w().AllChineseLabel(3);
         const double bottom = last.Top() + last.Height();
         EXPECT_EQ(w().AllWordMainPicture.Height(), bottom + 90 + (closed ? 0 : w().WordListPicture.Height()));
-        if (!closed)
+        if (!closed) {
             EXPECT_EQ(w().WordListPicture.Top(), bottom + 135);
+        }
         Lay(false);
         const platform::Label& lastWord = w().AllWordTextLabel(w().AllWordCount);
         EXPECT_GE(w().AllWordMainPicture.Height(), lastWord.Top()) << closed;

@@ -186,8 +186,9 @@ TEST_F(ContinuousPlay, TimelineSpansTheVideoArea)
                 EXPECT_DOUBLE_EQ(cell.Top(), w().Picture8.Top() + w().Picture8.Height()) << at;
             }
             EXPECT_NEAR(w().Label3(n).Left() + w().Label3(n).Width(), left + width, 1e-6) << at;
-            if (lesson == 2)
+            if (lesson == 2) {
                 EXPECT_FALSE(w().Label3(3).Visible()) << at;
+            }
         }
     }
 }
@@ -216,8 +217,9 @@ TEST_F(ContinuousPlay, TimelineTipStaysInsideThePanel)
         EXPECT_EQ(w().Label1(kVideoHoverText).Caption(), w().EnglishTextLabel(cell).Caption()) << cell;
         EXPECT_FALSE(w().EnglishTextLabel(cell).Caption().isEmpty());
         const double cellLeft = w().Label3(cell).Left();
-        if (cell == 1)
+        if (cell == 1) {
             EXPECT_DOUBLE_EQ(tip.Left(), cellLeft);
+        }
         if (cell == 2) {
             ASSERT_GT(cellLeft + tip.Width(), panel) << "the tip must reach past the panel";
             ASSERT_LT(tip.Width(), panel);

@@ -176,8 +176,9 @@ TEST_F(PlayerEvents, SubtitleWordsPressedAndHeld)
         piece.MouseDown(platform::vbLeftButton, 0, 0, 0);
         EXPECT_EQ(w().SenCurrentWord, c.piece) << c.piece;
         EXPECT_EQ(a().WordPictureForm().Visible(), c.card) << c.piece;
-        if (c.card)
+        if (c.card) {
             EXPECT_EQ(w().CurrentWord, piece.Caption().toLower()) << c.piece;
+        }
         Advance(c.hold);
         piece.MouseUp(platform::vbLeftButton, 0, 0, 0);
         EXPECT_EQ(w().ModeIndex, c.mode) << c.piece << " held " << c.hold;

@@ -89,8 +89,9 @@ TEST_F(VideoMedia, TheSameFileOpenedAgainPlaysFromItsStart)
         player.controls.SetCurrentPosition(from);
         player.controls.play();
         ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > from + 0.3; }, 8000));
-        if (from > 19)
+        if (from > 19) {
             ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 8000));
+        }
         player.SetURL(path);
         EXPECT_LT(player.controls.currentPosition(), 0.5);
         player.controls.play();

@@ -47,8 +47,9 @@ TEST_F(WindowTest, ResizeKeepsPlayerFillingTheWindowAndTheExitButtonTopRight)
         EXPECT_EQ(video.WindowsMediaPlayer1.Width() == 5000 && video.WindowsMediaPlayer1.Height() == 4000,
                   c.playerFollows)
             << c.fullScreen;
-        if (!c.playerFollows)
+        if (!c.playerFollows) {
             EXPECT_EQ(video.WindowsMediaPlayer1.Width(), playerWidth);
+        }
         EXPECT_DOUBLE_EQ(video.ExitCommand.Left(), 5000 - video.ExitCommand.Width() - 90 * r()) << c.fullScreen;
         EXPECT_EQ(video.ExitCommand.Top(), 0);
         a().VideoForm.Unload();

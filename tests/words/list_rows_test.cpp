@@ -129,10 +129,12 @@ TEST_F(ListRows, LongPressOpensAWordScreen)
             Advance(400);
         }
         EXPECT_EQ(w().ModeIndex, c.mode) << c.icon << c.alt << c.heldMs;
-        if (c.mode == WordBrowseMode)
+        if (c.mode == WordBrowseMode) {
             EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
-        if (c.mode != FullTextMode)
+        }
+        if (c.mode != FullTextMode) {
             EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
+        }
         w().AllMiniWord = false;
     }
 }
