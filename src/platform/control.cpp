@@ -153,9 +153,13 @@ void Control::Move(double left, double top, double width, double height)
     Arrange();
     if (inert_)
         return;
-    Settle();
-    if (width < 0 || height < 0)
+    if (width < 0 || height < 0) {
+        Settle();
         return;                  // the old system refused a negative size
+    }
+    // The size given replaces whatever a waiting fit would measure: the caption is measured
+    // again only when a later change asks for it.
+    fitPending_ = false;
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     left_ = left;

@@ -163,10 +163,12 @@ void TextView::LayOutRecallSentence(int n, int k, int h, double M)
 {
     const double r = w.DpiRatio;
     platform::Label& english = w.EnglishTextLabel(n);
+    const double height = w.AllWordTextLabel(0).Height() + w.AllWordTextLabel(k).Top() - w.AllWordTextLabel(h).Top();
+    // Moved to its size before auto-size goes off, so its caption is never measured for a size
+    // that is thrown away.
+    english.Move(english.Left(), Bottom(w.ChineseTextLabel(n - 1)) + 60 * r, M, height);
     english.SetAutoSize(false);
     english.SetBackStyle(platform::vbTransparent);
-    const double height = w.AllWordTextLabel(0).Height() + w.AllWordTextLabel(k).Top() - w.AllWordTextLabel(h).Top();
-    english.Move(english.Left(), Bottom(w.ChineseTextLabel(n - 1)) + 60 * r, M, height);
     PlaceTextPageLines(n);
 }
 

@@ -189,7 +189,13 @@ TEST(LabelAutoSize, KeepsTheSizeOfTheLastFitAskedFor)
         {"a border set after the caption", [](Label& l) { l.SetBorderStyle(1); }, widthOf("Good")},
         {"moved", [](Label& l) { l.Move(300, 450); }, widthOf("Good")},
         {"a second caption", [](Label& l) { l.SetCaption(QStringLiteral("Goodbye")); }, widthOf("Goodbye")},
-        {"a font after the caption", [](Label& l) { l.SetFontSize(24); }, -1}};
+        {"a font after the caption", [](Label& l) { l.SetFontSize(24); }, -1},
+        {"moved to a size", [](Label& l) { l.Move(300, 450, 900, 600); }, 900},
+        {"moved to a size, then auto-size off",
+         [](Label& l) { l.Move(300, 450, 900, 600); l.SetAutoSize(false); }, 900},
+        {"moved to a size, then a second caption",
+         [](Label& l) { l.Move(300, 450, 900, 600); l.SetCaption(QStringLiteral("Goodbye")); }, widthOf("Goodbye")},
+        {"a negative size refused", [](Label& l) { l.Move(300, 450, -1, 600); }, widthOf("Good")}};
     for (const Step& c : cases) {
         Label l;
         l.SetFont(font);
