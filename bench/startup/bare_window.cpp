@@ -1,4 +1,5 @@
-// A bare Qt window of the main window's size: the yardstick for the program's own start-up.
+// A bare Qt window of the main window's size as it first shows (its default normal size, 14,700 by
+// 10,200 twips): the yardstick for the program's own start-up.
 //   bare_window              ends at the window's first paint;
 //   bare_window media FILE   also creates a media player with a sound output, as the program does,
 //                            loads FILE into it
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
         player->setSource(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[2])));
     }
     QWidget window;
-    window.resize(817, 608);
+    window.resize(980, 680);
     FirstPaint filter([&] {
         if (!player || Loaded(*player))
             QCoreApplication::exit(0);

@@ -90,6 +90,7 @@ private:
     // Whether this Run leaves the lesson to open after the first paint.
     static bool LessonOpensAfterPaint();
     bool OpenLessonLater();
+    void PlaceWindow();
     void OpenLesson();
     void AfterLesson();
     void TypingLines();

@@ -190,8 +190,23 @@ bool StartUp::OpenLessonLater()
     if (wait < 0 || !window)
         return false;
     app().Form4().ReadWordLibraryAhead();
+    PlaceWindow();
     new AfterFirstPaint(window, wait, [this] { OpenLesson(); });
     return true;
+}
+
+// The window takes its stored size and place, or the work area when it was left maximised,
+// before it first shows: the lesson that opens after the first paint finds it there, instead of
+// moving and resizing a window already on the screen. The mini strip places itself.
+void StartUp::PlaceWindow()
+{
+    if (w.ModeIndex == MiniMode)
+        return;
+    if (w.WindowsMode == QStringLiteral("1"))
+        w.layout.SizeMaximised();
+    else
+        w.layout.SizeNormal();
+    w.layout.LayFirstScreen();
 }
 
 void StartUp::OpenLesson()

@@ -35,12 +35,17 @@ double Layout::WorkAreaHeight() const
 // Maximise: the window covers the work area on every side, whichever edge holds the task bars.
 void Layout::MaxCommand_Click()
 {
+    SizeMaximised();
+    WinMax();
+}
+
+void Layout::SizeMaximised()
+{
     w.WindowsMode = QStringLiteral("1");
     w.MaxCommand.SetVisible(false);
     w.NormalCommand.SetVisible(true);
     const QRectF area = platform::Screen::WorkArea();
     w.Move(area.left(), area.top(), area.width(), area.height());
-    WinMax();
 }
 
 void Layout::NormalCommand_Click()
@@ -57,6 +62,12 @@ void Layout::NormalCommand_Click()
 // small screen the first normal window has its title band and buttons on the screen.
 void Layout::WinSize()
 {
+    SizeNormal();
+    WinMax();
+}
+
+void Layout::SizeNormal()
+{
     const double r = w.DpiRatio;
     const QRectF area = platform::Screen::WorkArea();
     if (IsZero(w.TM21))
@@ -69,7 +80,6 @@ void Layout::WinSize()
     if (IsZero(w.TM20))
         w.TM20 = CStr(area.top() + area.height() / 2 - w.Height() / 2);
     PlaceStoredRectangle();
-    WinMax();
 }
 
 // The stored rectangle (TM19 to TM22) on the work area. A rectangle stored on a larger screen, on

@@ -17,18 +17,25 @@ double HalfWhole(double a)
 }
 }  // namespace
 
-// The right-hand frame pieces to the front again, the typing box, the divider's height, the hint
-// panel of reverse dictation and the markers of the word being worked on.
-void Layout::LayTypingBoxAndMarkers()
+// The right-hand frame pieces to the front again and the divider's height.
+void Layout::LayFrameEdges()
 {
     const double H = w.Height(), r = w.DpiRatio;
     w.Image14(0).ZOrder();
     w.Label1(kRightResizeStrip).ZOrder();
     w.Image9(1).ZOrder();
+    w.Label1(kPaneDivider).SetHeight(H - w.Label1(kPaneDivider).Top() - 405 * r);
+}
+
+// The frame's edges, the typing box, the hint panel of reverse dictation and the markers of the
+// word being worked on.
+void Layout::LayTypingBoxAndMarkers()
+{
+    const double H = w.Height(), r = w.DpiRatio;
+    LayFrameEdges();
     w.WriteText.SetWidth(w.WriteLineWidth - 60 * r);
     w.WriteText.SetHeight(w.WriteModePicture.Height() - w.WriteText.Top() - 780 * r);
     w.Label1(kReverseKeyHelp).SetTop(w.Label1(kReverseHint).Top());
-    w.Label1(kPaneDivider).SetHeight(H - w.Label1(kPaneDivider).Top() - 405 * r);
     if (w.ModeIndex == ReverseDictationMode)
         LayReverseDictationHints();
     if (w.BackLabel.Exists(w.BackWordIndex) && w.BackWordIndex > 0) {

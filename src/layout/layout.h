@@ -20,6 +20,13 @@ public:
     void MaxCommand_Click();
     void NormalCommand_Click();
     void WinSize();
+    // The window's size and place alone, normal (the stored rectangle) or maximised, without
+    // the relayout that follows them.
+    void SizeNormal();
+    void SizeMaximised();
+    // The parts of the window that its first screen shows, laid out for its size: the frame, the
+    // left pane with the course tree and the text pages. The rest waits for the relayout.
+    void LayFirstScreen();
     // The stored normal rectangle, brought onto the work area.
     void PlaceStoredRectangle();
     void ToggleMaximised();
@@ -74,6 +81,7 @@ public:
 private:
     // Steps of the relayout, in their order.
     void LayFrame();
+    void LayFrameEdges();
     void LayTitleTiles();
     void LayDivider();
     void LaySideBorders();
@@ -84,7 +92,9 @@ private:
     void LayTextPageBottomRow();
     void LayModePanelFrames();
     void LayPanelBottomBars();
-    void LayNoteBoxAndStatus();
+    void LayNoteBox();
+    void LayStatusLine();
+    void LayFullTextPanelAndTrees();
     double ChineseToggleLeftOfProgress();
     void LayVideoAreaAndSentenceLines();
     void WrapSentenceLine(double lineHeight, bool english);

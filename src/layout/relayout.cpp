@@ -39,6 +39,15 @@ void Layout::WinMax()
     LayFullTextAndClosingSteps();
 }
 
+void Layout::LayFirstScreen()
+{
+    w.video.VideoSizeZoom();
+    LayFrame();
+    LayTextPages();
+    LayFullTextPanelAndTrees();
+    LayFrameEdges();
+}
+
 // The frame: toolbar, title tiles, divider, borders, corners and window buttons.
 void Layout::LayFrame()
 {

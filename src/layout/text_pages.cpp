@@ -76,8 +76,6 @@ void Layout::LayModePanelFrames()
     platform::Shape& frame = w.ModeShape(kSentenceFrame);
     frame.SetWidth(sen.Width() - 90 * r);
     frame.SetHeight(sen.Height() - 960 * r);
-    w.AllWordModePicture.Move(w.AllWordModePicture.Left(), w.AllWordModePicture.Top(), w.TextModePicture.Width(),
-                              w.TextModePicture.Height());
     w.ClickWordModePicture.Move(w.ClickWordModePicture.Left(), w.ClickWordModePicture.Top(), sen.Width(), sen.Height());
     w.SoundChineseModePicture.SetWidth(w.ClickWordModePicture.Width() - 165 * r);
     w.SoundChineseModePicture.SetHeight(w.ClickWordModePicture.Height() - w.SoundChineseModePicture.Top() - 550 * r);
@@ -100,7 +98,18 @@ void Layout::LayModePanelFrames()
         .Move(w.ModeShape(kTypingFrame).Left(), w.ModeShape(kTypingFrame).Top(), frame.Width(), frame.Height());
     w.Label1(kTypingProgress).SetLeft(w.Label1(kSentenceProgress).Left());
     w.Picture7(kTypingPanel).SetLeft(w.ModeShape(kTypingFrame).Width());
-    LayNoteBoxAndStatus();
+    LayNoteBox();
+    LayFullTextPanelAndTrees();
+}
+
+// What the first screen shows of the panels: the full-text panel with its frames, the course
+// trees and the status line under them.
+void Layout::LayFullTextPanelAndTrees()
+{
+    const double r = w.DpiRatio;
+    w.AllWordModePicture.Move(w.AllWordModePicture.Left(), w.AllWordModePicture.Top(), w.TextModePicture.Width(),
+                              w.TextModePicture.Height());
+    LayStatusLine();
     w.video.SetBookTreeView();
     w.video.SetNoteTreeView();
     w.ModeShape(kTextPageFrame).SetWidth(w.TextPicture.Width() + 30 * r);
@@ -126,14 +135,18 @@ void Layout::LayPanelBottomBars()
     w.Label1(kTypingHint).SetTop(w.Label1(kSentenceHint).Top());
 }
 
-void Layout::LayNoteBoxAndStatus()
+void Layout::LayStatusLine()
 {
-    const double H = w.Height(), r = w.DpiRatio;
+    w.Label1(kVersionLabel).SetTop(w.Height() - 290 * w.DpiRatio);
+    w.mailLabel.SetTop(w.Label1(kVersionLabel).Top());
+}
+
+void Layout::LayNoteBox()
+{
+    const double r = w.DpiRatio;
     platform::PictureBox& sen = w.SenModePicture;
     w.SenNoteText.SetWidth(sen.Width() - w.SenChineseLabel.Left() - 300 * r);
     w.SenNoteText.SetHeight(sen.Height() - 2800 * r);
-    w.Label1(kVersionLabel).SetTop(H - 290 * r);
-    w.mailLabel.SetTop(w.Label1(kVersionLabel).Top());
     w.SenChineseCheckImage.SetTop(w.IconImage(kSentenceBarIcon).Top() + 15 * r);
     w.SenChineseCheckImage.SetLeft(std::min(sen.Width() - 1200 * r, ChineseToggleLeftOfProgress()));
     w.SenShowChineseLabel.SetTop(w.SenChineseCheckImage.Top());

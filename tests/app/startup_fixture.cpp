@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QWidget>
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "app/startup.h"
 #include "catalog/catalogue.h"
 #include "common/dates.h"
 #include "common/paths.h"
@@ -71,6 +74,25 @@ void StartUpTest::PatchSettings(const std::map<int, QString>& fields)
     for (const auto& [k, value] : fields)
         values[k - 1] = value;
     WriteSettings(values.join(u'/'));
+}
+
+Form1& StartUpTest::RestartWithLessonAfterPaint()
+{
+    RestartApp();
+    // A wait far past the test's, so that only the paint can open the lesson.
+    StartUp::OpenLessonAfterFirstPaint(600000);
+    return Start();
+}
+
+void StartUpTest::ShowUntilLessonOpens(Form1& w, QObject& watch)
+{
+    w.Window()->installEventFilter(&watch);
+    w.Show();
+    for (int i = 0; i < 400 && w.AllSenCount == 0; ++i) {
+        ProcessEvents();
+        QThread::msleep(5);
+    }
+    w.Window()->removeEventFilter(&watch);
 }
 
 Form1& StartUpTest::StartWithSettings(const std::map<int, QString>& fields)

@@ -7,6 +7,7 @@
 #include "support/app_test.h"
 
 class Form1;
+class QObject;
 
 // A program folder with the whole catalogue's title lists (three lessons each) and the default
 // course's three lessons with their recordings, on a fixed day. Each start is a fresh program
@@ -25,4 +26,8 @@ protected:
     QString SettingsField(int k);
     // A settings file of a previous run, written by the program itself, then patched.
     Form1& StartWithSettings(const std::map<int, QString>& fields);
+    // A fresh program that opens its lesson only after its window's first paint, as the program's
+    // own start does, and its window shown, with watch seeing its events, until the lesson opens.
+    Form1& RestartWithLessonAfterPaint();
+    void ShowUntilLessonOpens(Form1& w, QObject& watch);
 };

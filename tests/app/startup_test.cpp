@@ -1,16 +1,20 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QThread>
 
+#include <initializer_list>
 #include <ostream>
+#include <vector>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
+#include "common/strings.h"
+#include "layout/controls.h"
 #include "menus/menu_holder.h"
+#include "platform/screen.h"
 #include "records/count_tag.h"
 #include "records/overview_panel.h"
 #include "startup_fixture.h"
@@ -269,6 +273,72 @@ public:
 };
 }  // namespace
 
+namespace {
+// Where the frame, the left pane and the full-text panel stand: what the first screen shows.
+std::vector<QRectF> FirstScreenPlaces(Form1& w)
+{
+    std::vector<QRectF> places;
+    for (const platform::Control* c :
+         std::initializer_list<const platform::Control*>{&w.TreeView1, &w.TextModePicture, &w.AllWordModePicture,
+                                                         &w.TextPicture, &w.Label1(kVersionLabel), &w.mailLabel,
+                                                         &w.Label1(kPaneDivider), &w.Image14(0), &w.Image9(1),
+                                                         &w.Picture7(kToolbar), &w.ExitCommand,
+                                                         &w.Command12(kNextLessonButton)})
+        places.emplace_back(c->Left(), c->Top(), c->Width(), c->Height());
+    return places;
+}
+
+// The window's place and size, and the places of what its first screen shows, at its first paint.
+class PaintGeometry : public QObject
+{
+public:
+    explicit PaintGeometry(Form1& w) : w(w) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            atPaint = w.Window()->geometry();
+            placesAtPaint = FirstScreenPlaces(w);
+        }
+        return false;
+    }
+    Form1& w;
+    bool painted = false;
+    QRect atPaint;
+    std::vector<QRectF> placesAtPaint;
+};
+}  // namespace
+
+// A program start that opens the lesson after the first paint shows the window in its stored place
+// and size, or over the work area when it was left maximised, from that first paint, with its frame,
+// left pane and full text laid out for that size: the lesson that opens after it leaves all of them
+// where they are instead of moving a window on the screen.
+TEST_F(StartUpTest, TheWindowShowsInItsStoredPlaceFromTheFirstPaint)
+{
+    const QRectF area = platform::Screen::WorkArea();
+    const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
+    const QRect stored(40, 30, 900, 640);    // pixels, within the work area, not the design size
+    for (const char* maximised : {"0", "1"}) {
+        Start().settings.SetDat();
+        PatchSettings({{6, QString::fromUtf8(maximised)},
+                       {129, CStr(stored.x() * tx)}, {130, CStr(stored.y() * ty)},
+                       {131, CStr(stored.width() * tx)}, {132, CStr(stored.height() * ty)}});
+        Form1& w = RestartWithLessonAfterPaint();
+        ASSERT_EQ(w.AllSenCount, 0);
+        PaintGeometry paint(w);
+        ShowUntilLessonOpens(w, paint);
+        ASSERT_TRUE(paint.painted) << maximised;
+        ASSERT_GT(w.AllSenCount, 0) << maximised;
+        const QRect expected = *maximised == '1'
+                                   ? QRect(qRound(area.left() / tx), qRound(area.top() / ty),
+                                           qRound(area.width() / tx), qRound(area.height() / ty))
+                                   : stored;
+        EXPECT_EQ(paint.atPaint, expected) << "maximised " << maximised;
+        EXPECT_EQ(w.Window()->geometry(), expected) << "maximised " << maximised;
+        EXPECT_EQ(paint.placesAtPaint, FirstScreenPlaces(w)) << "maximised " << maximised;
+    }
+}
+
 // The score strip of scored dictation stands only over a dictation started in test mode (and the
 // window's first paint, before the lesson, does not draw it).
 TEST_F(StartUpTest, TheScoreStripShowsOnlyOverAScoredDictation)
@@ -311,19 +381,10 @@ TEST_F(StartUpTest, ProgramStartOpensTheLessonAfterTheFirstPaint)
     ASSERT_TRUE(lib.open(QIODevice::WriteOnly));
     lib.write(library);
     lib.close();
-    RestartApp();
-    // A wait far past the test's, so that only the paint can open the lesson.
-    StartUp::OpenLessonAfterFirstPaint(600000);
-    Form1& w = Start();
+    Form1& w = RestartWithLessonAfterPaint();
     EXPECT_EQ(w.AllSenCount, 0);
     PaintSeen paint(w);
-    w.Window()->installEventFilter(&paint);
-    w.Show();
-    for (int i = 0; i < 400 && w.AllSenCount == 0; ++i) {
-        ProcessEvents();
-        QThread::msleep(5);
-    }
-    w.Window()->removeEventFilter(&paint);
+    ShowUntilLessonOpens(w, paint);
     EXPECT_TRUE(paint.painted);
     EXPECT_TRUE(paint.shown);
     EXPECT_TRUE(paint.treeFilled);
