@@ -25,7 +25,8 @@ public:
     void SizeNormal();
     void SizeMaximised();
     // The parts of the window that its first screen shows, laid out for its size: the frame, the
-    // left pane with the course tree and the text pages. The rest waits for the relayout.
+    // left pane with the course trees, the text pages, the full-text panel and the status line.
+    // The rest waits for the relayout.
     void LayFirstScreen();
     // The stored normal rectangle, brought onto the work area.
     void PlaceStoredRectangle();

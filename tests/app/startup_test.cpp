@@ -249,31 +249,6 @@ Reopened Seen(Form1& w)
             tag.Label2.Caption(), tag.BackColor()};
 }
 
-// Notes, at the window's first paint, whether the window was shown and the lesson open.
-class PaintSeen : public QObject
-{
-public:
-    explicit PaintSeen(Form1& w) : w(w) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && !painted) {
-            painted = true;
-            shown = w.Window()->isVisible();
-            lessonOpen = w.AllSenCount > 0;
-            treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
-            wordListsRead = !app().Form4().WordSort1.isEmpty();
-            tagLoaded = app().Form32.Loaded();
-            stripShown = w.Picture7(kDictationStrip).Visible();
-        }
-        return false;
-    }
-    Form1& w;
-    bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false,
-         tagLoaded = false, stripShown = false;
-};
-}  // namespace
-
-namespace {
 // Where the frame, the left pane and the full-text panel stand: what the first screen shows.
 std::vector<QRectF> FirstScreenPlaces(Form1& w)
 {
@@ -288,24 +263,32 @@ std::vector<QRectF> FirstScreenPlaces(Form1& w)
     return places;
 }
 
-// The window's place and size, and the places of what its first screen shows, at its first paint.
-class PaintGeometry : public QObject
+// Notes, at the window's first paint, whether the window was shown and the lesson open, the window's
+// place and size and the places of what its first screen shows.
+class PaintSeen : public QObject
 {
 public:
-    explicit PaintGeometry(Form1& w) : w(w) {}
+    explicit PaintSeen(Form1& w) : w(w) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && !painted) {
             painted = true;
-            atPaint = w.Window()->geometry();
-            placesAtPaint = FirstScreenPlaces(w);
+            shown = w.Window()->isVisible();
+            lessonOpen = w.AllSenCount > 0;
+            treeFilled = w.TreeView1.Nodes.Count() > 0 && w.TreeView1.Nodes(w.NodeIndex).Selected();
+            wordListsRead = !app().Form4().WordSort1.isEmpty();
+            tagLoaded = app().Form32.Loaded();
+            stripShown = w.Picture7(kDictationStrip).Visible();
+            geometry = w.Window()->geometry();
+            places = FirstScreenPlaces(w);
         }
         return false;
     }
     Form1& w;
-    bool painted = false;
-    QRect atPaint;
-    std::vector<QRectF> placesAtPaint;
+    bool painted = false, shown = false, lessonOpen = false, treeFilled = false, wordListsRead = false,
+         tagLoaded = false, stripShown = false;
+    QRect geometry;
+    std::vector<QRectF> places;
 };
 }  // namespace
 
@@ -325,7 +308,7 @@ TEST_F(StartUpTest, TheWindowShowsInItsStoredPlaceFromTheFirstPaint)
                        {131, CStr(stored.width() * tx)}, {132, CStr(stored.height() * ty)}});
         Form1& w = RestartWithLessonAfterPaint();
         ASSERT_EQ(w.AllSenCount, 0);
-        PaintGeometry paint(w);
+        PaintSeen paint(w);
         ShowUntilLessonOpens(w, paint);
         ASSERT_TRUE(paint.painted) << maximised;
         ASSERT_GT(w.AllSenCount, 0) << maximised;
@@ -333,9 +316,9 @@ TEST_F(StartUpTest, TheWindowShowsInItsStoredPlaceFromTheFirstPaint)
                                    ? QRect(qRound(area.left() / tx), qRound(area.top() / ty),
                                            qRound(area.width() / tx), qRound(area.height() / ty))
                                    : stored;
-        EXPECT_EQ(paint.atPaint, expected) << "maximised " << maximised;
+        EXPECT_EQ(paint.geometry, expected) << "maximised " << maximised;
         EXPECT_EQ(w.Window()->geometry(), expected) << "maximised " << maximised;
-        EXPECT_EQ(paint.placesAtPaint, FirstScreenPlaces(w)) << "maximised " << maximised;
+        EXPECT_EQ(paint.places, FirstScreenPlaces(w)) << "maximised " << maximised;
     }
 }
 
