@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -93,6 +94,27 @@ public:
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
     {
         return m == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+// A paste, a middle click or a drop puts in the plain text it carries and nothing else, in the
+// format of the typing point: no markup, no picture. Data that offers no text puts in nothing:
+// the editors' own insertion reads a first format even of data that offers none (an empty
+// clipboard's), which ends the process.
+template <class Editor>
+class PlainPasteEdit : public Editor
+{
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source && source->hasText() && !source->text().isEmpty();
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (this->isReadOnly() || !canInsertFromMimeData(source))
+            return;
+        this->insertPlainText(source->text());
+        this->ensureCursorVisible();
     }
 };
 
@@ -220,7 +242,7 @@ QWidget* TextBox::MakeLineEdit()
 
 QWidget* TextBox::MakePlainEdit()
 {
-    auto* p = new QPlainTextEdit;
+    auto* p = new PlainPasteEdit<QPlainTextEdit>;
     p->viewport()->setMouseTracking(true);
     QObject::connect(p, &QPlainTextEdit::textChanged, p, [this] { WidgetTextChanged(); });
     ForwardWidgetEvents(this, p->viewport(), true);
@@ -485,7 +507,7 @@ RichTextBox::RichTextBox()
     backColor_ = vbWindowBackground;
     foreColor_ = vbWindowText;
     borderStyle_ = 1;
-    auto* e = new QTextEdit;
+    auto* e = new PlainPasteEdit<QTextEdit>;
     e->setAcceptRichText(false);
     e->setFocusPolicy(Qt::StrongFocus);
     e->viewport()->setMouseTracking(true);

@@ -1,10 +1,43 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
 #include <gtest/gtest.h>
 
 #include "notebook_fixture.h"
+#include "platform/keyboard.h"
 
 using SentenceNotes = NotebookTest;
 
 namespace {
+// A key typed where the keyboard focus is, as the running program receives it.
+void TypeKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString())
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// A click into a typing box: the window system's click gives the box the focus, then the press and
+// release place the caret.
+void ClickInto(QPlainTextEdit* box)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    QWidget* w = box->viewport();
+    const QPointF at(10, 10);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 QStringList Scored(int count)
 {
     QStringList records;
@@ -93,4 +126,35 @@ TEST_F(SentenceNotes, TheWordCardItemCentresTheNotePanel)
     EXPECT_TRUE(panel.Visible());
     EXPECT_NEAR(panel.Left() + panel.Width() / 2, w().Width() / 2, 15);
     EXPECT_NEAR(panel.Top() + panel.Height() / 2, w().Height() / 2, 15);
+}
+
+// F3 opens the note panel; a paste into its box puts in the clipboard's plain text, or nothing when
+// the clipboard offers none, and the note reaches the sentence as typed.
+TEST_F(SentenceNotes, APasteIntoTheNotePanelTakesPlainTextOnly)
+{
+    OpenLesson(Scored(3), 2);
+    platform::InstallKeyPreview();
+    w().Show();
+    QApplication::setActiveWindow(w().Window());
+    TypeKey(Qt::Key_F3);
+    ASSERT_TRUE(w().Picture7(kNotePanel).Visible());
+    auto* box = qobject_cast<QPlainTextEdit*>(w().AllNoteText.Widget());
+    ASSERT_NE(box, nullptr);
+    ClickInto(box);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    for (const char c : {'a', 'b', 'c'})
+        TypeKey(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c)));
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);     // an owner that offers no data
+    TypeKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w().AllNoteText.Text(), QStringLiteral("abc"));
+    auto* rich = new QMimeData;
+    rich->setHtml(QStringLiteral("<b>x#y</b>"));
+    rich->setText(QStringLiteral("x#y"));
+    QGuiApplication::clipboard()->setMimeData(rich);
+    TypeKey(Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_EQ(w().AllNoteText.Text(), QStringLiteral("abcx#y"));
+    EXPECT_EQ(w().SenNoteText.Text(), QStringLiteral("abcx#y"));
+    box->clearFocus();      // the learner leaves the box
+    EXPECT_EQ(RecordField(Stored(2), 5), QStringLiteral("abcx＃y"));
 }
