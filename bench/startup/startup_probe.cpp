@@ -29,6 +29,7 @@
 #include "platform/keyboard.h"
 #include "platform/media_backend.h"
 #include "platform/pictures_ahead.h"
+#include "platform/qt_texts.h"
 #include "video/video_form.h"
 
 namespace {
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     platform::FontConfigAhead fontConfig;
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
+    const platform::QtChineseTexts qtTexts;
     const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QString::fromLocal8Bit(argv[1]));
     Catalog::ReadBookListsAhead();

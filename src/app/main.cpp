@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/media_backend.h"
 #include "platform/pictures_ahead.h"
+#include "platform/qt_texts.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     platform::PreferPlatforms();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yarvenly"));
+    const platform::QtChineseTexts qtTexts;
     const platform::PictureReadersAhead pictureReaders;
     SetProgramFolder(QApplication::applicationDirPath());
     Catalog::ReadBookListsAhead();
