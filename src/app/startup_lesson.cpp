@@ -21,6 +21,7 @@
 #include "common/strings.h"
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "playback/recorder_window.h"
 #include "records/overview_panel.h"
 #include "wordcard/word_card.h"

@@ -1,8 +1,11 @@
 #include "catalog/catalogue.h"
 
+#include <string_view>
+
 #include <QHash>
 
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 
 namespace {
 // One row of the catalogue. Kinds: 'G' category or series group, 'C' course (its key is its
@@ -177,6 +180,16 @@ constexpr const char* kProseRows[] = {
 };
 // clang-format on
 
+// The catalogue's notebook row is the notebook course under its one name.
+constexpr bool NotebookRowIsTheNotebookCourse()
+{
+    for (const Row& r : kCatalogue)
+        if (r.kind == 'N')
+            return std::string_view(r.key) == kNotebookCourseName && std::string_view(r.text) == kNotebookCourseName;
+    return false;
+}
+static_assert(NotebookRowIsTheNotebookCourse());
+
 const QString kLineBreaks = QStringLiteral("\r\n\r\n");
 
 CatalogueEntry EntryOf(const Row& r)
@@ -279,17 +292,6 @@ QString ProseBook(int row)
 bool IsProseBook(const QString& course)
 {
     return InStr(ProseBookList(), course) > 0;
-}
-
-QString NotebookCourse()
-{
-    static const QString name = [] {
-        for (const Row& r : kCatalogue)
-            if (r.kind == 'N')
-                return QString::fromUtf8(r.text);
-        return QString();
-    }();
-    return name;
 }
 
 QString DefaultCourse()

@@ -40,8 +40,7 @@ QString ProseBook(int row);
 // A course is a prose course when its name occurs anywhere in the list.
 bool IsProseBook(const QString& course);
 
-// The notebook course and the default course (the first course of "实用口语").
-QString NotebookCourse();
+// The default course (the first course of "实用口语").
 QString DefaultCourse();
 // The default name of self-built textbook k (1 to 5).
 QString DefaultSelfBuiltName(int k);

@@ -6,6 +6,7 @@
 #include "catalog/introduction_window.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/tree_view.h"
 #include "platform/vb.h"

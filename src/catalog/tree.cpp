@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 #include "platform/tree_view.h"
 
 #include <future>

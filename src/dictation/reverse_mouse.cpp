@@ -2,12 +2,12 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "dictation/word_box.h"
 #include "dispatch/controls.h"
 #include "lesson/panel_elements.h"
 #include "menus/menu_holder.h"
 #include "notebook/notebook.h"
+#include "notebook/notebook_course.h"
 #include "platform/vb.h"
 #include "wordcard/controls.h"
 #include "wordcard/word_card.h"

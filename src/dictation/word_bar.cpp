@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "dictation/word_box.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/vb.h"
 
 using namespace wordbox;
@@ -223,7 +224,7 @@ void Dictation::WriteWordLabel_MouseUp(int Index, int Button)
             w.words.SetSenKeyWord();
         } else {
             w.notebook.SetAllKeySen();
-            if (w.CurrentBook != QStringLiteral("我的笔记本") && w.ShiftHeld)
+            if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
                 w.notebook.SetNote();
         }
         TakeWordForCard(w, Index);

@@ -95,12 +95,7 @@ void ShowLeadingLetters(Form1& w, int count)
 
 void TakeWordForCard(Form1& w, int k)
 {
-    w.ChosenWordIndex = k;
-    w.words.GetWord();
-    w.WordTokenIndex = k;
-    w.words.GetWordToken();
-    w.CurrentWord = w.WordTokenBase;
-    w.wordcard.FindCurrentWord();
+    w.words.MakePickedWordCurrent(k);
     w.words.ReadWord();
     w.wordcard.WordPictureSet();
 }

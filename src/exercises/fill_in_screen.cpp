@@ -73,12 +73,7 @@ void Exercises::CurrentWordSenLabel_MouseUp(int Index)
     if (wordbox::IsLetterWord(w, Index)) {
         w.WordTokenIndex = Index;
         w.words.GetWordToken();
-        w.ChosenWordIndex = Index;
-        w.words.GetWord();
-        w.WordTokenIndex = Index;
-        w.words.GetWordToken();
-        w.CurrentWord = w.WordTokenBase;
-        w.wordcard.FindCurrentWord();
+        w.words.MakePickedWordCurrent(Index);
         w.words.SetWordCommand();
     }
     if (app().Form2().CurrentWordRead.Checked)

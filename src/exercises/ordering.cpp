@@ -9,6 +9,7 @@
 #include "common/strings.h"
 #include "dictation/word_box.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -179,7 +180,7 @@ void Exercises::LookUpOrderWord(int i, bool fromSentence)
         w.words.SetSenKeyWord();
     } else {
         w.notebook.SetAllKeySen();
-        if (w.CurrentBook != QStringLiteral("我的笔记本") && w.ShiftHeld)
+        if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
             w.notebook.SetNote();
     }
     wordbox::TakeWordForCard(w, i);

@@ -145,15 +145,13 @@ void Exercises::FillOrderingCounts()
 void Exercises::LayOrderingRows()
 {
     const double r = w.DpiRatio;
-    const auto after = [](const platform::Label& label) { return label.Left() + label.Width(); };
-    w.Label1(kOrderingSlash).SetLeft(after(w.Label1(kOrderingPassed)) + 75 * r);
-    w.Label1(kOrderingSentences).SetLeft(after(w.Label1(kOrderingSlash)) + 75 * r);
-    w.Label1(kOrderingSpacer).SetLeft(after(w.Label1(kOrderingSentences)) + 75 * r);
-    w.Label1(kOrderingPass).SetLeft(after(w.Label1(kOrderingSpacer)) - 30 * r);
-    w.IconImage(kOrderingDoneIcon).SetLeft(after(w.Label1(kOrderingPass)) + 60 * r);
-    w.IconImage(kOrderingRightTick).SetLeft(after(w.Label1(kOrderingAccuracy)) + 120 * r);
-    w.Label1(kOrderingPassNote).SetLeft(w.IconImage(kOrderingRightTick).Left() +
-                                        w.IconImage(kOrderingRightTick).Width() + 30 * r);
+    w.Label1(kOrderingSlash).SetLeft(platform::RightOf(w.Label1(kOrderingPassed)) + 75 * r);
+    w.Label1(kOrderingSentences).SetLeft(platform::RightOf(w.Label1(kOrderingSlash)) + 75 * r);
+    w.Label1(kOrderingSpacer).SetLeft(platform::RightOf(w.Label1(kOrderingSentences)) + 75 * r);
+    w.Label1(kOrderingPass).SetLeft(platform::RightOf(w.Label1(kOrderingSpacer)) - 30 * r);
+    w.IconImage(kOrderingDoneIcon).SetLeft(platform::RightOf(w.Label1(kOrderingPass)) + 60 * r);
+    w.IconImage(kOrderingRightTick).SetLeft(platform::RightOf(w.Label1(kOrderingAccuracy)) + 120 * r);
+    w.Label1(kOrderingPassNote).SetLeft(platform::RightOf(w.IconImage(kOrderingRightTick)) + 30 * r);
 }
 
 // After each left click on the pool: once every sentence has passed, the lesson's score joins

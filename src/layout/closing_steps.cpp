@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/numbers.h"
+#include "notebook/notebook_course.h"
 #include "video/subtitle_bar.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/screen.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -302,10 +302,7 @@ void Layout::ShowMiniWordCard(int index)
     w.words.GetWordToken();
     w.CurrentWriteIndex = index;
     w.words.SetSenKeyWord();
-    w.ChosenWordIndex = index;
-    w.words.GetWord();
-    w.WordTokenIndex = index;
-    w.words.GetWordToken();
+    w.words.ChooseSenWord(index);
     w.wordcard.LookUpWord(w.WordTokenBase, WordCard::CardOver::MainWindow);
 }
 

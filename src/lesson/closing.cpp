@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 
 // Run after the loading steps and after a missing lesson alike: the view of every mode is put
 // back for the lesson that is now open.

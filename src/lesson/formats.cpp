@@ -1,12 +1,12 @@
 #include "lesson/formats.h"
 
-#include "catalog/catalogue.h"
 #include "catalog/title_list.h"
 
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 
 namespace {
 const QString kReviewMarks = QStringLiteral("①②③④⑤⑥⑦");

@@ -4,10 +4,10 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 
 // The lesson text: read from the file on a full load, supplied by a filtered view otherwise;
 // normalised in both cases.

@@ -4,11 +4,11 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "selfbooks/add_sentence_window.h"
 

@@ -9,6 +9,7 @@
 #include "common/rtf.h"
 #include "common/text_file.h"
 #include "menus/option_groups.h"
+#include "notebook/notebook_course.h"
 
 namespace {
 platform::Menu& AddGroup(platform::Menu& menu, const QString& caption, const QString& name,
@@ -73,7 +74,7 @@ void Form2::Form_Load()
 // the notebook items; the others keep theirs. A missing or unreadable list changes nothing.
 void Form2::LoadNotebookNames()
 {
-    const FileText list = LoadRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\我的笔记本.dat")));
+    const FileText list = LoadRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + NotebookCourse() + QStringLiteral(".dat")));
     if (list.status != ReadStatus::Ok)
         return;
     const int names = std::min(TokenCount(list.text), 20);

@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "wordcard/level_tip.h"
 
 // The video-course test is the lesson loader's, one rule for the whole program.

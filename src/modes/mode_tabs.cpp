@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 
 void Modes::MoveTabMarker(int mode)
 {

@@ -5,12 +5,12 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"

@@ -2,13 +2,13 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
 #include "menus/menu_holder.h"
 #include "notebook/favourites_window.h"
+#include "notebook/notebook_course.h"
 #include "platform/vb.h"
 
 void Notebook::connect()

@@ -161,6 +161,16 @@ private:
     mutable bool arrangePending_ = false;
 };
 
+// The right and bottom edges of a control in its container, twips.
+inline double RightOf(const Control& c)
+{
+    return c.Left() + c.Width();
+}
+inline double BottomOf(const Control& c)
+{
+    return c.Top() + c.Height();
+}
+
 // The cursor the old pointer code stands for.
 Qt::CursorShape CursorFor(int mousePointer);
 

@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/place_controls.h"
 #include "video/video_form.h"

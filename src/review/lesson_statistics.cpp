@@ -12,6 +12,7 @@
 #include "common/strings.h"
 #include "lesson/formats.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/place_controls.h"
 #include "review/statistics_figures.h"
 
@@ -216,7 +217,7 @@ void Form29::Option3_Click()
 void Form29::Option4_Click()
 {
     const QString book = app().Form1().CurrentBook;
-    Label16.SetVisible(book == QStringLiteral("我的笔记本") || book.startsWith(QStringLiteral("[自建]")));
+    Label16.SetVisible(book == NotebookCourse() || book.startsWith(QStringLiteral("[自建]")));
     if (ReadCache())
         return;
     BookWord();

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "sentence/word_layout.h"
 
 void Sentence::connect()
@@ -65,10 +65,7 @@ void Sentence::SenWordLabel_MouseDown(int Index, int Button, int Shift, double X
             if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
                 w.notebook.SetNote();
         }
-        w.ChosenWordIndex = Index;
-        w.words.GetWord();
-        w.WordTokenIndex = Index;
-        w.words.GetWordToken();
+        w.words.ChooseSenWord(Index);
         w.wordcard.LookUpWord(w.WordTokenBase);
     }
     w.Timer25(kHideWordPopupJob).SetEnabled(false);

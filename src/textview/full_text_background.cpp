@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/sounds.h"
 
 namespace {

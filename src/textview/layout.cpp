@@ -8,6 +8,8 @@
 #include "textview/text_rules.h"
 
 using namespace textrules;
+using platform::BottomOf;
+using platform::RightOf;
 
 // Steps both passes share: the prose layout taken back, the view scrolled to its top, the left
 // edge of the text X (510 with speaker icons, 570 with numbers) and sentence 1's icons placed
@@ -56,7 +58,7 @@ void TextView::PlaceNumberLabel(int s)
 void TextView::PlaceNoteIcon(int s, const platform::Label& lastWord, double top)
 {
     platform::Image& note = w.NoteImage(s);
-    note.Move(NoteIconLeft(lastWord.Caption(), Right(lastWord), w.DpiRatio), top);
+    note.Move(NoteIconLeft(lastWord.Caption(), RightOf(lastWord), w.DpiRatio), top);
 }
 
 // The label auto-sized, or as wide as the block and as high as its lines when its caption runs
@@ -76,7 +78,7 @@ void TextView::WrapBlock(platform::Label& label, double width, double lineHeight
 void TextView::Underline(int k)
 {
     const platform::Label& label = w.AllWordTextLabel(k);
-    w.AllWordLine(k).SetEnds(label.Left(), Bottom(label), Right(label), Bottom(label));
+    w.AllWordLine(k).SetEnds(label.Left(), BottomOf(label), RightOf(label), BottomOf(label));
 }
 
 // Full text with Chinese lines: every sentence after the first starts on the line of the previous
@@ -95,7 +97,7 @@ void TextView::ShowEnglishChinese()
             M = 0;
             ++s;
             const platform::Label& chinese = w.AllChineseLabel(c);
-            prev.Move(X + 15 * r, Bottom(chinese) + 60 * r);
+            prev.Move(X + 15 * r, BottomOf(chinese) + 60 * r);
             PlaceNumberLabel(s);
             PlaceSentenceIcons(s, prev.Top(), label.Height());
         }
@@ -103,7 +105,7 @@ void TextView::ShowEnglishChinese()
         if (IsClosingLabel(label)) {
             ++c;
             platform::Label& chinese = w.AllChineseLabel(c);
-            chinese.Move(X, Bottom(prev) + 60 * r);
+            chinese.Move(X, BottomOf(prev) + 60 * r);
             WrapBlock(chinese, w.ChineseLineWidth, w.AllChineseLabel(0).Height());
             chinese.SetVisible(true);
             PlaceNoteIcon(c, prev, prev.Top());
@@ -148,7 +150,7 @@ bool TextView::EndLabel(int k, double X, double& M, int& n, int h)
     platform::Label& label = w.AllWordTextLabel(k);
     Underline(k);
     if (!IsClosingLabel(label)) {
-        M = std::max(M, Right(label) - X);
+        M = std::max(M, RightOf(label) - X);
         return false;
     }
     label.SetVisible(false);
@@ -166,7 +168,7 @@ void TextView::LayOutRecallSentence(int n, int k, int h, double M)
     const double height = w.AllWordTextLabel(0).Height() + w.AllWordTextLabel(k).Top() - w.AllWordTextLabel(h).Top();
     // Moved to its size before auto-size goes off, so its caption is never measured for a size
     // that is thrown away.
-    english.Move(english.Left(), Bottom(w.ChineseTextLabel(n - 1)) + 60 * r, M, height);
+    english.Move(english.Left(), BottomOf(w.ChineseTextLabel(n - 1)) + 60 * r, M, height);
     english.SetAutoSize(false);
     english.SetBackStyle(platform::vbTransparent);
     PlaceTextPageLines(n);
@@ -183,16 +185,16 @@ void TextView::PlaceTextPageLines(int n)
     box.Move(box.Left(), english.Top(), box.Width(), english.Height());
     box.ZOrder(0);
     box.SetWidth(english.Width() + 30 * r);
-    w.SenLine(n).SetEnds(english.Left(), Bottom(english), Right(english), Bottom(english));
+    w.SenLine(n).SetEnds(english.Left(), BottomOf(english), RightOf(english), BottomOf(english));
     platform::Label& chinese = w.ChineseTextLabel(n);
-    chinese.SetTop(Bottom(english) + 60 * r);
+    chinese.SetTop(BottomOf(english) + 60 * r);
     WrapBlock(chinese, w.ChineseLineWidth, w.ChineseTextLabel(0).Height());
     if (!chinese.AutoSize())
         chinese.ZOrder(0);
     platform::Label& cover = w.ChinesePointLabel(n);
     cover.Move(cover.Left(), chinese.Top() - 45 * r, chinese.Width(), chinese.Height() + 90 * r);
     cover.SetVisible(true);
-    w.MainPicture.SetHeight(Bottom(chinese) + 180 * r);
+    w.MainPicture.SetHeight(BottomOf(chinese) + 180 * r);
     platform::Image& horn = w.HornImage(n);
     horn.SetTop(english.Top() + (HalfTwips(w.EnglishTextLabel(0).Height()) - HalfTwips(horn.Height())));
     if (w.AllChineseCheck == 1)

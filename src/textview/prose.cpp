@@ -9,6 +9,8 @@
 #include "textview/text_rules.h"
 
 using namespace textrules;
+using platform::BottomOf;
+using platform::RightOf;
 
 namespace {
 constexpr QChar kParagraphMark = u'|';
@@ -57,12 +59,12 @@ void TextView::PlaceProseLabel(int k, double margin)
     const double r = w.DpiRatio;
     platform::Label& label = w.AllWordTextLabel(k);
     const platform::Label& prev = w.AllWordTextLabel(k - 1);
-    label.Move(Right(prev), prev.Top());
+    label.Move(RightOf(prev), prev.Top());
     label.SetVisible(true);
-    if (EndsWithSmallLetter(label.Caption()) && Right(label) > w.AllWordMainPicture.Width() - 300 * r)
+    if (EndsWithSmallLetter(label.Caption()) && RightOf(label) > w.AllWordMainPicture.Width() - 300 * r)
         label.Move(margin, label.Top() + label.Height() + 60 * r);
     if (IsClosingLabel(label))
-        label.SetLeft(Right(prev) - 15 * r);
+        label.SetLeft(RightOf(prev) - 15 * r);
 }
 
 void TextView::PlainProseLayout()
@@ -99,7 +101,7 @@ void TextView::ProsePictureLayout()
         w.CharLabel(i).SetVisible(false);
     HideSentenceMarks();
     platform::Label& templ = w.AllWordTextLabel(0);
-    const double left = Right(w.CharLabel(1)) + 30 * r + w.MaxCharWidth;
+    const double left = RightOf(w.CharLabel(1)) + 30 * r + w.MaxCharWidth;
     templ.Move(left, 140 * r);
     w.LessonImage(0).SetLeft(left - 90 * r);
     const double margin = left + templ.Width();
@@ -148,7 +150,7 @@ void TextView::ProseParagraph(int k)
     const bool shown = prev.Caption().contains(kPictureMark) && LoadLessonPicture(slot);
     label.SetLeft(w.AllWordTextLabel(1).Left());
     if (shown)
-        label.SetTop(Bottom(picture) + 60 * r);
+        label.SetTop(BottomOf(picture) + 60 * r);
     else
         label.SetTop(prev.Top() + label.Height() + (prev.Caption().contains(kHeadingMark) ? 150 : 90) * r);
 }
@@ -221,7 +223,7 @@ void TextView::ShowTip()
     for (int k = 1; k <= i; ++k) {
         platform::Label& label = w.AllWordTextLabel(k);
         label.SetFontBold(true);
-        label.SetLeft(Right(w.AllWordTextLabel(k - 1)));
+        label.SetLeft(RightOf(w.AllWordTextLabel(k - 1)));
         Underline(k);
     }
 }
@@ -236,7 +238,7 @@ void TextView::NoTip()
     for (int k = 1; k < i; ++k) {
         platform::Label& label = w.AllWordTextLabel(k);
         label.SetFontBold(false);
-        label.SetLeft(Right(w.AllWordTextLabel(k - 1)));
+        label.SetLeft(RightOf(w.AllWordTextLabel(k - 1)));
         Underline(k);
     }
 }

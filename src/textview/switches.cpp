@@ -9,6 +9,7 @@
 #include "textview/text_rules.h"
 
 using namespace textrules;
+using platform::BottomOf;
 
 namespace {
 QString TickPicture(bool on)
@@ -152,7 +153,7 @@ void TextView::ReflowTextPage()
         platform::Label& english = w.EnglishTextLabel(n);
         english.SetAutoSize(true);
         english.SetBackStyle(platform::vbTransparent);
-        english.SetTop(Bottom(w.ChineseTextLabel(n - 1)) + 60 * r);
+        english.SetTop(BottomOf(w.ChineseTextLabel(n - 1)) + 60 * r);
         const int lines = WrappedLineCount(english.Width(), W, r);
         if (lines > 0) {
             english.SetAutoSize(false);

@@ -235,10 +235,7 @@ void TextView::PickWord(int Index, double X, double Y)
     w.SenCurrentWord = k;
     if (!BeginsWithLetter(w.SenWordLabel(k).Caption()))
         return;
-    w.ChosenWordIndex = k;
-    w.words.GetWord();
-    w.WordTokenIndex = k;
-    w.words.GetWordToken();
+    w.words.ChooseSenWord(k);
     w.CurrentWord = w.WordTokenBase;
     w.words.SetSenKeyWord();
     w.wordcard.LookUpWord(w.CurrentWord);

@@ -7,22 +7,15 @@
 
 namespace textrules {
 
+using platform::BottomOf;
+using platform::RightOf;
+
 namespace {
 bool IsSmallLetter(QChar c)
 {
     return c >= u'a' && c <= u'z';
 }
 }  // namespace
-
-double Right(const platform::Control& c)
-{
-    return c.Left() + c.Width();
-}
-
-double Bottom(const platform::Control& c)
-{
-    return c.Top() + c.Height();
-}
 
 bool IsClosingLabel(const platform::Label& label)
 {
@@ -69,10 +62,10 @@ double HalfTwips(double height)
 
 void FlowAfter(platform::Label& label, const platform::Label& prev, double X, double margin)
 {
-    label.Move(Right(prev), prev.Top());
+    label.Move(RightOf(prev), prev.Top());
     label.SetVisible(true);
-    if (StartsWithLetter(label.Caption()) && Right(label) > margin)
-        label.Move(X, Bottom(prev));
+    if (StartsWithLetter(label.Caption()) && RightOf(label) > margin)
+        label.Move(X, BottomOf(prev));
 }
 
 int SentenceWordLabelOf(Form1& w, const QString& word)

@@ -5,15 +5,11 @@
 class Form1;
 
 namespace platform {
-class Control;
 class Label;
 }
 
 // The small rules the text layouts share. Lengths are twips; r is DpiRatio.
 namespace textrules {
-
-double Right(const platform::Control& c);
-double Bottom(const platform::Control& c);
 
 // A closing label (caption from the record's first "#") ends its sentence.
 bool IsClosingLabel(const platform::Label& label);

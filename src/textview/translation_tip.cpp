@@ -5,6 +5,7 @@
 #include "textview/text_rules.h"
 
 using namespace textrules;
+using platform::BottomOf;
 
 namespace {
 // A panel's Chinese line and the placeholder that stands for it while its Chinese is off.
@@ -55,7 +56,7 @@ void TextView::AutoShowChinese()
     w.WriteSenChineseLabel.SetForeColor(platform::vbBlack);
     w.WriteSenChineseLabel.SetVisible(true);
     if (w.ModeIndex == MiniMode) {
-        w.MiniModePicture.SetHeight(Bottom(w.MiniChineseTextLabel) + 90 * r);
+        w.MiniModePicture.SetHeight(BottomOf(w.MiniChineseTextLabel) + 90 * r);
         w.MiniChineseTextLabel.SetVisible(true);
         w.SetHeight(w.MiniModePicture.Height());
     }

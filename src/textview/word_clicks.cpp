@@ -2,13 +2,15 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "records/count_tag.h"
 #include "textview/text_rules.h"
 
 using namespace textrules;
+using platform::BottomOf;
+using platform::RightOf;
 
 // The clicked word's sentence: its labels underlined from the word forward to the sentence's
 // closing label and back to the label after the previous closing label (the anchor, 0 before
@@ -83,7 +85,7 @@ void TextView::PlaceFirstUseTip(int panel, const platform::Label& word, bool sho
     const double r = w.DpiRatio;
     platform::PictureBox& tip = w.Picture7(panel);
     tip.SetVisible(show);
-    tip.Move(Right(word) + 60 * r, Bottom(word) + 30 * r);
+    tip.Move(RightOf(word) + 60 * r, BottomOf(word) + 30 * r);
 }
 
 void TextView::SentencePath(int Index)
@@ -208,7 +210,7 @@ void TextView::KeepPopupInView()
 {
     platform::PictureBox& popup = w.Picture7(kTranslationTip);
     const double view = w.AllWordTextPicture.Width();
-    if (Right(popup) > view)
+    if (RightOf(popup) > view)
         popup.SetLeft(view - popup.Width() - 485 * w.DpiRatio);
 }
 
@@ -220,14 +222,14 @@ void TextView::SetAnnoShow()
     platform::PictureBox& popup = w.Picture7(kNotePanel);
     const platform::Label& anchor = w.AllWordTextLabel(w.SenTokenBase);
     const double top = w.AllWordModePicture.Top() + w.AllWordTextPicture.Top() + w.AllWordMainPicture.Top()
-                       + Bottom(anchor) + 60 * r;
+                       + BottomOf(anchor) + 60 * r;
     const double left = w.AllWordModePicture.Left() + w.AllWordTextPicture.Left() + w.AllWordMainPicture.Left()
                         + anchor.Left() - 375 * r;
     popup.Move(std::max(0.0, left), top);
     popup.ZOrder(0);
-    if (Right(popup) > w.Width())
+    if (RightOf(popup) > w.Width())
         popup.SetLeft(w.Width() - popup.Width() - 230 * r);
-    if (Bottom(popup) > w.Height())
+    if (BottomOf(popup) > w.Height())
         popup.SetTop(w.Height() - popup.Height() - 420 * r);
     popup.SetVisible(true);
     if (Form32* tag = app().Form32.IfLoaded())

@@ -2,8 +2,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/screen.h"
 #include "video/subtitle_bar.h"
 #include "video/word_clicks.h"

@@ -4,10 +4,10 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
 #include "common/strings.h"
 #include "layout/controls.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "playback/playback.h"
 #include "video/design.h"
 #include "video/full_screen.h"

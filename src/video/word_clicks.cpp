@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
+#include "notebook/notebook_course.h"
 #include "platform/screen.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"

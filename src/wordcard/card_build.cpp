@@ -12,18 +12,10 @@
 #include "wordcard/word_card.h"
 
 namespace {
+using platform::BottomOf;
 using platform::Label;
+using platform::RightOf;
 const QString kNoMeaning = QStringLiteral("暂无解释");
-
-double RightOf(const platform::Control& c)
-{
-    return c.Left() + c.Width();
-}
-
-double BottomOf(const platform::Control& c)
-{
-    return c.Top() + c.Height();
-}
 
 // The kind of form a clicked word is, by its ending; the last rule that matches wins.
 QString InflectionText(const QString& form, const QString& meaning)

@@ -5,17 +5,9 @@
 #include "wordcard/word_card.h"
 
 namespace {
+using platform::BottomOf;
 using platform::Label;
-
-double RightOf(const platform::Control& c)
-{
-    return c.Left() + c.Width();
-}
-
-double BottomOf(const platform::Control& c)
-{
-    return c.Top() + c.Height();
-}
+using platform::RightOf;
 
 // The meaning's unit of width at its font: half a Chinese character, one Latin letter. The card
 // is 25 units wide and its meaning wraps after 24.

@@ -13,6 +13,7 @@
 namespace {
 using platform::Image;
 using platform::Label;
+using platform::RightOf;
 
 const char* const kStarTexts[] = {"", "一星级低频词", "二星级低频词", "三星级中频词", "四星级高频词", "五星级高频词"};
 const char* const kExamTags[] = {"(初中)", "(高中)", "(四级)", "(六级)", "(雅思)", "(托福)", "(GRE)"};
@@ -29,11 +30,6 @@ void ClearStars(Image& image)
 {
     image.LoadPicture(QString());
     image.SetWidth(15);
-}
-
-double RightOf(const platform::Control& c)
-{
-    return c.Left() + c.Width();
 }
 }  // namespace
 

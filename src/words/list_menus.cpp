@@ -3,13 +3,12 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "textview/controls.h"
 #include "wordcard/word_card.h"
 
 namespace {
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
-
 // The list menu's own items, by name, in menu order; the word-sentence items and the study modes
 // follow them from the menu window's arrays.
 constexpr const char* kListItems[][2] = {
@@ -182,7 +181,7 @@ void Words::WebListWord_Click(int Index)
 // notebook lesson, from the whole text only.
 void Words::SentenceToNotebook()
 {
-    if (w.CurrentBook != kNotebookCourse) {
+    if (w.CurrentBook != NotebookCourse()) {
         w.notebook.SetNote();
     } else if (w.ShowLessonMode == 1) {
         platform::MsgBox(QStringLiteral("请切换回“显示全文”模式再删除"), platform::vbInformation, QStringLiteral("提示"));

@@ -3,13 +3,10 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "notebook/notebook_course.h"
 #include "platform/vb.h"
 #include "records/count_tag.h"
 #include "textview/controls.h"
-
-namespace {
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
-}  // namespace
 
 // The list's study mode shows the English column (word and phonetic) in modes 0 and 1, the
 // Chinese column (meaning) in 0 and 2; a click on a shown column reads the word.
@@ -151,7 +148,7 @@ void Words::WordListPicture_MouseMove()
 {
     if (w.WordStudyIndex == 3)
         w.Timer25(kListHoverReadJob).SetEnabled(false);
-    if (w.CurrentBook == kNotebookCourse) {
+    if (w.CurrentBook == NotebookCourse()) {
         w.SenSetWord = false;
         w.AllSetWord = false;
         w.CtrlHeld = false;

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
@@ -19,7 +20,6 @@ constexpr const char* kLevelMessages[][2] = {
     {"(GRE)", "当前单词为GRE(美国研究生入学考试)词汇（词汇量10000以上）"},
 };
 
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
 }  // namespace
 
 void Words::msl()
@@ -47,7 +47,7 @@ void Words::RecordWordLabel_MouseUp(int k, int Button)
         SetSenKeyWord();
     } else {
         w.notebook.SetAllKeySen();
-        if (w.CurrentBook != kNotebookCourse && w.ShiftHeld)
+        if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
             w.notebook.SetNote();
     }
     MakePickedWordCurrent(k);
@@ -57,13 +57,17 @@ void Words::RecordWordLabel_MouseUp(int k, int Button)
     SetCnTop();
 }
 
-// Piece k of the current sentence as the chosen current word, looked up for the card.
-void Words::MakePickedWordCurrent(int k)
+void Words::ChooseSenWord(int k)
 {
     w.ChosenWordIndex = k;
     GetWord();
     w.WordTokenIndex = k;
     GetWordToken();
+}
+
+void Words::MakePickedWordCurrent(int k)
+{
+    ChooseSenWord(k);
     w.CurrentWord = w.WordTokenBase;
     w.wordcard.FindCurrentWord();
 }

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "notebook/notebook_course.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "records/controls.h"
@@ -11,8 +12,6 @@
 #include "wordcard/word_card.h"
 
 namespace {
-const QString kNotebookCourse = QStringLiteral("我的笔记本");
-
 // A piece of the tip is a word when it ends in a lower-case letter a to z.
 bool EndsInLowerLetter(const QString& caption)
 {
@@ -141,7 +140,7 @@ void Words::SenTipLabel_Click(int k)
     w.WordTokenIndex = k;
     GetWordToken();
     w.notebook.SetAllKeySen();
-    if (w.CurrentBook != kNotebookCourse && w.ShiftHeld)
+    if (w.CurrentBook != NotebookCourse() && w.ShiftHeld)
         w.notebook.SetNote();
     MakePickedWordCurrent(k);
     ReadWord();

@@ -45,6 +45,11 @@ public:
     // Reads token WordTokenIndex of the current record into TokenCaretPos, WordTokenBase, bmf and
     // the result labels; a missing or punctuation token changes nothing.
     void GetWordToken();
+    // Word k of the current sentence as the chosen word (ChosenWordIndex, GetWord), its token read
+    // (WordTokenIndex, GetWordToken): WordTokenBase holds its base form.
+    void ChooseSenWord(int k);
+    // The same word as CurrentWord too, looked up for the card.
+    void MakePickedWordCurrent(int k);
     // Toggles the new-word mark of word CurrentWriteIndex while Ctrl is held.
     void SetSenKeyWord();
     // The word-browse screen's word as CurrentWriteIndex, for SetSenKeyWord.
@@ -211,7 +216,6 @@ private:
 
     void ConnectList();
     int FullTextSentenceBase() const;
-    void MakePickedWordCurrent(int k);
     bool ColumnShown(ListColumn column) const;
     void ToggleListCells(ListColumn column, int k);
     void HideListTags();

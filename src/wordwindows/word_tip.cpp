@@ -9,10 +9,7 @@
 #include "wordcard/word_tip.h"
 
 namespace {
-double RightOf(const platform::Label& label)
-{
-    return label.Left() + label.Width();
-}
+using platform::RightOf;
 
 // Word, phonetic and meaning on one line, then the count and the tick; the panel ends pad twips
 // after the last label the content names, and the window takes the panel's size.

@@ -11,6 +11,7 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
-#include "catalog/catalogue.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "records/count_tag.h"
 #include "text_fixture.h"
