@@ -45,7 +45,7 @@ struct LabelBox
         LayOutLabels(box, labels, laidOut);
     }
     platform::PictureBox box;
-    platform::ControlArray<platform::Label> labels;
+    platform::ControlArray<platform::Label> labels{"labels"};
 };
 
 void BM_CreateAndLayOut6000Labels(benchmark::State& state)

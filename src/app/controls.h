@@ -32,20 +32,20 @@ struct AppControls
 
     // Grab-bag arrays spread over every panel: captions and tips, floating panels, small icons,
     // the panels' settings icons, frames and marks, shared buttons and boxes.
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::PictureBox> Picture7;
-    platform::ControlArray<platform::Image> IconImage;
-    platform::ControlArray<platform::Image> Image10;
-    platform::ControlArray<platform::Shape> ModeShape;
-    platform::ControlArray<platform::CommandButton> Command12;
-    platform::ControlArray<platform::TextBox> Text1;
-    platform::ControlArray<platform::Frame> Frame1;
-    platform::ControlArray<platform::Label> Label7;
-    platform::ControlArray<platform::Label> Label8;
-    platform::ControlArray<platform::Image> Image7;
+    platform::ControlArray<platform::Label> Label1{"Label1"};
+    platform::ControlArray<platform::PictureBox> Picture7{"Picture7"};
+    platform::ControlArray<platform::Image> IconImage{"IconImage"};
+    platform::ControlArray<platform::Image> Image10{"Image10"};
+    platform::ControlArray<platform::Shape> ModeShape{"ModeShape"};
+    platform::ControlArray<platform::CommandButton> Command12{"Command12"};
+    platform::ControlArray<platform::TextBox> Text1{"Text1"};
+    platform::ControlArray<platform::Frame> Frame1{"Frame1"};
+    platform::ControlArray<platform::Label> Label7{"Label7"};
+    platform::ControlArray<platform::Label> Label8{"Label8"};
+    platform::ControlArray<platform::Image> Image7{"Image7"};
 
     // The 54 deferred-action timers; one handler runs the job of the element that fired.
-    platform::ControlArray<platform::Timer> Timer25;
+    platform::ControlArray<platform::Timer> Timer25{"Timer25"};
 
     // The reading loop's end watcher (10 ms) and the per-mode repeat timers: 3 sentence study,
     // 4 word dictation, 5 full text, 6 sentence recall, 7 sentence typing, 9 ordering,

@@ -23,7 +23,7 @@ public:
     void RichTextBox1_LostFocus();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"RichNoteWindow.IconImage"};
     platform::Label Label1;
     platform::CommandButton ExitCommand;
     platform::RichTextBox RichTextBox1;

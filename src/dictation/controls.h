@@ -45,7 +45,7 @@ struct DictationControls
     platform::Label NextCueCountLabel;
     platform::Label WordCueCountLabel;
     platform::Label SenFractionLabel;
-    platform::ControlArray<platform::CommandButton> WriteCommand;
+    platform::ControlArray<platform::CommandButton> WriteCommand{"WriteCommand"};
     // The held delete button: the first waits 300 ms, the second steps back every 50 ms.
     platform::Timer Timer16;
     platform::Timer Timer17;
@@ -59,7 +59,7 @@ struct DictationControls
     platform::Image EnglishCheckImage;
     platform::CommandButton WriteSenBackCommand;
     platform::CommandButton WriteSenNextCommand;
-    platform::ControlArray<platform::CommandButton> WriteModeCommand;
+    platform::ControlArray<platform::CommandButton> WriteModeCommand{"WriteModeCommand"};
     // Free spelling's two sentence hints beside the bar: the Chinese (F11) and the English (F10).
     platform::CommandButton CueChineseCommand;
     platform::CommandButton CueEnglishCommand;
@@ -67,7 +67,7 @@ struct DictationControls
     platform::TextBox BackText;
     // Measures the input box's text in its font, so that the box grows with it.
     platform::Label BackTextMeasure;
-    platform::ControlArray<platform::CommandButton> BackModeCommand;
+    platform::ControlArray<platform::CommandButton> BackModeCommand{"BackModeCommand"};
     // The five-step hint panel, and the progress bar of the dictation strip (track and fill).
     platform::PictureBox WordCuePicture;
     platform::PictureBox ProgressPicture;
@@ -86,7 +86,7 @@ struct DictationControls
     platform::Label CueWordTextLabel;
     // The hint panel's five rows (1 meaning to 5 whole word), each with the picture that spans it
     // and the icon of its hint kind at its left.
-    platform::ControlArray<platform::PictureBox> CueOrderPicture;
-    platform::ControlArray<platform::Image> WordCueImage;
-    platform::ControlArray<platform::Image> CueRowIcon;
+    platform::ControlArray<platform::PictureBox> CueOrderPicture{"CueOrderPicture"};
+    platform::ControlArray<platform::Image> WordCueImage{"WordCueImage"};
+    platform::ControlArray<platform::Image> CueRowIcon{"CueRowIcon"};
 };

@@ -18,9 +18,9 @@ public:
     static constexpr int kFaceIcon = 24;  // IconImage the picture beside the title
     static constexpr int kTitle = 111;  // Label1 the window title
 
-    platform::ControlArray<platform::Image> IconImage;
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::Shape> ModeShape;
+    platform::ControlArray<platform::Image> IconImage{"EditorWindow.IconImage"};
+    platform::ControlArray<platform::Label> Label1{"EditorWindow.Label1"};
+    platform::ControlArray<platform::Shape> ModeShape{"EditorWindow.ModeShape"};
     platform::CommandButton ExitCommand;
 
 protected:

@@ -62,14 +62,14 @@ struct ExercisesControls
     platform::CommandButton WordBackCommand;
     platform::CommandButton WordNextCommand;
     platform::CommandButton WordBegainCommand;
-    platform::ControlArray<platform::CommandButton> ClickWordModeCommand;
+    platform::ControlArray<platform::CommandButton> ClickWordModeCommand{"ClickWordModeCommand"};
     // Word fill-in: the answer box and its buttons (2 "删除").
     platform::TextBox CurrentWordWriteText;
-    platform::ControlArray<platform::CommandButton> Command7;
+    platform::ControlArray<platform::CommandButton> Command7{"Command7"};
     // Ordering: the bar (1 back, 2 next, 0 the last-sentence button, 5 the look-alike).
-    platform::ControlArray<platform::CommandButton> OrderModeCommand;
+    platform::ControlArray<platform::CommandButton> OrderModeCommand{"OrderModeCommand"};
     // Word fill-in: the hint rows (0 to 3) and the answer button.
-    platform::ControlArray<platform::Label> CurrentWordTextLabel;
+    platform::ControlArray<platform::Label> CurrentWordTextLabel{"CurrentWordTextLabel"};
     platform::CommandButton Command9;
     // Measures the answer box's text in its font.
     platform::Label FillInMeasureLabel;
@@ -79,7 +79,7 @@ struct ExercisesControls
     platform::Label FillInNotCountedText;
     // The captions of the results panels ("已写单词：" …), 1 to 5 word fill-in, 11 to 15 ordering,
     // 21 to 25 listen-and-choose, 31 to 35 meaning choice.
-    platform::ControlArray<platform::Label> ResultCaptionLabel;
+    platform::ControlArray<platform::Label> ResultCaptionLabel{"ResultCaptionLabel"};
     // Listen-and-choose: the message strip with its text, and the right and wrong marks.
     platform::PictureBox ListenMessageBox;
     platform::Label ListenMessage;

@@ -27,13 +27,13 @@ struct LayoutControls
     platform::Image TitleImage;
     // Tile runs of the frame: title band, bottom border, left-pane divider, left border, right
     // border; element 0 is designed, the relayout adds the rest.
-    platform::ControlArray<platform::Image> FaceImage;
-    platform::ControlArray<platform::Image> Image5;
-    platform::ControlArray<platform::Image> Image6;
-    platform::ControlArray<platform::Image> Image8;
-    platform::ControlArray<platform::Image> Image14;
+    platform::ControlArray<platform::Image> FaceImage{"FaceImage"};
+    platform::ControlArray<platform::Image> Image5{"Image5"};
+    platform::ControlArray<platform::Image> Image6{"Image6"};
+    platform::ControlArray<platform::Image> Image8{"Image8"};
+    platform::ControlArray<platform::Image> Image14{"Image14"};
     // 0 the bottom-left corner, 1 the bottom-right corner and resize grip, 2 the top of the right edge.
-    platform::ControlArray<platform::Image> Image9;
+    platform::ControlArray<platform::Image> Image9{"Image9"};
 
     platform::CommandButton ExitCommand;
     platform::CommandButton MaxCommand;
@@ -46,7 +46,7 @@ struct LayoutControls
     platform::Label mailLabel;
 
     // The mini strip: one label per token of the sentence, its Chinese line and its drag handle.
-    platform::ControlArray<platform::Label> MiniEnglishTextLabel;
+    platform::ControlArray<platform::Label> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
     platform::Label MiniChineseTextLabel;
     platform::Image Image15;
 

@@ -65,8 +65,8 @@ struct LessonControls
 {
     // Element n holds sentence n's record, the working copy that SaveData writes back; Label2
     // holds the whole lesson's records while a filtered view is shown.
-    platform::ControlArray<platform::Label> BasicLabel;
-    platform::ControlArray<platform::Label> Label2;
+    platform::ControlArray<platform::Label> BasicLabel{"BasicLabel"};
+    platform::ControlArray<platform::Label> Label2{"Label2"};
     // Counters kept as decimal captions: sentences, "◆" marks, sentences with a dictation score,
     // lessons of the course.
     platform::Label SenCountLabel;
@@ -81,24 +81,24 @@ struct LessonControls
 
     // The text page of the recall mode; Text2 holds the same English as its label, as a box
     // that the learner can pick words from.
-    platform::ControlArray<platform::Label> EnglishTextLabel;
-    platform::ControlArray<platform::EditLine> Text2;
-    platform::ControlArray<platform::Label> ChineseTextLabel;
-    platform::ControlArray<platform::Label> ChinesePointLabel;
+    platform::ControlArray<platform::Label> EnglishTextLabel{"EnglishTextLabel"};
+    platform::ControlArray<platform::EditLine> Text2{"Text2"};
+    platform::ControlArray<platform::Label> ChineseTextLabel{"ChineseTextLabel"};
+    platform::ControlArray<platform::Label> ChinesePointLabel{"ChinesePointLabel"};
     platform::LineArray SenLine;
-    platform::ControlArray<platform::Image> HornImage;
+    platform::ControlArray<platform::Image> HornImage{"HornImage"};
     // The full-text page.
-    platform::ControlArray<platform::Image> NoteImage;
-    platform::ControlArray<platform::Image> KeyImage;
-    platform::ControlArray<platform::Label> SenNumLabel;
-    platform::ControlArray<platform::Image> AllVoiceImage;
-    platform::ControlArray<platform::Label> AllChineseLabel;
-    platform::ControlArray<platform::Label> CharLabel;
+    platform::ControlArray<platform::Image> NoteImage{"NoteImage"};
+    platform::ControlArray<platform::Image> KeyImage{"KeyImage"};
+    platform::ControlArray<platform::Label> SenNumLabel{"SenNumLabel"};
+    platform::ControlArray<platform::Image> AllVoiceImage{"AllVoiceImage"};
+    platform::ControlArray<platform::Label> AllChineseLabel{"AllChineseLabel"};
+    platform::ControlArray<platform::Label> CharLabel{"CharLabel"};
     // The timeline under the video, one cell per sentence.
-    platform::ControlArray<platform::Label> Label3;
+    platform::ControlArray<platform::Label> Label3{"Label3"};
 
     // One label per token of the full text, with its underline; after each sentence's tokens a
     // hidden end token whose caption is the record from its first "#" on.
-    platform::ControlArray<platform::Label> AllWordTextLabel;
+    platform::ControlArray<platform::Label> AllWordTextLabel{"AllWordTextLabel"};
     platform::LineArray AllWordLine;
 };

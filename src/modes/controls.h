@@ -56,7 +56,7 @@ struct ModesControls
 {
     // TabImage(k) is the tab of ModeIndex k, 1 to 11; the three dictation sub-modes 4, 7 and 11
     // share one place and only the chosen one is shown.
-    platform::ControlArray<platform::Image> TabImage;
+    platform::ControlArray<platform::Image> TabImage{"TabImage"};
     // A transparent cover over the tabs while the exam runs; it takes the clicks meant for them.
     platform::Image Image1;
 };

@@ -26,7 +26,7 @@ public:
     void Command3_Click();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"Form34.IconImage"};
     platform::Label Label10;
     platform::CommandButton ExitCommand;
     platform::PictureBox Picture1;

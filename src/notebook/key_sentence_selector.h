@@ -50,7 +50,7 @@ public:
     void Command1_Click();
     void IconImage_Click(int Index);
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"Form20.IconImage"};
     platform::Label Label1;
     platform::CommandButton ExitCommand;
     platform::PictureBox Picture2;

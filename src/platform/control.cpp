@@ -61,7 +61,7 @@ void Control::ArrangeWhenNeeded(std::initializer_list<Control*> controls, std::f
     // The new step and every group it shares a control with become one group.
     auto group = std::make_shared<Arrangement>();
     auto take = [&](Control* c) {
-        if (!c || c->inert_)
+        if (!c || c->Inert())
             return;
         if (const auto it = a.waiting.find(c); it != a.waiting.end()) {
             if (it->second == group)
@@ -151,7 +151,7 @@ void Control::Fit() const
 void Control::Move(double left, double top, double width, double height)
 {
     Arrange();
-    if (inert_)
+    if (InertWrite())
         return;
     if (width < 0 || height < 0) {
         Settle();
@@ -172,7 +172,7 @@ void Control::Move(double left, double top, double width, double height)
 void Control::KeepSizeMove(double left, double top)
 {
     Arrange();
-    if (inert_ || (left == left_ && top == top_))
+    if (InertWrite() || (left == left_ && top == top_))
         return;
     left_ = left;
     top_ = top;
@@ -181,7 +181,7 @@ void Control::KeepSizeMove(double left, double top)
 
 void Control::SetVisible(bool v)
 {
-    if (inert_ || v == visible_)
+    if (InertWrite() || v == visible_)
         return;
     Arrange();
     visible_ = v;
@@ -190,7 +190,7 @@ void Control::SetVisible(bool v)
 
 void Control::SetEnabled(bool v)
 {
-    if (inert_ || v == enabled_)
+    if (InertWrite() || v == enabled_)
         return;
     enabled_ = v;
     Changed(false);
@@ -198,7 +198,7 @@ void Control::SetEnabled(bool v)
 
 void Control::SetCaption(const QString& s)
 {
-    if (inert_ || s == caption_)
+    if (InertWrite() || s == caption_)
         return;
     Arrange();
     caption_ = s;
@@ -210,7 +210,7 @@ void Control::SetCaption(const QString& s)
 
 void Control::SetForeColor(VbColor c)
 {
-    if (inert_ || c == foreColor_)
+    if (InertWrite() || c == foreColor_)
         return;
     foreColor_ = c;
     Changed(false);
@@ -218,7 +218,7 @@ void Control::SetForeColor(VbColor c)
 
 void Control::SetBackColor(VbColor c)
 {
-    if (inert_ || c == backColor_)
+    if (InertWrite() || c == backColor_)
         return;
     backColor_ = c;
     Changed(false);
@@ -226,7 +226,7 @@ void Control::SetBackColor(VbColor c)
 
 void Control::SetBackStyle(int s)
 {
-    if (inert_ || s == backStyle_)
+    if (InertWrite() || s == backStyle_)
         return;
     backStyle_ = s;
     Changed(false);
@@ -234,7 +234,7 @@ void Control::SetBackStyle(int s)
 
 void Control::SetBorderStyle(int s)
 {
-    if (inert_ || s == borderStyle_)
+    if (InertWrite() || s == borderStyle_)
         return;
     Arrange();
     Settle();       // a label's measured size counts its border as it was
@@ -244,7 +244,7 @@ void Control::SetBorderStyle(int s)
 
 void Control::SetFont(const FontSpec& f)
 {
-    if (inert_ || f == *font_)
+    if (InertWrite() || f == *font_)
         return;
     Arrange();
     font_ = &SharedFont(f);
@@ -291,7 +291,7 @@ void Control::SetFontUnderline(bool b)
 
 void Control::SetAutoSize(bool a)
 {
-    if (inert_ || a == autoSize_)
+    if (InertWrite() || a == autoSize_)
         return;
     Arrange();
     Settle();       // turned off, the size stays what the last fit made it
@@ -302,7 +302,7 @@ void Control::SetAutoSize(bool a)
 
 void Control::SetWordWrap(bool w)
 {
-    if (inert_ || w == wordWrap_)
+    if (InertWrite() || w == wordWrap_)
         return;
     Arrange();
     wordWrap_ = w;
@@ -312,7 +312,7 @@ void Control::SetWordWrap(bool w)
 
 void Control::SetAlignment(int a)
 {
-    if (inert_ || a == alignment_)
+    if (InertWrite() || a == alignment_)
         return;
     alignment_ = a;
     Changed(false);
@@ -320,7 +320,7 @@ void Control::SetAlignment(int a)
 
 void Control::SetMousePointer(int p)
 {
-    if (inert_ || p == mousePointer_)
+    if (InertWrite() || p == mousePointer_)
         return;
     mousePointer_ = p;
     Changed(false);
@@ -328,7 +328,7 @@ void Control::SetMousePointer(int p)
 
 void Control::SetToolTipText(const QString& t)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     toolTip_ = t;
     Changed(false);

@@ -8,6 +8,7 @@
 #include "platform/color.h"
 #include "platform/events.h"
 #include "platform/font.h"
+#include "platform/inert_writes.h"
 #include "platform/vb.h"
 
 namespace platform {
@@ -93,13 +94,15 @@ public:
     // 0 brings the control to the front of its layer, 1 sends it to the back.
     virtual void ZOrder(int position = 0) { (void)position; }
     virtual void SetFocus() {}
-    virtual void Refresh() { Changed(false); }
+    virtual void Refresh() { if (!InertWrite()) Changed(false); }
 
     Container* Parent() const { return container_; }
     virtual void SetContainer(Container* c) { if (c != container_) Arrange(); container_ = c; }
 
-    void MarkInert() { inert_ = true; }
-    bool Inert() const { return inert_; }
+    // The stand-in for a missing array element: its setters change nothing and count the write
+    // under the element's array and index; its getters give defaults.
+    void MarkInert(const InertSlot* slot) { inert_ = slot; }
+    bool Inert() const { return inert_ != nullptr; }
     // Copies the display properties of a design-time template: font, colours, styles, geometry,
     // caption; the copy starts hidden.
     virtual void CopyDesignFrom(const Control& t);
@@ -126,6 +129,15 @@ public:
     static bool AnyArrangementWaits();
 
 protected:
+    // Whether this is a stand-in, whose setter then returns at once: the write is counted. Every
+    // setter asks it first; a getter asks Inert().
+    bool InertWrite() const
+    {
+        if (!inert_)
+            return false;
+        CountInertWrite(*inert_);
+        return true;
+    }
     // Called after a property changed; geometry says whether the place or size moved.
     virtual void Changed(bool geometry) = 0;
     // Auto-size: the size the caption needs at the current font, twips.
@@ -150,9 +162,9 @@ protected:
     int alignment_ = 0, mousePointer_ = 0;
     bool visible_ = true, enabled_ = true;
     bool autoSize_ = false, wordWrap_ = false;
-    bool inert_ = false;
 
 private:
+    const InertSlot* inert_ = nullptr;
     // A move that keeps the size as it is, measured or not.
     void KeepSizeMove(double left, double top);
     void Fit() const;

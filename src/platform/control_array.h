@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/inert_writes.h"
 
 namespace platform {
 
@@ -13,13 +15,17 @@ namespace platform {
 // hidden. Load(i) creates element i as a hidden copy of the template in the template's
 // container; loading an existing element does nothing, and elements are never destroyed.
 // Asking for a missing element gives an inert stand-in whose setters do nothing, so a statement
-// on a missing element is skipped as the old runtime skipped it. One handler serves the array
-// and receives the index first: an element holds no handlers of its own for it.
+// on a missing element is skipped as the old runtime skipped it; each write to it is counted
+// under the array's name and the index (inert_writes.h), since it means a design step is
+// missing, while reading it (as a test for existence does) stays silent. One handler serves the
+// array and receives the index first: an element holds no handlers of its own for it.
 template <class T>
 class ControlArray : public ArrayEvents
 {
 public:
-    ControlArray() { Wire(templ_, 0); }
+    // The name is the array's as the code spells it, with its window where that is not the main
+    // window ("Form26.Label1"); it must outlive the array (a literal).
+    explicit ControlArray(const char* name) : name_(name) { Wire(templ_, 0); }
     ~ControlArray()
     {
         while (!items_.empty())
@@ -34,7 +40,7 @@ public:
             return templ_;
         if (Exists(i))
             return *items_[size_t(i)];
-        return Inert();
+        return Inert(i);
     }
     T& operator[](int i) { return (*this)(i); }
     // The design-time template: windows that build their arrays in code place it first, so that
@@ -49,6 +55,7 @@ public:
     bool Exists(int i) const { return i == 0 || (i > 0 && size_t(i) < items_.size() && items_[size_t(i)]); }
     int UBound() const { return items_.empty() ? 0 : int(items_.size()) - 1; }
     int LBound() const { return 0; }
+    const char* Name() const { return name_; }
 
     // Creates element i; false when it exists already or the index is out of range.
     bool Load(int i)
@@ -81,13 +88,17 @@ private:
             el.Index = i;
     }
 
-    T& Inert()
+    // One stand-in per missing index asked for, so that a write through a reference kept from
+    // an earlier statement is still counted under its own index.
+    T& Inert(int i)
     {
-        if (!inert_) {
-            inert_ = std::make_unique<T>();
-            inert_->MarkInert();
+        StandIn& s = standIns_[i];
+        if (!s.element) {
+            s.slot = {name_, i};
+            s.element = std::make_unique<T>();
+            s.element->MarkInert(&s.slot);
         }
-        return *inert_;
+        return *s.element;
     }
 
     void Wire(T& el, int i)
@@ -100,9 +111,16 @@ private:
             el.Timer_ = [this, i] { if (Timer_) Timer_(i); };
     }
 
+    struct StandIn
+    {
+        InertSlot slot;
+        std::unique_ptr<T> element;
+    };
+
+    const char* name_;
     T templ_;
     std::vector<std::unique_ptr<T>> items_;
-    std::unique_ptr<T> inert_;
+    std::map<int, StandIn> standIns_;    // a map's entries keep their place: each holds its slot
 };
 
 }  // namespace platform

@@ -114,7 +114,7 @@ SharedEditor& EditLine::Editor() const
 
 void EditLine::SetLocked(bool l)
 {
-    if (inert_ || l == locked_)
+    if (InertWrite() || l == locked_)
         return;
     locked_ = l;
     Changed(false);
@@ -122,7 +122,7 @@ void EditLine::SetLocked(bool l)
 
 void EditLine::SetNoContextMenu(bool on)
 {
-    if (inert_ || on == noContextMenu_)
+    if (InertWrite() || on == noContextMenu_)
         return;
     noContextMenu_ = on;
     Changed(false);
@@ -130,13 +130,13 @@ void EditLine::SetNoContextMenu(bool on)
 
 void EditLine::HideCaret()
 {
-    if (!inert_ && editor_ && editor_->Current() == this)
+    if (!InertWrite() && editor_ && editor_->Current() == this)
         editor_->Box().HideCaret();
 }
 
 int EditLine::CharFromPos(int x, int y)
 {
-    if (inert_)
+    if (Inert())
         return 0;
     Editor().Engage(*this);
     return editor_->Box().CharFromPos(x, y);
@@ -144,7 +144,7 @@ int EditLine::CharFromPos(int x, int y)
 
 void EditLine::SetFocus()
 {
-    if (inert_ || !container_)
+    if (InertWrite() || !container_)
         return;
     Editor().Engage(*this);
     editor_->Box().SetFocus();
@@ -152,7 +152,7 @@ void EditLine::SetFocus()
 
 void EditLine::PointerOver()
 {
-    if (!inert_ && visible_ && enabled_)
+    if (!Inert() && visible_ && enabled_)
         Editor().Engage(*this);
 }
 

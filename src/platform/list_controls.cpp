@@ -50,7 +50,7 @@ QAbstractItemView::SelectionMode SelectionModeOf(int multiSelect)
 void ListControl::AddItem(const QString& item, int index)
 {
     QAbstractItemModel* m = Entries();
-    if (inert_ || !m || index < -1 || index > m->rowCount())
+    if (InertWrite() || !m || index < -1 || index > m->rowCount())
         return;
     const int at = index >= 0 ? index : (sorted_ ? SortedPlace(m, item) : m->rowCount());
     syncing_ = true;
@@ -64,7 +64,7 @@ void ListControl::AddItem(const QString& item, int index)
 void ListControl::RemoveItem(int index)
 {
     QAbstractItemModel* m = Entries();
-    if (inert_ || !m || index < 0 || index >= m->rowCount())
+    if (InertWrite() || !m || index < 0 || index >= m->rowCount())
         return;
     const bool chosen = Chosen() == index;
     syncing_ = true;
@@ -76,7 +76,7 @@ void ListControl::RemoveItem(int index)
 void ListControl::Clear()
 {
     QAbstractItemModel* m = Entries();
-    if (inert_ || !m)
+    if (InertWrite() || !m)
         return;
     syncing_ = true;
     m->removeRows(0, m->rowCount());
@@ -100,7 +100,7 @@ QString ListControl::List(int index) const
 void ListControl::SetList(int index, const QString& text)
 {
     QAbstractItemModel* m = Entries();
-    if (inert_ || !m || index < 0 || index >= m->rowCount())
+    if (InertWrite() || !m || index < 0 || index >= m->rowCount())
         return;
     syncing_ = true;
     m->setData(m->index(index, 0), text);
@@ -117,14 +117,14 @@ long ListControl::ItemData(int index) const
 void ListControl::SetItemData(int index, long data)
 {
     QAbstractItemModel* m = Entries();
-    if (!inert_ && m && index >= 0 && index < m->rowCount())
+    if (!InertWrite() && m && index >= 0 && index < m->rowCount())
         m->setData(m->index(index, 0), qlonglong(data), kItemDataRole);
 }
 
 // Turning sorting on sorts the entries already there.
 void ListControl::SetSorted(bool s)
 {
-    if (inert_ || s == sorted_)
+    if (InertWrite() || s == sorted_)
         return;
     sorted_ = s;
     if (!s || ListCount() < 2)
@@ -175,7 +175,7 @@ QAbstractItemModel* ListBox::Entries() const
 
 void ListBox::LearnerChose()
 {
-    if (syncing_ || inert_)
+    if (syncing_ || Inert())
         return;
     if (Click)
         Click();
@@ -184,7 +184,7 @@ void ListBox::LearnerChose()
 void ListBox::SetStyle(int s)
 {
     QListWidget* list = ListOf(widget_);
-    if (inert_ || !list || s < 0 || s > 1 || s == style_)
+    if (InertWrite() || !list || s < 0 || s > 1 || s == style_)
         return;
     style_ = s;
     if (s == 1)
@@ -238,7 +238,7 @@ int ListBox::ListIndex() const
 void ListBox::SetListIndex(int index)
 {
     QListWidget* list = ListOf(widget_);
-    if (inert_ || !list || index < -1 || index >= list->count())
+    if (InertWrite() || !list || index < -1 || index >= list->count())
         return;
     syncing_ = true;
     if (index < 0) {
@@ -255,7 +255,7 @@ void ListBox::SetListIndex(int index)
 void ListBox::SetMultiSelect(int m)
 {
     QListWidget* list = ListOf(widget_);
-    if (inert_ || !list || m < 0 || m > 2)
+    if (InertWrite() || !list || m < 0 || m > 2)
         return;
     multiSelect_ = m;
     list->setSelectionMode(SelectionModeOf(m));
@@ -273,7 +273,7 @@ bool ListBox::Selected(int index) const
 void ListBox::SetSelected(int index, bool s)
 {
     QListWidget* list = ListOf(widget_);
-    QListWidgetItem* item = list && !inert_ ? list->item(index) : nullptr;
+    QListWidgetItem* item = !InertWrite() && list ? list->item(index) : nullptr;
     if (!item || Selected(index) == s)
         return;
     if (style_ == 1) {
@@ -318,7 +318,7 @@ int ListBox::TopIndex() const
 void ListBox::SetTopIndex(int index)
 {
     QListWidget* list = ListOf(widget_);
-    QListWidgetItem* item = list && !inert_ ? list->item(index) : nullptr;
+    QListWidgetItem* item = !InertWrite() && list ? list->item(index) : nullptr;
     if (item)
         list->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
@@ -358,7 +358,7 @@ ComboBox::ComboBox()
 void ComboBox::SetStyle(int s)
 {
     QComboBox* combo = ComboOf(widget_);
-    if (inert_ || !combo || s < vbComboDropdown || s > vbComboDropdownList)
+    if (InertWrite() || !combo || s < vbComboDropdown || s > vbComboDropdownList)
         return;
     style_ = s;
     const bool editable = s != vbComboDropdownList;
@@ -401,7 +401,7 @@ void ComboBox::WidgetShowing()
 
 QLineEdit* ComboBox::Edit() const
 {
-    if (editPending_ && !inert_)
+    if (editPending_ && !Inert())
         const_cast<ComboBox*>(this)->MakeEdit();
     QComboBox* combo = ComboOf(widget_);
     return combo ? combo->lineEdit() : nullptr;
@@ -409,7 +409,7 @@ QLineEdit* ComboBox::Edit() const
 
 void ComboBox::LearnerChose(int index)
 {
-    if (syncing_ || inert_ || index < 0 || index >= ListCount())
+    if (syncing_ || Inert() || index < 0 || index >= ListCount())
         return;
     listIndex_ = index;
     caption_ = List(index);
@@ -419,7 +419,7 @@ void ComboBox::LearnerChose(int index)
 
 void ComboBox::LearnerTyped(const QString& text)
 {
-    if (syncing_ || inert_ || text == caption_)
+    if (syncing_ || Inert() || text == caption_)
         return;
     caption_ = text;
     if (listIndex_ >= 0 && List(listIndex_) != text)
@@ -444,7 +444,7 @@ void ComboBox::ShowChoice()
 
 void ComboBox::SetCaption(const QString& text)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     if (style_ == vbComboDropdownList) {
         for (int i = 0; i < ListCount(); ++i)
@@ -498,7 +498,7 @@ void ComboBox::EntriesCleared()
 
 void ComboBox::SetListIndex(int index)
 {
-    if (inert_ || index < -1 || index >= ListCount())
+    if (InertWrite() || index < -1 || index >= ListCount())
         return;
     listIndex_ = index;
     caption_ = List(index);
@@ -517,7 +517,7 @@ int ComboBox::SelStart() const
 
 void ComboBox::SetSelStart(int start)
 {
-    QLineEdit* edit = inert_ ? nullptr : Edit();
+    QLineEdit* edit = InertWrite() ? nullptr : Edit();
     if (edit)
         edit->setCursorPosition(std::clamp(start, 0, int(edit->text().size())));
 }
@@ -530,7 +530,7 @@ int ComboBox::SelLength() const
 
 void ComboBox::SetSelLength(int length)
 {
-    QLineEdit* edit = inert_ ? nullptr : Edit();
+    QLineEdit* edit = InertWrite() ? nullptr : Edit();
     if (!edit)
         return;
     const int start = SelStart();

@@ -81,7 +81,7 @@ OptionButton::OptionButton()
 
 void OptionButton::SetValue(bool v)
 {
-    if (inert_ || v == value_)
+    if (InertWrite() || v == value_)
         return;
     value_ = v;
     if (v)
@@ -136,7 +136,7 @@ CheckBox::CheckBox()
 
 void CheckBox::SetValue(int v)
 {
-    if (inert_ || v < vbUnchecked || v > vbGrayed || v == value_)
+    if (InertWrite() || v < vbUnchecked || v > vbGrayed || v == value_)
         return;
     value_ = v;
     ApplyLook();
@@ -182,7 +182,7 @@ void Slider::WidgetValueChanged(int v)
 {
     const bool learner = learnerMove_;
     learnerMove_ = false;
-    if (syncing_ || inert_ || v == value_)
+    if (syncing_ || Inert() || v == value_)
         return;
     value_ = v;
     if (learner && Scroll)
@@ -193,7 +193,7 @@ void Slider::WidgetValueChanged(int v)
 
 void Slider::SetValue(int v)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     v = std::clamp(v, min_, max_);
     if (v == value_)
@@ -206,7 +206,7 @@ void Slider::SetValue(int v)
 
 void Slider::SetMin(int v)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     min_ = v;
     max_ = std::max(max_, v);
@@ -215,7 +215,7 @@ void Slider::SetMin(int v)
 
 void Slider::SetMax(int v)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     max_ = v;
     min_ = std::min(min_, v);
@@ -232,7 +232,7 @@ void Slider::ApplyRange()
 
 void Slider::SetSmallChange(int v)
 {
-    if (inert_ || v < 0)
+    if (InertWrite() || v < 0)
         return;
     smallChange_ = v;
     ApplyLook();
@@ -240,7 +240,7 @@ void Slider::SetSmallChange(int v)
 
 void Slider::SetLargeChange(int v)
 {
-    if (inert_ || v < 0)
+    if (InertWrite() || v < 0)
         return;
     largeChange_ = v;
     ApplyLook();
@@ -248,7 +248,7 @@ void Slider::SetLargeChange(int v)
 
 void Slider::SetTickFrequency(int v)
 {
-    if (inert_ || v < 0)
+    if (InertWrite() || v < 0)
         return;
     tickFrequency_ = v;
     ApplyLook();
@@ -256,7 +256,7 @@ void Slider::SetTickFrequency(int v)
 
 void Slider::SetTickStyle(int s)
 {
-    if (inert_ || s < sldBottomRight || s > sldNoTicks)
+    if (InertWrite() || s < sldBottomRight || s > sldNoTicks)
         return;
     tickStyle_ = s;
     ApplyLook();
@@ -264,7 +264,7 @@ void Slider::SetTickStyle(int s)
 
 void Slider::SetOrientation(int o)
 {
-    if (inert_ || (o != ccOrientationHorizontal && o != ccOrientationVertical))
+    if (InertWrite() || (o != ccOrientationHorizontal && o != ccOrientationVertical))
         return;
     orientation_ = o;
     ApplyLook();
@@ -324,7 +324,7 @@ ProgressBar::ProgressBar()
 
 void ProgressBar::SetValue(float v)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     value_ = std::clamp(v, min_, max_);
     ApplyLook();
@@ -333,7 +333,7 @@ void ProgressBar::SetValue(float v)
 // The old bar refused a minimum at or above its maximum.
 void ProgressBar::SetMin(float v)
 {
-    if (inert_ || v >= max_)
+    if (InertWrite() || v >= max_)
         return;
     min_ = v;
     SetValue(value_);
@@ -341,7 +341,7 @@ void ProgressBar::SetMin(float v)
 
 void ProgressBar::SetMax(float v)
 {
-    if (inert_ || v <= min_)
+    if (InertWrite() || v <= min_)
         return;
     max_ = v;
     SetValue(value_);

@@ -186,14 +186,14 @@ int TextControl::SelLength() const
 
 void TextControl::SetSelStart(int start)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     Select(Clamp(start, 0, int(caption_.size())), 0);
 }
 
 void TextControl::SetSelLength(int length)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     const int start = SelStart();
     Select(start, Clamp(length, 0, int(caption_.size()) - start));
@@ -201,7 +201,7 @@ void TextControl::SetSelLength(int length)
 
 void TextControl::SetHideSelection(bool h)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     hideSelection_ = h;
     ApplyLook();
@@ -278,7 +278,7 @@ QString TextBox::WidgetText() const
 
 void TextBox::WidgetTextChanged()
 {
-    if (syncing_ || inert_)
+    if (syncing_ || Inert())
         return;
     const QString t = WidgetText();
     if (ToDocText(t) == ToDocText(caption_))
@@ -361,7 +361,7 @@ void TextBox::ApplyEditLook()
 
 void TextBox::SetMultiLine(bool m)
 {
-    if (inert_ || m == multiLine_)
+    if (InertWrite() || m == multiLine_)
         return;
     multiLine_ = m;
     BuildWidget();
@@ -369,7 +369,7 @@ void TextBox::SetMultiLine(bool m)
 
 void TextBox::SetScrollBars(int s)
 {
-    if (inert_ || s < vbSBNone || s > vbBoth)
+    if (InertWrite() || s < vbSBNone || s > vbBoth)
         return;
     scrollBars_ = s;
     ApplyLook();
@@ -377,7 +377,7 @@ void TextBox::SetScrollBars(int s)
 
 void TextBox::SetLocked(bool l)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     locked_ = l;
     ApplyLook();
@@ -385,14 +385,14 @@ void TextBox::SetLocked(bool l)
 
 void TextBox::SetMaxLength(int n)
 {
-    if (inert_ || n < 0)
+    if (InertWrite() || n < 0)
         return;
     maxLength_ = n;
 }
 
 void TextBox::SetPasswordChar(const QString& c)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     passwordChar_ = c.left(1);
     ApplyLook();
@@ -400,7 +400,7 @@ void TextBox::SetPasswordChar(const QString& c)
 
 void TextBox::SetNoContextMenu(bool on)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     noContextMenu_ = on;
     ApplyLook();
@@ -408,7 +408,7 @@ void TextBox::SetNoContextMenu(bool on)
 
 void TextBox::SetNoInputMethod(bool on)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     noInputMethod_ = on;
     ApplyLook();
@@ -442,7 +442,7 @@ void TextBox::Select(int start, int length)
 
 void TextBox::SetSelText(const QString& text)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     const int start = SelStart(), length = SelLength();
     SetText(caption_.left(start) + text + caption_.mid(start + length));
@@ -451,7 +451,7 @@ void TextBox::SetSelText(const QString& text)
 
 void TextBox::HideCaret()
 {
-    if (inert_ || !filter_)
+    if (InertWrite() || !filter_)
         return;
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data())) {
         e->setStyle(Caretless());
@@ -535,7 +535,7 @@ void RichTextBox::EnsureDocument() const
 void RichTextBox::WidgetTextChanged()
 {
     QTextEdit* e = EditOf(widget_);
-    if (syncing_ || inert_ || !e)
+    if (syncing_ || Inert() || !e)
         return;
     const QString d = e->toPlainText();
     if (d == ToDocText(caption_))
@@ -598,7 +598,7 @@ void RichTextBox::GiveFontToText(QTextEdit* e)
 
 void RichTextBox::SetLocked(bool l)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     locked_ = l;
     ApplyLook();
@@ -606,7 +606,7 @@ void RichTextBox::SetLocked(bool l)
 
 void RichTextBox::SetScrollBars(int s)
 {
-    if (inert_ || s < vbSBNone || s > vbBoth)
+    if (InertWrite() || s < vbSBNone || s > vbBoth)
         return;
     scrollBars_ = s;
     ApplyLook();
@@ -634,7 +634,7 @@ void RichTextBox::Select(int start, int length)
 void RichTextBox::SetSelText(const QString& text)
 {
     QTextEdit* e = EditOf(widget_);
-    if (inert_ || !e)
+    if (InertWrite() || !e)
         return;
     const int start = SelStart(), length = SelLength();
     QTextCursor c = e->textCursor();
@@ -678,7 +678,7 @@ template <class F>
 void RichTextBox::FormatSelection(F apply)
 {
     QTextEdit* e = EditOf(widget_);
-    if (inert_ || !e)
+    if (InertWrite() || !e)
         return;
     EnsureDocument();
     QTextCharFormat f;
@@ -713,7 +713,7 @@ void RichTextBox::SetSelFontName(const QString& name)
 void RichTextBox::ShowPhoneticSelection()
 {
     QTextEdit* e = EditOf(widget_);
-    if (inert_ || !e || !e->textCursor().hasSelection())
+    if (InertWrite() || !e || !e->textCursor().hasSelection())
         return;
     QTextDocument* d = e->document();
     const int start = e->textCursor().selectionStart(), end = e->textCursor().selectionEnd();
@@ -798,7 +798,7 @@ bool RichTextBox::SelBullet() const
 void RichTextBox::SetSelBullet(bool b)
 {
     QTextEdit* e = EditOf(widget_);
-    if (inert_ || !e)
+    if (InertWrite() || !e)
         return;
     EnsureDocument();
     QTextCursor c = e->textCursor();
@@ -824,7 +824,7 @@ void RichTextBox::SetSelBullet(bool b)
 
 bool RichTextBox::LoadFile(const QString& path, RichFileType type)
 {
-    if (inert_)
+    if (InertWrite())
         return false;
     const FileText file = LoadRichTextFile(path, type);
     if (file.status != ReadStatus::Ok && file.status != ReadStatus::Empty)
@@ -860,7 +860,7 @@ bool RichTextBox::ShowFormatted(const QString& path, const QString& text)
 
 bool RichTextBox::SaveFile(const QString& path, RichFileType type)
 {
-    if (inert_)
+    if (InertWrite())
         return false;
     return SaveRichTextFile(path, caption_, type);
 }
@@ -873,7 +873,7 @@ void RichTextBox::SetFileName(const QString& path)
 void RichTextBox::HideCaret()
 {
     QTextEdit* e = EditOf(widget_);
-    if (inert_ || !e)
+    if (InertWrite() || !e)
         return;
     const int width = e->cursorWidth() ? e->cursorWidth() : 1;
     e->setCursorWidth(0);

@@ -26,15 +26,21 @@ void Timer::CopyDesignFrom(const Timer& t)
 
 void Timer::SetInterval(int ms)
 {
-    if (inert_)
+    if (inert_) {
+        CountInertWrite(*inert_);
         return;
+    }
     interval_ = ms < 0 ? 0 : (ms > 65535 ? 65535 : ms);
     Rearm();
 }
 
 void Timer::SetEnabled(bool on)
 {
-    if (inert_ || on == enabled_)
+    if (inert_) {
+        CountInertWrite(*inert_);
+        return;
+    }
+    if (on == enabled_)
         return;
     enabled_ = on;
     Rearm();

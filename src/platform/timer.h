@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/inert_writes.h"
+
 class QTimer;
 
 namespace platform {
@@ -32,8 +34,9 @@ public:
 
     // Copies the design-time properties of a template (control arrays).
     void CopyDesignFrom(const Timer& t);
-    void MarkInert() { inert_ = true; }
-    bool Inert() const { return inert_; }
+    // The stand-in for a missing array element: it never runs, and a write to it is counted.
+    void MarkInert(const InertSlot* slot) { inert_ = slot; }
+    bool Inert() const { return inert_ != nullptr; }
 
     // Test clock support.
     std::int64_t DueMs() const { return due_; }
@@ -46,7 +49,7 @@ private:
 
     int interval_ = 0;
     bool enabled_ = true;
-    bool inert_ = false;
+    const InertSlot* inert_ = nullptr;
     std::int64_t due_ = 0;
     QTimer* qt_ = nullptr;
 };

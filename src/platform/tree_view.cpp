@@ -466,7 +466,7 @@ QIcon TreeView::IconAt(int image) const
 void TreeView::LearnerClicked(QTreeWidgetItem* item)
 {
     Node& node = NodeOf(item);
-    if (!inert_ && !node.Inert() && NodeClick)
+    if (!Inert() && !node.Inert() && NodeClick)
         NodeClick(node);
 }
 
@@ -482,7 +482,7 @@ Node* TreeView::SelectedItem() const
 void TreeView::SetImageList(const QList<QPixmap>& images)
 {
     QTreeWidget* tw = TreeOf(widget_.data());
-    if (inert_ || !tw)
+    if (InertWrite() || !tw)
         return;
     images_ = images;
     MakeIcons();
@@ -502,7 +502,7 @@ void TreeView::MakeIcons()
 
 void TreeView::SetLineStyle(int s)
 {
-    if (inert_ || (s != tvwTreeLines && s != tvwRootLines))
+    if (InertWrite() || (s != tvwTreeLines && s != tvwRootLines))
         return;
     lineStyle_ = s;
     ApplyLook();
@@ -510,7 +510,7 @@ void TreeView::SetLineStyle(int s)
 
 void TreeView::SetIndentation(double twips)
 {
-    if (inert_ || twips < 0)
+    if (InertWrite() || twips < 0)
         return;
     indentation_ = twips;
     ApplyLook();
@@ -518,7 +518,7 @@ void TreeView::SetIndentation(double twips)
 
 void TreeView::SetHideSelection(bool h)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     hideSelection_ = h;
     ApplyLook();

@@ -155,7 +155,7 @@ void Windowed::Adopt(QWidget* w)
 
 void Windowed::SetContainer(Container* c)
 {
-    if (inert_ || !widget_)
+    if (InertWrite() || !widget_)
         return;
     if (c != container_)
         Arrange();
@@ -169,7 +169,7 @@ void Windowed::SetContainer(Container* c)
 
 void Windowed::ZOrder(int position)
 {
-    if (inert_ || !widget_)
+    if (InertWrite() || !widget_)
         return;
     if (position == 0)
         widget_->raise();
@@ -179,14 +179,14 @@ void Windowed::ZOrder(int position)
 
 void Windowed::SetFocus()
 {
-    if (inert_ || !widget_)
+    if (InertWrite() || !widget_)
         return;
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Windowed::SetTabStop(bool on)
 {
-    if (inert_ || !widget_)
+    if (InertWrite() || !widget_)
         return;
     tabStop_ = on;
     if (focusable_)
@@ -211,7 +211,7 @@ bool Windowed::HasFocus() const
 
 void Windowed::Refresh()
 {
-    if (widget_)
+    if (!InertWrite() && widget_)
         widget_->repaint();
 }
 
@@ -330,7 +330,7 @@ void PictureBox::LoadPicture(const QString& path)
 
 void PictureBox::SetPicture(const QPixmap& pm)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     picture_ = pm;
     InvalidateItems();
@@ -429,7 +429,7 @@ CommandButton::CommandButton()
 
 void CommandButton::LoadPicture(const QString& path)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     picturePath_ = path;
     ApplyLook();

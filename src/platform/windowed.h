@@ -76,7 +76,7 @@ public:
     int Appearance = 1;
     double ScaleWidth() const { return Width() - BorderTwips(); }
     double ScaleHeight() const { return Height() - BorderTwips(); }
-    void Cls() { InvalidateItems(); }
+    void Cls() { if (!InertWrite()) InvalidateItems(); }
 
     VbColor SurfaceBackColor() const override { return backColor_; }
     const QPixmap* SurfacePicture() const override { return &picture_; }

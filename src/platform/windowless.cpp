@@ -23,7 +23,7 @@ Windowless::~Windowless()
 
 void Windowless::SetContainer(Container* c)
 {
-    if (inert_ || c == container_)
+    if (InertWrite() || c == container_)
         return;
     Arrange();
     if (container_)
@@ -35,7 +35,7 @@ void Windowless::SetContainer(Container* c)
 
 void Windowless::ZOrder(int position)
 {
-    if (inert_ || !container_)
+    if (InertWrite() || !container_)
         return;
     if (position == 0)
         container_->RaiseItem(this);
@@ -237,7 +237,7 @@ Line::Line()
 
 void Line::SetEnds(double x1, double y1, double x2, double y2)
 {
-    if (inert_ || (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_))
+    if (InertWrite() || (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_))
         return;
     x1_ = x1;
     y1_ = y1;
@@ -258,7 +258,7 @@ QRect Line::PaintedRect() const
 
 void Line::SetBorderColor(VbColor c)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     borderColor_ = c;
     Changed(false);
@@ -266,7 +266,7 @@ void Line::SetBorderColor(VbColor c)
 
 void Line::SetBorderWidth(int w)
 {
-    if (inert_ || w < 1)
+    if (InertWrite() || w < 1)
         return;
     borderWidth_ = w;
     Changed(false);
@@ -302,7 +302,7 @@ Shape::Shape()
 
 void Shape::SetShape(int s)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     shape_ = s;
     Changed(false);
@@ -316,7 +316,7 @@ QRect Shape::PaintedRect() const
 
 void Shape::SetBorderColor(VbColor c)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     borderColor_ = c;
     Changed(false);
@@ -324,7 +324,7 @@ void Shape::SetBorderColor(VbColor c)
 
 void Shape::SetBorderWidth(int w)
 {
-    if (inert_ || w < 1)
+    if (InertWrite() || w < 1)
         return;
     borderWidth_ = w;
     Changed(false);
@@ -332,7 +332,7 @@ void Shape::SetBorderWidth(int w)
 
 void Shape::SetFillColor(VbColor c)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     fillColor_ = c;
     Changed(false);
@@ -340,7 +340,7 @@ void Shape::SetFillColor(VbColor c)
 
 void Shape::SetFillStyle(int s)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     fillStyle_ = s;
     Changed(false);
@@ -388,7 +388,7 @@ Image::Image() = default;
 
 void Image::LoadPicture(const QString& path)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     path_ = path;
     QPixmap pm;
@@ -399,7 +399,7 @@ void Image::LoadPicture(const QString& path)
 
 void Image::SetPicture(const QPixmap& pm)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     ahead_.reset();
     picture_ = pm;
@@ -415,7 +415,7 @@ void Image::SetPicture(const QPixmap& pm)
 // Only a stretched image: its size never waits for the picture.
 void Image::SetPictureAhead(const PicturesAhead& pictures, size_t index)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     if (!stretch_) {
         SetPicture(pictures.Take(index));
@@ -436,7 +436,7 @@ void Image::TakeAhead() const
 
 void Image::SetStretch(bool s)
 {
-    if (inert_)
+    if (InertWrite())
         return;
     stretch_ = s;
     Changed(false);

@@ -36,9 +36,9 @@ public:
     void Label3_Click();
 
     std::unique_ptr<platform::SpVoice> Voice;
-    platform::ControlArray<platform::Image> IconImage;
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::Label> Label2;
+    platform::ControlArray<platform::Image> IconImage{"SpeechWindow.IconImage"};
+    platform::ControlArray<platform::Label> Label1{"SpeechWindow.Label1"};
+    platform::ControlArray<platform::Label> Label2{"SpeechWindow.Label2"};
     platform::Label Label3;
     platform::TextBox Text1;
     platform::ComboBox VoiceCB;

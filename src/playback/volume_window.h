@@ -27,8 +27,8 @@ public:
     void Slider2_Scroll();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage;
-    platform::ControlArray<platform::Label> Label1;
+    platform::ControlArray<platform::Image> IconImage{"Form17.IconImage"};
+    platform::ControlArray<platform::Label> Label1{"Form17.Label1"};
     platform::CommandButton ExitCommand;
     platform::OptionButton Option1;
     platform::OptionButton Option2;

@@ -13,5 +13,5 @@ constexpr int kStudyCountBoxJob = 47;  // Timer25 tells the study count of the p
 struct RecordsControls
 {
     // The fixed captions: the title, the frames' titles, the column headers and the row captions.
-    platform::ControlArray<platform::Label> OverviewCaption;
+    platform::ControlArray<platform::Label> OverviewCaption{"OverviewCaption"};
 };

@@ -36,7 +36,8 @@ public:
     }
 
     platform::Label Label2;                             // the study count n
-    platform::ControlArray<platform::Label> Label1;     // 0 "[" at the left edge, 1 "]" after the count
+    // 0 "[" at the left edge, 1 "]" after the count
+    platform::ControlArray<platform::Label> Label1{"Form32.Label1"};
 
 private:
     void DesignLabel(platform::Label& label)

@@ -25,7 +25,7 @@ public:
         double closeLeft;
     };
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"FramedWindow.IconImage"};
     platform::CommandButton ExitCommand;
 
 protected:

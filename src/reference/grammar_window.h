@@ -31,8 +31,8 @@ public:
     // The article file of a topic name; empty when the name is no title of the tree.
     static QString ArticlePath(const QString& topic);
 
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::Shape> ModeShape;
+    platform::ControlArray<platform::Label> Label1{"Form5.Label1"};
+    platform::ControlArray<platform::Shape> ModeShape{"Form5.ModeShape"};
     platform::TreeView TreeView1;
     platform::RichTextBox RichTextBox1;
 

@@ -26,8 +26,8 @@ public:
     // The sound file of cell 1 to 48, a name in \SETTING\Sound\pron\; empty for any other index.
     static QString CellSound(int index);
 
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::Image> Image1;
+    platform::ControlArray<platform::Label> Label1{"Form19.Label1"};
+    platform::ControlArray<platform::Image> Image1{"Form19.Image1"};
     platform::Shape Shape1;
     // The program-folder path of the last clicked cell's sound.
     QString PronSoundPath;

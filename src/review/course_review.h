@@ -29,8 +29,8 @@ public:
     void Command2_Click();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage;
-    platform::ControlArray<platform::Label> Label1;
+    platform::ControlArray<platform::Image> IconImage{"Form24.IconImage"};
+    platform::ControlArray<platform::Label> Label1{"Form24.Label1"};
     platform::Image Image1;
     platform::PictureBox Picture1;
     platform::PictureBox Picture2;

@@ -47,7 +47,7 @@ public:
     // The text under analysis: "*" and each sentence record followed by "*".
     QString StatText;
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"Form29.IconImage"};
     platform::Label TitleLabel;
     platform::CommandButton ExitCommand;
     platform::OptionButton Option3;
@@ -56,10 +56,12 @@ public:
     platform::PictureBox Picture1;
     platform::Label Label2;
     platform::Label Label4, Label5, Label13, Label14, Label15, Label17, Label18;
-    platform::ControlArray<platform::Label> Label6;
-    platform::ControlArray<platform::Label> Label7, Label8, Label11;
-    platform::ControlArray<platform::Label> Label9, Label10, Label12;
-    platform::ControlArray<platform::Shape> Shape1;
+    platform::ControlArray<platform::Label> Label6{"Form29.Label6"};
+    platform::ControlArray<platform::Label> Label7{"Form29.Label7"}, Label8{"Form29.Label8"}, Label11{"Form29.Label11"};
+    platform::ControlArray<platform::Label> Label9{"Form29.Label9"};
+    platform::ControlArray<platform::Label> Label10{"Form29.Label10"};
+    platform::ControlArray<platform::Label> Label12{"Form29.Label12"};
+    platform::ControlArray<platform::Shape> Shape1{"Form29.Shape1"};
     platform::Timer Timer1;
     platform::Timer Timer2;
 

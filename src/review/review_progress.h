@@ -24,13 +24,13 @@ public:
     void ExitCommand_Click() override;
 
     platform::PictureBox Picture3;
-    platform::ControlArray<platform::Label> Label4;
+    platform::ControlArray<platform::Label> Label4{"Form33.Label4"};
     platform::Label Label7;
-    platform::ControlArray<platform::PictureBox> Picture4;
-    platform::ControlArray<platform::Label> Label2;
-    platform::ControlArray<platform::Label> Label3;
-    platform::ControlArray<platform::Label> Label11;
-    platform::ControlArray<platform::Label> Label6;
+    platform::ControlArray<platform::PictureBox> Picture4{"Form33.Picture4"};
+    platform::ControlArray<platform::Label> Label2{"Form33.Label2"};
+    platform::ControlArray<platform::Label> Label3{"Form33.Label3"};
+    platform::ControlArray<platform::Label> Label11{"Form33.Label11"};
+    platform::ControlArray<platform::Label> Label6{"Form33.Label6"};
     platform::Image Image2;
     platform::Image Image1;
     platform::Label Label8;

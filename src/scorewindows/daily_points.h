@@ -22,13 +22,13 @@ public:
     void ExitCommand_Click() override;
 
     platform::PictureBox Picture1;
-    platform::ControlArray<platform::Label> HeaderLabel;
+    platform::ControlArray<platform::Label> HeaderLabel{"Form23.HeaderLabel"};
     platform::Label HeaderRule;
-    platform::ControlArray<platform::PictureBox> Picture4;
-    platform::ControlArray<platform::Label> Label1;
-    platform::ControlArray<platform::Label> Label2;
-    platform::ControlArray<platform::Image> Image1;
-    platform::ControlArray<platform::Label> Label4;
+    platform::ControlArray<platform::PictureBox> Picture4{"Form23.Picture4"};
+    platform::ControlArray<platform::Label> Label1{"Form23.Label1"};
+    platform::ControlArray<platform::Label> Label2{"Form23.Label2"};
+    platform::ControlArray<platform::Image> Image1{"Form23.Image1"};
+    platform::ControlArray<platform::Label> Label4{"Form23.Label4"};
 
 private:
     void Design();

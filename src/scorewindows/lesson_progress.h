@@ -25,16 +25,16 @@ public:
     static QString StarPicture(double average);
 
     platform::PictureBox Picture3;
-    platform::ControlArray<platform::Label> Label4;
+    platform::ControlArray<platform::Label> Label4{"Form3.Label4"};
     platform::Label Label8;
-    platform::ControlArray<platform::PictureBox> Picture4;
+    platform::ControlArray<platform::PictureBox> Picture4{"Form3.Picture4"};
     platform::PictureBox Picture1;
-    platform::ControlArray<platform::PictureBox> Picture6;
-    platform::ControlArray<platform::Label> Label2;
-    platform::ControlArray<platform::Label> Label6;
-    platform::ControlArray<platform::Label> Label3;
-    platform::ControlArray<platform::Image> Image1;
-    platform::ControlArray<platform::Label> Label7;
+    platform::ControlArray<platform::PictureBox> Picture6{"Form3.Picture6"};
+    platform::ControlArray<platform::Label> Label2{"Form3.Label2"};
+    platform::ControlArray<platform::Label> Label6{"Form3.Label6"};
+    platform::ControlArray<platform::Label> Label3{"Form3.Label3"};
+    platform::ControlArray<platform::Image> Image1{"Form3.Image1"};
+    platform::ControlArray<platform::Label> Label7{"Form3.Label7"};
     platform::Image Image2;
     platform::Timer Timer1;
     // The study list as this window rewrote it; the rows are filled from it.

@@ -44,7 +44,7 @@ public:
     void FocusTimer_Timer();
     virtual void ExitCommand_Click() = 0;
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"ListWindow.IconImage"};
     platform::Label TitleLabel;
     platform::CommandButton ExitCommand;
     platform::PictureBox Picture5;

@@ -28,12 +28,12 @@ public:
     QString CurrentHistory;
 
     platform::PictureBox Picture3;
-    platform::ControlArray<platform::Label> Label4;
+    platform::ControlArray<platform::Label> Label4{"ScoreWindow.Label4"};
     platform::Label Label7;
-    platform::ControlArray<platform::PictureBox> Picture4;
-    platform::ControlArray<platform::Label> Label2;
-    platform::ControlArray<platform::Label> Label3;
-    platform::ControlArray<platform::Label> Label6;
+    platform::ControlArray<platform::PictureBox> Picture4{"ScoreWindow.Picture4"};
+    platform::ControlArray<platform::Label> Label2{"ScoreWindow.Label2"};
+    platform::ControlArray<platform::Label> Label3{"ScoreWindow.Label3"};
+    platform::ControlArray<platform::Label> Label6{"ScoreWindow.Label6"};
     platform::Image Image2;
     platform::Label Label8;
 
@@ -72,8 +72,8 @@ public:
     void wd4(const QString& SelectLesson) { WriteScore(10, SelectLesson); }
     void wd5(const QString& ChineseLesson) { WriteScore(12, ChineseLesson); }
 
-    platform::ControlArray<platform::Image> Image3;
-    platform::ControlArray<platform::Label> Label9;
+    platform::ControlArray<platform::Image> Image3{"Form25.Image3"};
+    platform::ControlArray<platform::Label> Label9{"Form25.Label9"};
 
 private:
     void SelectTab(int k);

@@ -31,9 +31,9 @@ public:
     // An entry's word: the text after its first "]".
     static QString EntryWord(const QString& entry);
 
-    platform::ControlArray<platform::Image> IconImage;
+    platform::ControlArray<platform::Image> IconImage{"Form31.IconImage"};
     platform::Label Label1;
-    platform::ControlArray<platform::Label> Label2;
+    platform::ControlArray<platform::Label> Label2{"Form31.Label2"};
     platform::CommandButton ExitCommand;
     platform::PictureBox Picture1;
     platform::PictureBox Picture2;

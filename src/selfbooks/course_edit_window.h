@@ -12,7 +12,7 @@ public:
     Form14();
     void Form_Load() override;
 
-    platform::ControlArray<platform::Label> Label2;
+    platform::ControlArray<platform::Label> Label2{"Form14.Label2"};
     platform::TextBox Text1;
     platform::TextBox Text2;
     platform::CommandButton Command1;

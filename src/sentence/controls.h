@@ -103,19 +103,19 @@ struct SentenceControls
 
     // Word labels: sentence study, word browse, sentence recall (with underlines), word
     // dictation, word fill-in, ordering (slots, underlines and the pool) and reverse dictation.
-    platform::ControlArray<platform::Label> SenWordLabel;
-    platform::ControlArray<platform::Label> RecordWordLabel;
-    platform::ControlArray<platform::Label> ClickWordLabel;
-    platform::ControlArray<platform::Line> ClickWordLine;
-    platform::ControlArray<platform::Label> WriteWordLabel;
-    platform::ControlArray<platform::Line> WriteWordLine;
-    platform::ControlArray<platform::Label> CurrentWordSenLabel;
-    platform::ControlArray<platform::Line> CurrentWordSenLine;
-    platform::ControlArray<platform::Label> OrderLabel;
-    platform::ControlArray<platform::Line> OrderLine;
-    platform::ControlArray<platform::Label> ShowClickLabel;
-    platform::ControlArray<platform::Label> BackLabel;
-    platform::ControlArray<platform::Line> BackLine;
+    platform::ControlArray<platform::Label> SenWordLabel{"SenWordLabel"};
+    platform::ControlArray<platform::Label> RecordWordLabel{"RecordWordLabel"};
+    platform::ControlArray<platform::Label> ClickWordLabel{"ClickWordLabel"};
+    platform::ControlArray<platform::Line> ClickWordLine{"ClickWordLine"};
+    platform::ControlArray<platform::Label> WriteWordLabel{"WriteWordLabel"};
+    platform::ControlArray<platform::Line> WriteWordLine{"WriteWordLine"};
+    platform::ControlArray<platform::Label> CurrentWordSenLabel{"CurrentWordSenLabel"};
+    platform::ControlArray<platform::Line> CurrentWordSenLine{"CurrentWordSenLine"};
+    platform::ControlArray<platform::Label> OrderLabel{"OrderLabel"};
+    platform::ControlArray<platform::Line> OrderLine{"OrderLine"};
+    platform::ControlArray<platform::Label> ShowClickLabel{"ShowClickLabel"};
+    platform::ControlArray<platform::Label> BackLabel{"BackLabel"};
+    platform::ControlArray<platform::Line> BackLine{"BackLine"};
     // The Chinese toggle of the sentence-study panel.
     platform::Image SenChineseCheckImage;
     platform::Label SenShowChineseLabel;

@@ -44,7 +44,7 @@ struct TextViewControls
     platform::ComboBox Combo1;
     platform::ComboBox Combo2;
     // The pictures between the paragraphs of a prose lesson, and the one below its text.
-    platform::ControlArray<platform::Image> LessonImage;
+    platform::ControlArray<platform::Image> LessonImage{"LessonImage"};
     // The texts of the full text's tips: 8 "双击英语句子查看译文", 41 the right-click tip.
-    platform::ControlArray<platform::Label> TextTipLabel;
+    platform::ControlArray<platform::Label> TextTipLabel{"TextTipLabel"};
 };

@@ -17,7 +17,7 @@ public:
     // The blue background becomes transparent and lets the pointer through to the video.
     void Form_Load() override;
 
-    platform::ControlArray<platform::Label> Label1;     // one label per word of the sentence
+    platform::ControlArray<platform::Label> Label1{"Form15.Label1"};     // one label per word of the sentence
     platform::Label Label2;                             // the Chinese line
     // The subtitle word (element of Label1) picked by the last press on the words.
     int VideoIndex = 0;

@@ -23,7 +23,7 @@ public:
 
     platform::Shape Shape1;                             // the border
     platform::Label Label2;                             // star text
-    platform::ControlArray<platform::Label> Label1;     // 274 exam level, 169 "*", 168 "√", 163 count
-    platform::ControlArray<platform::PictureBox> Picture7;  // 66 and 58 hold the labels
-    platform::ControlArray<platform::Image> IconImage;  // 68 the frequency stars
+    platform::ControlArray<platform::Label> Label1{"Form26.Label1"};     // 274 exam level, 169 "*", 168 "√", 163 count
+    platform::ControlArray<platform::PictureBox> Picture7{"Form26.Picture7"};  // 66 and 58 hold the labels
+    platform::ControlArray<platform::Image> IconImage{"Form26.IconImage"};  // 68 the frequency stars
 };

@@ -71,13 +71,15 @@ public:
     platform::Label WordEnglishTextLabel;               // headword
     platform::Label WordPronTextLabel;                  // phonetic
     platform::Label WordChineseTextLabel;               // meaning, hidden: Label5 shows it
-    platform::ControlArray<platform::Label> Label1;     // see the element names above
-    platform::ControlArray<platform::Label> Label5;     // the meaning, one character per element
-    platform::ControlArray<platform::Label> Label9;     // 0 "特殊字符:", 1 "对应按键:" of the key pad
-    platform::ControlArray<platform::Image> IconImage;  // see the element names above
-    platform::ControlArray<platform::PictureBox> Picture7;  // see the element names above
-    platform::ControlArray<platform::Shape> ModeShape;  // 2 the border, the size of the card
-    platform::ControlArray<platform::TextBox> Text1;    // 4 phonetic, 5 headword, 6 meaning
+    platform::ControlArray<platform::Label> Label1{"WordPictureForm.Label1"};     // see the element names above
+    // the meaning, one character per element
+    platform::ControlArray<platform::Label> Label5{"WordPictureForm.Label5"};
+    platform::ControlArray<platform::Label> Label9{"WordPictureForm.Label9"};     // 0 "特殊字符:", 1 "对应按键:" of the key pad
+    platform::ControlArray<platform::Image> IconImage{"WordPictureForm.IconImage"};  // see the element names above
+    platform::ControlArray<platform::PictureBox> Picture7{"WordPictureForm.Picture7"};  // see the element names above
+    // 2 the border, the size of the card
+    platform::ControlArray<platform::Shape> ModeShape{"WordPictureForm.ModeShape"};
+    platform::ControlArray<platform::TextBox> Text1{"WordPictureForm.Text1"};    // 4 phonetic, 5 headword, 6 meaning
     platform::Image WordMoreImage;                      // opens the word menu
     // The new-word bar: "·", "（生词）", "学习次数", "：", the study count, "次" (hidden) and the
     // mastered mark.

@@ -140,12 +140,12 @@ struct WordsControls
     // The new-word list under the full text: its panel, one row line, English word and speaker
     // picture per row.
     platform::PictureBox WordListPicture;
-    platform::ControlArray<platform::Label> WordLineLabel;
-    platform::ControlArray<platform::Label> WordEnglishLabel;
+    platform::ControlArray<platform::Label> WordLineLabel{"WordLineLabel"};
+    platform::ControlArray<platform::Label> WordEnglishLabel{"WordEnglishLabel"};
     // Each row's phonetic and meaning.
-    platform::ControlArray<platform::Label> WordPronLabel;
-    platform::ControlArray<platform::Label> WordChineseLabel;
-    platform::ControlArray<platform::Image> WordReadImage;
+    platform::ControlArray<platform::Label> WordPronLabel{"WordPronLabel"};
+    platform::ControlArray<platform::Label> WordChineseLabel{"WordChineseLabel"};
+    platform::ControlArray<platform::Image> WordReadImage{"WordReadImage"};
     // Word browse: the offline dictionary box and the meaning-choice panel; the word buttons of
     // the word screens (1 next word, 6 first word or next lesson).
     platform::RichTextBox RichTextBox5;
@@ -155,21 +155,21 @@ struct WordsControls
     platform::CommandButton Command1;
     platform::CommandButton Command6;
     // The word-browse buttons; 0 is the first word (or the next lesson).
-    platform::ControlArray<platform::CommandButton> VoiceModeCommand;
+    platform::ControlArray<platform::CommandButton> VoiceModeCommand{"VoiceModeCommand"};
     // The text of the word-browse tip "当前已是第1词".
     platform::Label BrowseFirstWordTipText;
     // "读句" of word fill-in: reads the current word's sentence.
     platform::CommandButton Command8;
     // The new-word list: transparent click areas over each row's word and phonetic and over its
     // meaning, and each row's icon in the "设置" column.
-    platform::ControlArray<platform::Label> EnglishClickLabel;
-    platform::ControlArray<platform::Label> ChineseClickLabel;
-    platform::ControlArray<platform::Image> WordAddImage;
+    platform::ControlArray<platform::Label> EnglishClickLabel{"EnglishClickLabel"};
+    platform::ControlArray<platform::Label> ChineseClickLabel{"ChineseClickLabel"};
+    platform::ControlArray<platform::Image> WordAddImage{"WordAddImage"};
     // The meaning-choice panel: the four options (1 always the right one) and their markers.
-    platform::ControlArray<platform::Label> Label5;
-    platform::ControlArray<platform::Image> Image4;
+    platform::ControlArray<platform::Label> Label5{"Label5"};
+    platform::ControlArray<platform::Image> Image4{"Image4"};
     // The word labels of the word-sentence panel, one per piece of the current sentence.
-    platform::ControlArray<platform::Label> SenTipLabel;
+    platform::ControlArray<platform::Label> SenTipLabel{"SenTipLabel"};
     // The menu of a new-word list row: "单词列表".
     platform::Menu WordListSet{QStringLiteral("单词列表")};
 };

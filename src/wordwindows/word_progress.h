@@ -33,19 +33,19 @@ public:
     void Timer1_Timer();
 
     platform::Label Label5;                 // the window's title
-    platform::ControlArray<platform::Label> Label7;   // the fixed captions
+    platform::ControlArray<platform::Label> Label7{"Form21.Label7"};   // the fixed captions
     platform::Label Label3;                 // learned
     platform::Label Label4;                 // mastered
     platform::Label Label6;                 // not mastered
     platform::Image Image1;                 // the badge
-    platform::ControlArray<platform::PictureBox> Picture2;
+    platform::ControlArray<platform::PictureBox> Picture2{"Form21.Picture2"};
     platform::ListBox List2;                // every learned new word
     platform::ListBox List3;                // mastered
     platform::ListBox List1;                // not mastered, "[count]word"
-    platform::ControlArray<platform::Shape> Shape1;
+    platform::ControlArray<platform::Shape> Shape1{"Form21.Shape1"};
     platform::PictureBox Picture1;          // the badge legend
-    platform::ControlArray<platform::Label> Label8;   // legend texts, one per badge level
-    platform::ControlArray<platform::Image> Image2;   // legend badges
+    platform::ControlArray<platform::Label> Label8{"Form21.Label8"};   // legend texts, one per badge level
+    platform::ControlArray<platform::Image> Image2{"Form21.Image2"};   // legend badges
     platform::PictureBox Picture3;          // holds the threshold box
     platform::ComboBox Combo1;
     platform::CommandButton Command2;       // reload, reached by the keyboard only

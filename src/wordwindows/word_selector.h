@@ -44,7 +44,7 @@ public:
     // The key of a row: the text after its first "]".
     static QString RowKey(const QString& row);
 
-    platform::ControlArray<platform::Label> Label1;
+    platform::ControlArray<platform::Label> Label1{"Form18.Label1"};
     platform::PictureBox Picture2;
     platform::ListBox List2;
     platform::Shape Shape1;

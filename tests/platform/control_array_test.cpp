@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/control_array.h"
+#include "platform/inert_writes.h"
+#include "platform/timer.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
 #include "support/app_test.h"
@@ -24,7 +28,7 @@ protected:
         t.SetVisible(false);
     }
     PictureBox box;
-    ControlArray<Label> labels;
+    ControlArray<Label> labels{"labels"};
 };
 
 TEST_F(ControlArrayTest, LoadCopiesTheTemplateAndStartsHidden)
@@ -135,7 +139,7 @@ TEST_F(ControlArrayTest, EventsReachTheirHandlersOrNothing)
 
 TEST_F(ControlArrayTest, WindowedElementsJoinTheTemplatesContainer)
 {
-    ControlArray<PictureBox> boxes;
+    ControlArray<PictureBox> boxes{"boxes"};
     boxes(0).SetContainer(&box);
     boxes(0).SetBackColor(vbYellow);
     boxes.Load(1);
@@ -155,4 +159,104 @@ TEST_F(ControlArrayTest, ThousandsOfLabelsCostNoWidgets)
     }
     EXPECT_TRUE(box.Widget()->findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(box.Items().size(), 3001u);
+}
+
+namespace {
+int WritesTo(const QString& array, int index)
+{
+    for (const InertWrite& w : InertWrites())
+        if (w.array == array && w.index == index)
+            return w.count;
+    return 0;
+}
+}  // namespace
+
+// Every setter of a missing element counts one write under the array's name and that index, so a
+// design step that was never made shows whatever setter the code reaches it by.
+TEST_F(ControlArrayTest, EveryWriteToAMissingElementIsCountedUnderItsIndex)
+{
+    ControlArray<Image> images{"images"};
+    ControlArray<Shape> shapes{"shapes"};
+    ControlArray<Line> lines{"lines"};
+    ControlArray<PictureBox> boxes{"boxes"};
+    ControlArray<CommandButton> buttons{"buttons"};
+    ControlArray<Timer> timers{"timers"};
+    const struct { const char* array; std::function<void(int)> write; } writes[] = {
+        {"labels", [&](int i) { labels(i).SetCaption(QStringLiteral("x")); }},
+        {"labels", [&](int i) { labels(i).Move(1, 2, 3, 4); }},
+        {"labels", [&](int i) { labels(i).Move(1, 2); }},
+        {"labels", [&](int i) { labels(i).SetLeft(5); }},
+        {"labels", [&](int i) { labels(i).SetWidth(5); }},
+        {"labels", [&](int i) { labels(i).SetVisible(false); }},      // the value it reads already
+        {"labels", [&](int i) { labels(i).SetEnabled(false); }},
+        {"labels", [&](int i) { labels(i).SetForeColor(vbRed); }},
+        {"labels", [&](int i) { labels(i).SetBackColor(vbRed); }},
+        {"labels", [&](int i) { labels(i).SetBackStyle(vbTransparent); }},
+        {"labels", [&](int i) { labels(i).SetBorderStyle(1); }},
+        {"labels", [&](int i) { labels(i).SetFontBold(true); }},
+        {"labels", [&](int i) { labels(i).SetFontName(QStringLiteral("Arial")); }},
+        {"labels", [&](int i) { labels(i).SetAutoSize(true); }},
+        {"labels", [&](int i) { labels(i).SetWordWrap(true); }},
+        {"labels", [&](int i) { labels(i).SetAlignment(2); }},
+        {"labels", [&](int i) { labels(i).SetMousePointer(99); }},
+        {"labels", [&](int i) { labels(i).SetToolTipText(QStringLiteral("x")); }},
+        {"labels", [&](int i) { labels(i).SetContainer(&box); }},
+        {"labels", [&](int i) { labels(i).ZOrder(0); }},
+        {"labels", [&](int i) { labels(i).Refresh(); }},
+        {"images", [&](int i) { images(i).LoadPicture(QString()); }},
+        {"images", [&](int i) { images(i).SetPicture(QPixmap()); }},
+        {"images", [&](int i) { images(i).SetStretch(true); }},
+        {"shapes", [&](int i) { shapes(i).SetShape(3); }},
+        {"shapes", [&](int i) { shapes(i).SetBorderColor(vbRed); }},
+        {"shapes", [&](int i) { shapes(i).SetBorderWidth(2); }},
+        {"shapes", [&](int i) { shapes(i).SetFillColor(vbRed); }},
+        {"shapes", [&](int i) { shapes(i).SetFillStyle(0); }},
+        {"lines", [&](int i) { lines(i).SetEnds(0, 0, 10, 10); }},
+        {"lines", [&](int i) { lines(i).SetBorderWidth(2); }},
+        {"boxes", [&](int i) { boxes(i).LoadPicture(QString()); }},
+        {"boxes", [&](int i) { boxes(i).Cls(); }},
+        {"boxes", [&](int i) { boxes(i).Refresh(); }},
+        {"boxes", [&](int i) { boxes(i).SetFocus(); }},
+        {"boxes", [&](int i) { boxes(i).SetTabStop(false); }},
+        {"boxes", [&](int i) { boxes(i).SetContainer(&box); }},
+        {"buttons", [&](int i) { buttons(i).LoadPicture(QString()); }},
+        {"buttons", [&](int i) { buttons(i).SetCaption(QStringLiteral("x")); }},
+        {"timers", [&](int i) { timers(i).SetEnabled(false); }},
+        {"timers", [&](int i) { timers(i).SetInterval(10); }},
+    };
+    int index = 10;
+    for (const auto& w : writes) {
+        ClearInertWrites();
+        w.write(++index);
+        const std::vector<InertWrite> counted = InertWrites();
+        ASSERT_EQ(counted.size(), 1u) << w.array << " write " << index;
+        EXPECT_EQ(counted[0].array, QString::fromLatin1(w.array)) << index;
+        EXPECT_EQ(counted[0].index, index);
+        EXPECT_EQ(counted[0].count, 1) << w.array << " write " << index;
+    }
+}
+
+// Reading a missing element (a test for existence, a caption, a place) counts nothing; loaded
+// elements and the template count nothing; a stand-in kept from an earlier statement counts under
+// its own index; the stand-in still reads its defaults after the writes.
+TEST_F(ControlArrayTest, ReadsAndRealElementsCountNothing)
+{
+    labels.Load(1);
+    labels(0).SetCaption(QStringLiteral("t"));
+    labels(1).SetCaption(QStringLiteral("one"));
+    EXPECT_FALSE(labels.Exists(2));
+    EXPECT_EQ(labels(2).Visible(), Label().Visible());
+    EXPECT_EQ(labels(2).Caption(), QString());
+    EXPECT_EQ(labels(2).Left(), Label().Left());
+    EXPECT_TRUE(InertWrites().empty());
+
+    Label& kept = labels(5);
+    labels(6).SetCaption(QStringLiteral("a"));
+    kept.SetCaption(QStringLiteral("b"));
+    kept.SetCaption(QStringLiteral("c"));
+    EXPECT_EQ(WritesTo(QStringLiteral("labels"), 5), 2);
+    EXPECT_EQ(WritesTo(QStringLiteral("labels"), 6), 1);
+    EXPECT_EQ(kept.Caption(), QString());
+    ClearInertWrites();
+    EXPECT_TRUE(InertWrites().empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/control_array.h"
+#include "platform/inert_writes.h"
 #include "platform/list_controls.h"
 #include "platform/option_controls.h"
 #include "platform/pictures_ahead.h"
@@ -21,15 +22,15 @@ using ControlElementsTest = AppTest;
 TEST_F(ControlElementsTest, LoadedElementsCopyTheTemplatesSettings)
 {
     PictureBox box;
-    ControlArray<TextBox> texts;
+    ControlArray<TextBox> texts{"texts"};
     texts(0).SetContainer(&box);
     texts(0).SetMultiLine(true);
     texts(0).SetLocked(true);
     texts(0).SetText("模板");
-    ControlArray<Slider> sliders;
+    ControlArray<Slider> sliders{"sliders"};
     sliders(0).SetMax(100);
     sliders(0).SetValue(70);
-    ControlArray<ComboBox> combos;
+    ControlArray<ComboBox> combos{"combos"};
     combos(0).SetStyle(vbComboDropdownList);
 
     ASSERT_TRUE(texts.Load(2) && sliders.Load(1) && combos.Load(4));
@@ -45,15 +46,15 @@ TEST_F(ControlElementsTest, LoadedElementsCopyTheTemplatesSettings)
 
 TEST_F(ControlElementsTest, MissingElementsIgnoreEverySetter)
 {
-    ControlArray<TextBox> texts;
-    ControlArray<RichTextBox> riches;
-    ControlArray<ListBox> lists;
-    ControlArray<ComboBox> combos;
-    ControlArray<OptionButton> options;
-    ControlArray<CheckBox> checks;
-    ControlArray<Slider> sliders;
-    ControlArray<ProgressBar> bars;
-    ControlArray<TreeView> trees;
+    ControlArray<TextBox> texts{"texts"};
+    ControlArray<RichTextBox> riches{"riches"};
+    ControlArray<ListBox> lists{"lists"};
+    ControlArray<ComboBox> combos{"combos"};
+    ControlArray<OptionButton> options{"options"};
+    ControlArray<CheckBox> checks{"checks"};
+    ControlArray<Slider> sliders{"sliders"};
+    ControlArray<ProgressBar> bars{"bars"};
+    ControlArray<TreeView> trees{"trees"};
     int events = 0;
     texts.Change = lists.Click = options.Click = checks.Click = [&](int) { ++events; };
 
@@ -81,6 +82,13 @@ TEST_F(ControlElementsTest, MissingElementsIgnoreEverySetter)
     EXPECT_EQ(bars(3).Value(), 0);
     EXPECT_EQ(trees(3).Nodes.Count(), 0);
     EXPECT_EQ(events, 0);
+    // Each write was counted under its array's name, the tree's nodes aside (they are no setter).
+    int counted = 0;
+    for (const InertWrite& w : InertWrites()) {
+        EXPECT_EQ(w.index, 3) << w.array.toStdString();
+        counted += w.count;
+    }
+    EXPECT_EQ(counted, 12);
 }
 
 namespace {
@@ -164,7 +172,7 @@ TEST_F(ControlElementsTest, PicturesDrawnAheadReadBackAsSet)
     const PicturesAhead pictures([&] { return std::vector<QImage>{drawn(Qt::red, 20), drawn(Qt::blue, 30)}; });
     PictureBox box;
     box.Move(0, 0, 3000, 3000);
-    ControlArray<Image> images;
+    ControlArray<Image> images{"images"};
     for (int i = 0; i <= 2; ++i) {
         if (i > 0)
             images.Load(i);
@@ -219,7 +227,7 @@ TEST_F(ControlElementsTest, PicturesLoadWhileTheirReadersAreMadeReady)
     file.close();
 
     const PictureReadersAhead readers;
-    ControlArray<Image> images;
+    ControlArray<Image> images{"images"};
     for (int i = 0; i < paths.size(); ++i) {
         if (i > 0)
             images.Load(i);

@@ -83,7 +83,7 @@ protected:
         return shown;
     }
     PictureBox box;
-    ControlArray<EditLine> lines;
+    ControlArray<EditLine> lines{"lines"};
     QStringList log;
 };
 

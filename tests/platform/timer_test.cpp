@@ -87,7 +87,7 @@ TEST_F(TimerTest, TimersFireInTimeOrderAndATickArmedByATickRunsLater)
 
 TEST_F(TimerTest, TimerArraysTickWithTheirIndex)
 {
-    ControlArray<Timer> timers;
+    ControlArray<Timer> timers{"timers"};
     std::vector<int> fired;
     timers.Timer_ = [&](int i) {
         fired.push_back(i);

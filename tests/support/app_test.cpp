@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/inert_writes.h"
 #include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -48,6 +49,7 @@ void AppTest::SetUp()
     platform::MsgBox::script().Clear();
     platform::InputBox::script().Clear();
     platform::Menu::ClearLastPopup();
+    platform::ClearInertWrites();
     app_ = std::make_unique<App>();
 }
 
