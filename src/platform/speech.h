@@ -19,7 +19,10 @@ namespace platform {
 struct SpeechVoiceInfo
 {
     QString description;
-    QString name;                       // the engine's name for it
+    QString name;                       // the engine's name for it: the language it speaks
+
+    bool SpeaksEnglish() const { return name == QLatin1String("en") || name.startsWith(QLatin1String("en-")); }
+    bool SpeaksMandarin() const { return name == QLatin1String("cmn") || name.startsWith(QLatin1String("cmn-")); }
 };
 
 // A text-to-speech voice used as the old automation voice was: Speak returns at once and the

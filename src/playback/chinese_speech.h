@@ -32,6 +32,7 @@ public:
 protected:
     QString& VoiceSlot() override;
     QString& RateSlot() override;
+    bool ReadsOwnLanguage(const platform::SpeechVoiceInfo& voice) const override { return voice.SpeaksMandarin(); }
 
 private:
     void Advance();

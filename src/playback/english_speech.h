@@ -29,4 +29,5 @@ public:
 protected:
     QString& VoiceSlot() override;
     QString& RateSlot() override;
+    bool ReadsOwnLanguage(const platform::SpeechVoiceInfo& voice) const override { return voice.SpeaksEnglish(); }
 };

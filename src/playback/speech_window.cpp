@@ -41,18 +41,34 @@ void SpeechWindow::ConnectCommon()
     Label3.Click = [this] { Label3_Click(); };
 }
 
-// A stored voice index outside the list leaves the list without a choice and the engine's own
-// voice speaking; a rate outside -10 to 10 is refused and the voice keeps its own.
+// A rate outside -10 to 10 is refused and the voice keeps its own.
 void SpeechWindow::LoadVoice()
 {
     LoadFrame(QStringLiteral("face03.jpg"));
     Voice = std::make_unique<platform::SpVoice>();
     Voice->SetVolume(100);
-    for (const platform::SpeechVoiceInfo& v : platform::SpVoice::GetVoices())
+    const std::vector<platform::SpeechVoiceInfo> voices = platform::SpVoice::GetVoices();
+    for (const platform::SpeechVoiceInfo& v : voices)
         VoiceCB.AddItem(v.description);
-    VoiceCB.SetListIndex(CInt(Val(VoiceSlot())));
+    VoiceCB.SetListIndex(StoredVoice(voices));
     Voice->SetRate(CInt(Val(RateSlot())));
     RateSldr.SetValue(Voice->Rate());
+}
+
+// The stored index, when it names a voice of the window's language. Where it names none (a first
+// start, whose index 0 is the first English voice, or a voice list that changed), the first voice
+// of that language; the choice then reaches the slot. With no such voice installed the stored
+// index stands, and one outside the list leaves the list without a choice and the engine's own
+// voice speaking.
+int SpeechWindow::StoredVoice(const std::vector<platform::SpeechVoiceInfo>& voices)
+{
+    const int stored = CInt(Val(VoiceSlot()));
+    if (stored >= 0 && stored < int(voices.size()) && ReadsOwnLanguage(voices[size_t(stored)]))
+        return stored;
+    for (size_t i = 0; i < voices.size(); ++i)
+        if (ReadsOwnLanguage(voices[i]))
+            return int(i);
+    return stored;
 }
 
 void SpeechWindow::ReleaseVoice()

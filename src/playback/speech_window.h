@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -51,12 +52,16 @@ protected:
     // The settings slots of the voice index and the rate (TM2 and TM3, or TM11 and TM12).
     virtual QString& VoiceSlot() = 0;
     virtual QString& RateSlot() = 0;
+    // Whether a voice reads the window's language.
+    virtual bool ReadsOwnLanguage(const platform::SpeechVoiceInfo& voice) const = 0;
     // The title, link and test text shared in look, at the window's own places.
     void DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft, double linkTop);
     void ConnectCommon();
     // The frame, then a new voice with the stored voice and rate.
     void LoadVoice();
     void ReleaseVoice();
+    // The voice list's entry the stored index chooses.
+    int StoredVoice(const std::vector<platform::SpeechVoiceInfo>& voices);
     int RunningState();
     void Speak(const QString& text);
 };

@@ -1,5 +1,10 @@
+#include <string>
+#include <vector>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/strings.h"
+#include "platform/media_backend.h"
 #include "platform/speech.h"
 #include "playback/chinese_speech.h"
 #include "playback/english_speech.h"
@@ -24,15 +29,56 @@ TEST_F(SpeechWindows, EnglishVoiceAndRateComeBackFromTheirSlots)
     EXPECT_EQ(a().Form7().RateSldr.Value(), -10) << "every load applies the slots again";
 }
 
-TEST_F(SpeechWindows, StoredValuesTheEngineRefusesLeaveItsOwn)
+TEST_F(SpeechWindows, AStoredRateTheEngineRefusesLeavesItsOwn)
 {
-    w().TM2 = QStringLiteral("99");
     w().TM3 = QStringLiteral("15");
     Form7& english = a().Form7();
-    EXPECT_EQ(english.VoiceCB.ListIndex(), -1);
-    EXPECT_EQ(w().TM2, QStringLiteral("99"));
     EXPECT_EQ(english.Voice->Rate(), 0);
     EXPECT_EQ(english.RateSldr.Value(), 0);
+}
+
+// On the voice list the speech library gives, each window reads with a voice of its own language:
+// a stored index that names none (a first start's empty slot, whose 0 is the first English voice;
+// an index past a list that shrank) gives way to the first voice of the language, which reaches
+// the slot; an index that names one stays.
+TEST_F(SpeechWindows, EachWindowReadsWithAVoiceOfItsLanguage)
+{
+    Form1& main = w();
+    const platform::ScopedMediaChoice real{platform::MediaChoice::Real};
+    const std::vector<platform::SpeechVoiceInfo> voices = platform::SpVoice::GetVoices();
+    std::vector<int> english, mandarin;
+    for (int i = 0; i < int(voices.size()); ++i) {
+        if (voices[size_t(i)].SpeaksEnglish())
+            english.push_back(i);
+        if (voices[size_t(i)].SpeaksMandarin())
+            mandarin.push_back(i);
+    }
+    ASSERT_GE(english.size(), 2u);
+    ASSERT_FALSE(mandarin.empty());
+    ASSERT_EQ(english.front(), 0) << "a first start's index names an English voice";
+    const QString past = CStr(int(voices.size()));
+    const struct { bool chinese; QString stored; int voice; } cases[] = {
+        {true, QString(), mandarin.front()},         {true, QStringLiteral("0"), mandarin.front()},
+        {true, past, mandarin.front()},              {true, QStringLiteral("-1"), mandarin.front()},
+        {true, CStr(english[1]), mandarin.front()},  {true, CStr(mandarin.back()), mandarin.back()},
+        {false, QString(), english.front()},         {false, CStr(mandarin.front()), english.front()},
+        {false, past, english.front()},              {false, CStr(english[1]), english[1]},
+    };
+    for (const auto& c : cases) {
+        QString& slot = c.chinese ? main.TM11 : main.TM2;
+        slot = c.stored;
+        SpeechWindow& window = c.chinese ? static_cast<SpeechWindow&>(a().Form16()) : a().Form7();
+        const std::string what = (c.chinese ? "Chinese, stored " : "English, stored ") + c.stored.toStdString();
+        EXPECT_EQ(window.Voice->Voice(), c.voice) << what;
+        EXPECT_EQ(window.VoiceCB.ListIndex(), c.voice) << what;
+        EXPECT_EQ(window.VoiceCB.Text(), voices[size_t(c.voice)].description) << what;
+        EXPECT_EQ(slot, CStr(c.voice)) << what;
+        if (c.chinese)
+            a().Form16.Unload();
+        else
+            a().Form7.Unload();
+        ProcessEvents();
+    }
 }
 
 TEST_F(SpeechWindows, MinimisedWindowSpeaksNothingButCountsTheReading)
