@@ -86,3 +86,24 @@ bool ReplaceTextFile(const QString& path, ByteSource& source);
 QByteArray EncodeText(const QString& text);
 // ReplaceTextFile with the text in GB18030.
 bool WriteTextFile(const QString& path, const QString& text);
+
+// What this run's last write of a file left there: its path, the text written and the file's
+// stamp after the write.
+struct WrittenFile {
+    QString path, text;
+    FileStamp stamp;
+};
+// Writes the text with write(path, text) unless the file still holds what the last write left
+// there (the same path and text, the file's stamp unchanged since): a text saved again unchanged
+// is neither encoded nor compared with the file again. False when the write failed.
+template <class Write>
+bool WriteOnce(WrittenFile& last, const QString& path, const QString& text, Write write)
+{
+    if (path == last.path && StampOf(path) == last.stamp && text == last.text)
+        return true;
+    last = {};
+    if (!write(path, text))
+        return false;
+    last = {path, text, StampOf(path)};
+    return true;
+}

@@ -47,7 +47,8 @@ public:
     // Reads the target notebook NoteBookIndex into NotebookData: "*" when it has no file.
     void LoadNotebookHolder();
 private:
-    // Opening (study list, first-study date, pass counters, exam panel).
+    // Opening (leaving the open lesson, study list, first-study date, pass counters, exam panel).
+    bool LeavingForAnother() const;
     void LoadStudyList();
     void RecordFirstStudyDate();
     void ShowPassCounters(const QString& record);
@@ -100,16 +101,11 @@ private:
 
     QString LessonPath(const QString& course, int n, const QString& extension) const;
     bool BackupEngine() const;
-    // A rich-text file as this run's last save left it: its path, the text it holds and its stamp.
-    struct SavedFile {
-        QString path, text;
-        FileStamp stamp;
-    };
-    static bool SaveRichTextOnce(SavedFile& saved, const QString& path, const QString& text);
+    static bool SaveRichTextOnce(WrittenFile& saved, const QString& path, const QString& text);
 
     Form1& w;
-    SavedFile saved_;            // the lesson file
-    SavedFile savedStudyList_;   // the course's study list
+    WrittenFile saved_;            // the lesson file
+    WrittenFile savedStudyList_;   // the course's study list
     // Controls to bring to the front once the sentence pass is done, in the order asked.
     std::vector<platform::Windowless*> raised_;
 };

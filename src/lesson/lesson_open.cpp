@@ -31,6 +31,10 @@ QString PassCaption(int pass)
 void Lesson::LoadData()
 {
     w.notebook.CommitNote();
+    // The study sets are written as a lesson is left for another, so that a crash or a power
+    // loss costs at most the studies of the lesson open then.
+    if (LeavingForAnother())
+        w.records.SaveKeySets();
     LoadStudyList();
     msx();
     if (w.ShowLessonMode == 1)
@@ -41,6 +45,12 @@ void Lesson::LoadData()
     const QString record = TitledRecord(w.StudyListData, LessonTitle());
     ShowPassCounters(record);
     ShowExamPanel(record);
+}
+
+// The lesson open until now (the last one loaded) is another than the one about to open.
+bool Lesson::LeavingForAnother() const
+{
+    return !w.PrevBook.isEmpty() && (w.CurrentBook != w.PrevBook || w.LessonIndex != w.PrevLessonIndex);
 }
 
 QString Lesson::StudyListPath(const QString& course) const

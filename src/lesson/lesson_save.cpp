@@ -74,15 +74,9 @@ bool Lesson::SaveData()
 // The reading loop saves the lesson and its study list at every sentence shown, mostly with
 // nothing changed: a text the file holds since this run's last save of it, by its stamp, is not
 // encoded and compared again.
-bool Lesson::SaveRichTextOnce(SavedFile& saved, const QString& path, const QString& text)
+bool Lesson::SaveRichTextOnce(WrittenFile& saved, const QString& path, const QString& text)
 {
-    if (path == saved.path && StampOf(path) == saved.stamp && text == saved.text)
-        return true;
-    saved = {};
-    if (!SaveRichTextFile(path, text))
-        return false;
-    saved = {path, text, StampOf(path)};
-    return true;
+    return WriteOnce(saved, path, text, [](const QString& p, const QString& t) { return SaveRichTextFile(p, t); });
 }
 
 QString Lesson::LessonPath(const QString& course, int n, const QString& extension) const

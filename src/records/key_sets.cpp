@@ -1,5 +1,7 @@
 #include "records/records.h"
 
+#include <iterator>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -26,6 +28,7 @@ constexpr KeySetFile kKeySetFiles[] = {
     {u"\\SETTING\\WordData.dat", &RecordsState::WordStudyData, &RecordsState::WordStudyDataUnread},
     {u"\\SETTING\\WordData2.dat", &RecordsState::WordStudyData2, &RecordsState::WordStudyData2Unread},
 };
+static_assert(std::size(kKeySetFiles) == 4, "Records keeps one last write for each file");
 
 // The overview figures that the key sets fill and the sentence studies raise.
 using overview::kNewSentences, overview::kSentences, overview::kSentenceStudies, overview::kNewWords,
@@ -125,21 +128,31 @@ void Records::RaiseFigure(int k)
     w.Label1(k).SetCaption(CStr(Val(w.Label1(k).Caption()) + 1));
 }
 
-// The sets go back to their files in a fixed order; a set whose file could not be read at
-// start-up is left out, so its stored keys survive. A failed write ends the saving. Either way
-// a set that did not reach its file is told. Today's points are then recorded by the daily
-// points window, loaded without showing its list.
-void Records::SaveWordLib()
+// The sets go back to their files in a fixed order, each replaced whole through a temporary file;
+// a set unchanged since its last write is left as it is. A set whose file could not be read at
+// start-up is left out, so its stored keys survive. A failed write ends the saving. Either way a
+// set that did not reach its file is told.
+bool Records::SaveKeySets()
 {
-    for (const KeySetFile& file : kKeySetFiles) {
+    for (size_t i = 0; i < std::size(kKeySetFiles); ++i) {
+        const KeySetFile& file = kKeySetFiles[i];
         const QString path = ProgramPath(QString::fromUtf16(file.path));
         if (w.*file.unread) {
             platform::TellIfUnsaved(false, path);
             continue;
         }
-        if (!platform::TellIfUnsaved(WriteTextFile(path, w.*file.set), path))
-            return;
+        if (!platform::TellIfUnsaved(WriteOnce(writtenSets_[i], path, w.*file.set, WriteTextFile), path))
+            return false;
     }
+    return true;
+}
+
+// Today's points are recorded after the sets by the daily points window, loaded without showing
+// its list.
+void Records::SaveWordLib()
+{
+    if (!SaveKeySets())
+        return;
     w.nhm = true;
     App& a = app();
     a.Form23();

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <array>
+
+#include "common/text_file.h"
+
 class Form1;
 
 // Points, stars and study counters: the study key sets and the counting of sentence studies, the
@@ -22,6 +26,8 @@ public:
     void CountStudiedSentenceJob();
     // Writes the study key sets and today's points at exit.
     void SaveWordLib();
+    // Writes the study key sets that changed since their last write; false when one failed.
+    bool SaveKeySets();
 
     // --- Study-count tag (count_tag.cpp) ---
     // Fills the tag from a sentence record, leaving its place and visibility alone.
@@ -58,6 +64,7 @@ public:
 
 private:
     Form1& w;
+    std::array<WrittenFile, 4> writtenSets_;    // the key sets in their file order
 
     // Helpers of the key sets, the tag and the study passes.
     void CountSentenceStudy();

@@ -116,6 +116,30 @@ TEST_F(CountingTest, TheExitButtonWritesTheFourSets)
     EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*"));
 }
 
+// Leaving a lesson for another writes the sets as they stand, so a crash after it loses none of
+// that lesson's studies; reopening the lesson that is open (a new font or view of it) leaves the
+// files alone. The exit writes what was studied since.
+TEST_F(CountingTest, LeavingALessonForAnotherWritesTheSets)
+{
+    WriteLesson(1, Numbered(3));
+    WriteLesson(2, Numbered(3));
+    OpenAndCount(1);
+    Study(2);
+    OpenAndCount(1);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat")));
+    const QString names[] = {QStringLiteral("StudyData.dat"), QStringLiteral("StudyData2.dat"),
+                             QStringLiteral("WordData.dat"), QStringLiteral("WordData2.dat")};
+    const QString left[] = {w().SenStudyData, w().SenStudyData2, w().WordStudyData, w().WordStudyData2};
+    ASSERT_EQ(left[0], QStringLiteral("*21*22*"));
+    ASSERT_NE(left[3], QStringLiteral("*")) << "the lesson's word was studied too";
+    OpenAndCount(2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Setting(names[i]), EncodeText(left[i])) << names[i].toStdString();
+    Study(2);
+    w().layout.ExitCommand_Click();
+    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*21*22*31*32*"));
+}
+
 // Start-up reads the sets before the settings file; a new day then empties today's set and figure
 // although the file still holds yesterday's keys.
 TEST_F(CountingTest, ANewDayStartsWithTodaysSetEmpty)
