@@ -18,6 +18,7 @@
 #include <cmath>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -27,6 +28,10 @@ namespace {
 // still count as having arrived; before it, the old position could still be reported.
 constexpr std::int64_t kArriveSlackMs = 40;
 constexpr std::int64_t kSeekGiveUpMs = 2000;
+// A seek the player took but did not make (its position reports this long after show it playing
+// elsewhere) is made again, a few times at the most.
+constexpr std::int64_t kSeekRetryMs = 150;
+constexpr int kSeekRetries = 3;
 
 // A file whose name says it holds sound only.
 bool IsVoiceFile(const QString& path)
@@ -165,6 +170,8 @@ QMediaPlayer* QtMediaBackend::Player()
     player_->setPlaybackRate(rate_);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
+    connect(player_, &QMediaPlayer::seekableChanged, this, [this] { SeekableKnown(); });
+    connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 pos) { CheckSeekMade(pos); });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
         wantPlay_ = false;
         SetState(State::Failed);
@@ -176,6 +183,7 @@ void QtMediaBackend::Open(const QString& path)
 {
     path_ = path;
     wantPlay_ = false;
+    playOnceSought_ = false;
     seekTarget_ = -1;
     stopAsked_ = true;
     if (path.isEmpty()) {
@@ -236,14 +244,64 @@ void QtMediaBackend::StatusChanged()
         wantPlay_ = false;
         SetState(State::Failed);
     } else if (s == QMediaPlayer::LoadedMedia && state_ == State::Loading) {
-        if (seekTarget_ >= 0)
-            player_->setPosition(seekTarget_);
+        sinceSeek_.start();             // a seek still waiting counts its time from the load
         SetState(State::Stopped);
         if (wantPlay_)
-            Play();
+            PlayFromTheSeek();
+        else
+            SeekIfSeekable();
     } else if (s == QMediaPlayer::EndOfMedia) {
         ReachEnd();
     }
+}
+
+// A seek is made once the player knows the file seekable, which it learns only after it reports
+// the file loaded: it drops a seek before that, and a reading asked for while the file loaded
+// played from the start of the recording instead of from its sentence.
+void QtMediaBackend::SeekIfSeekable()
+{
+    if (seekTarget_ < 0 || !Loaded() || !player_->isSeekable())
+        return;
+    player_->setPosition(seekTarget_);
+    sinceSeek_.start();
+    seekSent_ = true;
+}
+
+// The first play of a loaded file can still start it from where it stood; the player's position
+// reports, every 100 ms of playing, show it, and the seek goes again.
+void QtMediaBackend::CheckSeekMade(std::int64_t pos)
+{
+    if (seekTarget_ < 0 || !seekSent_ || seekRetries_ >= kSeekRetries || NearTarget(pos)
+        || player_->playbackState() != QMediaPlayer::PlayingState || sinceSeek_.elapsed() < kSeekRetryMs)
+        return;
+    ++seekRetries_;
+    player_->setPosition(seekTarget_);
+    sinceSeek_.start();
+}
+
+// The play asked for while loading starts where it was asked to: once the waiting seek can be
+// made, or at once when none waits or the file cannot seek (the player knows that right after it
+// reports the file loaded).
+void QtMediaBackend::PlayFromTheSeek()
+{
+    if (seekTarget_ < 0 || player_->isSeekable()) {
+        Play();
+        return;
+    }
+    playOnceSought_ = true;
+    QTimer::singleShot(0, this, [this] { PlayOnceSought(); });
+}
+
+void QtMediaBackend::SeekableKnown()
+{
+    SeekIfSeekable();
+    PlayOnceSought();
+}
+
+void QtMediaBackend::PlayOnceSought()
+{
+    if (std::exchange(playOnceSought_, false) && state_ == State::Stopped)
+        Play();
 }
 
 void QtMediaBackend::StateChanged()
@@ -270,12 +328,18 @@ void QtMediaBackend::Play()
     if (state_ == State::Closed || state_ == State::Failed || !player_)
         return;
     stopAsked_ = false;
+    const bool wasPlaying = player_->playbackState() == QMediaPlayer::PlayingState;
     player_->play();
+    // The first play of a loaded file can seek again to where the file stood, which drops a seek
+    // still on its way: the seek asked for goes again after it.
+    if (!wasPlaying)
+        SeekIfSeekable();
 }
 
 void QtMediaBackend::Pause()
 {
     wantPlay_ = false;
+    playOnceSought_ = false;
     if (player_ && (state_ == State::Playing || state_ == State::Stopped))
         player_->pause();
 }
@@ -283,6 +347,7 @@ void QtMediaBackend::Pause()
 void QtMediaBackend::Stop()
 {
     wantPlay_ = false;
+    playOnceSought_ = false;
     seekTarget_ = -1;
     stopAsked_ = true;
     if (player_)
@@ -291,11 +356,17 @@ void QtMediaBackend::Stop()
         SetState(State::Stopped);
 }
 
-bool QtMediaBackend::Arrived(std::int64_t pos) const
+bool QtMediaBackend::NearTarget(std::int64_t pos) const
 {
     const double moved = sinceSeek_.elapsed() * std::max(1.0, rate_);
-    return (pos >= seekTarget_ - 2 && pos <= seekTarget_ + std::int64_t(moved) + kArriveSlackMs)
-           || sinceSeek_.elapsed() > kSeekGiveUpMs;
+    return pos >= seekTarget_ - 2 && pos <= seekTarget_ + std::int64_t(moved) + kArriveSlackMs;
+}
+
+// A position read as the target itself may be the player's note of the seek rather than where it
+// plays: the seek counts as made once a reading near the target differs from it.
+bool QtMediaBackend::Arrived(std::int64_t pos) const
+{
+    return (NearTarget(pos) && pos != seekTarget_) || sinceSeek_.elapsed() > kSeekGiveUpMs;
 }
 
 std::int64_t QtMediaBackend::PositionMs() const
@@ -319,8 +390,9 @@ void QtMediaBackend::SetPositionMs(std::int64_t ms)
         return;
     seekTarget_ = std::max<std::int64_t>(0, ms);
     sinceSeek_.start();
-    if (Loaded())
-        player_->setPosition(seekTarget_);
+    seekSent_ = false;
+    seekRetries_ = 0;
+    SeekIfSeekable();
 }
 
 std::int64_t QtMediaBackend::DurationMs() const { return player_ ? player_->duration() : 0; }

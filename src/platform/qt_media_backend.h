@@ -46,7 +46,14 @@ private:
     void StartOpening(const QString& path);
     void StatusChanged();
     void StateChanged();
+    void SeekIfSeekable();
+    void PlayFromTheSeek();
+    void SeekableKnown();
+    void PlayOnceSought();
+    void CheckSeekMade(std::int64_t pos);
     bool Loaded() const;
+    // Whether a position read is where the seek went, allowing for the time played since.
+    bool NearTarget(std::int64_t pos) const;
     bool Arrived(std::int64_t pos) const;
     // The picture's surface is made in its host when a file not named as a voice opens (or the
     // player goes full screen): a voice needs none, and the surface's window and drawing set-up
@@ -62,9 +69,12 @@ private:
     bool stretch_ = true;
     QPointer<QVideoWidget> video_;
     bool wantPlay_ = false;             // play was asked before the file was loaded
+    bool playOnceSought_ = false;       // that play waits for the seek asked before it
     bool stopAsked_ = true;             // the program stopped it, not the end of the file
     mutable std::int64_t seekTarget_ = -1;
     mutable QElapsedTimer sinceSeek_;
+    bool seekSent_ = false;             // the seek went to the player
+    int seekRetries_ = 0;
 };
 
 }  // namespace platform

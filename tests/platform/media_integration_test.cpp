@@ -12,6 +12,15 @@
 using platform::MediaPlayer;
 
 namespace {
+// Where the player plays once it reads another position than the one asked for: until the seek is
+// made, the position reads as asked.
+double PlayedFrom(MediaPlayer& player, double asked)
+{
+    double at = asked;
+    WaitFor([&] { return (at = player.controls.currentPosition()) != asked; }, 5000);
+    return at;
+}
+
 // The real backends on the real clock: GStreamer through Qt Multimedia, libespeak-ng, and the
 // recorder without an input device. No sound card is needed.
 class MediaIntegrationTest : public testing::Test
@@ -74,10 +83,27 @@ TEST_F(MediaIntegrationTest, AFileAskedForWhileOpeningIsHeldPlaysOnceTheHoldEnds
         if (painted)
             window.show();
         ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
-        EXPECT_GE(player.controls.currentPosition(), 0.99);
+        const double at = PlayedFrom(player, 1.0);
+        EXPECT_GE(at, 0.99);
+        EXPECT_LT(at, 1.6);
         EXPECT_EQ(player.settings.volume(), 30);
         player.controls.stop();
     }
+}
+
+// A reading asked for while its file opens plays from its sentence: the player takes no seek
+// before it knows the file seekable, which it learns only after it reports the file loaded, and
+// its first play can start the file where it stood; the reading then played from the start of the
+// recording.
+TEST_F(MediaIntegrationTest, APositionAskedForWhileTheFileOpensIsWhereItPlays)
+{
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    player.SetURL(MediaFixture("tone3s.mp3"));
+    player.controls.SetCurrentPosition(2.5);
+    player.controls.play();
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
+    EXPECT_GE(PlayedFrom(player, 2.5), 2.49);
 }
 
 TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
