@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include <QTimer>
+#include <QObject>
 
 #include <vector>
 
@@ -84,25 +84,50 @@ template class FormSlot<::AudioRecorder>;
 
 namespace {
 App* g_app = nullptr;
-std::vector<std::unique_ptr<platform::Form>>& Deferred()
+
+// An unloaded form waiting for its deletion. The deletion is Qt's deferred one: it comes when the
+// event loop that was running at the unload is back, never inside an event loop that a handler
+// (a message box, a library that handles events while it closes a device) runs below it, so the
+// handler that unloaded a form, the exit sequence included, still finishes on live objects.
+class DeferredForm : public QObject
 {
-    static std::vector<std::unique_ptr<platform::Form>> v;
+public:
+    explicit DeferredForm(std::unique_ptr<platform::Form> form);
+    ~DeferredForm() override;
+
+private:
+    std::unique_ptr<platform::Form> form_;
+};
+
+std::vector<DeferredForm*>& Deferred()
+{
+    static std::vector<DeferredForm*> v;
     return v;
+}
+
+DeferredForm::DeferredForm(std::unique_ptr<platform::Form> form) : form_(std::move(form))
+{
+    Deferred().push_back(this);
+}
+
+DeferredForm::~DeferredForm()
+{
+    std::erase(Deferred(), this);
+    form_.reset();
 }
 }  // namespace
 
 void DeferDelete(std::unique_ptr<platform::Form> form)
 {
-    if (Deferred().empty() && !platform::TestMode())
-        QTimer::singleShot(0, [] { FlushDeferredForms(); });
-    Deferred().push_back(std::move(form));
+    auto* deferred = new DeferredForm(std::move(form));
+    if (!platform::TestMode())
+        deferred->deleteLater();
 }
 
 void FlushDeferredForms()
 {
-    auto forms = std::move(Deferred());
-    Deferred().clear();
-    forms.clear();
+    while (!Deferred().empty())
+        delete Deferred().back();
 }
 
 App::App()

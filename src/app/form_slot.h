@@ -6,8 +6,10 @@ namespace platform {
 class Form;
 }
 
-// Keeps unloaded forms alive until the event loop is back, so a form may unload itself from
-// inside its own handler and the handler still finishes on a live object.
+// Keeps unloaded forms alive until the event loop that was running at their unload is back, so a
+// form may unload itself from inside its own handler and the handler still finishes on a live
+// object, also when it runs an event loop of its own meanwhile. FlushDeferredForms deletes them
+// at once (under tests, the event loop being back; at the program's end).
 void DeferDelete(std::unique_ptr<platform::Form> form);
 void FlushDeferredForms();
 

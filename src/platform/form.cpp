@@ -1,7 +1,5 @@
 #include "platform/form.h"
 
-#include <QSet>
-
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -25,14 +23,6 @@ bool g_testMode = false;
 bool TestMode() { return g_testMode; }
 void SetTestMode(bool on) { g_testMode = on; }
 
-// The form windows that exist: an owned window goes with its owner's window, and its form must
-// not delete it a second time.
-QSet<const QWidget*>& LiveWindows()
-{
-    static QSet<const QWidget*> live;
-    return live;
-}
-
 // The top-level widget of a form.
 class FormWindow : public Surface
 {
@@ -40,9 +30,7 @@ public:
     explicit FormWindow(Form* f) : Surface(f, nullptr), form_(f)
     {
         setProperty("yvForm", QVariant::fromValue<void*>(f));
-        LiveWindows().insert(this);
     }
-    ~FormWindow() override { LiveWindows().remove(this); }
     QEventLoop* modalLoop = nullptr;
     bool syncing = false;
 
@@ -148,11 +136,26 @@ void RaiseOwnedWindows(QWidget* owner)
     if (!Stacked())
         return;
     for (QObject* child : owner->children()) {
-        auto* owned = qobject_cast<QWidget*>(child);
-        if (!owned || !owned->isWindow() || !owned->isVisible() || !LiveWindows().contains(owned))
+        auto* owned = dynamic_cast<FormWindow*>(child);
+        if (!owned || !owned->isVisible())
             continue;
         owned->raise();
         RaiseOwnedWindows(owned);
+    }
+}
+// The windows an owner's window owns belong to their own forms: before the owner's window goes,
+// they leave it hidden, so that Qt does not delete them with it and their forms keep a live window
+// until their own slots unload them, in whatever order that comes.
+void ReleaseOwnedWindows(QWidget* owner)
+{
+    const QObjectList children = owner->children();
+    for (QObject* child : children) {
+        auto* owned = dynamic_cast<FormWindow*>(child);
+        if (!owned)
+            continue;
+        if (owned->form_)
+            owned->form_->Hide();
+        owned->setParent(nullptr, owned->windowFlags());
     }
 }
 }  // namespace
@@ -173,14 +176,11 @@ Form::Form()
 
 Form::~Form()
 {
-    if (window_ && !LiveWindows().contains(window_))
-        window_ = nullptr;
-    if (window_) {
-        window_->form_ = nullptr;
-        window_->Detach();
-        if (window_->modalLoop)
-            window_->modalLoop->quit();
-    }
+    window_->form_ = nullptr;
+    window_->Detach();
+    if (window_->modalLoop)
+        window_->modalLoop->quit();
+    ReleaseOwnedWindows(window_);
     delete window_;
 }
 

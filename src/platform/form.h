@@ -83,9 +83,9 @@ private:
     int windowState_ = 0;
     bool tool_ = false, noActivate_ = false, topMost_ = false, transparent_ = false;
     VbColor transparentKey_ = 0;
-    QPointer<QWidget> ownerWindow_;     // the owner's window; gone when the owner unloads
+    QPointer<QWidget> ownerWindow_;     // the owner's window; gone when the owner's form is destroyed
     QPixmap picture_;
-    FormWindow* window_ = nullptr;
+    FormWindow* window_ = nullptr;      // deleted by this form alone, never with an owner's window
 };
 
 // Whether the program runs under tests: modal shows and message boxes never block.

@@ -47,11 +47,14 @@ private:
 };
 }  // namespace
 
+// The event loop ends at once, every event loop running inside it too. Asking to quit instead
+// would first close every window and be refused while one stays shown or ignores its close, as
+// every form does to run its own unload: the program would go on with no window to end it.
 void EndProgram()
 {
     g_endRequested = true;
     if (!TestMode())
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 bool ProgramEndRequested()

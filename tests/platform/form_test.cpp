@@ -1,7 +1,10 @@
 #include <optional>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,53 @@ TEST_F(FormTest, AFormMayUnloadItselfFromItsOwnHandler)
     };
     f.Click();
     EXPECT_FALSE(slot.Loaded());
+}
+
+// An owned window belongs to its own form: when its owner's form goes first, the owned window
+// leaves it hidden, and its form still shows, hides and unloads it through its own slot.
+TEST_F(FormTest, AnOwnedFormKeepsItsWindowWhenItsOwnerGoesFirst)
+{
+    FormSlot<LoggingForm> owner;
+    owner().Show();
+    slot().Show(vbModeless, &owner());
+    const QPointer<QWidget> window = slot().Window();
+    ASSERT_EQ(window->parentWidget(), owner().Window());
+    ASSERT_TRUE(owner.Unload());
+    FlushDeferredForms();                  // the event loop is back: the owner's form is deleted
+    ASSERT_FALSE(window.isNull()) << "the owned window went with its owner's";
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_TRUE(slot.Loaded());
+    EXPECT_FALSE(slot().Visible());
+    EXPECT_FALSE(window->isVisible());
+    slot().Show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(slot.Unload());
+    EXPECT_FALSE(window->isVisible());
+    FlushDeferredForms();
+    EXPECT_TRUE(window.isNull());
+}
+
+// An unloaded form lives until the event loop that was running at its unload is back: an event
+// loop run below the handler (a message box, a library handling events while it closes a sound
+// device) leaves it alone, so the handler goes on with live objects.
+TEST_F(FormTest, AnUnloadedFormOutlivesTheEventLoopsItsHandlerRuns)
+{
+    SetTestMode(false);
+    const QPointer<QWidget> window = slot().Window();
+    bool aliveInTheHandler = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        slot.Unload();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        aliveInTheHandler = !window.isNull();
+        loop.quit();
+    });
+    loop.exec();
+    SetTestMode(true);
+    EXPECT_TRUE(aliveInTheHandler);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the form is deleted once its loop is back";
 }
 
 TEST_F(FormTest, ScriptedMessageBoxesRecordAndAnswer)
