@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The whole program on a display of its own: a fresh program folder (the bundled data and the
+# program, no settings file) is started under Xvfb with a window manager, optionally given keys,
+# and closed through the window manager as a learner closes it. Each close must end the process
+# with status 0, leave no core file, and change no file of the folder but the study records.
+# With a sound server installed, a private one runs for the program, as on a learner's desktop.
+# Usage: close_under_xvfb.sh PROGRAM DATA_FOLDER; exits 77 only when no X server can be started.
+set -uo pipefail
+program=$1
+data=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for tool in wmctrl xdotool openbox; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup installs it)"; exit 1; }
+done
+
+# A display number of our own: the first whose lock file is free and that Xvfb accepts.
+start_display() {
+    for n in $(seq 140 199); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        local pid=$!
+        for _ in $(seq 1 100); do
+            if [ -S "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                pids+=("$pid")
+                display=":$n"
+                return 0
+            fi
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null
+    done
+    return 1
+}
+display=
+start_display || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+export DISPLAY=$display
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || { echo "FAIL: the window manager did not start"; exit 1; }
+
+# The program's own environment: its per-user settings and runtime folder in the work folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER QT_QPA_PLATFORM
+sound="none"
+if command -v pulseaudio >/dev/null; then
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit -L module-null-sink \
+        -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse-native" >"$work/pulse.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/pulse-native" ] && break; sleep 0.1; done
+    if [ -S "$XDG_RUNTIME_DIR/pulse-native" ]; then
+        export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse-native
+        sound="a private sound server"
+    fi
+fi
+echo "display $DISPLAY, window manager openbox, sound: $sound"
+
+# Files of the folder that a start and a close may write: settings, study records and lists,
+# the open lesson with its wrong words, and the notes that the note windows create empty.
+allowed='^(SETTING/(SetFile|DateStudy|StudyData|StudyData2|WordData|WordData2)\.dat|SETTING/studylist/[^/]+\.dat|Book/[^/]+/([0-9]+\.(dat|wro|rtf)|Book\.rtf))$'
+
+snapshot() { (cd "$1" && find . -type f ! -name yarvenly -printf '%P\n' | sort | while IFS= read -r f; do
+    printf '%s %s\n' "$(sha1sum <"$f" | cut -c1-40)" "$f"; done); }
+
+runs=0
+failures=0
+# run NAME FOLDER [KEY...]: starts the program, waits for its window, presses the keys, closes it.
+run() {
+    local name=$1 folder=$2
+    shift 2
+    runs=$((runs + 1))
+    local before=$work/$name.before
+    snapshot "$folder" >"$before"
+    (cd "$folder" && exec ./yarvenly) >"$work/$name.log" 2>&1 &
+    local pid=$!
+    local window=
+    for _ in $(seq 1 600); do
+        window=$(wmctrl -lp 2>/dev/null | awk -v p="$pid" '$3 == p && $NF == "Yarvenly" {print $1; exit}')
+        [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        echo "FAIL $name: no window"; failures=$((failures + 1)); kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+        return
+    fi
+    sleep 4
+    for key in "$@"; do
+        local count
+        count=$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)
+        timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+        xdotool key --clearmodifiers "$key"
+        # Each key opens one window: wait for it rather than a fixed time.
+        for _ in $(seq 1 300); do
+            [ "$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)" -gt "$count" ] && break
+            sleep 0.1
+        done
+    done
+    sleep 1
+    wmctrl -i -c "$window"
+    local status=
+    for _ in $(seq 1 600); do
+        kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; break; }
+        sleep 0.1
+    done
+    if [ -z "$status" ]; then
+        echo "FAIL $name: the process still runs 60 s after the close"
+        failures=$((failures + 1)); kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+        return
+    fi
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL $name: exit status $status"; tail -5 "$work/$name.log"; failures=$((failures + 1))
+    fi
+    if [ -e "$folder/core" ] || compgen -G "$folder/core.*" >/dev/null; then
+        echo "FAIL $name: a core file in the program folder"; failures=$((failures + 1))
+    fi
+    local changed
+    changed=$(snapshot "$folder" | diff "$before" - | sed -n 's/^[<>] [0-9a-f]\{40\} //p' | sort -u | grep -Ev "$allowed")
+    if [ -n "$changed" ]; then
+        echo "FAIL $name: files changed that no close should change:"; echo "$changed"; failures=$((failures + 1))
+    fi
+    [ -n "$status" ] && [ "$status" -eq 0 ] && echo "ok   $name"
+}
+
+fresh() {
+    rm -rf "$work/$1"
+    mkdir -p "$work/$1"
+    cp -r "$data"/. "$work/$1"/
+    cp "$program" "$work/$1/yarvenly"
+}
+
+# A new folder's first close, five times over.
+for n in 1 2 3 4 5; do
+    fresh "first$n"
+    run "first-close-$n" "$work/first$n"
+done
+# F4 课文笔记, F5 课文统计, F6 教材简介 and F7 课程复习 open together at the close.
+fresh keys
+run "four-key-windows" "$work/keys" F4 F5 F6 F7
+# The second run of that folder with the recorder open from the start (word-browse advance set
+# manual in settings field 67), and two key windows open: the recorder ends the program.
+settings=$work/keys/SETTING/SetFile.dat
+if [ -f "$settings" ]; then
+    perl -0777 -pi -e 'my @f = split m{/}, $_, -1; $f[66] = "False"; $_ = join "/", @f' "$settings"
+    run "recorder-and-two-windows" "$work/keys" F4 F5
+    PULSE_SERVER=unix:$work/no-sound-server run "recorder-and-two-windows-without-sound" "$work/keys" F4 F5
+else
+    echo "FAIL four-key-windows: no settings file written"; failures=$((failures + 1))
+fi
+
+echo "$((runs - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
