@@ -37,7 +37,31 @@ bool UseFakeMedia()
     return g_choice == MediaChoice::Fake || (g_choice == MediaChoice::Auto && Clock::IsTest());
 }
 
-void PreferPlatforms()
+namespace {
+// GStreamer's elements that play to or record from a sound server or a sound card, and the
+// providers that list their devices.
+const char* const kSoundDeviceElements[] = {
+    "pulsesink", "pulsesrc", "pulsedeviceprovider", "pipewiresink", "pipewiresrc", "pipewiredeviceprovider",
+    "alsasink", "alsasrc", "alsadeviceprovider", "jackaudiosink", "jackaudiosrc", "jackdeviceprovider",
+    "osssink", "osssrc", "oss4sink", "oss4src", "openalsink", "openalsrc"};
+
+// Keeps the process away from every sound server and card: Qt's audio (its devices, the speech
+// sink, the recorder, the feedback sounds) reaches its server through libpulse, which a
+// PipeWire desktop serves as well; PipeWire's own clients find no server either; and GStreamer
+// ranks the elements that reach one below any choice, so its automatic sink, finding none,
+// plays to its fake sink on the system clock. Ranks given later override earlier ones.
+void KeepOffSoundDevices()
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/sound-server");
+    qputenv("PIPEWIRE_REMOTE", "/nonexistent/sound-server");
+    QByteArray ranks = qgetenv("GST_PLUGIN_FEATURE_RANK");
+    for (const char* element : kSoundDeviceElements)
+        ranks += (ranks.isEmpty() ? "" : ",") + QByteArray(element) + ":NONE";
+    qputenv("GST_PLUGIN_FEATURE_RANK", ranks);
+}
+}  // namespace
+
+void PreferPlatforms(SoundOutput output)
 {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
@@ -47,6 +71,8 @@ void PreferPlatforms()
         qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    if (output == SoundOutput::None)
+        KeepOffSoundDevices();
 }
 
 std::unique_ptr<MediaBackend> MakeMediaBackend()

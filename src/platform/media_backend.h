@@ -60,9 +60,16 @@ MediaChoice CurrentMediaChoice();
 bool UseFakeMedia();
 std::unique_ptr<MediaBackend> MakeMediaBackend();
 
+// Where sound goes: the machine's own output (its sound server or card), or nowhere. With None
+// nothing played or recorded reaches a sound server or a sound card of the machine: Qt's audio
+// finds no device, and GStreamer's players fall back to a sink that keeps time on the system
+// clock, so a test run behaves the same with or without a desktop session's sound server.
+enum class SoundOutput { Machine, None };
+
 // The media backend, the MP3 decoder and the window system the program is built for, unless the
-// user chose otherwise in the environment; called before the application object is made.
-void PreferPlatforms();
+// user chose otherwise in the environment, and the sound output; called before the application
+// object is made.
+void PreferPlatforms(SoundOutput output = SoundOutput::Machine);
 
 // Start-up opens the first sentence's voice before the main window is on the screen; loading the
 // media libraries then would hold up the first paint. While held, real players take the files

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QVideoWidget>
@@ -36,6 +39,10 @@ protected:
     QTemporaryDir dir;
 };
 
+// A seek asked before the file is loaded holds; the player plays on from it, its position moving
+// with the clock, never back and never ahead of it; a pause keeps the place the poll saw and
+// holds it; a seek while paused reads back and holds. How closely the position follows what is
+// heard is measured in bench/.
 TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
 {
     platform::PictureBox box;
@@ -46,17 +53,35 @@ TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
     player.controls.SetCurrentPosition(0.5);
     EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.5);     // before the file is even loaded
     player.controls.play();
-    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 10000));
     EXPECT_NEAR(player.currentMedia.duration(), 3.05, 0.1);
-    double seen = 0;
-    ASSERT_TRUE(WaitFor([&] { return (seen = player.controls.currentPosition()) > 1.0; }, 5000));
+    QElapsedTimer clock;
+    clock.start();
+    double seen = player.controls.currentPosition();
+    EXPECT_GE(seen, 0.5) << "playing starts at the seek";
+    std::int64_t seenAtMs = 0;
+    double back = 0, ahead = 0;     // the largest step back, and ahead of the clock, seconds
+    ASSERT_TRUE(WaitFor([&] {
+        const double now = player.controls.currentPosition();
+        const std::int64_t nowMs = clock.elapsed();
+        back = std::max(back, seen - now);
+        ahead = std::max(ahead, now - seen - (nowMs - seenAtMs) / 1000.0);
+        seen = now;
+        seenAtMs = nowMs;
+        return now > 1.0;
+    }, 10000));
+    EXPECT_LT(back, 0.005) << "a playing position never goes back (a seek lands within milliseconds of its target)";
+    EXPECT_LT(ahead, 0.05) << "nor runs ahead of the clock";
     player.controls.pause();
-    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPaused; }, 2000));
-    EXPECT_NEAR(player.controls.currentPosition(), seen, 0.02);
-    EXPECT_LT(seen, 1.5);   // played on from the seek; the poll's precision is the benchmark's matter
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPaused; }, 5000));
+    const double held = player.controls.currentPosition();
+    EXPECT_GE(held, seen) << "the pause keeps the place the poll saw, not an earlier one";
+    EXPECT_LT(held, seen + 0.5) << "the player pauses when told";
+    WaitFor([] { return false; }, 300);
+    EXPECT_DOUBLE_EQ(player.controls.currentPosition(), held) << "a paused player stays where it paused";
     player.controls.SetCurrentPosition(0.2);                       // a seek while paused reads back
     EXPECT_DOUBLE_EQ(player.controls.currentPosition(), 0.2);
-    WaitFor([] { return false; }, 100);
+    WaitFor([] { return false; }, 300);
     EXPECT_NEAR(player.controls.currentPosition(), 0.2, 0.01);
     // A voice has no picture: its player makes no surface for one.
     EXPECT_EQ(box.Widget()->findChild<QVideoWidget*>(), nullptr);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/font.h"
+#include "platform/media_backend.h"
 
 // Every test binary runs with one QApplication: controls, fonts and timers need it. The program's
-// font names map to the installed families as in the program.
+// font names map to the installed families as in the program. The tests play on the program's
+// own media stack, offscreen unless told otherwise, and to no sound output of the machine: a
+// desktop session's sound server changes no outcome.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::PreferPlatforms(platform::SoundOutput::None);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     platform::InstallFontSubstitutions();
