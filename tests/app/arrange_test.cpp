@@ -15,7 +15,7 @@
 #include "platform/container.h"
 #include "platform/screen.h"
 #include "platform/windowless.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 
 namespace {
 using platform::Container;

@@ -41,7 +41,7 @@
 #include "selfbooks/batch_add_window.h"
 #include "selfbooks/course_edit_window.h"
 #include "selfbooks/voice_maker.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"

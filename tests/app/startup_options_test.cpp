@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/screen.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 
 TEST_F(StartUpTest, ReadCountsTickTheirItemOnlyForTheMenuValues)
 {

@@ -17,7 +17,7 @@
 #include "platform/screen.h"
 #include "records/count_tag.h"
 #include "records/overview_panel.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 
 namespace {
 void WriteResults(const QString& course, const QString& text)

@@ -10,7 +10,7 @@
 #include "app/form1.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 // Free spelling on lesson 1 of course "课程甲", typed into its typing box.
 class FreeSpellingTest : public DictationTest

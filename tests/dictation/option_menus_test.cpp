@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 #include "wordcard/level_tip.h"
 
 using platform::MsgBox;

@@ -14,7 +14,7 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 using platform::MsgBox;
 

@@ -5,7 +5,7 @@
 #include "menus/menu_holder.h"
 #include "platform/common_dialog.h"
 #include "sentence/controls.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 #include "video/subtitle_bar.h"
 #include "words/controls.h"
 

@@ -16,7 +16,7 @@
 #include "modes/controls.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 // The exam on a lesson of one sentence with one new word, driven through its steps: each step's
 // test completes, tells its score and opens the next test; quitting gives the options back.

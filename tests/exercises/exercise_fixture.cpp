@@ -10,7 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/sounds.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 void ExerciseTest::SetUp()
 {

@@ -5,7 +5,7 @@
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/vb.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 #include "wordcard/word_card.h"
 
 namespace {

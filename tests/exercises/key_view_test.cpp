@@ -5,7 +5,7 @@
 #include "common/records.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 // The four tests answered while only key sentences are shown: each result reaches the whole
 // lesson's record of the shown sentence, also where every sentence of the lesson has the same

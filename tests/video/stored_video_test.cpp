@@ -2,7 +2,7 @@
 #include "app/form1.h"
 #include "layout/layout.h"
 #include "menus/menu_holder.h"
-#include "startup_fixture.h"
+#include "support/startup_fixture.h"
 #include "video/video_form.h"
 
 // The closed-video state across runs: a first start, without a settings file or with one too short

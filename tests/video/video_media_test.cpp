@@ -34,13 +34,13 @@ protected:
     platform::ScopedMediaChoice real{platform::MediaChoice::Real};
 };
 
-struct Video
+struct VideoFile
 {
     QString path;
     double seconds;
 };
 
-const Video kVideos[] = {
+const VideoFile kVideos[] = {
     {MediaFixture("counter20s.wmv"), 20},
     {MediaFixture("counter20s.mp4"), 20},
     {DataFile(QStringLiteral("Sound/") + kCourse + QStringLiteral("/1.wmv")), 20.6},
@@ -52,7 +52,7 @@ const Video kVideos[] = {
 // reports the new position, and plays on from there.
 TEST_F(VideoMedia, BundledVideosPlaySeekAndShowFrames)
 {
-    for (const Video& v : kVideos) {
+    for (const VideoFile& v : kVideos) {
         SCOPED_TRACE(v.path.toStdString());
         ASSERT_TRUE(QFileInfo::exists(v.path));
         platform::PictureBox box;

@@ -1,4 +1,4 @@
-#include "typing_keys.h"
+#include "support/typing_keys.h"
 
 #include <QApplication>
 #include <QFile>
