@@ -114,6 +114,14 @@ QString ListRecord(const QString& list, int k, QChar sep)
     return k < 1 || k == INT_MAX ? QString() : RecordField(list, k + 1, sep);
 }
 
+QStringList ListRecords(const QString& list, QChar sep)
+{
+    const qsizetype first = list.indexOf(sep), last = list.lastIndexOf(sep);
+    if (first < 0 || last <= first)
+        return {};
+    return list.mid(first + 1, last - first - 1).split(sep);
+}
+
 bool SetListRecord(QString& list, int k, const QString& record, QChar sep)
 {
     return k >= 1 && k < INT_MAX && SetRecordField(list, k + 1, sep, record);

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // Record strings are searched, never parsed: a field is the text before its closing separator,
 // found by counting separators from the start. Positions and field numbers are 1-based. Every
@@ -31,6 +32,9 @@ QString WithRecordField(const QString& record, int k, QChar sep, const QString& 
 // the (k+1)-th sep; the count is the number of seps less one (0 for an empty text).
 int ListRecordCount(const QString& list, QChar sep = u'*');
 QString ListRecord(const QString& list, int k, QChar sep = u'*');
+// Every record of the list in order, read in one pass (a list of a million records costs its
+// length, where ListRecord for each k would cost its square); none without two seps.
+QStringList ListRecords(const QString& list, QChar sep = u'*');
 bool SetListRecord(QString& list, int k, const QString& record, QChar sep = u'*');
 
 // Word markup: "^" t1 "^" t2 "^" ... "^". Token j is the text after the j-th "^" up to the next

@@ -2,18 +2,44 @@
 
 #include <QTextDocument>
 
-FileText LoadRichTextFile(const QString& path, RichFileType type)
+bool RtfDocumentOf(const QByteArray& bytes, QByteArray& rtf)
 {
-    const FileBytes read = ReadFileBytes(path);
+    if (IsRtf(bytes)) {
+        rtf = bytes;
+        return true;
+    }
+    if (!HasByteOrderMark(bytes))
+        return false;
+    bool clean = true;
+    const QString text = DecodeText(bytes, &clean);
+    // The head is enough to tell: IsRtf looks at the first 64 bytes.
+    if (!clean || !IsRtf(EncodeText(text.left(70))))
+        return false;
+    rtf = EncodeText(text);
+    return true;
+}
+
+QString RichFileText(const QByteArray& bytes, RichFileType type, bool* clean)
+{
+    QByteArray rtf;
+    if (type == RichFileType::Rtf && RtfDocumentOf(bytes, rtf)) {
+        bool whole = true;
+        QString text = RtfToPlainText(rtf, &whole);
+        if (clean)
+            *clean = whole;
+        return text;
+    }
+    return DecodeText(bytes, clean);
+}
+
+FileText LoadRichTextFile(const QString& path, RichFileType type, qint64 maxBytes)
+{
+    const FileBytes read = ReadFileBytes(path, maxBytes);
     FileText result;
     result.status = read.status;
-    if (read.status != ReadStatus::Ok)
-        return result;
-    if (type == RichFileType::Rtf && IsRtf(read.bytes)) {
-        result.text = RtfToPlainText(read.bytes);
-    } else {
-        result.text = DecodeText(read.bytes, &result.clean);
-    }
+    result.tooLarge = read.tooLarge;
+    if (read.status == ReadStatus::Ok)
+        result.text = RichFileText(read.bytes, type, &result.clean);
     return result;
 }
 
@@ -31,8 +57,9 @@ ReadStatus LoadRichDocument(const QString& path, QTextDocument& document)
     const FileBytes read = ReadFileBytes(path);
     if (read.status != ReadStatus::Ok)
         return read.status;
-    if (IsRtf(read.bytes))
-        RtfToDocument(read.bytes, document);
+    QByteArray rtf;
+    if (RtfDocumentOf(read.bytes, rtf))
+        RtfToDocument(rtf, document);
     else
         document.setPlainText(DecodeText(read.bytes));
     return ReadStatus::Ok;

@@ -28,9 +28,18 @@ struct GroupState {
     int uc = 1;
     RtfCharState chr;
     RtfParaState para;
+    bool operator==(const GroupState&) const = default;
 };
 
-constexpr std::size_t kMaxDepth = 4096;
+// The states of the open groups, each kept once for a run of nested groups that opened in the
+// same state: a document nested 100,000 groups deep holds a few entries. Past this many entries
+// a group keeps no state of its own and its close restores none.
+constexpr std::size_t kMaxSavedStates = 1 << 16;
+
+struct SavedState {
+    GroupState state;
+    qint64 groups = 1;        // the nested groups that opened in this state
+};
 
 const std::unordered_map<std::string_view, WordInfo>& Words()
 {
@@ -159,10 +168,11 @@ public:
         : p(rtf.constData()), end(rtf.constData() + rtf.size()), sink(sink), tables(tables)
     {
     }
-    void Run();
+    // True when the document's outermost group closed before the input ended.
+    bool Run();
 
 private:
-    bool OpenGroup();
+    void OpenGroup();
     bool CloseGroup();
     void TextByte(char c);
     void AppendChar(char16_t c);
@@ -184,9 +194,10 @@ private:
     const char* end;
     RtfSink& sink;
     RtfTables& tables;
-    std::vector<GroupState> stack;
+    std::vector<SavedState> stack;
     GroupState st;
     int overflowDepth = 0;
+    bool opened = false;      // a group was opened: a lone "}" closes no document
     int skipChars = 0;
     QString run;
     QByteArray bytes;
@@ -196,19 +207,18 @@ private:
     int red = -1, green = -1, blue = -1;
 };
 
-void Parser::Run()
+bool Parser::Run()
 {
     run.reserve(int(qMin<qint64>(end - p, 1 << 20)));
     while (p < end) {
         const char c = *p++;
         switch (c) {
         case '{':
-            if (!OpenGroup())
-                return;
+            OpenGroup();
             break;
         case '}':
             if (!CloseGroup())
-                return;
+                return opened;
             break;
         case '\\': ControlWord(); break;
         case '\r': case '\n': case '\0': break;
@@ -216,18 +226,23 @@ void Parser::Run()
         }
     }
     FlushRun();
+    return false;
 }
 
-bool Parser::OpenGroup()
+void Parser::OpenGroup()
 {
     FlushRun();
     skipChars = 0;
-    if (stack.size() >= kMaxDepth || overflowDepth > 0) {
+    opened = true;
+    if (overflowDepth > 0) {
         ++overflowDepth;
-        return true;
+    } else if (!stack.empty() && stack.back().state == st) {
+        ++stack.back().groups;
+    } else if (stack.size() < kMaxSavedStates) {
+        stack.push_back({st});
+    } else {
+        ++overflowDepth;
     }
-    stack.push_back(st);
-    return true;
 }
 
 // False once the outermost group closes: what follows it is not part of the document.
@@ -243,8 +258,9 @@ bool Parser::CloseGroup()
         EndFontName();
     if (stack.empty())
         return false;
-    st = stack.back();
-    stack.pop_back();
+    st = stack.back().state;
+    if (--stack.back().groups == 0)
+        stack.pop_back();
     return !stack.empty();
 }
 
@@ -526,7 +542,7 @@ void Parser::FlushRun()
 }
 }  // namespace
 
-void ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
+bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
 {
-    Parser(rtf, sink, tables).Run();
+    return Parser(rtf, sink, tables).Run();
 }

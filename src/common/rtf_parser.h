@@ -55,8 +55,10 @@ struct RtfTables {
     int codePage = 936;
 };
 
-// Reads the whole input; never fails, whatever the bytes.
-void ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables);
+// Reads the whole input; never fails, whatever the bytes. True when the document was read whole:
+// its outermost group closed before the input ended. A document cut short (a torn save, a file
+// truncated) gives the text up to the cut and false.
+bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables);
 
 // Writes one character of body text the way the writers store it, at most kMaxRtfCharBytes
 // bytes from p, and returns the end: \uN? for non-ASCII, escapes for "\", "{" and "}", \tab,

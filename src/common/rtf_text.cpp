@@ -108,11 +108,13 @@ bool IsRtf(const QByteArray& bytes)
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
 }
 
-QString RtfToPlainText(const QByteArray& rtf)
+QString RtfToPlainText(const QByteArray& rtf, bool* whole)
 {
     PlainTextSink sink;
     RtfTables tables;
-    ParseRtf(rtf, sink, tables);
+    const bool read = ParseRtf(rtf, sink, tables);
+    if (whole)
+        *whole = read;
     return sink.Finish();
 }
 

@@ -155,6 +155,9 @@ QString DecodeTextCleanly(const QByteArray& bytes, bool& clean)
         return DecodeWith(QStringConverter::Utf16LE, bytes, 2, clean);
     if (bytes.startsWith("\xFE\xFF"))
         return DecodeWith(QStringConverter::Utf16BE, bytes, 2, clean);
+    // NULs are valid UTF-8 and GB18030 alike, yet no text file holds them: UTF-16 without its
+    // mark does, read here a byte at a time.
+    clean = !bytes.contains('\0');
     QString utf8;
     if (DecodeUtf8(bytes, utf8))
         return utf8;
@@ -187,14 +190,15 @@ FileStamp StampOf(const QString& path)
     return stamp;
 }
 
-FileBytes ReadFileBytes(const QString& path)
+FileBytes ReadFileBytes(const QString& path, qint64 maxBytes)
 {
     FileBytes result;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return result;
     result.status = ReadStatus::Failed;
-    if (!info.isFile() || info.size() > kMaxReadBytes)
+    result.tooLarge = FileLargerThan(path, maxBytes);
+    if (!info.isFile() || result.tooLarge)
         return result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -208,6 +212,12 @@ FileBytes ReadFileBytes(const QString& path)
     return result;
 }
 
+bool FileLargerThan(const QString& path, qint64 maxBytes)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.size() > qMin(maxBytes, kMaxReadBytes);
+}
+
 QString DecodeText(const QByteArray& bytes, bool* clean)
 {
     bool ok = true;
@@ -215,6 +225,11 @@ QString DecodeText(const QByteArray& bytes, bool* clean)
     if (clean)
         *clean = ok;
     return text;
+}
+
+bool HasByteOrderMark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
 bool DecodesCleanly(const QByteArray& bytes)
@@ -270,11 +285,12 @@ QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes)
     return text;
 }
 
-FileText ReadTextFile(const QString& path)
+FileText ReadTextFile(const QString& path, qint64 maxBytes)
 {
-    const FileBytes read = ReadFileBytes(path);
+    const FileBytes read = ReadFileBytes(path, maxBytes);
     FileText result;
     result.status = read.status;
+    result.tooLarge = read.tooLarge;
     if (read.status == ReadStatus::Ok)
         result.text = DecodeTextCleanly(read.bytes, result.clean);
     return result;

@@ -13,14 +13,18 @@ enum class ReadStatus { Ok, Missing, Empty, Failed };
 struct FileBytes {
     ReadStatus status = ReadStatus::Missing;
     QByteArray bytes;
+    // The file was larger than the read allowed: it is Failed, unread, and must be kept.
+    bool tooLarge = false;
 };
 
 struct FileText {
     ReadStatus status = ReadStatus::Missing;
     QString text;
-    // False when some bytes did not decode and came out as U+FFFD: the text cannot give the file
-    // back, so the file must not be written over with it.
+    // False when the text cannot give the file back, so the file must not be written over with
+    // it: some bytes did not decode and came out as U+FFFD, the bytes hold NULs (UTF-16 without
+    // its mark), or an RTF document was cut short and only its start was read.
     bool clean = true;
+    bool tooLarge = false;
 };
 
 // What the file system tells of a file without reading it: equal stamps of one path, taken at two
@@ -36,15 +40,26 @@ FileStamp StampOf(const QString& path);
 
 // Files above this size are refused as Failed instead of being read into memory.
 constexpr qint64 kMaxReadBytes = 512LL * 1024 * 1024;
+// A file a window shows whole (in a text box: a lesson note, a course introduction, a grammar
+// article; as a list: the favourite lessons): past this size laying it out would hold the window
+// for seconds, so such a file is refused unread, told, and kept as it is.
+constexpr qint64 kMaxShownFileBytes = 1024 * 1024;
 
-FileBytes ReadFileBytes(const QString& path);
+// A file larger than maxBytes is Failed and tooLarge, its bytes unread.
+FileBytes ReadFileBytes(const QString& path, qint64 maxBytes = kMaxReadBytes);
+// True when path names a file larger than maxBytes (or than kMaxReadBytes): what a read refuses
+// as tooLarge.
+bool FileLargerThan(const QString& path, qint64 maxBytes);
 // Text as stored: UTF-8 or UTF-16 with a byte-order mark, UTF-8 when the bytes are valid UTF-8,
 // GB18030 otherwise (a superset of the code page 936 the old files use). Never fails; *clean
-// tells whether every byte decoded.
+// tells whether every byte decoded, and turns false for NUL bytes in a text without a mark: no
+// text file holds them, a UTF-16 file without its mark does.
 QString DecodeText(const QByteArray& bytes, bool* clean = nullptr);
 // True when every byte decodes as DecodeText reads it, so that the text holds all the bytes say.
 bool DecodesCleanly(const QByteArray& bytes);
-FileText ReadTextFile(const QString& path);
+// True when the bytes begin with a UTF-8 or UTF-16 byte-order mark.
+bool HasByteOrderMark(const QByteArray& bytes);
+FileText ReadTextFile(const QString& path, qint64 maxBytes = kMaxReadBytes);
 // Decodes bytes whole: a multi-byte sequence cut off at the end gives U+FFFD instead of
 // vanishing. The decoder must be stateless.
 QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes);

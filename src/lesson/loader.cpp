@@ -14,33 +14,6 @@
 
 namespace {
 const QString kSelfBuilt = QStringLiteral("自建");
-
-// A document cut short leaves a group open: such a file cannot be decoded.
-bool RtfGroupsClosed(const QByteArray& rtf)
-{
-    int depth = 0;
-    const char* const data = rtf.constData();
-    const qsizetype size = rtf.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = data[i];
-        if (c == '\\')
-            ++i;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && --depth < 0)
-            return false;
-    }
-    return depth == 0;
-}
-
-// Bytes that no encoding of a plain-text lesson explains leave replacement characters or NULs in
-// the text: such a file is not a lesson, and saving over it would lose whatever it holds. (An
-// RTF document's pairs are not tested so: the old control wrote the euro sign as the byte 0x80
-// of code page 936, which the decoder does not know.)
-bool Undecodable(const QString& text)
-{
-    return text.contains(QChar::ReplacementCharacter) || text.contains(QChar(u'\0'));
-}
 }  // namespace
 
 void Lesson::msx()
@@ -88,14 +61,11 @@ Lesson::FileState Lesson::FindLessonFile(QString& text)
     const FileBytes read = ReadFileBytes(path);
     if (read.status == ReadStatus::Failed)
         return FileState::Unreadable;
-    if (IsRtf(read.bytes)) {
-        if (!RtfGroupsClosed(read.bytes))
-            return FileState::Unreadable;
-        text = RtfToPlainText(read.bytes);
-        return FileState::Found;
-    }
-    text = DecodeText(read.bytes);
-    return Undecodable(text) ? FileState::Unreadable : FileState::Found;
+    // A document cut short, or bytes that no encoding of a plain-text lesson explains, is not a
+    // lesson: saving over it would lose whatever it holds.
+    bool clean = true;
+    text = RichFileText(read.bytes, RichFileType::Rtf, &clean);
+    return clean ? FileState::Found : FileState::Unreadable;
 }
 
 // The previous lesson stays open, with its tree node selected again.

@@ -101,6 +101,24 @@ TEST(ListRecord, RecordKOfAStarList)
     EXPECT_FALSE(SetListRecord(edited, 4, u"x"_qs));
 }
 
+// The records of a list in one pass are the records ListRecord gives one by one.
+TEST(ListRecords, EveryRecordInOnePass)
+{
+    const char* const lists[] = {"", "*", "**", "*a*", "x*a**b*y", "*r1#*r2#*r3#*", "no separator"};
+    for (const char* l : lists) {
+        const QString list = QString::fromUtf8(l);
+        QStringList oneByOne;
+        for (int k = 1; k <= ListRecordCount(list); ++k)
+            oneByOne << ListRecord(list, k);
+        EXPECT_EQ(ListRecords(list), oneByOne) << l;
+    }
+    EXPECT_EQ(ListRecords(u"^☆A^★B^x"_qs, u'^'), (QStringList{u"☆A"_qs, u"★B"_qs}));
+    QString huge = u"*"_qs;
+    for (int k = 0; k < 900'000; ++k)
+        huge += u"课程/第一课#12*"_qs;
+    EXPECT_EQ(ListRecords(huge).size(), 900'000);
+}
+
 TEST(Token, ScanStopsAtTheLastCaret)
 {
     const struct { const char* markup; int count; int j; const char* token; } cases[] = {

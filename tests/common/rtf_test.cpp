@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "common/rtf.h"
@@ -128,6 +130,60 @@ TEST(RichTextFile, ALongTextSavedInPiecesKeepsEveryParagraphMark)
         EXPECT_FALSE(saved.contains("\\'0d")) << unit;
         EXPECT_EQ(LoadRichTextFile(path).text, text) << unit;
     }
+}
+
+// Every form a rich-text file takes goes through one reader: RTF as bytes or as UTF-8 or UTF-16
+// text with its mark, any nesting; clean tells whether the text can give the file back.
+TEST(RichFileText, OneReaderForEveryFormOfAFile)
+{
+    const auto utf16 = [](const QByteArray& text, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(QString::fromLatin1(text)));
+    };
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936 *\\'c4\\'e3\\par caf\\u233?*}";
+    const QString text = u"*你\r\ncafé*"_qs;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        bool clean;
+    } cases[] = {
+        {"RTF", rtf, text, true},
+        {"RTF in UTF-16LE with its mark", utf16(rtf, QStringConverter::Utf16LE), text, true},
+        {"RTF in UTF-16BE with its mark", utf16(rtf, QStringConverter::Utf16BE), text, true},
+        {"RTF in UTF-8 with its mark", "\xEF\xBB\xBF" + rtf, text, true},
+        {"nested 100,000 groups", "{\\rtf1 " + QByteArray(100'000, '{') + "*x*" + QByteArray(100'000, '}') + "}", u"*x*"_qs, true},
+        {"a whole document nested 100,000 groups deep", "{\\rtf1 " + QByteArray(100'000, '{') + PlainTextToRtf(text) + QByteArray(100'000, '}') + "}", text, true},
+        {"groups in many states, nested", "{\\rtf1 " + QByteArray("{\\b{\\i{\\b0{\\fonttbl x;}").repeated(30'000) + "*y*" + QByteArray(120'000, '}') + "}", u"*y*"_qs, true},
+        {"closed, then more", "{\\rtf1 *x*}}}junk", u"*x*"_qs, true},
+        {"cut short", "{\\rtf1 *a*{\\b *b", u"*a**b"_qs, false},
+        {"nested, cut short", "{\\rtf1 " + QByteArray(100'000, '{') + "*x*" + QByteArray(99'999, '}'), u"*x*"_qs, false},
+        {"text in UTF-16 with its mark", utf16("*a*", QStringConverter::Utf16LE), u"*a*"_qs, true},
+        {"text in UTF-16 without its mark", QByteArray("*\0a\0*\0", 6), QStringLiteral("*%1a%1*%1").arg(QChar(0)), false},
+    };
+    for (const auto& c : cases) {
+        bool clean = !c.clean;
+        EXPECT_EQ(RichFileText(c.bytes, RichFileType::Rtf, &clean), c.text) << c.what;
+        EXPECT_EQ(clean, c.clean) << c.what;
+    }
+    EXPECT_EQ(RichFileText(rtf, RichFileType::Text), QString::fromLatin1(rtf)) << "plain text is read as it is";
+}
+
+TEST(RichTextFile, AFileLargerThanTheReadAllowsIsFailedAndUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/Book.rtf"_qs;
+    ASSERT_TRUE(SaveRichTextFile(path, QString(100, u'x')));
+    const qint64 size = QFileInfo(path).size();
+    const FileText read = LoadRichTextFile(path, RichFileType::Rtf, size - 1);
+    EXPECT_EQ(read.status, ReadStatus::Failed);
+    EXPECT_TRUE(read.tooLarge);
+    EXPECT_TRUE(read.text.isEmpty());
+    const FileText whole = LoadRichTextFile(path, RichFileType::Rtf, size);
+    EXPECT_EQ(whole.status, ReadStatus::Ok);
+    EXPECT_FALSE(whole.tooLarge);
+    EXPECT_EQ(whole.text, QString(100, u'x'));
+    EXPECT_FALSE(ReadFileBytes(dir.path() + u"/none"_qs, 0).tooLarge);
 }
 
 TEST(RichTextFile, SavesRtfAndLoadsEitherForm)

@@ -118,6 +118,9 @@ TEST(DecodeText, TellsWhetherEveryByteDecoded)
         {QByteArray("\x80 5"), true},                                      // the euro of the code page
         {QByteArray("caf\xE9"), false},                                    // Latin-1
         {QByteArray("c\0a\0f\0\xE9\0", 8), false},                          // UTF-16 without a mark
+        {QByteArray("*\0N\0o\0*\0", 8), false},                             // the same, all ASCII
+        {QByteArray("\xC4\xE3\0", 3), false},                                  // NUL in GB18030
+        {QByteArray("\xFF\xFE*\0\0\0", 6), true},                             // U+0000 with the mark
         {QByteArray("\xC4\xE3\xBA", 3), false},                            // cut at the end
         {QByteArray("a\xFF"), false},
         {QByteArray("\xFF\xFE\x41\x00\x42", 5), false},                     // odd UTF-16

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -87,6 +88,34 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1),
               WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
+}
+
+// The lesson loader and the notes read through one reader: a lesson nested 100,000 groups deep
+// opens with every record, one cut short inside that nesting is told and kept, and a lesson
+// stored as RTF in UTF-16 with its mark opens too.
+TEST_F(LessonTest, DeepNestingAndUtf16OpenWhole)
+{
+    const QStringList records = {Sen("Hello there.", "你好。"), Sen("Bye.", "再见。")};
+    const QByteArray body = PlainTextToRtf(LessonOf(records));
+    const QByteArray deep = "{\\rtf1 " + QByteArray(100'000, '{') + body + QByteArray(100'000, '}') + "}";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    WriteLesson(1, {Sen("First.", "第一。")});
+    for (const QByteArray& bytes : {deep, QByteArray(utf16.encode(QString::fromLatin1(body)))}) {
+        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), bytes);
+        Open(2);
+        EXPECT_EQ(w().LessonIndex, 2);
+        ASSERT_EQ(w().AllSenCount, 2);
+        EXPECT_EQ(w().ChineseTextLabel(2).Caption(), QStringLiteral("再见。"));
+    }
+    const QByteArray cut = deep.chopped(10);
+    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), cut);
+    Open(1);
+    MsgBox::script().Clear();
+    Open(2);
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("课文文件无法读取。"));
+    EXPECT_EQ(w().LessonIndex, 1);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), cut);
 }
 
 // Bad lesson files open without a crash or a hang; saving twice gives the same file, so records

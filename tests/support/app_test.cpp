@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStringEncoder>
 
 #include "app/app.h"
 #include "common/paths.h"
@@ -35,6 +36,12 @@ void CopyTree(const QString& from, const QString& to)
     }
 }
 }  // namespace
+
+QByteArray Utf16Bytes(const QString& text, bool mark)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
 
 AppTest::AppTest() = default;
 AppTest::~AppTest() = default;

@@ -12,6 +12,9 @@
 
 class App;
 
+// The text as a file stored in UTF-16LE would hold it, with or without its byte-order mark.
+QByteArray Utf16Bytes(const QString& text, bool mark);
+
 // A fresh program for each test: its own App, a test clock, scripted message boxes, a fixed
 // screen (96 dpi, 1280 x 800 with a 40-pixel task bar) and, when a fixture folder is named, a
 // copy of tests/fixtures/<name> as the program folder.
