@@ -10,47 +10,61 @@ QString DayRecord(const QString& date, const QString& points)
     return date + u'#' + points + QStringLiteral("####*");
 }
 
-// The date text of the last record: between the last "*" but one and the "#" after it, cut
-// before a blank. False when the text holds no complete record.
+// The date text of the last record that holds one: the text before its "#", cut before a blank.
+// Records left empty by doubled "*" are passed over. False when the text holds no such record.
 bool LastDate(const QString& text, QString& date)
 {
-    const int last = InStrRev(text, QStringLiteral("*"));
-    const int before = last > 1 ? InStrRev(text, QStringLiteral("*"), last - 1) : 0;
-    if (before == 0)
-        return false;
-    const int hash = InStr(before + 1, text, QStringLiteral("#"));
-    if (hash == 0 || hash > last)
-        return false;
-    date = Mid(text, before + 1, hash - before - 1).section(u' ', 0, 0);
-    return true;
+    qsizetype close = text.lastIndexOf(u'*');
+    while (close > 0) {
+        const qsizetype open = text.lastIndexOf(u'*', close - 1);
+        if (open < 0)
+            return false;
+        const QStringView record = QStringView(text).sliced(open + 1, close - open - 1);
+        if (!record.isEmpty()) {
+            const qsizetype hash = record.indexOf(u'#');
+            if (hash < 0)
+                return false;
+            date = record.first(hash).toString().section(u' ', 0, 0);
+            return true;
+        }
+        close = open;
+    }
+    return false;
 }
 
-// Today's record rewritten in place: only its points change.
+// Today's record rewritten in place: only its points change. A piece of today's record cut short
+// (its points not closed by "#") is passed over for the next one.
 bool RewriteToday(QString& text, const QString& today, const QString& points)
 {
     const QString key = u'*' + today + u'#';
-    const int at = InStr(text, key);
-    if (at == 0)
-        return false;
-    const int start = at + int(key.size());
-    const int end = InStr(start, text, QStringLiteral("#"));
-    const int close = InStr(start, text, QStringLiteral("*"));
-    if (end == 0 || (close != 0 && close < end))
-        return false;
-    text = Left(text, start - 1) + points + Mid(text, end);
-    return true;
+    for (qsizetype at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
+        const qsizetype start = at + key.size();
+        const qsizetype end = text.indexOf(u'#', start);
+        const qsizetype close = text.indexOf(u'*', start);
+        if (end < 0)
+            return false;
+        if (close < 0 || end < close) {
+            text.replace(start, end - start, points);
+            return true;
+        }
+    }
+    return false;
 }
 }  // namespace
 
 QString UpdateDailyPoints(const QString& text, const QString& today, const QString& points)
 {
-    QString last;
-    if (!LastDate(text, last) || !text.endsWith(u'*'))
+    if (text.isEmpty())
         return u'*' + DayRecord(today, points);
     QString s = text;
     if (RewriteToday(s, today, points))
         return s;
-    const QDate from = ParseDate(last), to = ParseDate(today);
+    // A text cut inside its last record (a torn save) keeps that piece, closed by a "*" of its
+    // own; the new records follow it.
+    if (!s.endsWith(u'*'))
+        s += u'*';
+    QString last;
+    const QDate from = LastDate(s, last) ? ParseDate(last) : QDate(), to = ParseDate(today);
     if (from.isValid() && to.isValid())
         for (QDate day = from.addDays(1); day < to; day = day.addDays(1))
             s += DayRecord(DateText(day), QStringLiteral("0"));

@@ -11,7 +11,9 @@
 // The record string brought up to today: today's record takes the points when the file has one
 // (found by "*", the whole date and "#"); otherwise every day between the last record and today
 // gets a record with 0 points and today's record follows. A last date after today, or one that
-// cannot be read, adds today's record alone; a text without a complete record starts anew.
+// cannot be read, adds today's record alone. Nothing the text holds is dropped: a text that does
+// not end with "*" (cut inside a record) is closed by one before the new records, and only an
+// empty text starts anew.
 QString UpdateDailyPoints(const QString& text, const QString& today, const QString& points);
 // The text of a record's date and points, each before its "#".
 struct DailyPointsRow

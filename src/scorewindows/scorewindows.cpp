@@ -68,7 +68,8 @@ void ScoreWindows::ExamWd5(const QString& TestNum)
     app().Form35().wd5(TestNum);
 }
 
-// A file that exists but cannot be read is never written over.
+// A file that exists but cannot be read, or whose text cannot give it back (bytes that do not
+// decode, a document cut short), is never written over: the learner is told instead.
 QString ScoreWindows::RecordDailyPoints()
 {
     w.records.StudyFace();
@@ -79,6 +80,6 @@ QString ScoreWindows::RecordDailyPoints()
     const QString stored = read.status == ReadStatus::Ok ? Replace(read.text, QStringLiteral("\r\n"), QString()) : QString();
     const QString updated = UpdateDailyPoints(stored, today, points);
     if (read.status != ReadStatus::Failed)
-        platform::TellIfUnsaved(SaveRichTextFile(path, updated), path);
+        platform::TellIfUnsaved(read.clean && SaveRichTextFile(path, updated), path);
     return updated;
 }

@@ -4,6 +4,8 @@
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
+#include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "records/overview_panel.h"
 #include "scorewindows/daily_points.h"
 #include "scorewindows/daily_points_file.h"
@@ -14,7 +16,7 @@ TEST(DailyPointsFile, BringsTheRecordsUpToToday)
     const QString today = QStringLiteral("2026/3/2");
     const struct { const char* stored; const char* updated; } cases[] = {
         {"", "*2026/3/2#120####*"},                                                       // missing or empty
-        {"{\\rtf1 not a list}", "*2026/3/2#120####*"},                                     // no complete record
+        {"{\\rtf1 not a list}", "{\\rtf1 not a list}*2026/3/2#120####*"},                   // no record: kept
         {"*2026/3/1#50####*2026/3/2#80####*", "*2026/3/1#50####*2026/3/2#120####*"},        // today's record
         {"*2026/3/1#50####*", "*2026/3/1#50####*2026/3/2#120####*"},                        // yesterday
         {"*2026/2/27#5####*", "*2026/2/27#5####*2026/2/28#0####*2026/3/1#0####*2026/3/2#120####*"},
@@ -22,6 +24,14 @@ TEST(DailyPointsFile, BringsTheRecordsUpToToday)
         {"*2026/3/21#7####*", "*2026/3/21#7####*2026/3/2#120####*"},                        // clock set back
         {"*abc#7####*", "*abc#7####*2026/3/2#120####*"},                                    // no date
         {"*2025/12/31#1####*2026/3/21#7####*", "*2025/12/31#1####*2026/3/21#7####*2026/3/2#120####*"},
+        // A save torn inside its last record keeps every record and the torn piece, closed.
+        {"*2026/2/20#120####*2026/2", "*2026/2/20#120####*2026/2*2026/3/2#120####*"},
+        {"*2026/2/28#9####", "*2026/2/28#9####*2026/3/1#0####*2026/3/2#120####*"},
+        {"*2026/2/28#9####*2026/3/2#8", "*2026/2/28#9####*2026/3/2#8*2026/3/2#120####*"},   // today's, cut
+        {"*2026/3/2#8*2026/3/2#7####*", "*2026/3/2#8*2026/3/2#120####*"},                 // and then added
+        // Doubled separators: the last record that holds a date still leads to today.
+        {"**2026/2/28#5####**", "**2026/2/28#5####**2026/3/1#0####*2026/3/2#120####*"},
+        {"*2026/3/1#5####**2026/3/2#6####**", "*2026/3/1#5####**2026/3/2#120####**"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UpdateDailyPoints(QString::fromUtf8(c.stored), today, QStringLiteral("120")), QString::fromUtf8(c.updated))
@@ -107,6 +117,46 @@ TEST_F(DailyPointsTest, ALongHistoryOpensAtItsEnd)
     for (const auto& t : tips) {
         window.Image1(5).MouseMove(0, 0, 30 + t.x, 50);
         EXPECT_EQ(window.Image1(5).ToolTipText(), QString::fromUtf8(t.tip));
+    }
+}
+}  // namespace
+
+namespace {
+using DamagedDailyPoints = DailyPointsTest;
+
+// A history cut inside a record, stored as UTF-16, or with doubled separators keeps every
+// record after the window records today; one whose text cannot give its bytes back (UTF-16
+// without its mark) is told and kept byte for byte.
+TEST_F(DamagedDailyPoints, EveryRecordIsKept)
+{
+    const QString history = QStringLiteral("*2026/2/27#120####*2026/2/28#80####*");
+    const QString today = QStringLiteral("2026/3/2#%1####*");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString kept;        // what the file holds before today's records; empty: left as it was
+    } cases[] = {
+        {"cut inside a record", PlainTextToRtf(history + QStringLiteral("2026/3")), history + QStringLiteral("2026/3*")},
+        {"UTF-16 text with its mark", Utf16Bytes(history, true), history + QStringLiteral("2026/3/1#0####*")},
+        {"UTF-16 RTF with its mark", Utf16Bytes(QString::fromLatin1(PlainTextToRtf(history)), true),
+         history + QStringLiteral("2026/3/1#0####*")},
+        {"doubled separators", PlainTextToRtf(QStringLiteral("**2026/2/27#120####**2026/2/28#80####**")),
+         QStringLiteral("**2026/2/27#120####**2026/2/28#80####**2026/3/1#0####*")},
+        {"UTF-16 without its mark", Utf16Bytes(history, false), QString()},
+    };
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("SETTING/DateStudy.dat"), c.bytes);
+        platform::MsgBox::script().Clear();
+        platform::BeginSaveNoticeRun();
+        app().Form2().OpenWin(3).Click();
+        if (c.kept.isEmpty()) {
+            EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/DateStudy.dat")), c.bytes) << c.what;
+            EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << c.what;
+        } else {
+            EXPECT_EQ(Days(), c.kept + today.arg(TodayPoints())) << c.what;
+            EXPECT_TRUE(platform::MsgBox::script().shown.empty()) << c.what;
+        }
+        a().Form23.Unload();
     }
 }
 }  // namespace
