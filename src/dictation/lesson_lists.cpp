@@ -1,5 +1,7 @@
 #include "dictation/lesson_lists.h"
 
+#include <cmath>
+
 #include "common/records.h"
 #include "common/strings.h"
 
@@ -7,35 +9,32 @@ namespace {
 const QString kNotDictated = QStringLiteral("☆");
 const QString kDictated = QStringLiteral("★");
 
-// Pieces between consecutive `sep` marks, from the first mark to the last.
-QStringList Between(const QString& text, QChar sep)
-{
-    QStringList pieces;
-    const int first = text.indexOf(sep), last = text.lastIndexOf(sep);
-    if (first < 0 || last <= first)
-        return pieces;
-    pieces = text.mid(first + 1, last - first - 1).split(sep);
-    return pieces;
-}
-
 bool IsMark(const QString& mark)
 {
     return mark == kNotDictated || mark == kDictated;
 }
 
-// Every entry of a "^" list that `rewrite` gives a new text takes it; false when none did.
+// Every entry of a "^" list that `rewrite` gives a new text takes it; false when none did, the
+// list then unchanged. One pass: a list of a million entries costs its length.
 template <typename Rewrite>
 bool RewriteEntries(QString& list, Rewrite rewrite)
 {
+    qsizetype open = list.indexOf(u'^');
+    if (open < 0)
+        return false;
+    QString out = list.first(open + 1);
     bool changed = false;
-    for (int j = TokenCount(list); j >= 1; --j) {
-        int start = 0, length = 0;
+    for (qsizetype close = list.indexOf(u'^', open + 1); close >= 0; close = list.indexOf(u'^', open + 1)) {
+        const QString entry = list.sliced(open + 1, close - open - 1);
         QString now;
-        if (!TokenSpan(list, j, start, length) || !rewrite(Mid(list, start, length), now))
-            continue;
-        list = Left(list, start - 1) + now + Mid(list, start + length);
-        changed = true;
+        const bool rewritten = rewrite(entry, now);
+        out += rewritten ? now : entry;
+        out += u'^';
+        changed = changed || rewritten;
+        open = close;
     }
+    if (changed)
+        list = out + list.sliced(open + 1);
     return changed;
 }
 }  // namespace
@@ -58,22 +57,23 @@ QString CountWrongWord(const QString& text, const QString& word)
         return t + QStringLiteral("[1]") + Mid(key, 2);
     const int s = InStrRev(t, QStringLiteral("["), e);
     const QString old = s > 0 ? Mid(t, s + 1, e - s - 1) : QString();
-    const int count = qMin(9, int(Val(old)) + 1);
     if (s == 0 || InStr(old, QStringLiteral("$")) > 0)
         return t + QStringLiteral("[1]") + Mid(key, 2);   // "]word$" without its "[": a new entry
+    // Any count read, past the integer range or below 1 included, gives 1 to 9.
+    const int count = int(qBound(0.0, std::floor(Val(old)), 8.0)) + 1;
     return Replace(t, u'[' + old + key, u'[' + CStr(count) + key);
 }
 
 QStringList WrongWordEntries(const QString& text)
 {
-    QStringList entries = Between(text, u'$');
+    QStringList entries = ListRecords(text, u'$');
     entries.removeAll(QString());
     return entries;
 }
 
 QStringList ResultsEntries(const QString& list)
 {
-    return Between(list, u'^');
+    return ListRecords(list, u'^');
 }
 
 bool MarkResultsEntry(QString& list, const QString& title, bool dictated)

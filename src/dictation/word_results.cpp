@@ -278,7 +278,9 @@ bool Dictation::TellScoreSave(bool saved)
 }
 
 // The open lesson's mark in the course's results list, saved at once. A course without a list
-// gets its own list of this lesson; a list that could not be read is never written over.
+// (no file, or one holding nothing but "^" and line ends) gets its own list of this lesson; in a
+// list without the lesson's entry nothing changes and nothing is written, whatever else the list
+// holds; a list that could not be read is never written over.
 bool Dictation::MarkLessonResult(bool dictated)
 {
     const QString course = SafeName(w.CurrentBook);
@@ -286,12 +288,12 @@ bool Dictation::MarkLessonResult(bool dictated)
         return false;
     const QString title = w.Label1(kSentenceLessonTitle).Caption();
     QString list = w.LessonResultsData;
-    if (ResultsEntries(list).isEmpty()) {
+    if (Trim(QString(list).remove(u'^').remove(u'\r').remove(u'\n')).isEmpty()) {
         if (!dictated)
             return true;         // no list, nothing marked dictated
         list = u'^' + QStringLiteral("★") + title + u'^';
-    } else {
-        MarkResultsEntry(list, title, dictated);
+    } else if (!MarkResultsEntry(list, title, dictated)) {
+        return true;
     }
     const QString path = ProgramPath(QStringLiteral("\\SETTING\\Results\\") + course + QStringLiteral(".dat"));
     if (path.isEmpty() || !SaveRichTextFile(path, list))

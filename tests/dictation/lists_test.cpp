@@ -24,6 +24,14 @@ TEST(WrongWordFile, CountsOneErrorPerCall)
         {"[2]apple$", "apple", "$[3]apple$"},
         {"$[2]apple$[1]we", "apple", "$[3]apple$[1]we$"},
         {"$", "a[b]", "$[1]a［b］$"},
+        // Any count read, past the integer range or below 1, counts on from 1 to 9.
+        {"$[99999999999]good$", "good", "$[9]good$"},
+        {"$[2147483648]good$", "good", "$[9]good$"},
+        {"$[1e300]good$", "good", "$[9]good$"},
+        {"$[-1]bank$", "bank", "$[1]bank$"},
+        {"$[-99999999999]bank$", "bank", "$[1]bank$"},
+        {"$[0]bank$", "bank", "$[1]bank$"},
+        {"$[2.5]bank$", "bank", "$[3]bank$"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountWrongWord(QString::fromUtf8(c.text), QString::fromUtf8(c.word)), QString::fromUtf8(c.after))
@@ -73,12 +81,29 @@ TEST(ResultsList, MarksTheEntryOfTheTitleOnly)
         {"^★A^☆B^", "C", true, "^★A^☆B^", false},
         {"^A^", "A", true, "^A^", false},
         {"", "A", true, "", false},
+        {"☆A☆B", "A", true, "☆A☆B", false},
+        {"x^☆A^y", "A", true, "x^★A^y", true},
     };
     for (const auto& c : cases) {
         QString list = QString::fromUtf8(c.list);
         EXPECT_EQ(MarkResultsEntry(list, QString::fromUtf8(c.title), c.dictated), c.found) << c.list;
         EXPECT_EQ(list, QString::fromUtf8(c.after)) << c.list;
     }
+}
+
+// A list of 750,000 entries is marked in one pass over it.
+TEST(ResultsList, AHugeListIsMarkedInOnePass)
+{
+    QString list = QStringLiteral("^");
+    for (int k = 1; k <= 750'000; ++k)
+        list += QStringLiteral("☆第%1课^").arg(k);
+    const QString before = list;
+    ASSERT_TRUE(MarkResultsEntry(list, QStringLiteral("第750000课"), true));
+    EXPECT_TRUE(list.endsWith(QStringLiteral("^★第750000课^")));
+    EXPECT_EQ(list.size(), before.size());
+    EXPECT_FALSE(MarkResultsEntry(list, QStringLiteral("第750001课"), true));
+    EXPECT_TRUE(RenameListEntries(list, QStringLiteral("第1课"), QStringLiteral("开始"), true));
+    EXPECT_TRUE(list.startsWith(QStringLiteral("^☆开始^☆第2课^")));
 }
 
 TEST(ResultsList, RenameKeepsTheMark)

@@ -260,6 +260,37 @@ TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
     EXPECT_TRUE(QFileInfo(ProgramFolder() + u'/' + kCourseResults).isDir());
 }
 
+// A list without the lesson's entry changes nothing at the completion, whatever it holds: a list
+// without its "^" marks is left byte for byte; a list of 750,000 entries gets its mark.
+TEST_F(WordDictationTest, AResultsListWithoutTheLessonIsLeftAsItIs)
+{
+    const QByteArray unmarked = PlainTextToRtf(QStringLiteral("☆见面问候☆第一课☆问路指路"));
+    QString huge = QStringLiteral("^");
+    for (int k = 2; k <= 750'000; ++k)
+        huge += QStringLiteral("☆第%1课^").arg(k);
+    const struct {
+        const char* what;
+        QByteArray stored;
+        QString after;         // empty: the file as it was
+    } cases[] = {
+        {"no marks", unmarked, QString()},
+        {"another course's titles", PlainTextToRtf(QStringLiteral("^☆A^★B^")), QString()},
+        {"750,000 entries", PlainTextToRtf(huge + QStringLiteral("☆第一课^")), huge + QStringLiteral("★第一课^")},
+    };
+    for (const auto& c : cases) {
+        WriteProgramFile(kCourseResults, c.stored);
+        OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
+        MsgBox::script().Clear();
+        Type(QStringLiteral("run "));
+        EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键")) << c.what;
+        if (c.after.isEmpty())
+            EXPECT_EQ(ReadProgramFile(kCourseResults), c.stored) << c.what;
+        else
+            EXPECT_EQ(ProgramText(kCourseResults), c.after) << c.what;
+        EXPECT_TRUE(MsgBox::script().shown.empty()) << c.what;
+    }
+}
+
 // The tally: whole-number average in three digits and plain, and a lesson without sentences
 // leaves the fill at the start.
 TEST_F(WordDictationTest, RecountsTheTallyFromTheStoredScores)
