@@ -51,6 +51,8 @@ void Lesson::LoadNotebookHolder()
         return;
     }
     const FileText read = LoadRichTextFile(path);
-    w.NotebookUnreadable = read.status == ReadStatus::Failed;
+    // A notebook whose text cannot give it back (bytes that do not decode, a document cut short)
+    // is never written over, as one that could not be read.
+    w.NotebookUnreadable = read.status == ReadStatus::Failed || !read.clean;
     w.NotebookData = read.status == ReadStatus::Ok ? read.text : QStringLiteral("*");
 }

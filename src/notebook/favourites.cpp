@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "notebook/favourites.h"
 #include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 
 QString FavouritesPath()
@@ -15,16 +16,21 @@ QString FavouritesPath()
     return ProgramPath(QStringLiteral("\\SETTING\\lf.dll"));
 }
 
-// The list's text; a missing file, an empty one or one that does not begin with "*" reads as the
-// empty list "*". Unreadable is set when the file exists but could not be read.
-QString ReadFavourites(bool* unreadable)
+// The list's text; a missing or empty file reads as the empty list "*". A text of another form
+// keeps all it holds: a "*" is put before it and after it where it lacks one. Unreadable is set
+// when the file exists but could not be read, or its text cannot give it back (bytes that do not
+// decode, a document cut short): it is never written over; so is one too large to list.
+QString ReadFavourites(bool* unreadable, bool* tooLarge)
 {
-    const FileText file = LoadRichTextFile(FavouritesPath());
+    const FileText file = LoadRichTextFile(FavouritesPath(), RichFileType::Rtf, kMaxShownFileBytes);
+    if (tooLarge)
+        *tooLarge = file.tooLarge;
     if (unreadable)
-        *unreadable = file.status == ReadStatus::Failed;
-    if (file.status != ReadStatus::Ok || !file.text.startsWith(u'*'))
+        *unreadable = file.status == ReadStatus::Failed || !file.clean;
+    if (file.status != ReadStatus::Ok || file.text.isEmpty())
         return QStringLiteral("*");
-    return file.text.endsWith(u'*') ? file.text : file.text + u'*';
+    QString text = file.text.startsWith(u'*') ? file.text : u'*' + file.text;
+    return text.endsWith(u'*') ? text : text + u'*';
 }
 
 bool SaveFavourites(const QString& text)
@@ -38,11 +44,8 @@ bool SaveFavourites(const QString& text)
 
 QStringList FavouriteRecords(const QString& text)
 {
-    QStringList records;
-    const int count = ListRecordCount(text);
-    for (int k = 1; k <= count; ++k)
-        if (!ListRecord(text, k).isEmpty())
-            records << ListRecord(text, k);
+    QStringList records = ListRecords(text);
+    records.removeAll(QString());
     return records;
 }
 
@@ -50,8 +53,12 @@ QStringList FavouriteRecords(const QString& text)
 // stored as their full-width forms so the record keeps its fields.
 void Notebook::LessonSave()
 {
-    bool unreadable = false;
-    const QString text = ReadFavourites(&unreadable);
+    bool unreadable = false, tooLarge = false;
+    const QString text = ReadFavourites(&unreadable, &tooLarge);
+    if (tooLarge) {
+        platform::TellTooLarge(FavouritesPath());
+        return;
+    }
     const QString title = ToRecordText(w.Label1(kLessonTitle).Caption());
     if (text.contains(u'/' + title + u'#' + CStr(w.NodeIndex) + u'*')) {
         platform::MsgBox(QStringLiteral("当前课文在收藏夹中已存在"), platform::vbInformation, QStringLiteral("提示"));

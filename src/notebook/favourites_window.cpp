@@ -14,6 +14,7 @@
 #include "common/strings.h"
 #include "notebook/favourites.h"
 #include "platform/place_controls.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 
 namespace {
@@ -25,15 +26,20 @@ QString ShownText(const QString& record)
 }
 
 // The rows' order: by shown text in Chinese collation without regard to case, pinned to one
-// locale so that the order does not change with the machine; equal texts by their records.
+// locale so that the order does not change with the machine; equal texts by their records. Each
+// text's sort key is made once, so a long list costs no collation per comparison.
 std::vector<int> SortedRows(const QStringList& records)
 {
     QCollator collator{QLocale(QLocale::Chinese, QLocale::China)};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(records.size()));
+    for (const QString& record : records)
+        keys.push_back(collator.sortKey(ShownText(record)));
     std::vector<int> rows(size_t(records.size()));
     std::iota(rows.begin(), rows.end(), 0);
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const int byText = collator.compare(ShownText(records[a]), ShownText(records[b]));
+        const int byText = keys[size_t(a)].compare(keys[size_t(b)]);
         return byText != 0 ? byText < 0 : records[a] < records[b];
     });
     return rows;
@@ -94,7 +100,10 @@ void Form34::Form_Load()
 
 void Form34::FillList()
 {
-    records_ = FavouriteRecords(ReadFavourites());
+    bool tooLarge = false;
+    records_ = FavouriteRecords(ReadFavourites(nullptr, &tooLarge));
+    if (tooLarge)
+        platform::TellTooLarge(FavouritesPath());
     List2.Clear();
     for (int row : SortedRows(records_)) {
         List2.AddItem(ShownText(records_[row]));

@@ -22,6 +22,12 @@ bool TellIfUnsaved(bool saved, const QString& path)
     return false;
 }
 
+void TellTooLarge(const QString& path)
+{
+    MsgBox(QStringLiteral("文件过大，无法打开：\n%1\n\n该文件保持原样，没有被修改。").arg(QDir::toNativeSeparators(path)),
+           vbExclamation, QStringLiteral("提示"));
+}
+
 void BeginSaveNoticeRun()
 {
     told = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/rtf.h"
@@ -97,4 +98,57 @@ TEST_F(Favourites, EnteringFindsTheLessonByItsNodeOrItsTitle)
     a().Form34().Command2.Click();
     EXPECT_EQ(Prompts().last(), QStringLiteral("课程列表中找不到该课文"));
     EXPECT_TRUE(a().Form34.Loaded());
+}
+
+// "收藏" keeps every favourite the file holds, whatever form it takes; a file whose text cannot
+// give it back (UTF-16 without its mark, a document cut short) is told and left byte for byte.
+TEST_F(Favourites, AddingKeepsWhatTheFileHolds)
+{
+    const QString kept = QStringLiteral("*甲/一#9*乙/二#8*");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString before;          // the list the new record follows; empty: refused
+    } cases[] = {
+        {"UTF-16 with its mark", Utf16Bytes(kept, true), kept},
+        {"RTF in UTF-16 with its mark", Utf16Bytes(QString::fromLatin1(PlainTextToRtf(kept)), true), kept},
+        {"no leading mark", PlainTextToRtf(QStringLiteral("甲/一#9*")), QStringLiteral("*甲/一#9*")},
+        {"UTF-16 without its mark", Utf16Bytes(kept, false), QString()},
+        {"RTF cut short", PlainTextToRtf(kept).chopped(5), QString()},
+    };
+    OpenNode(3);
+    const QString record = course_ + QStringLiteral("/第二课#3*");
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("SETTING/lf.dll"), c.bytes);
+        platform::MsgBox::script().Clear();
+        Menus().irk(2).Click();
+        if (c.before.isEmpty()) {
+            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")}) << c.what;
+            EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/lf.dll")), c.bytes) << c.what;
+        } else {
+            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("已将当前课文导入到收藏夹")}) << c.what;
+            EXPECT_EQ(StoredList(), c.before + record) << c.what;
+        }
+    }
+}
+
+// A list of 900,000 favourites is past what the window lists: opening the window and "收藏" say
+// so, and the file stays as it was.
+TEST_F(Favourites, AHugeListIsRefusedAndKept)
+{
+    QString list = QStringLiteral("*");
+    for (int k = 900'000; k >= 1; --k)
+        list += QStringLiteral("课程/第%1课#%2*").arg(k).arg(k % 7);
+    WriteFavourites(list);
+    const QByteArray before = ReadProgramFile(QStringLiteral("SETTING/lf.dll"));
+    const QString told = QStringLiteral("文件过大，无法打开：\n%1\n\n该文件保持原样，没有被修改。")
+                             .arg(QDir::toNativeSeparators(ProgramFolder() + QStringLiteral("/SETTING/lf.dll")));
+    Menus().irk(3).Click();
+    EXPECT_TRUE(a().Form34().Visible());
+    EXPECT_EQ(a().Form34().List2.ListCount(), 0);
+    EXPECT_FALSE(a().Form34().Command3.Enabled());
+    OpenNode(3);
+    Menus().irk(2).Click();
+    EXPECT_EQ(Prompts(), (QStringList{told, told}));
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/lf.dll")), before);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/rtf.h"
 #include "notebook_fixture.h"
 
 using NotebookEntries = NotebookTest;
@@ -141,4 +142,36 @@ TEST_F(NotebookEntries, ARenamedNotebookTakesItsStudyRecordAlong)
     EXPECT_GT(FindTitledRecord(list, QStringLiteral("Verbs")), 0);
     EXPECT_EQ(FindTitledRecord(list, QStringLiteral("笔记2")), 0);
     EXPECT_EQ(Menus().CurrentNoteIndex(1).Caption, QStringLiteral("Verbs"));
+}
+
+// Shift and a click keep every entry of a notebook stored as UTF-16 with its mark, as text or as
+// RTF; a notebook whose text cannot give it back (UTF-16 without its mark, a document cut short)
+// is told and left byte for byte.
+TEST_F(NotebookEntries, CollectingKeepsWhatTheNotebookHolds)
+{
+    const QString kept = QStringLiteral("*") + Sentences(1)[0] + QStringLiteral("#课程乙~4#*");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool kept;
+    } cases[] = {
+        {"UTF-16 with its mark", Utf16Bytes(kept, true), true},
+        {"RTF in UTF-16 with its mark", Utf16Bytes(QString::fromLatin1(PlainTextToRtf(kept)), true), true},
+        {"UTF-16 without its mark", Utf16Bytes(kept, false), false},
+        {"RTF cut short", PlainTextToRtf(kept).chopped(4), false},
+    };
+    const QStringList records = {LessonTest::Sen(QStringLiteral("Note this."), QStringLiteral("记下。"))};
+    for (const auto& c : cases) {
+        WriteProgramFile(QStringLiteral("Book/我的笔记本/1.dat"), c.bytes);
+        OpenLesson(records);
+        platform::MsgBox::script().Clear();
+        ShiftClick(1);
+        if (c.kept) {
+            EXPECT_EQ(NotebookText(), kept + records[0] + QStringLiteral("#课程甲~1#*")) << c.what;
+            EXPECT_TRUE(Prompts().isEmpty()) << c.what;
+        } else {
+            EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/我的笔记本/1.dat")), c.bytes) << c.what;
+            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")}) << c.what;
+        }
+    }
 }
