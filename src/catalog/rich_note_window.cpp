@@ -1,10 +1,12 @@
 #include "catalog/rich_note_window.h"
 
+#include <QDir>
 #include <QTextEdit>
 
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "platform/msgbox.h"
 #include "platform/place_controls.h"
 #include "platform/save_notice.h"
 #include "platform/vb.h"
@@ -49,14 +51,22 @@ void RichNoteWindow::OpenNote(platform::Form* owner, const QString& path)
     if (!path_.isEmpty() && path != path_)
         SaveNote();
     path_ = path;
+    const FileText file = LoadRichTextFile(path, RichFileType::Rtf, kMaxShownFileBytes);
+    writable_ = !path.isEmpty() && file.status != ReadStatus::Failed && file.clean;
+    if (file.tooLarge) {
+        platform::TellTooLarge(path);
+        return;
+    }
     Show(platform::vbModeless, owner);
-    const FileBytes file = ReadFileBytes(path);
     if (file.status == ReadStatus::Missing && !path.isEmpty())
         platform::TellIfUnsaved(SaveRichTextFile(path, QString()), path);
-    writable_ = !path.isEmpty() && file.status != ReadStatus::Failed;
     RichTextBox1.SetText(QString());
-    if (writable_)
+    if (file.status != ReadStatus::Failed)
         RichTextBox1.LoadFile(path);
+    RichTextBox1.SetLocked(!writable_);
+    if (!writable_ && !path.isEmpty())
+        platform::MsgBox(QStringLiteral("文件无法完整读取，为免覆盖该文件，这里不能修改：\n%1").arg(QDir::toNativeSeparators(path)),
+                         platform::vbExclamation, QStringLiteral("提示"));
 }
 
 // The editor's document as the rich-text control writes it, formatting included.

@@ -12,7 +12,9 @@
 // folder: the course introduction and the lesson note. The file is made an empty document when it
 // is missing; the editor's document, formatting included, is written back whenever the editor
 // loses the focus and when the close button unloads the window. A file that exists but could not
-// be read is never written over.
+// be read whole (unreadable, bytes that do not decode, a document cut short) is never written
+// over: it shows what was read, locked, and the learner is told. A file past the size a window
+// shows (kMaxShownFileBytes) is refused with a message, and the window does not show.
 class RichNoteWindow : public platform::ToolWindow
 {
 public:
@@ -43,7 +45,8 @@ protected:
     // At load: the title icon, the face picture, the window's scale and place, the editor's frame.
     void LoadNoteFrame(const QString& face);
     // Shows the window over its owner and fills the editor from path, which every later write
-    // goes to; the file held before is written first when it is another one.
+    // goes to; the file held before is written first when it is another one. A file too large
+    // is told and the window stays hidden.
     void OpenNote(platform::Form* owner, const QString& path);
     // Unloads the window from its slot.
     virtual void UnloadWindow() = 0;
@@ -52,6 +55,7 @@ private:
     void SaveNote();
 
     QString path_;
-    // False when the file exists but could not be read: it is never written over.
+    // False when the file exists but could not be read whole, or is too large: it is never
+    // written over.
     bool writable_ = false;
 };

@@ -8,7 +8,9 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/strings.h"
+#include "common/text_file.h"
 #include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 #include "reference/grammar_topics.h"
 
@@ -122,7 +124,7 @@ void Form5::OpenRememberedTopic()
     const QString topic = w().GraLesson;
     const QString path = ArticlePath(topic);
     if (!path.isEmpty())
-        RichTextBox1.LoadFile(path);
+        ShowArticle(path);
     for (int i = 1; i <= TreeView1.Nodes.Count() && !topic.isEmpty(); ++i) {
         if (TopicName(TreeView1.Nodes(i)) == topic) {
             TreeView1.Nodes(i).SetSelected(true);
@@ -152,6 +154,15 @@ void Form5::TreeView1_NodeClick(platform::Node& node)
     if (article.filePath().isEmpty() || !article.isFile() || article.isHidden())
         platform::MsgBox(QStringLiteral("文件不存在"), platform::vbOKOnly, platform::AppTitle());
     else
-        RichTextBox1.LoadFile(article.filePath());
+        ShowArticle(article.filePath());
     w().GraLesson = topic;
+}
+
+// An article past the size a window shows is told and not read: the box keeps what it showed.
+void Form5::ShowArticle(const QString& path)
+{
+    if (FileLargerThan(path, kMaxShownFileBytes))
+        platform::TellTooLarge(path);
+    else
+        RichTextBox1.LoadFile(path);
 }

@@ -40,5 +40,6 @@ private:
     void DesignPanels();
     void BuildTree();
     void OpenRememberedTopic();
+    void ShowArticle(const QString& path);
     Form1& w();
 };

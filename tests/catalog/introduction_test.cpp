@@ -9,6 +9,7 @@
 #include "catalog/introduction_window.h"
 #include "catalog_fixture.h"
 #include "common/rtf.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 
@@ -104,5 +105,71 @@ TEST_F(Introduction, KeepsItsPixelSizeOnAFinerDisplay)
         EXPECT_DOUBLE_EQ(f.RichTextBox1.Width(), 5520 * c.ratio) << c.dpi;
         EXPECT_DOUBLE_EQ(f.RichTextBox1.Left() - f.Shape1.Left(), 15 * c.ratio) << c.dpi;
         EXPECT_DOUBLE_EQ(f.Shape1.Height() - f.RichTextBox1.Height(), 30 * c.ratio) << c.dpi;
+    }
+}
+
+// An introduction nested 100,000 groups deep or stored as UTF-16 with its mark opens whole and
+// keeps it when the learner types; one read only in part or not decoding cleanly shows locked,
+// is told, and stays byte for byte.
+TEST_F(Introduction, AnIntroductionIsKeptWhateverFormItTakes)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936 Intro \\'c4\\'e3}";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString shown;
+        bool writable;
+    } cases[] = {
+        {"nested 100,000 groups", "{\\rtf1 " + QByteArray(100'000, '{') + "Intro" + QByteArray(100'000, '}') + "}",
+         QStringLiteral("Intro"), true},
+        {"UTF-16 text with its mark", Utf16Bytes(QStringLiteral("Intro"), true), QStringLiteral("Intro"), true},
+        {"UTF-16 RTF with its mark", Utf16Bytes(QString::fromLatin1(rtf), true), QStringLiteral("Intro 你"), true},
+        {"UTF-16 without its mark", Utf16Bytes(QStringLiteral("Intro"), false), QString(), false},
+        {"RTF cut short", "{\\rtf1 " + QByteArray(100'000, '{') + "Intro" + QByteArray(1000, '}'), QStringLiteral("Intro"), false},
+    };
+    const QString path = ProgramFolder() + QStringLiteral("/Book/英语900句/Book.rtf");
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        platform::MsgBox::script().Clear();
+        Open("英语900句");
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(window().RichTextBox1.Text(), c.shown) << c.what;
+        }
+        EXPECT_EQ(window().RichTextBox1.Locked(), !c.writable) << c.what;
+        EXPECT_EQ(platform::MsgBox::script().shown.size(), c.writable ? 0u : 1u) << c.what;
+        window().RichTextBox1.SetText(window().RichTextBox1.Text() + QStringLiteral(" typed"));
+        window().ExitCommand_Click();
+        if (c.writable) {
+            EXPECT_EQ(Stored("英语900句"), c.shown + QStringLiteral(" typed")) << c.what;
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.bytes) << c.what;
+            file.close();
+        }
+    }
+}
+
+// An introduction of 10 MB, in lines or in one word, is refused with a message: the window does
+// not show and the file is kept.
+TEST_F(Introduction, AnIntroductionTooLargeIsRefusedAndKept)
+{
+    const QString path = ProgramFolder() + QStringLiteral("/Book/英语900句/Book.rtf");
+    for (const QString& unit : {QStringLiteral("A line of an introduction.\r\n"), QStringLiteral("x")}) {
+        QString text;
+        while (text.size() < 10 * 1024 * 1024)
+            text += unit;
+        ASSERT_TRUE(SaveRichTextFile(path, text));
+        const QByteArray before = ReadProgramFile(QStringLiteral("Book/英语900句/Book.rtf"));
+        platform::MsgBox::script().Clear();
+        Open("英语900句");
+        EXPECT_FALSE(window().Visible());
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+        EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("文件过大，无法打开：")));
+        window().RichTextBox1_LostFocus();
+        window().ExitCommand_Click();
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语900句/Book.rtf")), before);
     }
 }

@@ -65,3 +65,34 @@ TEST_F(LessonNotes, AnUnreadableNoteIsNeverWritten)
     a().Form28().ExitCommand.Click();
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")).isDir());
 }
+
+// F4 on a note of 10 MB says it is too large and shows no window; on a note cut short it shows
+// what was read, locked, and says it cannot be changed. Both stay byte for byte.
+TEST_F(LessonNotes, F4KeepsANoteTooLargeOrCutShort)
+{
+    QString huge;
+    while (huge.size() < 10 * 1024 * 1024)
+        huge += QStringLiteral("A line of a lesson note.\r\n");
+    const QByteArray cut = PlainTextToRtf(QStringLiteral("about lesson one")).chopped(6);
+    WriteLesson(1, Numbered(2));
+    Open(1);
+    for (const QByteArray& bytes : {PlainTextToRtf(huge), cut}) {
+        WriteProgramFile(QStringLiteral("Book/课程甲/1.rtf"), bytes);
+        platform::MsgBox::script().Clear();
+        int f4 = platform::vbKeyF4;
+        w().KeyDown(f4, 0);
+        const bool tooLarge = bytes.size() > 1024 * 1024;
+        ASSERT_EQ(Prompts().size(), 1);
+        EXPECT_TRUE(Prompts()[0].startsWith(tooLarge ? QStringLiteral("文件过大，无法打开：") : QStringLiteral("文件无法完整读取")));
+        Form28& note = a().Form28();
+        EXPECT_EQ(note.Visible(), !tooLarge);
+        if (!tooLarge) {
+            EXPECT_TRUE(note.RichTextBox1.Text().startsWith(QStringLiteral("about lesson")));
+            EXPECT_TRUE(note.RichTextBox1.Locked());
+        }
+        note.RichTextBox1.SetText(QStringLiteral("typed"));
+        note.RichTextBox1.LostFocus();
+        note.ExitCommand.Click();
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/1.rtf")), bytes);
+    }
+}

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -122,13 +123,10 @@ TEST_F(Grammar, AClickOnATopicWithoutArticleSaysSoKeepsTheViewAndStillRemembers)
     EXPECT_EQ(grammar().RichTextBox1.Text(), QString());
 }
 
-// Articles that are empty, cut short, GBK plain text, binary or of 10 MB open without a message,
-// and the box shows what of them reads as text.
-TEST_F(Grammar, BrokenOrHugeArticlesOpenWithoutAMessage)
+// Articles that are empty, cut short, GBK plain text or binary open without a message, and the
+// box shows what of them reads as text.
+TEST_F(Grammar, BrokenArticlesOpenWithoutAMessage)
 {
-    QByteArray huge;
-    while (huge.size() < 10 * 1024 * 1024)
-        huge += "The work done, we went home.\r\n";
     const struct {
         const char* what;
         QByteArray bytes;
@@ -138,7 +136,6 @@ TEST_F(Grammar, BrokenOrHugeArticlesOpenWithoutAMessage)
         {"truncated RTF", QByteArray("{\\rtf1\\ansi\\ansicpg936{\\b Tom\\'a1\\'a2s bi"), QStringLiteral("Tom、s bi")},
         {"GBK plain text", QByteArray("\xc4\xe3\xba\xc3\xa3\xac Tom"), QStringLiteral("你好， Tom")},
         {"binary", QByteArray("\x00\x01\xff\xfe\x80{\\", 8), QString()},
-        {"10 MB", huge, QString()},
     };
     for (const auto& c : cases) {
         WriteProgramFile(QStringLiteral("SETTING/Grammar/名词的格.txt"), c.bytes);
@@ -148,8 +145,36 @@ TEST_F(Grammar, BrokenOrHugeArticlesOpenWithoutAMessage)
         }
         EXPECT_EQ(w().GraLesson, QStringLiteral("名词的格")) << c.what;
     }
-    EXPECT_GT(grammar().RichTextBox1.Text().size(), 10'000'000) << "the 10 MB article shows whole";
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+}
+
+// An article of 10 MB, in short lines or in one word, is refused with a message when it is
+// clicked and when the window opens on it; the box keeps what it showed and the file is kept.
+TEST_F(Grammar, AnArticleTooLargeToShowIsToldAndKept)
+{
+    for (const QByteArray& line : {QByteArray("The work done, we went home.\r\n"), QByteArray("x")}) {
+        QByteArray huge;
+        while (huge.size() < 10 * 1024 * 1024)
+            huge += line;
+        WriteArticle(QStringLiteral("独立主格"), QStringLiteral("The work done, we went home."));
+        WriteProgramFile(QStringLiteral("SETTING/Grammar/名词的格.txt"), huge);
+        const QString told = QStringLiteral("文件过大，无法打开：\n%1\n\n该文件保持原样，没有被修改。")
+                                 .arg(QDir::toNativeSeparators(ProgramFilePath(QStringLiteral("SETTING/Grammar/名词的格.txt"))));
+        w().GraLesson.clear();
+        platform::MsgBox::script().Clear();
+        ClickNode(102);
+        ClickNode(8);
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+        EXPECT_EQ(platform::MsgBox::script().shown[0].prompt, told);
+        EXPECT_EQ(grammar().RichTextBox1.Text(), QStringLiteral("The work done, we went home."));
+        EXPECT_EQ(w().GraLesson, QStringLiteral("名词的格"));
+        a().Form5.Unload();
+        grammar();
+        EXPECT_EQ(platform::MsgBox::script().shown.size(), 2u) << "the window opens on the remembered article";
+        EXPECT_EQ(grammar().RichTextBox1.Text(), QString());
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/Grammar/名词的格.txt")), huge);
+        a().Form5.Unload();
+    }
 }
 
 TEST_F(Grammar, ShowingTheOpenWindowAgainChangesNothing)
