@@ -57,6 +57,9 @@ public:
     void NoneNoteLabel_Click();
     void WordSetAll_Click();
     void CommitNote();
+    // Both boxes show a sentence's note: a note longer than the boxes lay out at once is shown
+    // cut, locked, and never written back from them.
+    void ShowSentenceNote(const QString& note);
     // The sentence whose note the boxes hold, remembered as each sentence is shown.
     void NoteShown();
 

@@ -19,7 +19,22 @@ long Rounded(double twips)
 {
     return std::lround(twips);
 }
+
+// The longest note the boxes show whole: a sentence's note of megabytes would hold each showing
+// of the sentence for seconds.
+constexpr qsizetype kMaxShownNoteChars = 10'000;
 }  // namespace
+
+void Notebook::ShowSentenceNote(const QString& note)
+{
+    w.NoteCut = note.size() > kMaxShownNoteChars;
+    const QString shown = w.NoteCut ? note.first(kMaxShownNoteChars) + QStringLiteral("……") : note;
+    for (platform::TextBox* box : {&w.SenNoteText, &w.AllNoteText}) {
+        box->SetText(shown);
+        box->SetLocked(w.NoteCut);
+    }
+    NoteShown();
+}
 
 // Typing or clicking in one note box shows the same text in the other.
 void Notebook::SenNoteText_Changed()
@@ -46,10 +61,10 @@ void Notebook::AllNoteText_LostFocus()
 
 // The note becomes field 5 of the current sentence and the score S4 field 6; the separators a
 // record or a notebook entry uses are stored as their full-width forms. The lesson is saved, on
-// every loss of focus, changed or not.
+// every loss of focus, changed or not; a note the boxes show cut is never written from them.
 void Notebook::WriteNote(const QString& note)
 {
-    if (w.f < 1 || w.f > w.AllSenCount)
+    if (w.NoteCut || w.f < 1 || w.f > w.AllSenCount)
         return;
     QString record = w.BasicLabel(w.f).Caption();
     if (!SetRecordFields(record, 5, u'#', ToRecordText(note), w.S4))

@@ -16,4 +16,7 @@ struct NotebookState
     int NoteSentence = 0;
     QString NoteRecord;
     bool NoteTyped = false;
+    // The boxes hold only the start of a note too long to lay out: they are locked, and nothing
+    // in them is written back.
+    bool NoteCut = false;
 };

@@ -46,6 +46,26 @@ protected:
 };
 
 namespace {
+// Lines of the multi-line editors break between words, and a word wider than the box anywhere.
+// Breaking a word anywhere makes the layout try each line's word boundary again through the rest
+// of the word, so a word of 100,000 letters would take minutes to lay out: a text holding a word
+// longer than this breaks between words only, and its long word runs past the box's edge, cut.
+constexpr qsizetype kLongestWrappedWord = 4000;
+
+template <class Edit>
+void WrapForText(Edit* e, const QString& text)
+{
+    qsizetype run = 0;
+    bool longWord = false;
+    for (qsizetype i = 0; i < text.size() && !longWord; ++i) {
+        run = text[i].isSpace() ? 0 : run + 1;
+        longWord = run > kLongestWrappedWord;
+    }
+    const QTextOption::WrapMode mode = longWord ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (e->wordWrapMode() != mode)
+        e->setWordWrapMode(mode);
+}
+
 // The old controls kept a line break as CR LF; the editors keep one character per break. A CR LF
 // pair, a lone CR and a lone LF each stand for one break of the editor.
 QString ToDocText(const QString& t)
@@ -290,6 +310,8 @@ void TextBox::WidgetTextChanged()
         return;
     }
     caption_ = t;
+    if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data()))
+        WrapForText(p, t);
     if (Phonetic()) {
         // The typed digits take their symbols; the mapping keeps every position.
         const int caret = CaretIn(t);
@@ -321,8 +343,10 @@ void TextBox::ShowText()
         }
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(widget_.data())) {
         const QString d = ToDocText(shown);
-        if (p->toPlainText() != d)
+        if (p->toPlainText() != d) {
+            WrapForText(p, d);
             p->setPlainText(d);
+        }
     }
     syncing_ = false;
 }
@@ -526,6 +550,7 @@ void RichTextBox::EnsureDocument() const
     if (!e || (docValid_ && shownText_ == caption_))
         return;
     syncing_ = true;
+    WrapForText(e, caption_);
     e->setPlainText(ToDocText(caption_));
     shownText_ = caption_;
     docValid_ = true;
@@ -542,6 +567,7 @@ void RichTextBox::WidgetTextChanged()
         return;                  // a change of format only
     caption_ = FromDocText(d);
     shownText_ = caption_;
+    WrapForText(e, caption_);
     if (Change)
         Change();
 }
@@ -639,6 +665,7 @@ void RichTextBox::SetSelText(const QString& text)
     const int start = SelStart(), length = SelLength();
     QTextCursor c = e->textCursor();
     syncing_ = true;
+    WrapForText(e, caption_.left(start) + text + caption_.mid(start + length));
     c.insertText(ToDocText(text));      // the new text takes the format of the selection
     e->setTextCursor(c);
     syncing_ = false;
@@ -843,6 +870,7 @@ bool RichTextBox::ShowFormatted(const QString& path, const QString& text)
     if (!e || bytes.status != ReadStatus::Ok || !IsRtf(bytes.bytes))
         return false;
     syncing_ = true;
+    WrapForText(e, text);
     RtfToDocument(bytes.bytes, *e->document());
     syncing_ = false;
     if (e->toPlainText() != ToDocText(text)) {

@@ -52,10 +52,8 @@ void Sentence::CopySentenceTexts()
         w.RichTextBox2.SetText(english);
         menus.SetEnglishText.Caption = QStringLiteral("隐藏英文");
     }
-    w.SenNoteText.SetText(Trim(w.S3));
+    w.notebook.ShowSentenceNote(Trim(w.S3));
     w.NoneNotePicture.SetVisible(w.SenChineseCheck == 1 && w.SenNoteText.Text().isEmpty());
-    w.AllNoteText.SetText(w.SenNoteText.Text());
-    w.notebook.NoteShown();
 }
 
 void Sentence::WrapEnglishLines()

@@ -158,3 +158,37 @@ TEST_F(SentenceNotes, APasteIntoTheNotePanelTakesPlainTextOnly)
     box->clearFocus();      // the learner leaves the box
     EXPECT_EQ(RecordField(Stored(2), 5), QStringLiteral("abcx＃y"));
 }
+
+// A note of 10 MB, in words or in one word of 100 KB and more, shows only its start in both
+// boxes, locked; typing, a click, a loss of the focus and the next sentence leave it whole in
+// its record. A note of the longest length shown whole stays writable.
+TEST_F(SentenceNotes, AHugeNoteShowsCutAndStaysWhole)
+{
+    QString words;
+    while (words.size() < 10 * 1024 * 1024)
+        words += QStringLiteral("a note of many words ");
+    for (const QString& note : {words, QString(200 * 1024, u'x')}) {
+        QStringList records = Scored(2);
+        SetRecordField(records[0], 5, u'#', note);
+        OpenLesson(records, 1);
+        for (platform::TextBox* box : {&w().SenNoteText, &w().AllNoteText}) {
+            EXPECT_EQ(box->Text(), note.first(10'000) + QStringLiteral("……"));
+            EXPECT_TRUE(box->Locked());
+        }
+        int key = 'a';
+        w().SenNoteText.KeyUp(key, 0);
+        w().SenNoteText.MouseDown(platform::vbLeftButton, 0, 0, 0);
+        w().SenNoteText.LostFocus();
+        w().AllNoteText.LostFocus();
+        Show(2);
+        EXPECT_EQ(RecordField(Stored(1), 5), note);
+        EXPECT_FALSE(w().SenNoteText.Locked());
+    }
+    QStringList records = Scored(1);
+    SetRecordField(records[0], 5, u'#', QString(10'000, u'y'));
+    OpenLesson(records, 1);
+    EXPECT_FALSE(w().SenNoteText.Locked());
+    w().SenNoteText.SetText(QString(10'000, u'y') + u'z');
+    w().SenNoteText.LostFocus();
+    EXPECT_EQ(RecordField(Stored(1), 5), QString(10'000, u'y') + u'z');
+}

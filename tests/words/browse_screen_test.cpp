@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+
+#include "common/text_file.h"
 
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
@@ -151,6 +157,34 @@ TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
     w().VoiceModePicture.MouseDown(platform::vbLeftButton, 0, 100, 100);
     w().VoiceModePicture.MouseUp(platform::vbLeftButton, 0, 100, 100);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
+}
+
+// A dictionary entry whose word form is one word of 100 KB without a break shows in word browse
+// with that word on one line cut at the box's edge, never broken letter by letter; the rest of
+// the entry shows after it.
+TEST_F(BrowseScreen, AHugeWordInTheEntryRunsOnOneLineCutAtTheEdge)
+{
+    const QString word(100 * 1024, u'm');
+    const QString entry = QStringLiteral("<单词块>\n<单词><![CDATA[cat]]></单词>\n<单词原型><![CDATA[") + word
+                          + QStringLiteral("]]></单词原型>\n<单词解释块>\n<单词项>\n<解释项><![CDATA[猫]]></解释项>\n</单词项>\n"
+                                           "</单词解释块>\n</单词块>\n");
+    WriteProgramFile(QStringLiteral("Dic/c/cat.txt"), EncodeText(entry));
+    a().Form2().WordLate(0).Checked = true;
+    w().Show();
+    OpenLesson({QStringLiteral("The *cat sat.")});
+    w().modes.TabImage_Click(WordBrowseMode);
+    Advance(1000);
+    ProcessEvents();
+    auto* edit = qobject_cast<QTextEdit*>(w().RichTextBox5.Widget());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isVisible());
+    const QString shown = w().RichTextBox5.Text();
+    ASSERT_TRUE(shown.contains(word));
+    EXPECT_TRUE(shown.contains(QStringLiteral("猫")));
+    const QTextBlock block = edit->document()->findBlock(int(shown.indexOf(word)));
+    edit->document()->documentLayout()->documentSize();
+    EXPECT_EQ(block.layout()->lineCount(), 1);
+    EXPECT_GT(block.layout()->lineAt(0).naturalTextWidth(), edit->viewport()->width());
 }
 
 // The dictionary entry is read, never typed in: under the pointer it takes the focus without a
