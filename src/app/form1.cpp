@@ -35,6 +35,7 @@ void Form1::Design()
     DesignSentencePanels();
     DesignPlaybackControls();
     DesignWordsControls();
+    DesignWordCardControls();
     DesignStudyOverview(*this);
     DesignExercisePanels(*this);
 }

@@ -188,5 +188,6 @@ private:
     void DesignWordsControls();
     void DesignWordList();
     void DesignWordBrowse();
+    void DesignWordCardControls();
     void Connect();
 };

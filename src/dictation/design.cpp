@@ -52,8 +52,9 @@ void DesignBarButtons(platform::ControlArray<platform::CommandButton>& bar, cons
     }
 }
 
-// A tip box: a light bubble holding its one-line text, as wide as the text with a margin each side.
-void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption, double top)
+// A tip box: a light bubble holding its one-line text, as wide as the text with a margin each side,
+// and, where the tip has one, its frame ModeShape(frame) around it.
+void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption, double top, int frame = -1)
 {
     w.Picture7.Load(box);
     platform::PictureBox& tip = w.Picture7(box);
@@ -64,8 +65,15 @@ void DesignTip(Form1& w, int box, platform::Label& label, const QString& caption
     label.SetCaption(caption);
     label.Move(90, 45);
     label.SetVisible(true);
-    platform::Control::ArrangeWhenNeeded({&tip, &label}, [&tip, &label, top] {
+    platform::Shape* border = nullptr;
+    if (frame >= 0) {
+        LoadOnPanel(w.ModeShape, {frame}, tip, true);
+        border = &w.ModeShape(frame);
+    }
+    platform::Control::ArrangeWhenNeeded({&tip, &label, border}, [&tip, &label, border, top] {
         tip.Move(tip.Left(), top, label.Width() + 180, 300);
+        if (border)
+            border->Move(0, 0, tip.Width(), tip.Height());
     });
 }
 
@@ -81,6 +89,36 @@ void FitBoxToLabel(platform::PictureBox& box, platform::Label& label, std::optio
 QPixmap BitmapPicture(const QString& name)
 {
     return QPixmap(ProgramPath(QStringLiteral("\\Bitmap\\") + name));
+}
+
+// The marks after the whole word in its row, hidden until the slot shows its hint: the frequency
+// stars, the exam-level tag in its box and the study-count badge, the count with the mastered
+// tick after it. The word's level places the box and the badge beside the stars and sizes them.
+void DesignHintWordMarks(Form1& w)
+{
+    platform::PictureBox& row = w.CueOrderPicture(5);
+    LoadOnPanel(w.IconImage, {kHintWordStars}, row, false);
+    w.IconImage(kHintWordStars).Move(0, 120);
+    for (int k : {kLevelLabelsHolder, kWordLevelHolder}) {
+        LoadOnPanel(w.Picture7, {k}, row, false);
+        platform::PictureBox& box = w.Picture7(k);
+        box.SetBorderStyle(0);
+        box.SetBackColor(row.BackColor());
+        box.Move(0, 105, 600, 270);
+    }
+    const struct { int label; int box; double left; platform::VbColor colour; } texts[] = {
+        {kLevelExamTag, kLevelLabelsHolder, 0, platform::RGB(0, 0, 255)},
+        {kLevelStudyCount, kWordLevelHolder, 60, platform::RGB(0, 128, 0)},
+        {kLevelMasteredTick, kWordLevelHolder, 300, platform::RGB(0, 128, 0)}};
+    for (const auto& t : texts) {
+        LoadOnPanel(w.Label1, {t.label}, w.Picture7(t.box), true);
+        platform::Label& label = w.Label1(t.label);
+        label.SetFont(platform::FontSpec{QStringLiteral("宋体"), 9});
+        label.SetForeColor(t.colour);
+        label.Move(t.left, 30);
+    }
+    w.Label1(kLevelMasteredTick).SetCaption(QStringLiteral("√"));
+    w.Label1(kLevelMasteredTick).SetVisible(false);
 }
 
 // The hint panel: five rows, each with its row picture, the icon of its kind and its slot label,
@@ -128,6 +166,7 @@ void DesignHintPanel(Form1& w)
         slot.SetLeft(645 - 525);
         slot.SetVisible(true);
     }
+    DesignHintWordMarks(w);
 }
 
 void DesignBar(Form1& w)
@@ -222,18 +261,22 @@ void DesignWordDictationPanel(Form1& w)
     platform::PictureBox& banner = w.Picture7(kDictationDoneBanner);
     banner.SetBackColor(platform::RGB(255, 255, 225));
     banner.Move(450, 2400, 6000, 390);
+    LoadOnPanel(w.ModeShape, {kDictationBannerFrame}, banner, true);
+    w.ModeShape(kDictationBannerFrame).Move(0, 0, 6000, 390);
 
     const struct {
         int box, text;
         const char16_t* caption;
         double top;
-    } tips[] = {{kDictationContinueTip, kContinueBubbleText, u"请按空格键继续，或按删除键重写", -988},
-                {kDictationWrongTip, kWrongTipText, u"拼写错误，按F2可以查看输错字母（可连按），F5显示单词", -880},
-                {kDictationHintTip, 88, u"点击当前单词可提示，连续点击顺序提示", -880},
-                {kDictationOrderTip, kHintButtonTipText, u"连续点击顺序提示，提示完成后进入下一词", 480}};
+        int frame;
+    } tips[] = {
+        {kDictationContinueTip, kContinueBubbleText, u"请按空格键继续，或按删除键重写", -988, kContinueBubbleFrame},
+        {kDictationWrongTip, kWrongTipText, u"拼写错误，按F2可以查看输错字母（可连按），F5显示单词", -880, kWrongTipFrame},
+        {kDictationHintTip, 88, u"点击当前单词可提示，连续点击顺序提示", -880, -1},
+        {kDictationOrderTip, kHintButtonTipText, u"连续点击顺序提示，提示完成后进入下一词", 480, -1}};
     for (const auto& t : tips) {
         w.Label1.Load(t.text);
-        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), t.top);
+        DesignTip(w, t.box, w.Label1(t.text), QString::fromUtf16(t.caption), t.top, t.frame);
     }
     // The tips under the hint panel after a click on its whole-word row stand on the window, as
     // the panel does, so that they show over every dictation screen.

@@ -53,6 +53,7 @@ void Exercises::SelectClick()
     w.Image4(k).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\option_1.bmp")));
     const bool right = option.Caption() == app().WordPictureForm().WordChineseTextLabel.Caption();
     w.Label1(kChoiceResult).SetCaption(right ? kChosenRight : kChosenWrong);
+    w.words.PlaceChoiceResult();
     w.IconImage(kChoiceRightTick).SetVisible(right);
     platform::Image& mark = w.IconImage(right ? kChoiceRightMark : kChoiceWrongMark);
     mark.Move(option.Left() + option.Width() + (right ? 0 : 30 * r), option.Top());

@@ -151,6 +151,21 @@ void Form1::DesignPanelPlaces()
     Picture6.SetContainer(this);
     Picture6.Move(120, 1665, 3455, 2810);
     Picture6.SetVisible(false);
+    // The empty labels behind the video pictures: the video area's, as wide as its picture, and
+    // the left pane panel's frame, a twip step larger than the panel, shown with it.
+    Label1.Load(kVideoAreaLabel);
+    Label1.Load(kLeftVideoBacking);
+    const struct { int label; platform::Container* in; double left, top, width, height; bool shown; } backings[] = {
+        {kVideoAreaLabel, &VideoModePicture, 75, 360, 8955, 5500, true},
+        {kLeftVideoBacking, this, 120, 1665, 3455 + 15, 2810 + 15, false}};
+    for (const auto& b : backings) {
+        platform::Label& label = Label1(b.label);
+        label.SetContainer(b.in);
+        label.SetBackStyle(platform::vbTransparent);
+        label.Move(b.left, b.top, b.width, b.height);
+        label.SetVisible(b.shown);
+    }
+    Label1(kLeftVideoBacking).SetBorderStyle(platform::vbFixedSingle);
 }
 
 void Form1::DesignEdgeStrips()

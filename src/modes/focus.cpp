@@ -44,8 +44,8 @@ void Modes::ColourLevelTip()
     tip.Shape1.SetVisible(framed);
     tip.SetBackColor(framed ? platform::RGB(245, 245, 245) : w.AllWordTextPicture.BackColor());
     tip.Label2.SetForeColor(framed ? platform::RGB(60, 60, 60) : platform::RGB(110, 110, 110));
-    for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
+    for (int k : {Form26::kExamText, Form26::kNewWordMark, Form26::kMasteredTick, Form26::kStudyCount})
         tip.Label1(k).SetForeColor(tip.Label2.ForeColor());
-    for (int k : {kLevelLabelsHolder, kWordLevelHolder})
+    for (int k : {Form26::kExamBox, Form26::kLabelsHolder})
         tip.Picture7(k).SetBackColor(tip.BackColor());
 }

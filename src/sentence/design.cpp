@@ -184,16 +184,20 @@ void Form1::DesignSentencePanels()
     LoadOnPanel(Picture7, {1, 55}, OrderModePicture, false);
     LoadOnPanel(Picture7, {2, 6, 42, 3}, BackModePicture, false);
     LoadOnPanel(Picture7, {5, 33, 34}, WriteWordModePicture, false);
-    LoadOnPanel(Picture7, {15}, VideoModePicture, false);
     LoadOnPanel(Picture7, {16}, AllWordModePicture, false);
     LoadOnPanel(Picture7, {19, 48}, VoiceModePicture, false);
     LoadOnPanel(Picture7, {26, 28, 47}, CurrentWordModePicture, false);
     LoadOnPanel(Picture7, {31}, WriteModePicture, false);
+    // Right of the typing panel's frame, a blank panel keeps what runs past the frame out of sight;
+    // the layout puts it at the frame's right edge.
+    LoadOnPanel(Picture7, {kTypingPanel}, WriteModePicture, true);
+    Picture7(kTypingPanel).SetBorderStyle(0);
+    Picture7(kTypingPanel).SetBackColor(WriteModePicture.BackColor());
+    Picture7(kTypingPanel).Move(8985, 450, 1935, 6045);
     LoadOnPanel(Picture7, {43, 57}, ClickWordModePicture, false);
     LoadOnPanel(Picture7, {85}, SoundChineseModePicture, false);
     LoadOnPanel(Picture7, {20, 22}, *this, false);
     LoadOnPanel(Picture7, {35}, Picture7(27), false);
-    LoadOnPanel(Picture7, {58}, WordCuePicture, false);
     LoadOnPanel(IconImage, {28}, SenModePicture, false);
     LoadOnPanel(ModeShape, {14}, BackModePicture, false);
     LoadOnPanel(ModeShape, {31}, ClickWordModePicture, false);

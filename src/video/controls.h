@@ -9,6 +9,9 @@ constexpr int kFullScreenBarJob = 23;  // Timer25 the bar of the full screen vid
 constexpr int kSubtitleChineseFontLabel = 55;  // Label1 font copy of the Chinese subtitle: one line's height
 constexpr int kVideoHoverText = 56;  // Label1 the text of the timeline's hover tip
 constexpr int kVideoHoverTip = 36;  // Picture7 the hover tip of the video timeline
+constexpr int kVideoLastSentenceTip = 15;  // Picture7 the last-sentence tip of the video panel, on the window
+constexpr int kVideoLastSentenceText = 131;  // Label1 its text
+constexpr int kVideoPanelTip = 18;  // Picture7 the tip of the video panel's English subtitle, on the window
 
 // The video panel (VideoModePicture): the video area Picture8 with its inner picture Picture9,
 // the toolbar Picture4 with continuous play, pause and back; and the floating panel of the
@@ -33,4 +36,6 @@ struct VideoControls
     // The check pictures of the English and the Chinese subtitle line on the toolbar.
     platform::Image Image12;
     platform::Image Image13;
+    // The text of the subtitle tip Picture7(kVideoPanelTip).
+    platform::Label VideoPanelTipText;
 };

@@ -25,6 +25,23 @@ void BlackPicture(platform::PictureBox& picture, platform::Container& on, double
     picture.SetBackColor(platform::vbBlack);
     picture.Move(l, t, w, h);
 }
+
+// The tips that stand over the video panel, on the window, where the layout puts them: at the
+// last sentence, the way on (its text and width follow the lesson-end option), and the note on
+// the temporary English subtitle.
+void DesignVideoTips(Form1& w)
+{
+    FloatingPanel(w, kVideoLastSentenceTip, 4160, 330);
+    PanelLabel(w, kVideoLastSentenceText, w.Picture7(kVideoLastSentenceTip),
+               QStringLiteral("继续点击将进入下一课，点击“■”返回首句"), 60, 60);
+    w.Label1(kVideoLastSentenceText).SetVisible(true);
+    platform::PictureBox& note = FloatingPanel(w, kVideoPanelTip, 0, 330);
+    platform::Label& text = w.VideoPanelTipText;
+    PlaceLabel(text, note, QStringLiteral("该功能为临时显示英文字幕，请点击右上角“设置”关闭英文字幕后使用"), 60, 60,
+               QStringLiteral("宋体"));
+    text.SetVisible(true);
+    platform::Control::ArrangeWhenNeeded({&note, &text}, [&note, &text] { note.SetWidth(text.Width() + 140); });
+}
 }  // namespace
 
 void DesignVideoPanel(Form1& w)
@@ -68,6 +85,8 @@ void DesignVideoPanel(Form1& w)
     PlaceLabel(tipText, tip, QString(), 120, 30);
     tipText.SetFontSize(10.5f);
     tipText.SetForeColor(platform::vbBlack);
+
+    DesignVideoTips(w);
 
     // The hidden label that carries the Chinese subtitle's font: one line's height and two
     // characters' width, by which a long Chinese line is wrapped.

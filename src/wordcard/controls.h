@@ -9,4 +9,3 @@ constexpr int kReverseLevelTipJob = 49;  // Timer25 the word-level tip of revers
 constexpr int kHideLevelTipJob = 50;  // Timer25 hides the word-level tip
 constexpr int kHideLevelTipJob2 = 53;  // Timer25 hides the word-level tip
 constexpr int kCardPlaceMarker = 269;  // Label1 where the word card was placed, in the main window's twips
-constexpr int kHintSlotFrequencyStars = 68;  // IconImage the frequency stars in the word slot of the hint panel

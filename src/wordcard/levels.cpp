@@ -70,7 +70,7 @@ void WordCard::SetWordLevel()
         w.Label7(0).SetCaption(QString::fromUtf8(kStarTexts[star]));
         LoadStars(card.IconImage(WordPictureForm::kFrequencyStars), "word", star, "bmp");
         card.IconImage(WordPictureForm::kFrequencyStars).SetVisible(true);
-        LoadStars(w.IconImage(kHintSlotFrequencyStars), "wordcue", star, "bmp");
+        LoadStars(w.IconImage(kHintWordStars), "wordcue", star, "bmp");
         LoadStars(tip.IconImage(Form26::kStars), "word", star, "gif");
         tip.Label2.SetCaption(QStringLiteral("%1星").arg(star));
         for (int k : {kBrowseStars, kFillInStars, kWordListStars})
@@ -96,7 +96,7 @@ void WordCard::ResetLevelPictures()
     }
     for (int k = 0; k < 3; ++k)
         card.Picture7(WordPictureForm::kPartTagBox1 + k).SetVisible(false);
-    ClearStars(w.IconImage(kHintSlotFrequencyStars));
+    ClearStars(w.IconImage(kHintWordStars));
     ClearStars(tip.IconImage(Form26::kStars));
     tip.Label2.SetCaption(QString());
     tip.Label2.SetWidth(15);
@@ -130,7 +130,7 @@ void WordCard::ShowLevelTexts()
     w.Picture7(kWordLevelHolder).SetWidth(newWord ? 800 * r : 15 * r);
     tip.Picture7(Form26::kLabelsHolder)
         .SetWidth(newWord ? (tip.Label1(Form26::kMasteredTick).Visible() ? 670 : 400) * r : 15 * r);
-    const Image& slot = w.IconImage(kHintSlotFrequencyStars);
+    const Image& slot = w.IconImage(kHintWordStars);
     const bool starred = card.IconImage(WordPictureForm::kFrequencyStars).Visible();
     w.Picture7(kLevelLabelsHolder).SetLeft(RightOf(slot) + (starred ? 90 : -60) * r);
     tip.Picture7(Form26::kExamBox).SetLeft(RightOf(tip.Label2));

@@ -25,6 +25,7 @@ void Words::WordView()
     w.RecordWordLabel(w.CurrentWriteIndex).SetForeColor(platform::VbColor(Val(w.ToolColor)));
     w.Label1(kHeadword).SetCaption(w.WordTokenBase);
     w.Label1(kChoiceWord).SetCaption(w.WordTokenBase);
+    PlaceChoiceResult();
     FillMeaningOptions();
     w.wordcard.SetWordLevel();
     SetCnTop();
@@ -62,6 +63,15 @@ void Words::PlaceHeadwordMarks()
     stars.SetTop(speaker.Top() + 30 * r);
     w.Picture7(kBrowseReturnTip).SetTop(stars.Top() - 90 * r);
     stars.SetLeft(speaker.Left() + speaker.Width() + 60 * r);
+}
+
+void Words::PlaceChoiceResult()
+{
+    const double r = w.DpiRatio;
+    const platform::Label& word = w.Label1(kChoiceWord);
+    platform::Label& result = w.Label1(kChoiceResult);
+    result.SetLeft(platform::RightOf(word) + 90 * r);
+    w.IconImage(kChoiceRightTick).SetLeft(platform::RightOf(result) + 15 * r);
 }
 
 // "用户指定" for a picked word, "生词" for a new word, "系统指定" for the word the program chose;
@@ -216,6 +226,7 @@ void Words::PlaceWordBlock(const WordBlockFrame& frame)
     platform::PictureBox& strip = w.Picture7(kDictionaryStrip);
     strip.SetTop(chinese.Top() + chinese.Height() + 240 * r);
     strip.SetWidth(entry.Width());
+    w.IconImage(kDictionaryStripPicture).Move(strip.Width() / 2, 0, strip.Width() / 2, strip.Height());
     entry.SetTop(strip.Top() + strip.Height() - 30 * r);
 }
 

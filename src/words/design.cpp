@@ -1,6 +1,10 @@
 #include <utility>
 #include <vector>
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+
 #include "app/floating_panels.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -56,6 +60,19 @@ void Rule(platform::Label& rule, platform::Container& in, double left, double to
     rule.SetVisible(true);
 }
 
+// The right half of the dictionary strip: the strip's colour deepening to the rule's blue, a
+// picture stretched to the half that the word screen gives it.
+QPixmap StripPicture()
+{
+    QPixmap pm(64, 6);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 64, 0);
+    g.setColorAt(0, QColor(235, 240, 248));
+    g.setColorAt(1, QColor(1, 76, 182));
+    p.fillRect(pm.rect(), g);
+    return pm;
+}
+
 // The meaning-choice panel over the word-browse page: four options with their markers and, under
 // them, the lesson's choice results, all inside the panel so that they show only with it.
 void DesignMeaningChoice(Form1& f)
@@ -82,6 +99,11 @@ void DesignMeaningChoice(Form1& f)
         f.Image4(k).SetVisible(true);
     }
     f.Picture7(kChoiceResults).SetContainer(&panel);
+    // The word stands after "当前单词：" of the results, where its result follows it.
+    LoadOnPanel(f.Label1, {kChoiceWord}, f.Picture7(kChoiceResults), true);
+    Look(f.Label1(kChoiceWord), kListFont, 9);
+    f.Label1(kChoiceWord).SetFontBold(true);
+    f.Label1(kChoiceWord).Move(1200, 960);
 }
 
 // The spelling box of word browse with its rule, its clear button and the right-spelling panel
@@ -118,6 +140,17 @@ void DesignSpellingBox(Form1& f)
     f.Label1(kSpellingMessage).Move(75, 75);
     LoadOnPanel(f.Label1, {kWordBrowseFontLabel}, f, false);
     Look(f.Label1(kWordBrowseFontLabel), kWordFont, 12);
+}
+
+// The blank cover over the fill-in panel's inside, within its frame, shown while a lesson opens
+// in word fill-in and a first word is chosen; the layout sizes it with the frame.
+void DesignFillInCover(Form1& f)
+{
+    LoadOnPanel(f.Picture7, {kFillInInner}, f.CurrentWordModePicture, false);
+    platform::PictureBox& cover = f.Picture7(kFillInInner);
+    cover.SetBorderStyle(0);
+    cover.SetBackColor(f.AllWordTextPicture.BackColor());
+    cover.Move(45, 465, 8865, 6105);
 }
 
 // The star picture of each word screen, hidden until a word with a star is shown, and the
@@ -261,6 +294,8 @@ void Form1::DesignWordList()
     list.SetBackColor(platform::vbWhite);
     list.Move(390, 0, 9000, 360);
     list.SetVisible(false);
+    Label1.Load(kWordListBar);
+    Label1.Load(kWordListHeader);
     Rule(Label1(kWordListBar), list, 0, 0, 9000, 300);
     Label1(kWordListBar).SetBackColor(platform::RGB(245, 245, 245));
     Rule(Label1(kWordListHeader), list, 0, 300, 8900, 15);
@@ -293,6 +328,7 @@ void Form1::DesignWordList()
     DesignListTags(*this);
     DesignWordScreenTags(*this);
     DesignWordScreenMarks(*this);
+    DesignFillInCover(*this);
     DesignWordSentencePanel(*this);
 
     Look(WordEnglishLabel(0), kWordFont, 11);
@@ -376,6 +412,10 @@ void Form1::DesignWordBrowse()
     Picture7(kDictionaryStrip).SetBorderStyle(0);
     Picture7(kDictionaryStrip).SetBackColor(platform::RGB(235, 240, 248));
     Picture7(kDictionaryStrip).Move(600, 3900, 9000, 90);
+    LoadOnPanel(IconImage, {kDictionaryStripPicture}, Picture7(kDictionaryStrip), true);
+    IconImage(kDictionaryStripPicture).SetStretch(true);
+    IconImage(kDictionaryStripPicture).SetPicture(StripPicture());
+    IconImage(kDictionaryStripPicture).Move(4500, 0, 4500, 90);
     RichTextBox5.SetContainer(&page);
     RichTextBox5.Move(600, 3960, 9000, 2400);
 

@@ -111,6 +111,9 @@ public:
     void FirstWordOrNextLesson();
     // Fills the word-browse screen for the current word.
     void WordView();
+    // The current word of meaning choice after its caption "当前单词：", its result after it and the
+    // result's tick after that.
+    void PlaceChoiceResult();
     // Counts one study of the current word.
     void WordStudyAdd();
     // Word browse: moves on to the next new word when the reading loop is done.
