@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -22,14 +24,22 @@ QString FixturesRoot()
     return env.isEmpty() ? QStringLiteral(YV_FIXTURES_DIR) : QString::fromLocal8Bit(env);
 }
 
-void CopyTree(const QString& from, const QString& to)
+// Copies a folder tree; the folders named (relative to `from`) are linked instead, for what the
+// program only reads.
+void CopyTree(const QString& from, const QString& to, const QStringList& linked = {})
 {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString dst = to + QLatin1Char('/') + QDir(from).relativeFilePath(src);
-        if (it.fileInfo().isDir())
+        const QString relative = QDir(from).relativeFilePath(src);
+        const QString dst = to + QLatin1Char('/') + relative;
+        const auto under = [&relative](const QString& folder) { return relative.startsWith(folder + u'/'); };
+        if (std::any_of(linked.begin(), linked.end(), under))
+            continue;
+        if (linked.contains(relative))
+            QFile::link(src, dst);
+        else if (it.fileInfo().isDir())
             QDir().mkpath(dst);
         else
             QFile::copy(src, dst);
@@ -72,6 +82,17 @@ void AppTest::UseProgramFolder(const QString& fixture)
 {
     dir_ = std::make_unique<QTemporaryDir>();
     CopyTree(FixturesRoot() + QLatin1Char('/') + fixture, dir_->path());
+    SetProgramFolder(dir_->path());
+}
+
+void AppTest::UseBundledProgramFolder()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    // The pictures, dictionary entries, grammar articles, level lists and sounds are only read:
+    // linking them keeps the copy quick.
+    CopyTree(QStringLiteral(YV_DATA_DIR), dir_->path(),
+             {QStringLiteral("Bitmap"), QStringLiteral("Dic"), QStringLiteral("SETTING/Grammar"),
+              QStringLiteral("SETTING/Level"), QStringLiteral("SETTING/Sound")});
     SetProgramFolder(dir_->path());
 }
 

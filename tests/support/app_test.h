@@ -28,6 +28,8 @@ protected:
 
     // Copies tests/fixtures/<name> into a temporary program folder.
     void UseProgramFolder(const QString& fixture);
+    // Copies the bundled program folder (data/), as a learner gets it, into a temporary one.
+    void UseBundledProgramFolder();
     QString ProgramFolder() const;
     QByteArray ReadProgramFile(const QString& relative) const;
 
