@@ -29,9 +29,6 @@ protected:
         WriteTitleList(DefaultCourse(), TitleListText({QStringLiteral("见面问候"), QStringLiteral("逛街购物"),
                                                         QStringLiteral("问路指路")}));
         ASSERT_TRUE(BuildTree());
-        for (int panel : {kFillInInner, kVideoLastSentenceTip, kEndTip, kExamBanner})
-            w().Picture7.Load(panel);
-        w().WriteModeCommand.Load(3);
         Click(kCourse + 1);
         MsgBox::script().Clear();
     }

@@ -1,7 +1,7 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "common/records.h"
-#include "dispatch/panel_controls.h"
 #include "lesson/formats.h"
 #include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
@@ -15,7 +15,6 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        LoadPanelControls(w());
         WriteLesson(2, Numbered(2));
         Open(2);
         MsgBox::script().Clear();

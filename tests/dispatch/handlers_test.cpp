@@ -20,16 +20,12 @@ TEST_F(WindowTest, PressedIconsMoveFifteenTwipsAtEveryDensity)
 
 TEST_F(WindowTest, RatingStarsExplainTheirThresholds)
 {
-    w().Picture7.Load(overview::kStarTip);
-    w().Label1.Load(overview::kStarTipText);
     w().Label1(overview::kStarTipText).SetAutoSize(true);
-    w().Frame1.Load(2);
     w().Frame1(overview::kRatingFrame).Move(300, 400);
     const struct { int star; const char* text; } cases[] = {
         {39, ">=1000分"}, {43, ">=10000分"}, {44, ">=1000分"}, {48, ">=10000分"},
         {49, ">=10000分"}, {50, ">=50000分"}, {53, ">=1000000分"}};
     for (const auto& c : cases) {
-        w().IconImage.Load(c.star);
         w().IconImage(c.star).Move(100.0 * c.star, 200, 240, 240);
         w().IconImage.MouseMove(c.star, 0, 0, 0, 0);
         EXPECT_EQ(w().Label1(overview::kStarTipText).Caption(), QString::fromUtf8(c.text)) << c.star;
@@ -61,7 +57,6 @@ TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 // 4 of the record, every other character stays.
 TEST_F(WindowTest, TimingPointRewritesOnlyStartAndEnd)
 {
-    w().Text1.Load(kTimingEndBox);
     w().Text1(kTimingEndBox).SetText(QStringLiteral("4.5"));
     w().BasicLabel.Load(1);
     w().BasicLabel(1).SetCaption(QStringLiteral("^Hi$hi$$$$$^#你好#1.25#3.5#note#88#") + QString(10, u'#'));
@@ -79,7 +74,6 @@ TEST_F(WindowTest, TimingPointRewritesOnlyStartAndEnd)
 
 TEST_F(WindowTest, MovablePanelsFollowTheLeftButtonOnly)
 {
-    w().Picture7.Load(kTimingEditor);
     w().Picture7(kTimingEditor).Move(1000, 1000);
     w().Picture7.MouseDown(20, 1, 0, 100, 100);
     w().Picture7.MouseMove(20, 2, 0, 400, 400);
@@ -91,8 +85,6 @@ TEST_F(WindowTest, MovablePanelsFollowTheLeftButtonOnly)
 
 TEST_F(WindowTest, PointerOverTheTipKeepsItAndOverAPanelHidesIt)
 {
-    for (int k : {kEndTip, kFillInResults})
-        w().Picture7.Load(k);
     w().Picture7(kEndTip).SetVisible(true);
     w().Timer25(kHideHoverTipJob).SetEnabled(true);
     w().Picture7.MouseMove(17, 0, 0, 0, 0);

@@ -71,7 +71,6 @@ TEST_F(HoldTest, ARightWordStopsTheRevealing)
 
 TEST_F(HoldTest, HeldFillButtonStopsItselfAtTheEndOfTheSentence)
 {
-    w().WriteCommand.Load(5);
     w().WriteCommand(5).SetEnabled(true);
     w().Timer25(kWordNextHoldJob).SetEnabled(true);
     Advance(300 + 50);
@@ -85,7 +84,6 @@ TEST_F(HoldTest, HeldFillButtonStopsItselfAtTheEndOfTheSentence)
 
 TEST_F(HoldTest, HeldReverseHintMakesEveryMaskedWordReadable)
 {
-    w().Label1.Load(kEnglishMask);
     w().Label1(kEnglishMask).SetBackColor(platform::RGB(200, 200, 200));
     ShowSentenceTokens({QStringLiteral("one"), QStringLiteral(" "), QStringLiteral("two")});
     for (int i = 1; i <= 3; ++i) {

@@ -1,7 +1,7 @@
 #include "app/app.h"
+#include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "video/video_form.h"
-#include "dispatch/panel_controls.h"
 #include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -22,7 +22,6 @@ protected:
     // A three-sentence lesson open at sentence f in a study mode.
     void OpenAt(int mode, int f)
     {
-        LoadPanelControls(w());
         WriteLesson(2, Numbered(3));
         w().ModeIndex = mode;
         Open(2, f);

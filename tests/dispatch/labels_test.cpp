@@ -1,10 +1,10 @@
 #include <QDir>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "wordcard/word_card.h"
 #include "common/rtf.h"
-#include "dispatch/panel_controls.h"
 #include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 
@@ -16,7 +16,6 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        LoadPanelControls(w());
         w().CurrentBook = QStringLiteral("我的笔记本");
         w().LessonIndex = 1;
         w().NodeIndex = 2;
@@ -115,7 +114,6 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        LoadPanelControls(w());
         MsgBox::script().Clear();
     }
 };

@@ -51,8 +51,6 @@ protected:
         w().AllWordCount = k;
         w().ModeIndex = FullTextMode;
         w().ReturnMode = FullTextMode;
-        for (int tip : {kRightClickTip, kWordSentencePanel, kFillInReturnTip, kBrowseReturnTip, kFillInResults})
-            w().Picture7.Load(tip);
         // The press and release of a full-text word, as the text view gives them.
         w().AllWordTextLabel.MouseDown = [this](int k, int Button, int, double, double) {
             w().nzc = k;

@@ -8,8 +8,6 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        for (int k : {kVideoLastSentenceTip, kEndTip, kWordBrowseFirstWordTip, kFillInFirstWordTip, kFirstSentenceTip})
-            w().Picture7.Load(k);
     }
     platform::Timer& T(int k) { return w().Timer25(k); }
 };
@@ -114,7 +112,6 @@ TEST_F(TimerArrayTest, WordLoopReadsTheWordItsCountThenRevealsTheMeaning)
 {
     WordPictureForm& card = a().WordPictureForm();
     card.WordChineseTextLabel.SetCaption(QStringLiteral("苹果"));
-    w().Label1.Load(kHeadwordMeaning);
     w().WordReadCount = 3;
     w().WordAutoMode = true;
     w().PlayStateNum = 0;
@@ -133,8 +130,6 @@ TEST_F(TimerArrayTest, WordLoopReadsTheWordItsCountThenRevealsTheMeaning)
 
 TEST_F(TimerArrayTest, RecallJobsShowTheSentenceThenMaskItAgainOnlyInSentenceRecall)
 {
-    w().Picture7.Load(kRecallTip);
-    w().Label1.Load(kRecallTipText);
     ShowSentenceTokens({QStringLiteral("Hi"), QStringLiteral("there")});
     for (int i = 1; i <= 2; ++i) {
         w().ClickWordLabel.Load(i);

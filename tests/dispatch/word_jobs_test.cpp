@@ -31,8 +31,6 @@ protected:
 // The wrong choices are the right answer's neighbours in the list, so about as long as it.
 TEST_F(ListenChoice, WrongChoicesAreTheNeighboursOfTheRightOne)
 {
-    for (int k : {2, 3, 4})
-        w().Label8.Load(k);
     const QStringList lines = {QStringLiteral("你好"), QStringLiteral("早上好"), QStringLiteral("谢谢你们"),
                                QStringLiteral("对不起打扰"), QStringLiteral("我们明天见吧")};
     FillList(lines);
@@ -43,8 +41,6 @@ TEST_F(ListenChoice, WrongChoicesAreTheNeighboursOfTheRightOne)
 
 TEST_F(ListenChoice, ALessonOfOneSentenceOffersItsOwnLineThreeTimes)
 {
-    for (int k : {2, 3, 4})
-        w().Label8.Load(k);
     FillList({QStringLiteral("只有*一句"), QStringLiteral("只有*一句"), QStringLiteral("只有*一句"),
               QStringLiteral("只有*一句")});
     EXPECT_EQ(Choose(QStringLiteral("只有*一句")), QStringList(3, QStringLiteral("只有一句")));
@@ -52,10 +48,8 @@ TEST_F(ListenChoice, ALessonOfOneSentenceOffersItsOwnLineThreeTimes)
 
 TEST_F(ListenChoice, AnEmptyListLeavesTheChoicesEmpty)
 {
-    for (int k : {2, 3, 4}) {
-        w().Label8.Load(k);
+    for (int k : {2, 3, 4})
         w().Label8(k).SetCaption(QStringLiteral("old"));
-    }
     w().List5.Clear();
     EXPECT_EQ(Choose(QStringLiteral("你好")), QStringList(3, QString()));
 }
@@ -69,13 +63,7 @@ protected:
         UseDpi(120);
         WordPictureForm& card = a().WordPictureForm();
         card.Move(0, 0, 2400, 900);
-        card.IconImage.Load(WordPictureForm::kFrequencyStars);
         card.IconImage(WordPictureForm::kFrequencyStars).Move(1500, 60, 300, 200);
-        card.Picture7.Load(WordPictureForm::kExamLevelTag);
-        card.Picture7.Load(WordPictureForm::kInflectionNote);
-        card.Label1.Load(WordPictureForm::kOpenBracket);
-        card.Label1.Load(WordPictureForm::kCloseBracket);
-        card.ModeShape.Load(WordPictureForm::kBorder);
         card.Picture1.SetHeight(400);
         for (int k = 1; k <= 3; ++k) {
             card.Label5.Load(k);
@@ -195,12 +183,6 @@ TEST_F(WindowTest, StudyCountBoxShowsTheTagsCount)
 
 TEST_F(WindowTest, WordTestsAnnounceTheirEnd)
 {
-    for (int k : {kFillInDoneText, kChoiceTipText, kChoiceRetest})
-        w().Label1.Load(k);
-    for (int k : {kFillInDoneBanner, kChoiceTip})
-        w().Picture7.Load(k);
-    for (int k : {kFillInDoneFrame, kChoiceTipFrame})
-        w().ModeShape.Load(k);
     w().Label1(kFillInDoneText).SetAutoSize(true);
     w().Label1(kChoiceTipText).SetAutoSize(true);
     w().Label1(kChoiceRetest).Move(100, 1000, 600, 200);

@@ -1,8 +1,8 @@
 #include <QDir>
 
 #include "app/app.h"
+#include "app/form1.h"
 #include "common/records.h"
-#include "dispatch/panel_controls.h"
 #include "support/lesson_fixture.h"
 #include "platform/msgbox.h"
 
@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        LoadPanelControls(w());
         WriteLesson(2, {Sen(QStringLiteral("One."), QStringLiteral("一"), QStringLiteral("1"), QStringLiteral("2")),
                         Sen(QStringLiteral("Two."), QStringLiteral("二"), QStringLiteral("3"), QStringLiteral("4"),
                             {{14, QStringLiteral("3")}}),

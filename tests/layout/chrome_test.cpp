@@ -295,7 +295,6 @@ TEST_F(WindowTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
 
 TEST_F(WindowTest, TabCoverAnswersAClickDuringTheExam)
 {
-    w().Picture7.Load(kExamBanner);
     w().Image1.Click();
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
     w().Picture7(kExamBanner).SetVisible(true);

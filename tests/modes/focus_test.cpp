@@ -97,10 +97,6 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
 {
     w().AllWordTextPicture.SetBackColor(platform::RGB(250, 240, 220));
     Form26& tip = a().Form26();
-    for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
-        tip.Label1.Load(k);
-    for (int k : {kLevelLabelsHolder, kWordLevelHolder})
-        tip.Picture7.Load(k);
     for (int mode : {SentenceRecallMode, ReverseDictationMode, WordDictationMode, FullTextMode, MiniMode}) {
         const bool framed = mode == SentenceRecallMode || mode == ReverseDictationMode;
         w().ModeIndex = mode;
@@ -109,9 +105,9 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
         EXPECT_EQ(tip.BackColor(), framed ? platform::RGB(245, 245, 245) : platform::RGB(250, 240, 220)) << mode;
         const platform::VbColor text = framed ? platform::RGB(60, 60, 60) : platform::RGB(110, 110, 110);
         EXPECT_EQ(tip.Label2.ForeColor(), text);
-        for (int k : {kLevelExamTag, kLevelStar, kLevelMasteredTick, kLevelStudyCount})
+        for (int k : {Form26::kExamText, Form26::kNewWordMark, Form26::kMasteredTick, Form26::kStudyCount})
             EXPECT_EQ(tip.Label1(k).ForeColor(), text) << k;
-        for (int k : {kLevelLabelsHolder, kWordLevelHolder})
+        for (int k : {Form26::kExamBox, Form26::kLabelsHolder})
             EXPECT_EQ(tip.Picture7(k).BackColor(), tip.BackColor()) << k;
     }
     w().SetWindowState(platform::vbMinimized);

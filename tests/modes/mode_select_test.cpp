@@ -75,8 +75,6 @@ TEST_F(WindowTest, MiniModeChangesNoPanel)
 
 TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
 {
-    for (int k : {kDictationStrip, kScoredMark, kReverseScoreBadge})
-        w().Picture7.Load(k);
     const struct { int testMode; const char* s4; bool panel, marks; } cases[] = {
         {1, "85", true, true}, {1, "", true, false}, {0, "85", false, false}};
     for (const auto& c : cases) {

@@ -33,7 +33,6 @@ TEST_F(WindowTest, VideoTabReachesTheVideoMode)
 
 TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
 {
-    w().Picture7.Load(kExamBanner);
     w().Picture7(kExamBanner).SetVisible(true);
     w().Image1.SetVisible(true);
     w().Image1.ZOrder();
@@ -99,8 +98,6 @@ TEST_F(WindowTest, SentenceRecallTabStartsTheListenChoice)
 
 TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
 {
-    for (int k : {kFillInReturnTip, kBrowseReturnTip})
-        w().Picture7.Load(k);
     for (const auto& [mode, tip] : {std::pair{WordFillInMode, 59}, std::pair{WordBrowseMode, 63}}) {
         w().ski = true;
         w().Picture7(tip).SetVisible(true);

@@ -62,7 +62,6 @@ TEST_F(WordSounds, WordWithoutAFileIsSpokenOffScreen)
 TEST_F(WordSounds, PhrasePartWithoutAFileStaysSilent)
 {
     Open(1, 1, FullTextMode);
-    a().WordPictureForm().Label1.Load(WordPictureForm::kFirstPhrasePart);
     a().WordPictureForm().Label1(WordPictureForm::kFirstPhrasePart).SetCaption(QStringLiteral("nothing"));
     w().playback.PartRead1();
     EXPECT_TRUE(platform::SpVoice::SpokenLog().isEmpty());

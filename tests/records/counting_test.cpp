@@ -261,7 +261,6 @@ TEST_F(CountingTest, TheNewWordListCountsOnlyThroughItsSentenceTip)
         w().Label1(overview::kSentenceStudies.today).SetCaption(QStringLiteral("0"));
         w().ModeIndex = FullTextMode;
         w().SeeMode = 2;
-        w().Picture7.Load(kWordSentencePanel);
         w().Picture7(kWordSentencePanel).SetVisible(c.tip);
         Study(2);
         EXPECT_EQ(Figure(overview::kSentenceStudies.today), QString::fromUtf8(c.studies)) << c.tip;

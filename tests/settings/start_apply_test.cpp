@@ -16,9 +16,6 @@ protected:
     {
         AppTest::SetUp();
         UseProgramFolder(QStringLiteral("playback"));
-        // The study overview's date label and the exam banner, as their panels hold them.
-        w().Label1.Load(kLastRunDate);
-        w().Picture7.Load(kExamBanner);
         w().LastDate = QStringLiteral("2026-3-2");
         w().Label1(kLastRunDate).SetCaption(QStringLiteral("2026-3-2"));
     }

@@ -16,15 +16,6 @@ void TextViewTest::SetUp()
     w().AllChineseCheck = 1;
     w().ShowLessonMode = 0;
     w().CurrentBook = QStringLiteral("英语900句");
-    for (int panel : {kDoubleClickTip, kFillInInner, kTranslationTip, kNotePanel, kEngineTip, kRightClickTip,
-                      kWordSentencePanel, kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip, kExamBanner})
-        if (w().Picture7.Load(panel))
-            w().Picture7(panel).SetContainer(&w().AllWordMainPicture);
-    for (int label : {kTextPageHint, kTranslationText, kEnglishMask, kChineseMask})
-        w().Label1.Load(label);
-    w().ModeShape.Load(kWordListRowMarker);
-    for (int icon : {kFullTextTrack, kFullTextTrackEnd, kTextPageTrackEnd, kTextPageTrack})
-        w().IconImage.Load(icon);
 }
 
 Form1& TextViewTest::w()

@@ -72,10 +72,6 @@ protected:
     {
         WordsTest::SetUp();
         w().WordData = Library();
-        for (int k = 1; k <= 4; ++k) {
-            w().Label5.Load(k);
-            w().Image4.Load(k);
-        }
     }
     QList<double> OptionTops()
     {

@@ -223,7 +223,6 @@ TEST_F(WordsTest, LevelTagsExplainThemselves)
 {
     const struct { const char* tag; const char* says; } cases[] = {
         {"(初中)", "1500"}, {"(六级)", "6000"}, {"(GRE)", "10000以上"}, {"", nullptr}, {"(小学)", nullptr}};
-    w().Label1.Load(kBrowseLevelTag);
     for (const auto& c : cases) {
         w().Label1(kBrowseLevelTag).SetCaption(QString::fromUtf8(c.tag));
         platform::MsgBox::script().Clear();

@@ -1,6 +1,5 @@
 #include "words_fixture.h"
 
-#include "dispatch/panel_controls.h"
 #include "exercises/controls.h"
 #include "platform/msgbox.h"
 #include "platform/phonetic_font.h"
@@ -115,7 +114,6 @@ TEST_F(WordList, WordInLessonFindsTheFirstMarkedSentence)
 // refuses and opens the selector; with them the exam starts on word browse at the first of them.
 TEST_F(WordList, TheExamStartsOnTheFirstWordOfTheList)
 {
-    LoadPanelControls(w());
     const struct
     {
         QStringList lesson;

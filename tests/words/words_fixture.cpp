@@ -7,28 +7,7 @@
 void WordsTest::SetUp()
 {
     LessonTest::SetUp();
-    Form1& f = w();
-    for (int k : {kFillInProgress, kWordBrowseProgress, kFillInCount, kFillInTested, kFillInResult, kChoiceResult,
-                  kFillInRetest, kHeadword, kListStudyCount, kListMasteredTick, kFillInStudyCount, kFillInMasteredTick,
-                  kBrowseStudyCount, kBrowseMasteredTick, kLevelStudyCount, kLevelMasteredTick, kWordListFontLabel,
-                  kListWordTitle, kListPhoneticTitle, kListMeaningTitle, kListIconTitle, kWordListRightEdge,
-                  kWordListReset})
-        f.Label1.Load(k);
-    for (int k = kListFirstRule; k <= kWordListRightEdge; ++k)
-        f.Label1.Load(k);
-    for (int k : {kEndTip, kFillInFirstWordTip, kWordBrowseFirstWordTip, kFillInNotCountedTip, kFillInNewWordTag,
-                  kWordBrowseNewWordTag, kFillInDoneBanner, kFillInReturnTip, kBrowseReturnTip, kWordListResetBox})
-        f.Picture7.Load(k);
-    for (int k : {kFillInRightTick, kChoiceRightTick})
-        f.IconImage.Load(k);
-    f.ModeShape.Load(kWordListRowMarker);
-    for (int k : {kBrowseFirstOrNextLesson, kBrowsePreviousWord, kBrowseNextWord})
-        f.VoiceModeCommand.Load(k);
-    for (int k : {kFillInDeleteButton, kFillInFirstWordLookAlike, kBrowseFirstWordLookAlike})
-        f.Command7.Load(k);
-    for (int k = 0; k <= 4; ++k)
-        f.CurrentWordTextLabel.Load(k);
-    f.Label1(kFillInTested).SetCaption(QStringLiteral("0"));
+    w().Label1(kFillInTested).SetCaption(QStringLiteral("0"));
 }
 
 QString WordsTest::RawSen(const QString& markup)

@@ -12,8 +12,7 @@
 // Key codes of the window system.
 enum : int { kCtrlKey = 17, kPageUpKey = 33, kPageDownKey = 34 };
 
-// Lesson 1 of the course open at its first sentence, with the word screens' labels, tips and
-// buttons loaded as their panels load them.
+// Lesson 1 of the course open at its first sentence, on the word screens as their designs make them.
 class WordsTest : public LessonTest
 {
 public:
