@@ -19,10 +19,11 @@ QString Exercises::ExamMenuState() const
 }
 
 // "开始考试": keeps the options the exam will change, locks the menus and tabs, restarts every
-// test pass of the lesson and opens meaning choice on its first new word.
+// test pass of the lesson and opens meaning choice on its first new word. The lesson's new words
+// are the rows its list holds now: the list keeps the rows of an earlier lesson loaded.
 void Exercises::StartExam()
 {
-    if (w.WordEnglishLabel.UBound() < 1) {
+    if (w.WordListCount < 1) {
         if (w.ShowLessonMode == 0) {
             platform::MsgBox(QStringLiteral("当前课文中没有生词，请至少添加一个生词后再开始考试"),
                              platform::vbInformation, QStringLiteral("提示"));

@@ -46,7 +46,8 @@ TEST_F(ExamTest, NoNewWordNoExam)
 
 TEST_F(ExamTest, StartKeepsTheMenuStateAndOpensMeaningChoice)
 {
-    w().WordEnglishLabel.Load(1);
+    WriteLesson(2, {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))});
+    Open(2);
     w().Picture7(kExamCentre).SetVisible(true);
     w().TestNum = 40;
     w().Command12.Click(38);

@@ -368,3 +368,22 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// A lesson without new words opened after one with a new word: the list shows no row of it, though
+// the first lesson's row stays loaded unseen, and "开始考试" refuses to start.
+TEST_F(ExerciseTest, TheExamNeedsANewWordInTheOpenLesson)
+{
+    WriteLesson(1, {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))});
+    WriteLesson(2, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    Open(1);
+    ASSERT_EQ(w().WordListCount, 1);
+    Open(2);
+    w().modes.TabImage_Click(FullTextMode);
+    TakeMessages();
+    w().Command12(kExamStartButton).Click();
+    EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("当前课文中没有生词，请至少添加一个生词后再开始考试")});
+    EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
+    EXPECT_FALSE(w().Image1.Visible()) << "the tabs take clicks";
+    EXPECT_EQ(w().ModeIndex, FullTextMode);
+    EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled) << "nothing is locked";
+}
