@@ -51,19 +51,7 @@ void Exercises::StartExam()
     w.modes.MoveTabMarker(WordBrowseMode);
     w.lesson.LoadData();
     w.words.WordFrist();
-    Form2& menus = app().Form2();
-    menus.WordLate(2).Checked = true;
-    menus.WordLate(0).Checked = false;
-    menus.WordLate(1).Checked = false;
-    w.ViewIndex = QStringLiteral("3");
-    w.SelectModePicture.SetVisible(true);
-    for (platform::Menu* item : {&menus.SelectPlayMode(0), &menus.SelectPlayMode(1), &menus.RecordModeRead,
-                                 &menus.RecordReadTime, &menus.vju, &menus.mbn, &menus.RecordPlayRate,
-                                 &menus.WordToolColor})
-        item->Visible = false;
-    menus.SelectPlayMode(2).Visible = true;
-    menus.SelectPlayMode(3).Visible = true;
-    w.words.WordChineseSet();
+    w.words.ShowWordView(2);
     w.words.ReadWord();
     w.Picture7(kExamCentre).SetVisible(false);
 }

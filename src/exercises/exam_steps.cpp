@@ -112,16 +112,9 @@ void Exercises::MenuReturn()
 // practice, the recall sub-mode and dictation practice; a value the exam did not change stays.
 void Exercises::RestoreExamOptions(const QString& state)
 {
-    Form2& m = app().Form2();
     const QString recall = RecordField(state, 1, u'^'), view = RecordField(state, 2, u'^');
-    if (view == QStringLiteral("1") || view == QStringLiteral("2")) {
-        w.words.WordLate_Click(int(Val(view)) - 1);
-        for (platform::Menu* item : {&m.SelectPlayMode(0), &m.SelectPlayMode(1), &m.RecordModeRead, &m.RecordReadTime,
-                                     &m.vju, &m.mbn, &m.RecordPlayRate, &m.WordToolColor})
-            item->Visible = true;
-        m.SelectPlayMode(2).Visible = false;
-        m.SelectPlayMode(3).Visible = false;
-    }
+    if (view == QStringLiteral("1") || view == QStringLiteral("2"))
+        w.words.ShowWordView(int(Val(view)) - 1);
     if (RecordField(state, 3, u'^') == QStringLiteral("0"))
         w.menus.SetTheMode_Click(0);
     if (recall == QStringLiteral("0") || recall == QStringLiteral("1"))

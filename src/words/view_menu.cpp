@@ -14,17 +14,25 @@ void Words::WordLate_Click(int Index)
     if (Index < 0 || Index > 2)
         return;
     w.playback.VoicePause();
-    Form2& menus = app().Form2();
-    for (int i = 0; i < 3; ++i)
-        menus.WordLate(i).Checked = false;
     if (Index == 1 && w.WordAutoMode)
         WarnAutoReveal();
-    menus.WordLate(Index).Checked = true;
+    ShowWordView(Index);
+    ReadWord();
+}
+
+// View Index of the word screen with its tick, its menu items and its meaning display; the exam
+// forces and gives back a view this way, reading nothing and telling nothing.
+void Words::ShowWordView(int Index)
+{
+    if (Index < 0 || Index > 2)
+        return;
+    Form2& menus = app().Form2();
+    for (int i = 0; i < 3; ++i)
+        menus.WordLate(i).Checked = i == Index;
     w.ViewIndex = QString::number(Index + 1);
     w.SelectModePicture.SetVisible(Index == 2);
     ShowViewItems(Index != 2);
     WordChineseSet();
-    ReadWord();
 }
 
 // In automatic stepping "点出词义" reveals the meaning by itself after the readings and pauses;

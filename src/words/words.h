@@ -138,6 +138,8 @@ public:
     void VoiceModeCommand_MouseDown(int Index, int Button);
     // The view items of the word screen's menu (WordLate 0 to 2).
     void WordLate_Click(int Index);
+    // View Index (0 to 2) of the word screen, ticked, with its menu items and meaning display.
+    void ShowWordView(int Index);
     // "查看单词详解" of the list menu: word browse for the list word.
     void ToRecordMode_Click();
     // The meanings the choice offers for word: its own entry's first, then three others of the

@@ -387,3 +387,52 @@ TEST_F(ExerciseTest, TheExamNeedsANewWordInTheOpenLesson)
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled) << "nothing is locked";
 }
+
+// The exam's end and its quit give back the word-browse view kept at its start ("点出词义") without
+// reading a word and without the notes the view menu gives for automatic stepping with "不朗读"
+// ticked; the learner's own choice of that view still gives them.
+class ExamLeavingTest : public ExamTest, public testing::WithParamInterface<bool>
+{
+protected:
+    void OpenExamLesson() override
+    {
+        ExamTest::OpenExamLesson();
+        app().Form2().RecordModeReadSet(0).Click();
+        ASSERT_TRUE(w().WordAutoMode);
+    }
+    bool WordRead() { return w().Timer25(kPlayWordSoundJob).Enabled(); }
+};
+
+TEST_P(ExamLeavingTest, GivesTheViewBackSilently)
+{
+    const bool end = GetParam();
+    PassSteps(1, end ? 4 : 1);
+    TakeMessages();
+    w().Timer25(kPlayWordSoundJob).SetEnabled(false);
+    if (end) {
+        // The dictation reads its words as they are typed; the space that ends the last one ends
+        // the exam.
+        for (QChar c : QStringLiteral("go home"))
+            TypeChar(w().WriteWordText.Widget(), c);
+        w().Timer25(kPlayWordSoundJob).SetEnabled(false);
+        TypeChar(w().WriteWordText.Widget(), u' ');
+        EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
+    } else {
+        platform::MsgBox::script().answers.push_back(platform::vbYes);
+        ClickLabel(w().Picture7(kExamBanner), w().Label1(kExamLeaveLink));
+        EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("退出考试后，当前的成绩和进度将不被保存，确定要退出吗？")});
+    }
+    ASSERT_FALSE(w().Picture7(kExamBanner).Visible());
+    EXPECT_FALSE(WordRead()) << "no word is read";
+    EXPECT_EQ(w().ViewIndex, QStringLiteral("2"));
+    EXPECT_TRUE(app().Form2().WordLate(1).Checked);
+    EXPECT_FALSE(app().Form2().WordLate(2).Checked);
+    EXPECT_FALSE(w().SelectModePicture.Visible());
+    EXPECT_TRUE(app().Form2().RecordModeRead.Visible);
+
+    app().Form2().WordLate(1).Click();
+    EXPECT_EQ(TakeMessages().size(), 1) << "the learner's choice is told";
+    EXPECT_TRUE(WordRead());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOrQuit, ExamLeavingTest, testing::Values(true, false));
