@@ -44,8 +44,6 @@ struct DictationState
     // How the sentence was last completed or hinted: 1 the fill button, 3 the hint button, 6 the
     // answer box of word fill-in.
     int FillActionCode = 0;
-    // Leading letters of the current word put into the fill-in answer box by the held button.
-    int RevealedLetterCount = 0;
     // Letters of the current word that the first-letter hint of dictation shows.
     int wnt = 0;
     // Words of the sentence completed in the answer box of word dictation.

@@ -162,7 +162,7 @@ void Layout::WinTimer_Timer()
     CentreTimingEditor();
     if (w.ModeIndex == WordBrowseMode) {
         w.Text1(kWordBrowseBox).SetText(QString());
-        w.RecordLetterCount = 0;
+        w.RevealedLetterCount = 0;
         w.modes.SetFoc();
         w.NoteReadSen = false;
         w.playback.VoicePause();

@@ -29,7 +29,7 @@ void Lesson::ClosingSteps()
     if (w.ModeIndex == WordBrowseMode) {
         // The recording stands at the sentence without being heard.
         w.Text1(kWordBrowseBox).SetText(QString());
-        w.RecordLetterCount = 0;
+        w.RevealedLetterCount = 0;
         w.modes.SetFoc();
         w.playback.CloseTimer();
         w.NoteReadSen = false;

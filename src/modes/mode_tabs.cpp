@@ -109,7 +109,7 @@ void Modes::IntoWordMode()
 void Modes::IntoRecord()
 {
     w.Text1(kWordBrowseBox).SetText(QString());
-    w.RecordLetterCount = 0;
+    w.RevealedLetterCount = 0;
     SetFoc();
     w.WordTokenIndex = w.AllCurrentWord - w.AllWordScan;
     TakeCurrentWordToken();

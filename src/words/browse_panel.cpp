@@ -21,7 +21,7 @@ void Words::ClearSpelling()
     if (!w.Picture7(kWordBrowseSpellBanner).Visible())
         return;
     w.Text1(kWordBrowseBox).SetText(QString());
-    w.RecordLetterCount = 0;
+    w.RevealedLetterCount = 0;
 }
 
 // In the view "点出词义" a click first shows the meaning; once it shows, the next click goes on.
@@ -166,7 +166,7 @@ void Words::WordHelpIcon_MouseUp()
 void Words::ClearBrowseTyping()
 {
     w.Text1(kWordBrowseBox).SetText(QString());
-    w.RecordLetterCount = 0;
+    w.RevealedLetterCount = 0;
 }
 
 // The new-word list's link to its columns for the current mode.

@@ -14,8 +14,10 @@ struct WordsState
     int CurrentWriteIndex = 0;
     int WordTokenIndex = 0;
     QString WordTokenBase;
-    // Letters shown in the word-browse spelling box, and the new-word list row last hovered.
-    int RecordLetterCount = 0;
+    // Leading letters of the current word a reveal has put into an answer box: the word-browse
+    // spelling box, or the fill-in answer box by the held button. Emptying the box sets it to 0.
+    int RevealedLetterCount = 0;
+    // The new-word list row last hovered.
     int ListHoverWord = 0;
 
     // The full-text label of the word in hand, and the sentence-end token in front of its sentence

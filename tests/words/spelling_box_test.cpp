@@ -6,6 +6,7 @@
 
 #include "words_fixture.h"
 
+#include "platform/keyboard.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
 
@@ -118,6 +119,39 @@ TEST_F(SpellingBox, RevealsLetterByLetterThenGoesOn)
     Type(QStringLiteral("dog "));
     EXPECT_EQ(Box().Text(), QString());
     EXPECT_EQ(w().WriteWordCount, 2);
+}
+
+// The reveal starts again from the first letter whenever the box is emptied for the learner: by
+// the clear button after two letters, and by Backspace once the whole word was revealed. The next
+// "\" then shows "c" again, and the word counts only when it is whole.
+TEST_F(SpellingBox, EmptyingTheBoxStartsTheRevealAgain)
+{
+    platform::InstallKeyPreview();
+    w().modes.TabImage_Click(WordBrowseMode);
+    ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
+    Type(QStringLiteral("\\\\"));
+    ASSERT_EQ(Box().Text(), QStringLiteral("ca"));
+    w().IconImage.MouseUp(kWordBrowseClear, platform::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(Box().Text(), QString());
+    Type(QStringLiteral("\\"));
+    EXPECT_EQ(Box().Text(), QStringLiteral("c"));
+    EXPECT_FALSE(Right());
+    EXPECT_EQ(w().WriteWordCount, 0);
+
+    Type(QStringLiteral("\\\\"));
+    ASSERT_TRUE(Right());
+    ASSERT_EQ(w().WriteWordCount, 1);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(Box().Widget(), &press);
+    QApplication::sendEvent(Box().Widget(), &release);
+    EXPECT_EQ(Box().Text(), QString());
+    EXPECT_FALSE(Right());
+    Type(QStringLiteral("\\"));
+    EXPECT_EQ(Box().Text(), QStringLiteral("c"));
+    EXPECT_FALSE(Right());
+    EXPECT_EQ(w().WriteWordCount, 1);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
 }
 
 // The box grows with a long text and the right panel stays right of it.
