@@ -199,8 +199,9 @@ void RecallScreen::ClickWordLabel_MouseMove(int Index)
     if (Index != w.HoverWordIndex)
         w.ClickWordRead = false;
     if (IsLetterWord(Index) && WordHidden(Index)) {
+        // The pointer reads in twips of this screen already; only the offset takes the scale.
         const QPointF pointer = platform::Screen::CursorPos();
-        app().Form26().Move((pointer.x() + 150) * w.DpiRatio, (pointer.y() + 150) * w.DpiRatio);
+        app().Form26().Move(pointer.x() + 150 * w.DpiRatio, pointer.y() + 150 * w.DpiRatio);
         if (Index != w.HoverWordIndex)
             HoverOnHiddenWord(Index);
     } else {

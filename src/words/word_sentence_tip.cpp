@@ -105,14 +105,15 @@ void Words::SizeWordSentenceTip(double width, double lineWidth)
 // At the pointer, lifted and pulled left to stay inside the main window.
 void Words::PlaceTipAtPointer()
 {
+    const double r = w.DpiRatio;
     platform::PictureBox& panel = w.Picture7(kWordSentencePanel);
     const QPointF pointer = platform::Screen::CursorPos();
     panel.SetVisible(true);
-    panel.Move(pointer.x() + 150 - w.Left(), pointer.y() + 150 - w.Top());
-    if (panel.Top() + panel.Height() > w.Height() - 405)
-        panel.SetTop(w.Height() - panel.Height() - 405);
+    panel.Move(pointer.x() + 150 * r - w.Left(), pointer.y() + 150 * r - w.Top());
+    if (panel.Top() + panel.Height() > w.Height() - 405 * r)
+        panel.SetTop(w.Height() - panel.Height() - 405 * r);
     if (panel.Left() + panel.Width() > w.Width())
-        panel.SetLeft(w.Width() - panel.Width() - 120);
+        panel.SetLeft(w.Width() - panel.Width() - 120 * r);
 }
 
 // The tip beside list row ListRowIndex: under the row, or above it when it would pass the

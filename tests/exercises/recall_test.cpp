@@ -8,7 +8,9 @@
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/vb.h"
+#include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
 
 // The sentence-recall screen on a lesson of "Go home now." (letter words 1, 3 and 5; 2 and 4
@@ -226,6 +228,25 @@ TEST_F(RecallTest, HoveringAHiddenWordLooksItUp)
     MouseAt(Panel(), 7000, 4500, QEvent::MouseMove, Qt::NoButton);
     EXPECT_FALSE(w().ModeShape(kRecallWordFrame).Visible());
     EXPECT_EQ(w().HoverWordIndex, 0);
+}
+
+// The word-level popup of a hovered hidden word stands 150 scaled twips right of and below the
+// pointer, on a screen of 96 dpi and of 120 dpi alike.
+TEST_F(RecallTest, TheLevelPopupStandsBesideThePointerAtAnyResolution)
+{
+    for (int dpi : {96, 120}) {
+        platform::Screen::SetTestDpi(dpi);
+        RestartApp();
+        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$now[naʊ]adv.现在$");
+        platform::Screen::SetTestCursor(QPointF(200, 300));
+        OpenRecall(QStringLiteral("0"));
+        const double r = w().DpiRatio, twips = 1440.0 / dpi;
+        ASSERT_NEAR(r, 96.0 / dpi, 1e-6);
+        Mouse(5, QEvent::MouseMove);
+        ASSERT_TRUE(app().Form26.Loaded());
+        EXPECT_NEAR(app().Form26().Left(), 200 * twips + 150 * r, twips) << dpi;
+        EXPECT_NEAR(app().Form26().Top(), 300 * twips + 150 * r, twips) << dpi;
+    }
 }
 
 // "全显" with the Chinese line off: the words, then the Chinese line, then the next sentence;

@@ -2,6 +2,7 @@
 
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/vb.h"
@@ -216,6 +217,34 @@ TEST_F(ListRows, WordSentenceTip)
     EXPECT_TRUE(w().MenuWordSen);
     EXPECT_DOUBLE_EQ(tip.Left(), w().WordListPicture.Left() + w().AllWordModePicture.Left() +
                                      w().EnglishClickLabel(2).Left() + w().WordEnglishLabel(2).Width());
+}
+
+// The tip opened at the pointer stands 150 scaled twips right of and below it; near the window's
+// bottom right corner it is pulled 120 and lifted 405 scaled twips inside, on a screen of 96 dpi
+// and of 120 dpi alike.
+TEST_F(ListRows, WordSentenceTipStandsByThePointerAtAnyResolution)
+{
+    for (int dpi : {96, 120}) {
+        platform::Screen::SetTestDpi(dpi);
+        RestartApp();
+        OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
+        w().modes.TabImage_Click(FullTextMode);
+        const double r = w().DpiRatio, twips = 1440.0 / dpi;
+        ASSERT_NEAR(r, 96.0 / dpi, 1e-6);
+        const platform::PictureBox& tip = w().Picture7(kWordSentencePanel);
+        const auto openAt = [&](QPointF pixels) {
+            platform::Screen::SetTestCursor(pixels);
+            ClickRow(w().EnglishClickLabel, 2);
+            w().EnglishClickLabel.DblClick(2);
+            ASSERT_TRUE(tip.Visible()) << dpi;
+        };
+        openAt(QPointF(300, 200));
+        EXPECT_NEAR(tip.Left(), 300 * twips + 150 * r - w().Left(), 0.01) << dpi;
+        EXPECT_NEAR(tip.Top(), 200 * twips + 150 * r - w().Top(), 0.01) << dpi;
+        openAt(QPointF((w().Left() + w().Width()) / twips, (w().Top() + w().Height()) / twips));
+        EXPECT_NEAR(tip.Left(), w().Width() - tip.Width() - 120 * r, 0.01) << dpi;
+        EXPECT_NEAR(tip.Top(), w().Height() - tip.Height() - 405 * r, 0.01) << dpi;
+    }
 }
 
 // The exam tags explain themselves; another caption says nothing.
