@@ -171,7 +171,8 @@ private:
     int FirstSentenceWord(const QString& text) const;
     void HideStaleHoverTip();
     bool OrderPasses(double accuracy) const;
-    double OrderingValue(int i, const QString& record);
+    struct OrderingValueOf;
+    const OrderingValueOf& OrderingValue(int i, const QString& record);
     void FillOrderingCounts();
     void LayOrderingRows();
 
@@ -206,9 +207,11 @@ private:
     std::minstd_rand listenDraw_;
     // Each sentence's ordering value with the record it was read from: the counts are made again
     // at every sentence shown, and a record's value changes only with its text.
+    // scored is false for a sentence without letter words, which has no accuracy.
     struct OrderingValueOf {
         QString record;
         double value = 0;
+        bool scored = false;
         bool known = false;
     };
     std::vector<OrderingValueOf> orderingValues_;

@@ -76,8 +76,8 @@ void Exercises::ShowOrderingBanner()
 }
 
 // The results panel from the stored accuracies: the current sentence's, the sentences passed and
-// their average, the lesson score and the progress. A sentence without letter words counts as
-// passed with full marks, as there is nothing in it to order.
+// their average, the lesson score and the progress. A sentence without letter words has nothing
+// to order: it counts as passed and stays out of the average.
 // Each refresh hides "重新开始" of the ordering menu.
 void Exercises::OrderRes()
 {
@@ -102,35 +102,43 @@ void Exercises::OrderRes()
     LayOrderingRows();
 }
 
-// Sentence i's accuracy as the counts take it: its stored one, or full marks when it has no
-// letter words.
-double Exercises::OrderingValue(int i, const QString& record)
+// Sentence i's ordering result as the counts take it, read again only when its record changed.
+const Exercises::OrderingValueOf& Exercises::OrderingValue(int i, const QString& record)
 {
     if (orderingValues_.size() < size_t(i))
         orderingValues_.resize(size_t(i));
     OrderingValueOf& kept = orderingValues_[size_t(i - 1)];
-    if (!kept.known || kept.record != record)
-        kept = {record, HasLetterWords(record) ? Val(RecordField(record, 13)) : 100, true};
-    return kept.value;
+    if (!kept.known || kept.record != record) {
+        const bool scored = HasLetterWords(record);
+        kept = {record, scored ? Val(RecordField(record, 13)) : 0, scored, true};
+    }
+    return kept;
 }
 
+// The passed sentences of the lesson, the sum and average of their accuracies and the lesson
+// score; a lesson without a scored sentence has no ordering score.
 void Exercises::FillOrderingCounts()
 {
     const int count = int(Val(w.SenCountLabel.Caption()));
     w.Label1(kOrderingSentences).SetCaption(w.SenCountLabel.Caption());
-    int passed = 0;
+    int passed = 0, scored = 0;
     w.OrderTotal = 0;
     for (int i = 1; i <= count && w.BasicLabel.Exists(i); ++i) {
-        const double v = OrderingValue(i, w.BasicLabel(i).Caption());
-        if (OrderPasses(v)) {
-            w.OrderTotal = w.OrderTotal + v;
+        const OrderingValueOf& v = OrderingValue(i, w.BasicLabel(i).Caption());
+        if (!v.scored) {
             ++passed;
+        } else if (OrderPasses(v.value)) {
+            w.OrderTotal = w.OrderTotal + v.value;
+            ++passed;
+            ++scored;
         }
     }
     w.Label1(kOrderingPassed).SetCaption(CStr(passed));
     qint64 average = 0;
-    if (passed > 0 && IntDiv(w.OrderTotal, passed, average))
+    if (scored > 0 && IntDiv(w.OrderTotal, scored, average))
         w.OrderLesson = ThreeDigitScore(double(average));
+    else
+        w.OrderLesson.clear();
     w.Label1(kOrderingAverage).SetCaption(CStr(double(average)) + u'%');
     const bool all = w.Label1(kOrderingPassed).Caption() == w.Label1(kOrderingSentences).Caption();
     w.IconImage(kOrderingDoneIcon).SetVisible(all);
@@ -155,10 +163,11 @@ void Exercises::LayOrderingRows()
 }
 
 // After each left click on the pool: once every sentence has passed, the lesson's score joins
-// its ordering history, and in an exam the ordering step ends.
+// its ordering history, and in an exam the ordering step ends. A lesson with no sentence to order
+// has no score to store.
 void Exercises::CompleteOrderingLesson()
 {
-    if (w.Label1(kOrderingPassed).Caption() != w.Label1(kOrderingSentences).Caption())
+    if (w.Label1(kOrderingPassed).Caption() != w.Label1(kOrderingSentences).Caption() || w.OrderLesson.isEmpty())
         return;
     StoreLessonScore(5, w.OrderLesson);
     if (ExamRunning())

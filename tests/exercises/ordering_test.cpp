@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "lesson/formats.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/vb.h"
@@ -102,7 +103,7 @@ TEST_F(OrderingTest, HintsCostLikeWrongClicks)
 
 // The lesson's score is the cut average of the passed sentences, three digits; with every
 // sentence passed the retest shows and the pool refuses further clicks. A sentence without letter
-// words has nothing to order and counts as passed.
+// words has nothing to order: it counts as passed and stays out of the average.
 TEST_F(OrderingTest, EverySentencePassedCompletesTheLesson)
 {
     const std::map<int, QString> eighty_five{{13, QStringLiteral("85")}}, ninety{{13, QStringLiteral("90")}};
@@ -113,12 +114,12 @@ TEST_F(OrderingTest, EverySentencePassedCompletesTheLesson)
                       QStringLiteral("4"), ninety),
                   Sen(QStringLiteral("1, 2, 3."), QStringLiteral("一二三。"), QStringLiteral("4"), QStringLiteral("5"))});
     EXPECT_EQ(Value(kOrderingPassed), QStringLiteral("3"));
-    EXPECT_EQ(Value(kOrderingAverage), QStringLiteral("91%"));
+    EXPECT_EQ(Value(kOrderingAverage), QStringLiteral("87%"));
     EXPECT_FALSE(app().Form2().OrderRightSet(2).Visible) << "重新开始 is hidden by every refresh";
     EXPECT_FALSE(w().Label1(kOrderingRetest).Visible());
     PickAll({"Go", "home"});
     EXPECT_EQ(Value(kOrderingPassed), QStringLiteral("4"));
-    EXPECT_EQ(w().OrderLesson, QStringLiteral("093"));
+    EXPECT_EQ(w().OrderLesson, QStringLiteral("091"));
     EXPECT_EQ(Value(kOrderingDoneText),
               QStringLiteral("本句正确率：100%，恭喜您已完成本课全部句子的排序，如需重新进行测试点击“再次测试”。"));
     EXPECT_TRUE(w().Label1(kOrderingRetest).Visible());
@@ -143,4 +144,23 @@ TEST_F(OrderingTest, ASentenceAtZeroIsDoneAgain)
     EXPECT_FALSE(w().Picture7(kOrderingDoneBanner).Visible());
     EXPECT_TRUE(w().OrderLine(1).Visible());
     EXPECT_EQ(w().f, 1);
+}
+
+// One sentence ordered at 50 % beside one without letter words: the lesson's score is 50, in the
+// results and in its ordering history; a lesson of such sentences only has no score.
+TEST_F(OrderingTest, SentencesWithoutLetterWordsStayOutOfTheScore)
+{
+    OpenOrdering({Sen(QStringLiteral("Go home."), QStringLiteral("回家。"), QStringLiteral("1"), QStringLiteral("2")),
+                  Sen(QStringLiteral("1, 2, 3."), QStringLiteral("一二三。"), QStringLiteral("2"), QStringLiteral("3"))});
+    PickAll({"home", "home", "Go", "home"});
+    ASSERT_EQ(Field13(1), QStringLiteral("50"));
+    EXPECT_EQ(Value(kOrderingPassed), QStringLiteral("2"));
+    EXPECT_EQ(Value(kOrderingAverage), QStringLiteral("50%"));
+    EXPECT_EQ(w().OrderLesson, QStringLiteral("050"));
+    EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第一课")), 5), QStringLiteral("$050$"));
+
+    OpenOrdering({Sen(QStringLiteral("1, 2, 3."), QStringLiteral("一二三。")),
+                  Sen(QStringLiteral("4."), QStringLiteral("四。"), QStringLiteral("2"), QStringLiteral("3"))});
+    EXPECT_EQ(Value(kOrderingAverage), QStringLiteral("0%"));
+    EXPECT_TRUE(w().OrderLesson.isEmpty());
 }
