@@ -236,7 +236,7 @@ const Row kCatalogue[] = {
     {"EditWord", "EditSet 0-5", "修改词义|修改音标|修改单词|修改语音|-|添加词组", "hidden 3"},
     {"WordMenu", "WebWord", "网络查词"},
     {"WebWord", "WebFindWord 0-6", "查询单词|查询单词|查询单词|查询单词|查询单词|-|选择词典"},
-    {"WebFindWord(6)", "WordDic 0-3", "在线词典1|在线词典2|在线词典3|在线词典4"},
+    {"WebFindWord(6)", "WordDic 0-3", "词霸|有道|海词|必应"},
     {"WordMenu", "rmn", "-"},
     {"WordMenu", "WordSetSen", "将当前句设为重点句"},
     {"WordMenu", "WordSetNote", "将当前句导入笔记本"},

@@ -157,22 +157,29 @@ void WordCard::LostFocus6()
         w.WordChineseLabel(w.EditChineseRow).SetCaption(typed);
 }
 
-// The four dictionaries take the word in their own address form. Their sites are the learner's
-// to set (per-user settings "Yarvenly", "Dictionary", "Site0" to "Site3", an http or https
-// address); a dictionary without one is told so.
+namespace {
+// The four dictionaries "词霸", "有道", "海词" and "必应", each at its own site; a per-user setting
+// ("Yarvenly", "Dictionary", "Site0" to "Site3", an http or https address) puts another in its place.
+constexpr const char16_t* kDictionarySites[] = {u"https://www.iciba.com", u"https://dict.youdao.com",
+                                                u"https://dict.cn", u"https://cn.bing.com"};
+
+QString DictionarySite(int k)
+{
+    const QString own = platform::GetSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"),
+                                             QStringLiteral("Site%1").arg(k));
+    return own.isEmpty() ? QString::fromUtf16(kDictionarySites[k]) : own;
+}
+}  // namespace
+
+// The dictionary DicIndex takes the word in its own address form, the word one path segment or
+// one query value whatever characters it holds.
 void WordCard::OpenOnlineDictionary(const QString& word)
 {
     double index = -1;
     if (!CDbl(w.DicIndex, index) || index < 0 || index > 3 || index != int(index))
         return;
     const int k = int(index);
-    const QString base = platform::GetSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"),
-                                              QStringLiteral("Site%1").arg(k));
-    if (base.isEmpty()) {
-        platform::MsgBox(QStringLiteral("尚未设置在线词典%1的网址，无法在线查词。").arg(k + 1), platform::vbInformation,
-                         QStringLiteral("提示"));
-        return;
-    }
+    const QString base = DictionarySite(k);
     QUrl address;
     switch (k) {
     case 0:

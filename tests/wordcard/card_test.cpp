@@ -173,11 +173,17 @@ TEST_F(CardEditTest, ThePhoneticKeyPadTypesDigits)
     EXPECT_FALSE(Card().Picture7(WordPictureForm::kKeyPad).Visible());
 }
 
-// Each dictionary takes the word in its own address form under the site the learner set; without
-// a site the learner is told, and an index outside 0 to 3 opens nothing.
+// Each dictionary takes the word in its own address form under its own site, or under the site
+// the learner set in its place; an index outside 0 to 3, or a site set that is no web address,
+// opens nothing.
 TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
 {
-    const struct { const char* index; const char* word; const char* address; } cases[] = {
+    const struct { const char* index; const char* word; const char* address; } shipped[] = {
+        {"0", "went", "https://www.iciba.com/went"},
+        {"1", "went", "https://dict.youdao.com/search?q=went&keyfrom=dict.index"},
+        {"2", "look after", "https://dict.cn/look%20after"},
+        {"3", "look after", "https://cn.bing.com/dict/search?q=look%20after&go=&qs=bs&form=CM"},
+    }, own[] = {
         {"0", "went", "https://d0.example/went"},
         {"1", "went", "https://d1.example/search?q=went&keyfrom=dict.index"},
         {"2", "look after", "https://d2.example/look%20after"},
@@ -189,24 +195,28 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
         {"1", "R&D=#1", "https://d1.example/search?q=R%26D%3D%231&keyfrom=dict.index"},
         {"3", "a+b/c", "https://d3.example/dict/search?q=a%2Bb%2Fc&go=&qs=bs&form=CM"},
     };
+    const auto opens = [this](const char* index, const char* word) {
+        platform::ShellOpenLog().clear();
+        w().DicIndex = QString::fromUtf8(index);
+        w().wordcard.OpenOnlineDictionary(QString::fromUtf8(word));
+        return platform::ShellOpenLog();
+    };
+    platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
+    for (const auto& c : shipped)
+        EXPECT_EQ(opens(c.index, c.word), QStringList{QString::fromUtf8(c.address)}) << c.index << " " << c.word;
     for (int k = 0; k < 4; ++k)
         platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site%1").arg(k),
                               QStringLiteral("https://d%1.example").arg(k));
-    for (const auto& c : cases) {
-        platform::ShellOpenLog().clear();
-        w().DicIndex = QString::fromUtf8(c.index);
-        w().wordcard.OpenOnlineDictionary(QString::fromUtf8(c.word));
-        EXPECT_EQ(platform::ShellOpenLog(), QStringList{QString::fromUtf8(c.address)}) << c.index << " " << c.word;
+    for (const auto& c : own)
+        EXPECT_EQ(opens(c.index, c.word), QStringList{QString::fromUtf8(c.address)}) << c.index << " " << c.word;
+    EXPECT_TRUE(opens("7", "went").isEmpty());
+    for (const char* site : {"file:///etc", "javascript:alert(1)", "ftp://d1.example"}) {
+        platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site1"),
+                              QString::fromUtf8(site));
+        EXPECT_TRUE(opens("1", "went").isEmpty()) << site;
     }
-    platform::ShellOpenLog().clear();
-    w().DicIndex = QStringLiteral("7");
-    w().wordcard.OpenOnlineDictionary(QStringLiteral("went"));
-    EXPECT_TRUE(platform::ShellOpenLog().isEmpty());
     platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
-    w().DicIndex = QStringLiteral("1");
-    w().wordcard.OpenOnlineDictionary(QStringLiteral("went"));
-    EXPECT_TRUE(platform::ShellOpenLog().isEmpty());
-    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
 // The card follows the pointer while the left button drags its surface, and a move over it keeps

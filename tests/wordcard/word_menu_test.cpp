@@ -47,12 +47,28 @@ TEST_F(WordMenuTest, LookUpItemsFollowTheWordsFormsAndParts)
     }
 }
 
+// "选择词典" names the four dictionaries; as shipped, "有道" chosen from it opens the word on its own
+// site.
+TEST_F(WordMenuTest, TheShippedDictionariesOpenTheirSites)
+{
+    const char* names[] = {"词霸", "有道", "海词", "必应"};
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_EQ(m().WordDic(k).Caption, QString::fromUtf8(names[k]));
+    platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
+    UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
+    LookUpClicked(QStringLiteral("went"), QStringLiteral("go"));
+    OpenWordMenu();
+    m().WordDic(1).Click();
+    platform::ShellOpenLog().clear();
+    platform::MsgBox::script().Clear();
+    m().WebFindWord(1).Click();
+    EXPECT_EQ(platform::ShellOpenLog(), QStringList{QStringLiteral("https://dict.youdao.com/search?q=went&keyfrom=dict.index")});
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+}
+
 // The headword and the form in the sentence each go to the chosen dictionary; the choice ticks one.
-// The dictionaries are the sites the learner set, so their items name no site.
 TEST_F(WordMenuTest, LookUpItemsOpenTheirWordInTheChosenDictionary)
 {
-    for (int k = 0; k <= 3; ++k)
-        EXPECT_EQ(m().WordDic(k).Caption, QStringLiteral("在线词典%1").arg(k + 1));
     UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
     for (int k = 0; k < 4; ++k)
         platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site%1").arg(k),
