@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
+#include <map>
 #include <set>
 
 #include "platform/container.h"
@@ -104,13 +106,44 @@ struct DeliveredKey
 struct KeyState
 {
     std::set<int> held;
+    // Keys that answered a window gone since: their auto-repeats and their release go nowhere.
+    std::set<int> answered;
     QPointer<QWidget> lastWindow;
-    DeliveredKey delivered;
+    // One event in delivery per event-loop level: a handler that waits in a loop of its own (a
+    // message box) has other keys delivered inside it, and its own key goes on up its widgets after.
+    std::map<int, DeliveredKey> delivered;
 };
 KeyState& K()
 {
     static KeyState k;
     return k;
+}
+
+// The event in delivery at the present loop level; the levels inside it have ended.
+DeliveredKey& DeliveredAtThisLevel()
+{
+    const int level = QThread::currentThread()->loopLevel();
+    std::map<int, DeliveredKey>& d = K().delivered;
+    d.erase(d.upper_bound(level), d.end());
+    return d[level];
+}
+
+// A key that answered a window: its auto-repeats and its release are dropped; a fresh press of it
+// (its release was never seen) is a key again.
+bool DropAnswered(const QKeyEvent* ke, int code)
+{
+    std::set<int>& answered = K().answered;
+    if (!answered.count(code))
+        return false;
+    if (ke->type() == QEvent::KeyPress && !ke->isAutoRepeat()) {
+        answered.erase(code);
+        return false;
+    }
+    if (ke->type() == QEvent::KeyRelease) {
+        answered.erase(code);
+        K().held.erase(code);
+    }
+    return true;
 }
 
 Form* FormOf(QWidget* w)
@@ -149,7 +182,7 @@ protected:
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w)
             return false;
-        DeliveredKey& d = K().delivered;
+        DeliveredKey& d = DeliveredAtThisLevel();
         const bool passedOn = d.PassedOnTo(ke, w);
         d.receiver = w;
         if (passedOn)
@@ -166,6 +199,8 @@ private:
     bool Preview(QWidget* w, QKeyEvent* ke)
     {
         int code = VbKeyCode(ke);
+        if (DropAnswered(ke, code))
+            return true;
         if (ke->type() == QEvent::KeyPress)
             K().held.insert(code);
         else
@@ -234,6 +269,15 @@ int KeyAsciiOf(const QKeyEvent* e)
 bool KeyHeld(int keyCode)
 {
     return K().held.count(keyCode) > 0;
+}
+
+KeysOfModalBox::KeysOfModalBox() : before_(K().held) {}
+
+KeysOfModalBox::~KeysOfModalBox()
+{
+    for (int code : K().held)
+        if (!before_.count(code))
+            K().answered.insert(code);
 }
 
 void InstallKeyPreview()

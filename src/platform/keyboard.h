@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 class QKeyEvent;
 class QWidget;
 
@@ -11,11 +13,26 @@ int VbKeyCode(const QKeyEvent* e);
 int KeyAsciiOf(const QKeyEvent* e);
 
 // Installs the application filter that gives a form with KeyPreview every key before the
-// focused control, drops auto-repeat releases and releases held modifiers when the program
-// loses activation.
+// focused control, once however far the control's window hands it on, drops auto-repeat releases
+// and the keys that answered a modal box, and releases held modifiers when the program loses
+// activation.
 void InstallKeyPreview();
 
 // True while a key is held down, by old key code (modifiers included).
 bool KeyHeld(int keyCode);
+
+// Spans a modal box: the keys pressed while it stood open and still held when it ends answered
+// it, and go no further.
+class KeysOfModalBox
+{
+public:
+    KeysOfModalBox();
+    ~KeysOfModalBox();
+    KeysOfModalBox(const KeysOfModalBox&) = delete;
+    KeysOfModalBox& operator=(const KeysOfModalBox&) = delete;
+
+private:
+    std::set<int> before_;
+};
 
 }  // namespace platform

@@ -6,11 +6,14 @@
 #include <QPushButton>
 
 #include "platform/form.h"
+#include "platform/keyboard.h"
 #include "platform/vb.h"
 
 namespace platform {
 
 namespace {
+bool g_showInTestMode = false;
+
 struct ButtonSpec
 {
     const char* text;
@@ -57,7 +60,10 @@ int Ask(const QString& prompt, int style, const QString& title)
     const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (def < int(buttons.size()))
         box.setDefaultButton(buttons[def]);
-    box.exec();
+    {
+        const KeysOfModalBox answering;
+        box.exec();
+    }
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
             return specs[i].answer;
@@ -84,7 +90,7 @@ MsgBox::Script& MsgBox::script()
 MsgBox::MsgBox(const QString& prompt, int buttons, const QString& title)
 {
     const QString t = title.isEmpty() ? AppTitle() : title;
-    if (TestMode()) {
+    if (TestMode() && !g_showInTestMode) {
         script().shown.push_back({prompt, buttons, t});
         if (!script().answers.empty()) {
             result_ = script().answers.front();
@@ -95,6 +101,11 @@ MsgBox::MsgBox(const QString& prompt, int buttons, const QString& title)
         return;
     }
     result_ = Ask(prompt, buttons, t);
+}
+
+void MsgBox::ShowInTestMode(bool on)
+{
+    g_showInTestMode = on;
 }
 
 InputBox::Script& InputBox::script()
@@ -114,6 +125,7 @@ InputBox::InputBox(const QString& prompt, const QString& title, const QString& d
         return;
     }
     bool ok = false;
+    const KeysOfModalBox answering;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? AppTitle() : title,
                                                prompt, QLineEdit::Normal, defaultText, &ok);
     result_ = ok ? text : QString();

@@ -29,6 +29,9 @@ public:
         void Clear() { answers.clear(), shown.clear(); }
     };
     static Script& script();
+    // Tests of what a real box does with the keys turn this on: the boxes then show and wait in
+    // test mode too.
+    static void ShowInTestMode(bool on);
 
 private:
     int result_;

@@ -18,6 +18,7 @@
 #include "platform/windowless.h"
 #include "platform/vb.h"
 #include "support/app_test.h"
+#include "support/real_boxes.h"
 
 using namespace platform;
 
@@ -184,6 +185,42 @@ TEST_F(FormTest, KeyPreviewGivesTheFormEveryKeyBeforeTheControl)
     SendKey(button.Widget(), QEvent::KeyRelease, Qt::Key_Right);
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("form 65"), QStringLiteral("button 65"), QStringLiteral("form 113"),
                                          QStringLiteral("form up 39")}));
+}
+
+// A key whose handler shows a message box opens one box: the key goes on up the control's window
+// after the box's own keys were delivered. The key that answered the box goes no further: its
+// release and auto-repeats reach no window, and the next key reaches the form as before.
+TEST_F(FormTest, AKeyThatOpensABoxOpensOneAndTheAnsweringKeyStaysInTheBox)
+{
+    InstallKeyPreview();
+    LoggingForm& f = slot();
+    f.KeyPreview = true;
+    f.Show();
+    QApplication::setActiveWindow(f.Window());
+    CommandButton button;
+    button.SetContainer(&f);
+    button.SetFocus();
+    f.KeyDown = [this](int& code, int) {
+        log.push_back(QStringLiteral("down %1").arg(code));
+        if (code == vbKeyA + ('W' - 'A'))
+            MsgBox(QStringLiteral("本次拼写没有错词"), vbInformation, QStringLiteral("提示"));
+    };
+    f.KeyUp = [this](int& code, int) { log.push_back(QStringLiteral("up %1").arg(code)); };
+    for (int answer : {Qt::Key_Return, Qt::Key_Escape}) {
+        log.clear();
+        {
+            RealMessageBoxes boxes(answer, [] {
+                SendKey(QApplication::activeModalWidget(), QEvent::KeyRelease, Qt::Key_W, QStringLiteral("w"));
+            });
+            SendKey(button.Widget(), QEvent::KeyPress, Qt::Key_W, QStringLiteral("w"));
+            EXPECT_EQ(boxes.prompts, QStringList({"本次拼写没有错词"})) << answer;
+        }
+        QWidget* behind = button.Widget();     // the keys go back to the form's control
+        SendKey(behind, QEvent::KeyPress, answer, QString(), true);      // held past the box
+        SendKey(behind, QEvent::KeyRelease, answer);
+        SendKey(behind, QEvent::KeyPress, Qt::Key_Right);
+        EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("down 87"), QStringLiteral("down 39")})) << answer;
+    }
 }
 
 // Qt would hand the keys of a control that hides or is disabled to the next control of the window,

@@ -64,6 +64,7 @@ void AppTest::SetUp()
     platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
     platform::Screen::SetTestCursor(QPointF(100, 100));
     platform::MsgBox::script().Clear();
+    platform::MsgBox::ShowInTestMode(false);
     platform::InputBox::script().Clear();
     platform::Menu::ClearLastPopup();
     platform::ClearInertWrites();
