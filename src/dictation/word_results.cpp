@@ -263,8 +263,7 @@ void Dictation::FinishDictatedLesson()
                            QStringLiteral("恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
     if (!TellScoreSave(MarkLessonResult(true)))
         return;
-    if (!w.Picture7(kExamBanner).Visible())
-        w.scorewindows.ShowResults();
+    w.scorewindows.ShowCompletionResults();
     w.scorewindows.wd2();
     WriteTestEnd();
 }

@@ -87,8 +87,7 @@ bool Exercises::ExamRunning() const
 // the tab of the mode whose score it takes. k is the score history's field.
 void Exercises::StoreLessonScore(int k, const QString& score)
 {
-    if (!ExamRunning())
-        w.scorewindows.ShowResults();
+    w.scorewindows.ShowCompletionResults();
     switch (k) {
     case 5: w.scorewindows.wd1(score); break;
     case 7: w.scorewindows.wd3(score); break;

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
@@ -391,6 +392,8 @@ void Form::SetFocus()
         return;
     window_->raise();
     window_->activateWindow();
+    if (!window_->isActiveWindow())
+        GiveKeysTo(window_);
 }
 
 void Form::PopupMenu(Menu& menu)

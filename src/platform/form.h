@@ -48,7 +48,8 @@ public:
     void LoadPicture(const QString& path);
     void PopupMenu(Menu& menu);
     bool IsActive() const;
-    // Makes a shown window the active one, the one the keys go to; a hidden window stays as it is.
+    // Makes a shown window the active one, the one the keys go to, also the keys pressed before
+    // the window system has made it active; a hidden window stays as it is.
     void SetFocus() override;
     QWidget* Window() const;
 

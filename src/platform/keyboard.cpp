@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "platform/container.h"
@@ -109,6 +110,8 @@ struct KeyState
     // Keys that answered a window gone since: their auto-repeats and their release go nowhere.
     std::set<int> answered;
     QPointer<QWidget> lastWindow;
+    // A window that asked to be the active one and is not yet.
+    QPointer<QWidget> keysWanted;
     // One event in delivery per event-loop level: a handler that waits in a loop of its own (a
     // message box) has other keys delivered inside it, and its own key goes on up its widgets after.
     std::map<int, DeliveredKey> delivered;
@@ -152,6 +155,27 @@ Form* FormOf(QWidget* w)
     return top ? static_cast<Form*>(top->property("yvForm").value<void*>()) : nullptr;
 }
 
+// Where a key first delivered to w goes instead: the focused control of the window that asked for
+// the keys, while the window system has not made it active yet. A message box or a menu keeps its
+// keys, as does the window itself.
+QWidget* WantedReceiver(QWidget* w)
+{
+    QWidget* wanted = K().keysWanted;
+    if (wanted && (!wanted->isVisible() || wanted->isActiveWindow()))
+        K().keysWanted = wanted = nullptr;
+    if (!wanted || w->window() == wanted || !FormOf(w))
+        return nullptr;
+    return wanted->focusWidget() ? wanted->focusWidget() : wanted;
+}
+
+// A mouse button pressed in another window chooses that window: the keys no longer go elsewhere.
+void ForgetWantedOnPress(QObject* obj)
+{
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (w && K().keysWanted && w->window() != K().keysWanted)
+        K().keysWanted = nullptr;
+}
+
 // Releases the modifiers still held when the program lost activation, so no flag stays set.
 void ReleaseHeldModifiers()
 {
@@ -174,6 +198,10 @@ protected:
             ReleaseHeldModifiers();
             return false;
         }
+        if (e->type() == QEvent::MouseButtonPress) {
+            ForgetWantedOnPress(obj);
+            return false;
+        }
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         auto* ke = static_cast<QKeyEvent*>(e);
@@ -191,6 +219,11 @@ protected:
         d.type = e->type();
         d.key = ke->key();
         d.timestamp = ke->timestamp();
+        if (QWidget* to = WantedReceiver(w)) {
+            const std::unique_ptr<QKeyEvent> moved(ke->clone());
+            QApplication::sendEvent(to, moved.get());
+            return true;
+        }
         return Preview(w, ke);
     }
 
@@ -269,6 +302,17 @@ int KeyAsciiOf(const QKeyEvent* e)
 bool KeyHeld(int keyCode)
 {
     return K().held.count(keyCode) > 0;
+}
+
+void GiveKeysTo(QWidget* window)
+{
+    K().keysWanted = window;
+}
+
+void DropUntilReleased(int keyCode)
+{
+    if (KeyHeld(keyCode))
+        K().answered.insert(keyCode);
 }
 
 KeysOfModalBox::KeysOfModalBox() : before_(K().held) {}

@@ -21,6 +21,15 @@ void InstallKeyPreview();
 // True while a key is held down, by old key code (modifiers included).
 bool KeyHeld(int keyCode);
 
+// A window that asked the window system to become the active one takes the keys pressed in the
+// program's other windows until it is active, hidden or gone, or a mouse button goes down in
+// another window: the keys typed right after the request reach it, not the window behind.
+void GiveKeysTo(QWidget* window);
+
+// The key held now answered a window that is gone: its auto-repeats and its release, wherever the
+// keys go next, reach no window.
+void DropUntilReleased(int keyCode);
+
 // Spans a modal box: the keys pressed while it stood open and still held when it ends answered
 // it, and go no further.
 class KeysOfModalBox

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "platform/keyboard.h"
 #include "platform/place_controls.h"
 #include "platform/vb.h"
 #include "scorewindows/list_scroller.h"
@@ -89,6 +90,7 @@ void ListWindow::CloseOnSpace()
         ExitCommand_Click();
         app().Form1().SetFocus();
         app().Form1().modes.SetFoc();
+        platform::DropUntilReleased(platform::vbKeySpace);
     };
 }
 
@@ -194,6 +196,11 @@ void ListWindow::Picture2_MouseUp()
 void ListWindow::FocusTimer_Timer()
 {
     FocusTimer.SetEnabled(false);
+    TakeKeys();
+}
+
+void ListWindow::TakeKeys()
+{
     SetFocus();
     Combo4.SetFocus();
 }

@@ -43,6 +43,8 @@ public:
     void Picture2_MouseUp();
     void FocusTimer_Timer();
     virtual void ExitCommand_Click() = 0;
+    // The shown window becomes the active one, its unseen combo box holding the keys.
+    void TakeKeys();
 
     platform::ControlArray<platform::Image> IconImage{"ListWindow.IconImage"};
     platform::Label TitleLabel;
@@ -65,7 +67,7 @@ protected:
     // The window set-up at load: face picture, scaling and the focus timer's start.
     void LoadListFrame(const QString& face);
     // Space closes the window, whatever control has the keys, and gives them back to the main
-    // window's study mode.
+    // window's study mode, which sees nothing more of that Space.
     void CloseOnSpace();
 
     // The scroller operations the list builders share.

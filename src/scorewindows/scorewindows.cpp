@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "exercises/controls.h"
 #include "platform/save_notice.h"
 #include "records/overview_panel.h"
 #include "scorewindows/daily_points_file.h"
@@ -19,6 +20,18 @@ void ScoreWindows::connect()
 void ScoreWindows::ShowResults()
 {
     app().Form25().Show(platform::vbModeless, &w);
+}
+
+void ScoreWindows::ShowCompletionResults()
+{
+    Form25& window = app().Form25();
+    const QString closing = QStringLiteral("（空格关闭）");
+    if (!window.TitleLabel.Caption().endsWith(closing))
+        window.TitleLabel.SetCaption(window.TitleLabel.Caption() + closing);
+    if (w.Picture7(kExamBanner).Visible())
+        return;
+    window.Show(platform::vbModeless, &w);
+    window.TakeKeys();
 }
 
 // The results icon IconImage(kResultsIcon) opens the score window and takes its pressed look.

@@ -13,6 +13,11 @@ public:
 
     // Shows the single-exercise score window over the main window.
     void ShowResults();
+    // The single-exercise window at the completion of a lesson's test, before the test's writer
+    // stores the score: while an exam runs only loaded, for the exam's step to take the score;
+    // otherwise shown over the main window with the keys, so that the key after the completion
+    // reaches it and not the screen behind. Its title says that Space closes it.
+    void ShowCompletionResults();
     void ResultsIcon_MouseDown();
     // Shows the exam-score window over the main window.
     void ShowExamScores();

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "scorewindows/score_windows.h"
 #include "support/lesson_fixture.h"
 #include "support/typing_keys.h"
 
@@ -43,6 +44,13 @@ protected:
     QString Banner() { return w().Label1(kDictationDoneText).Caption(); }
     bool BannerShown() { return w().Picture7(kDictationDoneBanner).Visible(); }
     void WriteResultsList(const QString& list) { WriteProgramFile(kCourseResults, PlainTextToRtf(list)); }
+    // The score window of a dictated lesson holds the keys until a Space closes it.
+    void CloseScoreWindow()
+    {
+        ASSERT_TRUE(app().Form25.Loaded());
+        TypeChar(app().Form25().Combo4.Widget(), u' ');
+        ASSERT_FALSE(app().Form25.Loaded());
+    }
 };
 
 // Typing each word and a space fills its blank and moves the box on; the last one completes the
@@ -247,6 +255,7 @@ TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
     OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
     Type(QStringLiteral("run "));
     EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^"));
+    CloseScoreWindow();
 
     QFile::remove(ProgramFolder() + u'/' + kCourseResults);
     ASSERT_TRUE(QDir().mkpath(ProgramFolder() + u'/' + kCourseResults));
@@ -288,6 +297,7 @@ TEST_F(WordDictationTest, AResultsListWithoutTheLessonIsLeftAsItIs)
         else
             EXPECT_EQ(ProgramText(kCourseResults), c.after) << c.what;
         EXPECT_TRUE(MsgBox::script().shown.empty()) << c.what;
+        CloseScoreWindow();
     }
 }
 
@@ -415,6 +425,7 @@ TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
     Type(QStringLiteral("run "));
     ASSERT_EQ(ProgramText(kCourseResults), QStringLiteral("^★第一课^☆第二课^"));
     ASSERT_TRUE(w().Label1(kDictationRetest).Visible());
+    CloseScoreWindow();
     Press(platform::vbKeyControl);
     EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^☆第二课^"));
     EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QString());
