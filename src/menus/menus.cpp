@@ -6,6 +6,8 @@
 
 void Menus::connect()
 {
+    w.PopupOpening = [this] { PinPopupSentence(); };
+    w.PopupItemChosen = [this](platform::Menu& item) { return ReturnToPopupSentence(item); };
     ConnectReadingOptions();
     ConnectReadingFlow();
     ConnectDisplaySwitches();

@@ -54,6 +54,12 @@ public:
     void PopupModeSettings(int index);
     // A press on a mode's panel: left pauses the voice, right pops up that mode's options.
     void PanelPress(int Button, platform::Menu& options);
+    // The sentence current when a popup menu opens is the one its sentence actions act on: the
+    // reading loop goes on while the menu stands open. An item chosen is let run (true) after
+    // that sentence is current again; a sentence action whose lesson or view is no longer the
+    // open one does nothing.
+    void PinPopupSentence();
+    bool ReturnToPopupSentence(platform::Menu& item);
 
     // Dictation: practice or test of reverse dictation and of word dictation with free spelling;
     // practice or test of each side (hst, wpt practice; hsk, wpk test) is also what the exam

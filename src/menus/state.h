@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Variables of this subsystem, kept on Form1 under their own names.
 struct MenusState
 {
@@ -20,4 +22,10 @@ struct MenusState
     int MiniNextLesson = 0;
     // The speed that SetRateMenu applies: 0 normal, 1 slow.
     int SpeedChoice = 0;
+    // The sentence that was current when the main window's last popup menu opened: the open
+    // course, lesson and view (ShowLessonMode), and f.
+    QString PopupBook;
+    int PopupLesson = 0;
+    int PopupLessonMode = 0;
+    int PopupSen = 0;
 };

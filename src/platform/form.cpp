@@ -398,7 +398,9 @@ void Form::SetFocus()
 
 void Form::PopupMenu(Menu& menu)
 {
-    menu.Popup(window_);
+    if (PopupOpening)
+        PopupOpening();
+    menu.Popup(window_, PopupItemChosen);
 }
 
 bool Form::QueryAndUnload(int unloadMode)

@@ -47,6 +47,10 @@ public:
 
     void LoadPicture(const QString& path);
     void PopupMenu(Menu& menu);
+    // A popup menu of this window is about to show; an item chosen from it runs its Click only
+    // when PopupItemChosen, where set, agrees.
+    std::function<void()> PopupOpening;
+    std::function<bool(Menu& item)> PopupItemChosen;
     bool IsActive() const;
     // Makes a shown window the active one, the one the keys go to, also the keys pressed before
     // the window system has made it active; a hidden window stays as it is.

@@ -41,7 +41,7 @@ Menu* Menu::Find(const QString& name)
     return nullptr;
 }
 
-void Menu::Fill(QMenu* qm)
+void Menu::Fill(QMenu* qm, const std::function<bool(Menu& item)>& chosen)
 {
     for (Menu* item : items_) {
         if (!item->Visible)
@@ -56,7 +56,7 @@ void Menu::Fill(QMenu* qm)
         if (!item->items_.empty()) {
             QMenu* sub = qm->addMenu(text);
             sub->setEnabled(item->Enabled);
-            item->Fill(sub);
+            item->Fill(sub, chosen);
             continue;
         }
         QAction* a = qm->addAction(text);
@@ -70,20 +70,22 @@ void Menu::Fill(QMenu* qm)
             group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         }
         Menu* target = item;
-        QObject::connect(a, &QAction::triggered, a, [target] {
+        QObject::connect(a, &QAction::triggered, a, [target, chosen] {
+            if (chosen && !chosen(*target))
+                return;
             if (target->Click)
                 target->Click();
         });
     }
 }
 
-void Menu::Popup(QWidget* parent)
+void Menu::Popup(QWidget* parent, const std::function<bool(Menu& item)>& chosen)
 {
     g_lastPopup = this;
     if (TestMode() && !g_showInTestMode)
         return;
     QMenu qm(parent);
-    Fill(&qm);
+    Fill(&qm, chosen);
     const QPointF p = Screen::CursorPos();
     qm.exec(QPoint(Screen::ToPixelsX(p.x()), Screen::ToPixelsY(p.y())));
 }

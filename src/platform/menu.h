@@ -40,16 +40,17 @@ public:
     const std::vector<Menu*>& Items() const { return items_; }
     Menu* Find(const QString& name);
 
-    // Shows the sub-items as a popup at the pointer and runs the chosen item's Click. In test
-    // mode the popup is recorded (LastPopup) instead of shown.
-    void Popup(QWidget* parent);
+    // Shows the sub-items as a popup at the pointer and runs the chosen item's Click, unless
+    // `chosen`, where given, refuses the item. In test mode the popup is recorded (LastPopup)
+    // instead of shown.
+    void Popup(QWidget* parent, const std::function<bool(Menu& item)>& chosen = {});
     static Menu* LastPopup();
     static void ClearLastPopup();
     // Benchmarks that time a real popup turn this on: the popups then show in test mode too.
     static void ShowInTestMode(bool on);
 
 private:
-    void Fill(QMenu* qm);
+    void Fill(QMenu* qm, const std::function<bool(Menu& item)>& chosen);
     std::vector<std::unique_ptr<Menu>> owned_;
     std::vector<Menu*> items_;
 };
