@@ -458,6 +458,13 @@ void CommandButton::ApplyLook()
     }
     // A button with neither caption nor picture lies over a mark its window's face picture draws.
     b->SetOverFace(caption_.isEmpty() && picturePath_.isEmpty());
+    // A disabled button draws its caption grey, whatever its ForeColor.
+    const QColor grey = ToQColor(RGB(128, 128, 128));
+    if (b->palette().color(QPalette::Disabled, QPalette::ButtonText) != grey) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Disabled, QPalette::ButtonText, grey);
+        b->setPalette(pal);
+    }
 }
 
 }  // namespace platform

@@ -86,3 +86,34 @@ TEST_F(WrongWordsTest, TheKeySentenceViewMarksAShownSentence)
     EXPECT_EQ(w().ShowLessonMode, 1) << "the lesson opens again in the view it was shown in";
 }
 }  // namespace
+
+namespace {
+// The darkest colour a button draws inside its frame: its caption's.
+QColor CaptionColour(const platform::CommandButton& button)
+{
+    const QImage shot = button.Widget()->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 4; y < shot.height() - 4; ++y)
+        for (int x = 4; x < shot.width() - 4; ++x)
+            if (shot.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = shot.pixelColor(x, y);
+    return darkest;
+}
+}  // namespace
+
+// "转为生词" is disabled until a word is ticked: its caption is grey then, black once enabled, as
+// "退出" beside it always is.
+TEST_F(WrongWordsTest, ADisabledButtonHasAGreyCaption)
+{
+    WriteCourse(1, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    WriteProgramFile(QStringLiteral("Book/%1/1.wro").arg(Course()), QByteArray("$[2]go$"));
+    OpenCourseLesson(1);
+    Form31& window = Fill();
+    ASSERT_FALSE(window.Command2.Enabled());
+    EXPECT_EQ(CaptionColour(window.Command2), QColor(128, 128, 128));
+    EXPECT_EQ(CaptionColour(window.Command3), QColor(Qt::black));
+    window.SetTicked(0, true);
+    Click(window, window.List3);
+    ASSERT_TRUE(window.Command2.Enabled());
+    EXPECT_EQ(CaptionColour(window.Command2), QColor(Qt::black));
+}
