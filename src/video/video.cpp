@@ -256,7 +256,8 @@ void Video::VideoSizeZoom()
     if (preset < 1 || preset > 4)
         return;
     const double r = w.DpiRatio;
-    const double panelWidth = 2955 + 500 * preset;
+    static constexpr double kPanelWidths[] = {3455, 3955, 4955, 5955};
+    const double panelWidth = kPanelWidths[preset - 1];
     w.Picture6.SetHeight((panelWidth - 645) * r);
     w.Picture6.SetWidth(panelWidth * r);
     w.Label1(kLeftVideoBacking).SetWidth(w.Picture6.Width() + 15 * r);
@@ -273,7 +274,8 @@ void Video::VideoSizeZoom()
     PlaceModePanels((panelWidth + 170) * r);
 }
 
-// The study-mode panels' left edges from the first panel's, in their fixed steps.
+// The study-mode panels' left edges from the first panel's, in their fixed steps; the word
+// fill-in panel stands with the sentence panels, as its design place has it.
 void Video::PlaceModePanels(double left)
 {
     const double r = w.DpiRatio;
@@ -282,10 +284,9 @@ void Video::PlaceModePanels(double left)
     w.TextModePicture.SetLeft(left - 15 * r);
     w.AllWordModePicture.SetLeft(left - 15 * r);
     for (platform::PictureBox* p : {&w.SenModePicture, &w.VoiceModePicture, &w.WriteModePicture, &w.ClickWordModePicture,
-                                    &w.WriteWordModePicture})
+                                    &w.WriteWordModePicture, &w.CurrentWordModePicture})
         p->SetLeft(left);
     w.VideoModePicture.SetLeft(left - 45 * r);
-    w.CurrentWordModePicture.SetLeft(left - 45 * r);
 }
 
 // The closed video hides only the player inside the window, and never in the video mode.

@@ -11,6 +11,14 @@ void ClickVideoMenu(int index)
 {
     app().Form4().VideoSize(index).Click();
 }
+
+// The presets, twips before the screen's scale: the small panel's width and height and the left
+// edge of the study panels.
+struct Preset
+{
+    double width, height, panels;
+};
+constexpr Preset kPresets[] = {{3455, 2810, 3625}, {3955, 3310, 4125}, {4955, 4310, 5125}, {5955, 5310, 6125}};
 }  // namespace
 
 // Each preset sizes the small panel, the window over it and the tree, moves the mode panels, and
@@ -47,12 +55,17 @@ TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
                     std::string(c.book) + " dpi " + std::to_string(dpi) + " preset " + std::to_string(preset);
                 ASSERT_EQ(w().VideoSizeIndex, preset) << at;
                 EXPECT_EQ(w().CurrentVideoSize, preset) << at;
-                const double width = (2955 + 500 * preset) * r();
+                const Preset& row = kPresets[preset - 1];
+                const double width = row.width * r();
                 EXPECT_NEAR(w().Picture6.Width(), width, 0.01) << at;
-                EXPECT_NEAR(w().Picture6.Height(), width - 645 * r(), 0.01) << at;
+                EXPECT_NEAR(w().Picture6.Height(), row.height * r(), 0.01) << at;
                 EXPECT_NEAR(w().TreeView1.Width(), width, 0.01) << at;
-                EXPECT_NEAR(w().BackModePicture.Left(), width + 170 * r(), 0.01) << at;
-                EXPECT_NEAR(w().VideoModePicture.Left(), width + 125 * r(), 0.01) << at;
+                EXPECT_NEAR(w().Label1(kPaneDivider).Left(), w().Picture6.Left() + width, 0.01) << at;
+                for (const platform::PictureBox* panel : {&w().BackModePicture, &w().SenModePicture,
+                                                          &w().WriteWordModePicture, &w().CurrentWordModePicture})
+                    EXPECT_NEAR(panel->Left(), row.panels * r(), 0.01) << at;
+                EXPECT_NEAR(w().AllWordModePicture.Left(), (row.panels - 15) * r(), 0.01) << at;
+                EXPECT_NEAR(w().VideoModePicture.Left(), (row.panels - 45) * r(), 0.01) << at;
                 const VideoForm& video = a().VideoForm();
                 EXPECT_NEAR(video.Width(), width, 0.01) << at;
                 const Crop& k = c.crops[preset - 1];
@@ -80,7 +93,7 @@ TEST_F(WindowTest, VideoSizeStepsStayWithinThePresets)
         w().VideoSizeIndex = c.from;
         ClickVideoMenu(c.item);
         EXPECT_EQ(w().VideoSizeIndex, c.to) << c.from << " item " << c.item;
-        EXPECT_NEAR(w().Picture6.Width(), (2955 + 500 * c.to) * r(), 0.01) << c.from;
+        EXPECT_NEAR(w().Picture6.Width(), kPresets[c.to - 1].width * r(), 0.01) << c.from;
     }
 }
 
