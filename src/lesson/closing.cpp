@@ -142,15 +142,14 @@ void Lesson::RestoreWindowAndVideo()
     };
     if (w.ModeIndex != MiniMode)
         resize();
+    // Both steps are offered again first: an audio course's preset 1 left "缩小视频" off.
     Form4& more = app().Form4();
-    if (w.VideoSizeIndex == 1) {
+    more.VideoSize(0).Enabled = true;
+    more.VideoSize(1).Enabled = true;
+    if (w.VideoSizeIndex == 1)
         more.VideoSize(1).Enabled = false;
-        more.VideoSize(0).Enabled = true;
-    }
-    if (w.VideoSizeIndex == 4) {
+    if (w.VideoSizeIndex == 4)
         more.VideoSize(0).Enabled = false;
-        more.VideoSize(1).Enabled = true;
-    }
     if (notebook) {
         w.video.SetNoteTreeView();
         resize();

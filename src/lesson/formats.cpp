@@ -1,5 +1,6 @@
 #include "lesson/formats.h"
 
+#include "catalog/catalogue.h"
 #include "catalog/title_list.h"
 
 #include "common/numbers.h"
@@ -22,14 +23,18 @@ bool IsNamedVideoCourse(const QString& title)
     return names.contains(title);
 }
 
+// The video volumes of the textbook series are the catalogue's courses whose names end in
+// "册视频版", each compared by its whole name: a textbook of the learner's own so named is none.
 bool IsVideoVolume(const QString& title)
 {
-    static const QStringList volumes = {QStringLiteral("第一册视频版"), QStringLiteral("第二册视频版"),
-                                        QStringLiteral("第三册视频版"), QStringLiteral("第四册视频版")};
-    for (const QString& v : volumes)
-        if (title.endsWith(v))
-            return true;
-    return false;
+    static const QStringList volumes = [] {
+        QStringList names;
+        for (const CatalogueEntry& e : BuiltInCatalogue())
+            if (e.kind == CatalogueEntry::Course && Right(e.text, 4) == QStringLiteral("册视频版"))
+                names << e.text;
+        return names;
+    }();
+    return volumes.contains(title);
 }
 
 // Lessons 1-3 share file 1, 4-6 file 2, and so on.

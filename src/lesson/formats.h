@@ -54,5 +54,5 @@ bool IsFilmCourse(const QString& title, const QString& filmList);
 // A course whose lessons are all video files (rule 2 of the media rules).
 bool IsVideoCourse(const QString& title, const QString& filmList);
 // Whether lesson n of the course plays a video, counting of the titles ending in "册视频版" only
-// the four volumes of the video textbook series.
+// the four volumes of the video textbook series, by their whole names.
 bool IsVideoLesson(const QString& title, int n, const QString& filmList);

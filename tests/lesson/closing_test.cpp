@@ -66,13 +66,13 @@ TEST_F(LessonTest, TheVideoSizeFollowsVideoLessons)
     w().CurrentVideoSize = 3;
     for (const auto& c : cases) {
         WriteLesson(c.lesson, {Sen("Hi.", "嗨。")}, QString::fromUtf8(c.course));
-        // Sizes 2 and 3 leave the two size items as they were.
+        // Both steps are offered again, whatever the last lesson left, but past an end of the presets.
         app().Form4().VideoSize(0).Enabled = false;
-        app().Form4().VideoSize(1).Enabled = true;
+        app().Form4().VideoSize(1).Enabled = false;
         Open(c.lesson, 1, QString::fromUtf8(c.course));
         EXPECT_EQ(w().VideoSizeIndex, c.size) << c.course << " " << c.lesson;
         EXPECT_EQ(app().Form4().VideoSize(1).Enabled, c.size != 1);
-        EXPECT_EQ(app().Form4().VideoSize(0).Enabled, c.size == 1);
+        EXPECT_TRUE(app().Form4().VideoSize(0).Enabled);
     }
     EXPECT_TRUE(MsgBox::script().shown.empty());
 }

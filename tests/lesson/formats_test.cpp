@@ -171,6 +171,8 @@ TEST(FilmCourse, OnlyAWholeEntryOfTheFilmListCounts)
         EXPECT_EQ(IsFilmCourse(QString::fromUtf8(c.title), films), c.film) << c.title;
 }
 
+// The four video volumes count by their whole catalogue names; a name that only ends like one,
+// a textbook of the learner's own among them, is no video course.
 TEST(VideoLesson, CountsOnlyTheFourVideoVolumesOfTheSeries)
 {
     const QString films = QStringLiteral("[电影]远方 ");
@@ -178,9 +180,12 @@ TEST(VideoLesson, CountsOnlyTheFourVideoVolumesOfTheSeries)
         const char* title;
         int n;
         bool video;
-    } cases[] = {{"365天口语大全", 296, true}, {"365天口语大全", 297, false}, {"365天口语大全", 295, false},
-                 {"老友记第2季", 5, true},     {"英语第三册视频版", 1, true}, {"英语第五册视频版", 1, false},
-                 {"[电影]远方", 1, true},      {"课程甲", 1, false}};
+    } cases[] = {{"365天口语大全", 296, true},        {"365天口语大全", 297, false},
+                 {"365天口语大全", 295, false},       {"老友记第2季", 5, true},
+                 {"经典四册教程第一册视频版", 1, true}, {"经典四册教程第四册视频版", 7, true},
+                 {"英语第三册视频版", 1, false},       {"[自建]我的第一册视频版", 1, false},
+                 {"经典四册教程第五册视频版", 1, false}, {"经典四册教程第一册视频版 ", 1, false},
+                 {"[电影]远方", 1, true},              {"课程甲", 1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsVideoLesson(QString::fromUtf8(c.title), c.n, films), c.video) << c.title << " " << c.n;
 }

@@ -44,12 +44,13 @@ protected:
             nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
     }
 
-    // Opens lesson n of the video course in the video mode, as the course tree does.
-    void OpenVideo(int n = 1)
+    // Opens lesson n of the video course in a study mode, the video mode unless told, as the
+    // course tree does.
+    void OpenVideo(int n = 1, int mode = VideoMode, const QString& course = Course())
     {
         Form1& form = w();
-        form.ModeIndex = VideoMode;
-        form.CurrentBook = Course();
+        form.ModeIndex = mode;
+        form.CurrentBook = course;
         form.LessonIndex = n;
         form.NodeIndex = n + 1;
         form.ShownSentenceNumber = 1;
