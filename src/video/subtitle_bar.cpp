@@ -27,6 +27,8 @@ Form15::Form15()
     WhiteText(word, QStringLiteral("Arial"), 36);
     word.SetCaption(QStringLiteral("w"));
     word.SetTop(-15);
+    // Every piece is a copy of the template and shows the hand over the video, words and blanks alike.
+    word.SetMousePointer(platform::vbCustom);
     word.SetVisible(false);
     Label2.SetContainer(this);
     WhiteText(Label2, QStringLiteral("新宋体"), 24);

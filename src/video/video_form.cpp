@@ -37,6 +37,7 @@ VideoForm::VideoForm()
     SetToolWindow(true, true);
     ShowInTaskbar = false;
     SetBackColor(platform::RGB(243, 243, 243));
+    SetMousePointer(platform::vbCustom);     // the hand of the subtitle words, over the whole picture
     Move(0, 0, 2955, 2310);
 
     WindowsMediaPlayer1.SetContainer(this);
