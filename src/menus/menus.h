@@ -25,8 +25,8 @@ public:
     // ticks it, the sentence player takes its rate and the current sentence starts again.
     // True when applied.
     bool SetRateMenu();
-    // Ctrl+F9: normal and slow speed change places, through the speed menus' own routine, so the
-    // same rules hold (the backup engine has no speed; the reading restarts at the new rate).
+    // Ctrl+F9: normal and slow speed change places in every speed menu and on the sentence player;
+    // no engine test, and the reading loop and continuous video play run on.
     void ToggleSpeed();
     // Reading flow: the next-lesson switch (sentence study and its video twin), the end of
     // continuous full-text play, the mini strip's loop, sentence study's advance, the recording

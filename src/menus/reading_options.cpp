@@ -167,9 +167,19 @@ bool Menus::SetRateMenu()
     return true;
 }
 
+// The key's switch: the other speed in every menu and on the sentence player, with either engine
+// and without the refusal, the timers or the replay of a menu's choice (the key replays itself).
+// With the backup engine, whose player window is closed, the ticks tell the speed in force.
 void Menus::ToggleSpeed()
 {
-    const bool slow = app().VideoForm.Loaded() && app().VideoForm().WindowsMediaPlayer1.settings.rate() == 0.5;
-    w.SpeedChoice = slow ? 0 : 1;
-    SetRateMenu();
+    Form2& m = app().Form2();
+    VideoForm* video = app().VideoForm.IfLoaded();
+    const bool slow = video ? video->WindowsMediaPlayer1.settings.rate() == 0.5 : !m.AllSpeedSet(0).Checked;
+    const int k = slow ? 0 : 1;
+    for (const SpeedGroup& g : SpeedGroups(m)) {
+        g.group(k).Checked = true;
+        g.group(1 - k).Checked = false;
+    }
+    if (video)
+        video->WindowsMediaPlayer1.settings.SetRate(k == 0 ? 1.0 : 0.5);
 }

@@ -36,6 +36,20 @@ bool MediaEnded(const Form1& w)
     return video && video->WindowsMediaPlayer1.playState() == platform::MediaPlayer::wmppsStopped;
 }
 
+// A player standing at its file's end, or run out to it, has played the lesson out; with the
+// engine's unit of seconds. A little short of the end still counts: the last position read
+// before the end came lies a poll before it.
+bool AtFileEnd(const Form1& w, double p)
+{
+    if (MediaEnded(w))
+        return true;
+    if (w.Option3.Value())
+        return false;
+    const VideoForm* video = app().VideoForm.IfLoaded();
+    const double length = video ? video->WindowsMediaPlayer1.currentMedia.duration() : 0;
+    return length > 0 && p >= length - 0.05;
+}
+
 // A video that could not be opened (missing, empty, cut or not a video) plays nothing: continuous
 // play stops there rather than taking it as the lesson's end and opening the next lesson, which
 // with a course of such files would open lesson after lesson without end.
@@ -63,12 +77,13 @@ void ShowSentence(Form1& w)
 }
 }  // namespace
 
-// Continuous play resumes where the player stands, or from the first sentence after the lesson's end.
+// Continuous play resumes where the player stands, or from the first sentence after the lesson's
+// end, which a recording shorter than its last sentence reaches at the end of its file.
 void Video::VideoReadCommand_Click()
 {
     ShowPlayButton(w, false);
     w.ReadTimer.SetEnabled(false);
-    if (PastLessonEnd(w, w.GetCurrentPosition)) {
+    if (PastLessonEnd(w, w.GetCurrentPosition) || AtFileEnd(w, w.GetCurrentPosition)) {
         w.f = 1;
         ShowSentence(w);
         w.playback.VoiceSetPosition();

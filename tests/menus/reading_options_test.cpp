@@ -7,7 +7,9 @@
 #include "menus/gap_code.h"
 #include "menus/menu_holder.h"
 #include "menus/option_groups.h"
+#include "platform/fake_media_backend.h"
 #include "platform/msgbox.h"
+#include "platform/vb.h"
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
 
@@ -163,6 +165,45 @@ TEST_F(ReadingOptions, BackupEngineRefusesASpeedAndKeepsEveryTick)
     EXPECT_TRUE(m().OrderSpeedSet(0).Checked);
     EXPECT_FALSE(m().OrderSpeedSet(1).Checked);
     EXPECT_EQ(m().MenuChoice[choice::OrderSpeedSet], 0);
+}
+
+// Ctrl+F9 switches the speed in every menu and on the player with either engine: no refusal with
+// the backup engine, and the sentence is replayed once, by the key itself.
+TEST_F(ReadingOptions, CtrlF9SwitchesTheSpeedWithoutTheMenusRefusalOrReplay)
+{
+    auto ctrlF9 = [this] {
+        int ctrl = platform::vbKeyControl, f9 = platform::vbKeyF9;
+        w().KeyDown(ctrl, 0);
+        w().KeyDown(f9, 0);
+        w().KeyUp(f9, 0);
+        w().KeyUp(ctrl, 0);
+    };
+    for (const bool backup : {false, true}) {
+        Open(1, 1, SentenceStudyMode);
+        if (backup) {
+            w().Option3.SetValue(true);
+            w().playback.Option3_MouseUp();
+        }
+        platform::MsgBox::script().Clear();
+        platform::FakeMedia::Log().clear();
+        ctrlF9();
+        EXPECT_TRUE(platform::MsgBox::script().shown.empty()) << backup;
+        for (MenuArray* g : {&m().PlaySpeedSet, &m().AllSpeedSet, &m().SenSpeedSet, &m().VideoSpeedSet}) {
+            EXPECT_TRUE((*g)(1).Checked) << backup;
+            EXPECT_FALSE((*g)(0).Checked) << backup;
+        }
+        if (!backup) {
+            EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 0.5);
+            EXPECT_EQ(Seeks(500), 1) << "the key replays the sentence once";
+        }
+        EXPECT_TRUE(w().ReadTimer.Enabled()) << backup;
+        ctrlF9();
+        EXPECT_TRUE(m().AllSpeedSet(0).Checked) << backup;
+        EXPECT_FALSE(m().AllSpeedSet(1).Checked) << backup;
+        if (!backup) {
+            EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 1.0);
+        }
+    }
 }
 
 // Random choices in every reading group leave one tick per group and the speed menus equal.

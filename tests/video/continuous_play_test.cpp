@@ -5,6 +5,7 @@
 #include "platform/color.h"
 #include "platform/fake_media_backend.h"
 #include "platform/msgbox.h"
+#include "platform/vb.h"
 #include "video/video_form.h"
 #include "video_lesson_fixture.h"
 
@@ -111,14 +112,83 @@ TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
     EXPECT_EQ(w().LessonIndex, 1);
 }
 
-// A recording shorter than its last sentence's end still ends the lesson when the file ends.
+// A recording shorter than its last sentence's end still ends the lesson when the file ends, and
+// "播放" after that end plays the lesson again from its first sentence, whether continuous play
+// or the last sentence played once ran out of the file.
 TEST_F(ContinuousPlay, EndOfTheFileCountsAsTheLessonEnd)
 {
     platform::FakeMedia::SetDefaultDuration(5000);
+    for (const bool lastSentenceOnce : {false, true}) {
+        OpenInVideoMode(false);
+        if (lastSentenceOnce) {
+            ClickCell(3);
+            w().VideoPlayCommand.Click();
+        }
+        Advance(5200);
+        EXPECT_FALSE(ContinuousPlayOn()) << lastSentenceOnce;
+        EXPECT_FALSE(Playing()) << lastSentenceOnce;
+        ASSERT_TRUE(w().VideoReadCommand.Visible()) << lastSentenceOnce;
+        ASSERT_EQ(w().f, 3) << lastSentenceOnce;
+        w().VideoReadCommand.Click();
+        EXPECT_EQ(w().f, 1) << lastSentenceOnce;
+        EXPECT_NEAR(Position(), 0.5, 0.01) << lastSentenceOnce;
+        Advance(1000);
+        EXPECT_TRUE(ContinuousPlayOn()) << lastSentenceOnce;
+        EXPECT_TRUE(Playing()) << lastSentenceOnce;
+        EXPECT_EQ(w().f, 1) << lastSentenceOnce;
+    }
+}
+
+// Ctrl+F9 switches the speed and leaves continuous play on, unlike the speed menus, which play the
+// current sentence once.
+TEST_F(ContinuousPlay, CtrlF9KeepsContinuousPlayOn)
+{
     OpenInVideoMode(false);
-    Advance(5200);
+    ASSERT_TRUE(ContinuousPlayOn());
+    int ctrl = platform::vbKeyControl, f9 = platform::vbKeyF9;
+    w().KeyDown(ctrl, 0);
+    w().KeyDown(f9, 0);
+    w().KeyUp(f9, 0);
+    w().KeyUp(ctrl, 0);
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 0.5);
+    EXPECT_TRUE(ContinuousPlayOn());
+    EXPECT_TRUE(Playing());
+    a().Form2().VideoSpeedSet(0).Click();
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 1.0);
+    EXPECT_FALSE(ContinuousPlayOn()) << "a menu's speed plays the sentence once";
+}
+
+// "首句" from continuous play: play stops, sentence 1 shows with the sentence buttons reset, plays
+// once half a second later, and the lesson then waits on it with "播放" offered.
+TEST_F(ContinuousPlay, FirstSentenceButtonPlaysSentenceOneOnce)
+{
+    OpenInVideoMode(false);
+    ClickCell(3);
+    ASSERT_TRUE(ContinuousPlayOn());
+    platform::FakeMedia::Log().clear();
+    w().VideoBegainCommand.Click();
+    EXPECT_EQ(w().f, 1);
     EXPECT_FALSE(ContinuousPlayOn());
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+    EXPECT_FALSE(Playing());
     EXPECT_TRUE(w().VideoReadCommand.Visible());
+    EXPECT_FALSE(w().VideoPauseCommand.Visible());
+    EXPECT_FALSE(w().VideoBackCommand.Enabled()) << "no sentence before the first";
+    EXPECT_TRUE(w().VideoNextCommand.Enabled());
+    EXPECT_EQ(w().Label3(1).BackColor(), kPlayedCell);
+    EXPECT_NE(w().Label3(2).BackColor(), kPlayedCell);
+    Advance(450);
+    EXPECT_FALSE(Playing());
+    Advance(100);
+    EXPECT_TRUE(Playing()) << "sentence 1 plays half a second later";
+    EXPECT_GE(Seeks(500), 1);
+    EXPECT_TRUE(w().ReadTimer.Enabled());
+    EXPECT_FALSE(ContinuousPlayOn());
+    Advance(2000);
+    EXPECT_FALSE(Playing()) << "it plays once, to its end";
+    EXPECT_EQ(w().f, 1);
+    EXPECT_TRUE(w().VideoReadCommand.Visible());
+    EXPECT_FALSE(ContinuousPlayOn());
 }
 
 TEST_F(ContinuousPlay, PauseAndResumeKeepThePosition)

@@ -112,21 +112,38 @@ TEST_F(PlayerEvents, SilentScreensPauseASentenceThatStartsPlaying)
     }
 }
 
+// A double click toggles full screen and plays on, from a paused video as from a playing one: its
+// first press alone plays or pauses, so a double click that only toggled playing would leave the
+// paused video paused. Outside the video mode it plays on as well.
 TEST_F(PlayerEvents, DoubleClickPlaysOnInEveryMode)
 {
-    for (const int mode : {VideoMode, SentenceStudyMode}) {
-        if (mode == VideoMode)
+    const struct
+    {
+        int mode;
+        bool pausedBefore;
+    } cases[] = {{VideoMode, false}, {VideoMode, true}, {SentenceStudyMode, false}};
+    for (const auto& c : cases) {
+        if (c.mode == VideoMode)
             OpenVideo();
         else
-            Open(1, 1, mode);
-        w().VideoTimer.SetEnabled(false);
-        platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
-        SendToPlayer(player, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-        SendToPlayer(player, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
-        SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-        EXPECT_TRUE(w().VideoTimer.Enabled()) << mode;
-        EXPECT_TRUE(Playing()) << mode;
+            Open(1, 1, c.mode);
+        if (c.pausedBefore)
+            w().VideoPauseCommand.Click();
+        PointerBesideTheWords();
+        const QString before = a().Form2().AllScreen.Caption;
+        for (int round = 0; round < 2; ++round) {
+            platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
+            SendToPlayer(player, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+            SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            SendToPlayer(player, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+            SendToPlayer(player, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+            const std::string at = std::to_string(c.mode) + (c.pausedBefore ? " paused" : " playing") + " round " +
+                                   std::to_string(round);
+            EXPECT_TRUE(w().VideoTimer.Enabled()) << at;
+            EXPECT_TRUE(Playing()) << at;
+            EXPECT_FALSE(w().VideoReadCommand.Visible()) << at;
+            EXPECT_EQ(a().Form2().AllScreen.Caption == before, round == 1) << at;
+        }
     }
 }
 
