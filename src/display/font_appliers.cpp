@@ -40,7 +40,7 @@ std::vector<platform::ControlArray<platform::Label>*> WordFamilies(Form1& w)
 }
 }  // namespace
 
-void SpreadSentenceEnglishFont(Form1& w)
+void SpreadSentenceEnglishFont(Form1& w, WordRows rows)
 {
     const platform::Label& english = w.SenWordLabel(0);
     for (Control* c : std::initializer_list<Control*>{&w.CurrentWordWriteText, &w.WriteWordText,
@@ -49,7 +49,7 @@ void SpreadSentenceEnglishFont(Form1& w)
         CopyFont(*c, english);
     for (auto* family : WordFamilies(w))
         CopyFont((*family)(0), english);
-    AnchorWordRows(w);
+    AnchorWordRows(w, rows);
     w.RecordWordLabel(0).SetFontName(english.FontName());
     for (int i = 1; i < w.SenWordLabel.UBound() + 1; ++i) {
         for (auto* family : WordFamilies(w))
@@ -58,17 +58,22 @@ void SpreadSentenceEnglishFont(Form1& w)
     }
 }
 
-void AnchorWordRows(Form1& w)
+void AnchorWordRows(Form1& w, WordRows rows)
 {
     platform::Label& first = w.SenWordLabel(0);
-    const std::array<platform::Label*, 6> rows{&w.BackLabel(0),  &w.ShowClickLabel(0), &w.WriteWordLabel(0),
-                                               &w.OrderLabel(0), &w.ClickWordLabel(0), &w.CurrentWordSenLabel(0)};
     const double edge = w.fwl * w.DpiRatio;
-    Control::ArrangeWhenNeeded({&first, rows[0], rows[1], rows[2], rows[3], rows[4], rows[5]}, [&first, rows, edge] {
-        first.SetLeft(edge - first.Width());
-        for (platform::Label* row : rows)
-            row->SetLeft(first.Left());
-    });
+    if (rows == WordRows::Kept) {
+        Control::ArrangeWhenNeeded({&first}, [&first, edge] { first.SetLeft(edge - first.Width()); });
+        return;
+    }
+    const std::array<platform::Label*, 6> others{&w.BackLabel(0),  &w.ShowClickLabel(0), &w.WriteWordLabel(0),
+                                                 &w.OrderLabel(0), &w.ClickWordLabel(0), &w.CurrentWordSenLabel(0)};
+    Control::ArrangeWhenNeeded({&first, others[0], others[1], others[2], others[3], others[4], others[5]},
+                               [&first, others, edge] {
+                                   first.SetLeft(edge - first.Width());
+                                   for (platform::Label* row : others)
+                                       row->SetLeft(first.Left());
+                               });
 }
 
 void SpreadSentenceChineseFont(Form1& w)

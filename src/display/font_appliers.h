@@ -13,12 +13,14 @@ void CopyFontName(platform::Control& to, const platform::Control& from);
 // The fonts that follow the reference fonts. The font menus and start-up spread them with the
 // same steps, so that a restart gives every label the size and face the menus gave it.
 
+// Whether the other word families' templates line up with SenWordLabel(0) or keep their places.
+enum class WordRows { LinedUp, Kept };
 // From SenWordLabel(0): the word-label families, the English typing boxes and lines and the English
 // measuring label. The word-browse block is ndm's.
-void SpreadSentenceEnglishFont(Form1& w);
-// The first word of a sentence row ends at fwl; the other word templates share its left edge.
-// They are measured when one of them is first needed.
-void AnchorWordRows(Form1& w);
+void SpreadSentenceEnglishFont(Form1& w, WordRows rows = WordRows::LinedUp);
+// The first word of a sentence row ends at fwl; lined up, the other word templates share its left
+// edge. They are measured when one of them is first needed.
+void AnchorWordRows(Form1& w, WordRows rows = WordRows::LinedUp);
 // From SenChineseLabel: the Chinese lines and masks of every sentence screen, the hint rows of
 // word fill-in, the note box (0.857 of the size) and the Chinese measuring labels.
 void SpreadSentenceChineseFont(Form1& w);

@@ -13,23 +13,25 @@ using platform::Control;
 
 constexpr int kEnglishItem = 0, kChineseItem = 1, kDefaultsItem = 3;
 
-// The font dialog opened on a reference control's font. Cancel, or a result without a face name,
-// gives false and nothing is to change.
+// The font dialog opened on a reference control's font. Cancel gives false and nothing is to
+// change; a result without a face name changes the sizes only.
 bool ChooseFont(const Control& reference, platform::FontSpec& chosen)
 {
     platform::CommonDialog dialog;
     dialog.Font.Name = reference.FontName();
     dialog.Font.Size = reference.FontSize();
-    if (!dialog.ShowFont() || dialog.Font.Name.trimmed().isEmpty())
+    if (!dialog.ShowFont())
         return false;
     chosen = dialog.Font;
     return true;
 }
 
+// An empty face name is no face: the control keeps its own.
 void SetFont(Control& c, const QString& name, float size)
 {
     c.SetFontSize(size);
-    c.SetFontName(name);
+    if (!name.trimmed().isEmpty())
+        c.SetFontName(name);
 }
 
 void SetFont(Control& c, const platform::FontSpec& font)
@@ -111,7 +113,8 @@ void DisplayMenus::SenSize_Click(int Index)
     } else if (Index == kDefaultsItem) {
         SetFont(w.SenWordLabel(0), QStringLiteral("Arial"), 18);
         SetFont(w.SenChineseLabel, kChineseFace, 10.5f);
-        SpreadSentenceEnglishFont(w);
+        // Only the sentence-study row moves to end at fwl; the fill-in row follows it in ndm.
+        SpreadSentenceEnglishFont(w, WordRows::Kept);
         SpreadSentenceChineseFont(w);
         ndm();
         // The free-typing box and line restore to 15, not the 18 of the word labels.

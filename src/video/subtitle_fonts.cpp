@@ -11,21 +11,23 @@
 namespace {
 constexpr int kEnglishItem = 0, kChineseItem = 1, kSeparatorItem = 2, kDefaultsItem = 3;
 
-// Size and face only: bold and the other attributes stay as the bar was designed.
+// Size and face only: bold and the other attributes stay as the bar was designed. An empty face
+// name is no face: the label keeps its own.
 void SetFont(platform::Control& c, const QString& name, float size)
 {
     c.SetFontSize(size);
-    c.SetFontName(name);
+    if (!name.trimmed().isEmpty())
+        c.SetFontName(name);
 }
 
-// The font dialog preset with the target's size and face; the choice goes to the target. Cancel, or
-// a choice without a face name, leaves the target as it was and gives false.
+// The font dialog preset with the target's size and face; the choice goes to the target, a choice
+// without a face name as its size only. Cancel leaves the target as it was and gives false.
 bool ChooseInto(platform::Control& target)
 {
     platform::CommonDialog dialog;
     dialog.Font.Size = target.FontSize();
     dialog.Font.Name = target.FontName();
-    const bool chosen = dialog.ShowFont() && !dialog.Font.Name.trimmed().isEmpty();
+    const bool chosen = dialog.ShowFont();
     if (chosen)
         SetFont(target, dialog.Font.Name, dialog.Font.Size);
     return chosen;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "display_fixture.h"
@@ -143,8 +144,8 @@ TEST_F(FontMenus, MiniFontsReachTheirHoldersOnly)
     EXPECT_EQ(w().SenWordLabel(0).Font(), sentence);
 }
 
-// Cancel, or a dialog answer without a face name, leaves every font and the open lesson alone.
-TEST_F(FontMenus, CancelOrAnEmptyNameChangesNothing)
+// Cancel leaves every font and the open lesson alone.
+TEST_F(FontMenus, CancelChangesNothing)
 {
     struct Case
     {
@@ -158,19 +159,53 @@ TEST_F(FontMenus, CancelOrAnEmptyNameChangesNothing)
                                                w().Label1(kHeadword).Font(),  w().WordChineseLabel(0).Font()};
     };
     for (const Case& c : cases) {
-        for (bool cancel : {true, false}) {
-            const auto before = fonts();
-            const double anchor = w().ChineseTextLabel(0).Top();
-            AnswerFont(cancel ? QStringLiteral("Arial") : QString(), 40, !cancel);
-            (*c.items)(c.index).Click();
-            EXPECT_EQ(fonts(), before) << c.index << cancel;
-            EXPECT_DOUBLE_EQ(w().ChineseTextLabel(0).Top(), anchor);
-        }
+        const auto before = fonts();
+        const double anchor = w().ChineseTextLabel(0).Top();
+        AnswerFont(QStringLiteral("Arial"), 40, false);
+        (*c.items)(c.index).Click();
+        EXPECT_EQ(fonts(), before) << c.index;
+        EXPECT_DOUBLE_EQ(w().ChineseTextLabel(0).Top(), anchor);
     }
     const size_t shown = platform::CommonDialog::script().shown.size();
     const platform::FontSpec mini = w().MiniEnglishTextLabel(0).Font();
     MiniFont(0).Click();
     EXPECT_EQ(platform::CommonDialog::script().shown.size(), shown + 1);
     EXPECT_EQ(w().MiniEnglishTextLabel(0).Font(), mini);
+}
+
+// A dialog answer without a face name changes the sizes only: every label the item sets, and
+// the ones made from its templates when the lesson opens again, keep their faces.
+TEST_F(FontMenus, AnEmptyFaceNameChangesTheSizesOnly)
+{
+    const struct
+    {
+        int menu, index;
+        std::function<const Control&(Form1&)> label;
+        float size;
+    } cases[] = {
+        {0, 0, [](Form1& f) -> const Control& { return f.AllWordTextLabel(1); }, 40},
+        {0, 0, [](Form1& f) -> const Control& { return f.WordPronLabel(0); }, float(40 * 0.684)},
+        {0, 1, [](Form1& f) -> const Control& { return f.AllChineseLabel(1); }, 40},
+        {0, 1, [](Form1& f) -> const Control& { return f.ChineseTextLabel(2); }, 40},
+        {1, 0, [](Form1& f) -> const Control& { return f.SenWordLabel(1); }, 40},
+        {1, 0, [](Form1& f) -> const Control& { return f.RecordWordLabel(0); }, float(40 * 0.79)},
+        {1, 0, [](Form1& f) -> const Control& { return f.WriteText; }, 40},
+        {1, 1, [](Form1& f) -> const Control& { return f.SenChineseLabel; }, 40},
+        {1, 1, [](Form1& f) -> const Control& { return f.Label1(kSentenceChineseMask); }, 40},
+        {2, 0, [](Form1& f) -> const Control& { return f.MiniEnglishTextLabel(0); }, 40},
+        {2, 1, [](Form1& f) -> const Control& { return f.Label1(kMiniChineseFontLabel); }, 40},
+    };
+    for (const auto& c : cases) {
+        const QString face = c.label(w()).FontName();
+        ASSERT_FALSE(face.isEmpty());
+        AnswerFont(c.menu == 1 && c.index == 0 ? QStringLiteral("  ") : QString(), 40);
+        if (c.menu == 2)
+            MiniFont(c.index).Click();
+        else
+            (c.menu == 0 ? m().AllFontSize : m().SenSize)(c.index).Click();
+        EXPECT_EQ(c.label(w()).FontName(), face) << c.menu << " " << c.index;
+        EXPECT_FLOAT_EQ(c.label(w()).FontSize(), c.size) << c.menu << " " << c.index;
+        (c.menu == 2 ? MiniFont(3) : (c.menu == 0 ? m().AllFontSize : m().SenSize)(3)).Click();
+    }
 }
 }  // namespace

@@ -3,7 +3,9 @@
 #include "display/display_menus.h"
 #include "display_fixture.h"
 #include "layout/controls.h"
+#include "dictation/controls.h"
 #include "platform/screen.h"
+#include "platform/vb.h"
 #include "platform/tree_view.h"
 #include "sentence/controls.h"
 #include "words/controls.h"
@@ -66,6 +68,64 @@ TEST_F(FontSteps, BigAddsTheScaledStepAndSmallTakesItBack)
         const std::vector<float> after = Sizes();
         for (size_t i = 0; i < before.size(); ++i)
             EXPECT_NEAR(after[i], before[i], 1e-4) << i;
+    }
+}
+
+// After a sentence font step the banners and tips of word fill-in and word dictation and the
+// headword block of word browse stand where the stepped sizes put them: a table of places, on word
+// browse and on word dictation after a hint. The sentence shown again at the end closes the hint
+// panel, so the spelling-error tip ends beside the banners; the return tip's left edge is the word
+// screen's own, laid out with the word after the step.
+TEST_F(FontSteps, SentenceStepPlacesTheBannersTipsAndHeadwordBlock)
+{
+    for (const int mode : {WordBrowseMode, WordDictationMode}) {
+        w().ModeIndex = mode;
+        Open(2);
+        ASSERT_EQ(w().ModeIndex, mode);
+        if (mode == WordDictationMode) {
+            int f1 = platform::vbKeyF1;
+            w().KeyDown(f1, 0);
+            w().KeyUp(f1, 0);
+            ASSERT_TRUE(w().WordCuePicture.Visible());
+        }
+        const double r = w().DpiRatio;
+        const float head = w().Label1(kHeadword).FontSize(), pron = w().Label1(kHeadwordPhonetic).FontSize(),
+                    meaning = w().Label1(kHeadwordMeaning).FontSize();
+        display().SenSetFontBig();
+        Form1& f = w();
+        const bool hints = f.WordCuePicture.Visible();
+        const platform::PictureBox& done = f.Picture7(kFillInDoneBanner);
+        const platform::PictureBox& wordDone = f.Picture7(kDictationWordDone);
+        const platform::Label& headword = f.Label1(kHeadword);
+        const platform::Image& read = f.IconImage(kReadWordIcon);
+        const platform::Image& stars = f.IconImage(kBrowseStars);
+        const platform::Label& phonetic = f.Label1(kHeadwordPhonetic);
+        const platform::PictureBox& block = f.Picture7(kHeadwordBlock);
+        const struct
+        {
+            const char* what;
+            double at, expected;
+        } places[] = {
+            {"fill-in banner", done.Left(), f.CurrentWordTextLabel(1).Left() - 15 * r},
+            {"fill-in return tip", f.Picture7(kFillInReturnTip).Left(), done.Left()},
+            {"dictation done banner", f.Picture7(kDictationDoneBanner).Left(), done.Left()},
+            {"continue tip", f.Picture7(kDictationContinueTip).Left(), wordDone.Left() + wordDone.Width() + 30 * r},
+            {"spelling-error tip", f.Picture7(kDictationWrongTip).Left(),
+             hints ? -8760 * r : f.Picture7(kDictationDoneBanner).Left()},
+            {"hint tip", f.Picture7(kDictationHintTip).Left(), f.Picture7(kDictationContinueTip).Left()},
+            {"headword size", headword.FontSize(), head + 3 * r},
+            {"read icon", read.Top(), headword.Top() + headword.Height() / 2 - read.Height() / 2 + 30 * r},
+            {"stars", stars.Top(), read.Top() + 30 * r},
+            {"return tip top", f.Picture7(kBrowseReturnTip).Top(), stars.Top() - 90 * r},
+            {"phonetic size", phonetic.FontSize(), pron + 3 * r},
+            {"meaning size", f.Label1(kHeadwordMeaning).FontSize(), meaning + 3 * r},
+            {"phonetic top", phonetic.Top(), headword.Top() + headword.Height() + 90 * r},
+            {"meaning top", f.Label1(kHeadwordMeaning).Top(), phonetic.Top() + phonetic.Height() + 150 * r},
+            {"sentence words", f.RecordWordLabel(0).Top(), block.Top() + block.Height() + 60 * r},
+            {"first sentence word", f.RecordWordLabel(1).Top(), block.Top() + block.Height() + 60 * r},
+        };
+        for (const auto& p : places)
+            EXPECT_NEAR(p.at, p.expected, 1e-3) << p.what << " in mode " << mode << (hints ? " with hints" : "");
     }
 }
 

@@ -77,21 +77,22 @@ TEST_F(SubtitleFonts, ChosenFontReachesTheWordsOrTheChineseLine)
     ExpectFont(w().Label1(kSubtitleChineseFontLabel), QStringLiteral("新宋体"), 21.75f, "default measure");
 }
 
-// Every item leaves full screen and pauses first; a cancelled dialog, an empty face name or the
-// separator then change no font.
-TEST_F(SubtitleFonts, FullScreenIsLeftAndNothingElseChangesWithoutAFont)
+// Every item leaves full screen and pauses first; a cancelled dialog or the separator then change
+// no font, and an answer without a face name changes the size only.
+TEST_F(SubtitleFonts, FullScreenIsLeftAndAFaceOnlyComesWithAName)
 {
     struct Case
     {
         int item;
         bool ok;
         QString name;
+        bool sized;
     };
-    const Case cases[] = {{0, false, QStringLiteral("Arial")},
-                          {1, false, QStringLiteral("黑体")},
-                          {0, true, QString()},
-                          {1, true, QStringLiteral("  ")},
-                          {2, true, QStringLiteral("Arial")}};
+    const Case cases[] = {{0, false, QStringLiteral("Arial"), false},
+                          {1, false, QStringLiteral("黑体"), false},
+                          {0, true, QString(), true},
+                          {1, true, QStringLiteral("  "), true},
+                          {2, true, QStringLiteral("Arial"), false}};
     for (const Case& c : cases) {
         a().Form2().AllScreen.Click();
         ASSERT_EQ(a().Form2().AllScreen.Caption, kLeave);
@@ -103,9 +104,14 @@ TEST_F(SubtitleFonts, FullScreenIsLeftAndNothingElseChangesWithoutAFont)
         AnswerFont(c.name, 44, c.ok);
         Item(c.item).Click();
         EXPECT_NE(a().Form2().AllScreen.Caption, kLeave) << c.item;
-        EXPECT_FALSE(w().VideoTimer.Enabled()) << c.item;
-        ExpectFont(words, wordsFace, wordsSize, "words unchanged");
-        ExpectFont(Bar().Label2, chineseFace, chineseSize, "Chinese unchanged");
+        EXPECT_EQ(w().VideoTimer.Enabled(), c.sized) << "a changed font reopens the lesson, which plays on " << c.item;
+        const bool english = c.sized && c.item == 0, chinese = c.sized && c.item == 1;
+        ExpectFont(words, wordsFace, english ? 44 : wordsSize, "words");
+        ExpectFont(Bar().Label1(Form15::kFirstWord), wordsFace, english ? 44 : wordsSize, "first word");
+        ExpectFont(Bar().Label2, chineseFace, chinese ? 44 : chineseSize, "Chinese line");
+        if (chinese) {
+            ExpectFont(w().Label1(kSubtitleChineseFontLabel), chineseFace, 44, "measuring label");
+        }
         platform::CommonDialog::script().Clear();
     }
 }
