@@ -157,7 +157,7 @@ void Layout::MiniClose()
     w.SetTopMost(false);
     if (w.ModeIndex == VideoMode) {
         DockSubtitleBar();
-        app().Form15().Show(platform::vbModeless, &w);
+        w.video.ShowSubtitleBar();
     }
 }
 

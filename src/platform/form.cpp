@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/keyboard.h"
 #include "platform/menu.h"
@@ -356,7 +357,19 @@ void Form::SetTopMost(bool top)
     if (top == topMost_)
         return;
     topMost_ = top;
-    ApplyFlags();
+    // A window on the screen changes its stacking hint in place: made anew, a window whose owned
+    // windows show video was left unpainted. Its owned windows go above it again after.
+    QWindow* handle = window_->windowHandle();
+    if (!handle) {
+        ApplyFlags();
+        return;
+    }
+    Qt::WindowFlags fl = window_->windowFlags();
+    fl.setFlag(Qt::WindowStaysOnTopHint, top);
+    window_->overrideWindowFlags(fl);
+    handle->setFlags(fl);
+    if (window_->isVisible())
+        RaiseOwnedWindows(window_);
 }
 
 void Form::SetOwner(Form* owner)

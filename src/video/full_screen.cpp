@@ -49,6 +49,7 @@ void FullScreenLayout(bool withBar)
     CentreBar(w);
     w.Label3(0).SetLeft(-120 * r);
     w.video.SetPos();
+    w.video.ShowSubtitleBar();
 }
 
 // The subtitle bar spans the given screen columns and lays its words out again.
@@ -63,6 +64,7 @@ void SpanSubtitleBar(Form1& w, double left, double width)
 void EnterFullScreen(Form2& menus)
 {
     menus.AllScreen.Caption = kLeave;
+    app().Form1().video.ShowSubtitleBar();
     SpanSubtitleBar(app().Form1(), 0, platform::Screen::Width());
     menus.AllScr();
 }
@@ -72,6 +74,7 @@ void LeaveFullScreen(Form2& menus)
 {
     menus.AllScreen.Caption = kEnter;
     Form1& w = app().Form1();
+    w.video.ShowSubtitleBar();
     const double r = w.DpiRatio;
     VideoForm& video = app().VideoForm();
     video.ExitCommand.SetVisible(false);

@@ -194,12 +194,24 @@ void Video::SetMovieSize()
                        w.Picture8.Height());
             video.WindowsMediaPlayer1.Move(0, 0, video.Width(), video.Height());
         }
-        bar.Show(platform::vbModeless, &video);
+        ShowSubtitleBar();
         bar.SetTop(video.Top() + video.Height() - bar.Height());
         bar.SetLeft(video.Left());
         bar.SetWidth(video.Width());
     }
     xdp();
+}
+
+// A window owned by a window that is itself owned is kept in its owner's layer by no window
+// manager: under a main window that covers the screen the bar stayed below it, out of sight.
+void Video::ShowSubtitleBar()
+{
+    Form15& bar = app().Form15();
+    VideoForm* video = app().VideoForm.IfLoaded();
+    if (!FullScreenOff() || !video)
+        bar.Show(platform::vbModeless, &w);
+    else
+        bar.Show(platform::vbModeless, video);
 }
 
 void Video::SetVideoWindow()

@@ -60,6 +60,9 @@ public:
     void LeaveFullScreenForLesson();
     // The close button of the backup engine's panel Picture13.
     void CloseEnginePanel();
+    // Shows the subtitle bar above the video: owned by the video window, or during full screen by
+    // the main window, which window managers lift over everything with the video window it owns.
+    void ShowSubtitleBar();
     // The video-size preset: the left pane's video panel and the Lefts of the mode panels.
     void VideoSizeZoom();
     // Shows the media player, or only in the video mode while the video is switched off.
