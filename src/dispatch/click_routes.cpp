@@ -36,6 +36,7 @@ void Dispatch::Label1_Click(int index)
     case kWordSentenceChinese: w.wordcard.HideCard(); break;
     case kWordListBar: w.words.ListBar_Click(); break;
     case kTimingBatchLink: w.editing.ShowBatchRow(); break;
+    case kVideoTabCaption: w.modes.TabImage_Click(VideoMode); break;
     default: break;
     }
 }

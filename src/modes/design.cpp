@@ -97,8 +97,8 @@ void Form1::DesignModesControls()
     Label1(44).Move(TabImage(5).Left(), kTabTop + 90, kTabWidth, 210);
     Label1(44).SetCaption(QStringLiteral("视频播放"));
     Label1(44).SetVisible(false);
-    // The caption lies over the video tab; it takes no clicks, so a click on it opens the tab.
-    Label1(44).SetEnabled(false);
+    // The caption lies over the video tab and shows its hand; a click on it opens the tab.
+    Label1(44).SetMousePointer(platform::vbCustom);
     IconImage.Load(20);
     IconImage(20).SetContainer(this);
     IconImage(20).Move(TabImage(5).Left(), kTabTop, kTabWidth, kTabHeight);

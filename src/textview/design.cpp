@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -44,6 +46,7 @@ void DesignTip(platform::PictureBox& tip, platform::Label& text, const QString& 
     tip.SetBorderStyle(1);
     tip.SetBackColor(platform::RGB(255, 255, 225));
     text.SetContainer(&tip);
+    text.SetAutoSize(true);
     text.SetCaption(caption);
     text.Move(45, 30);
     text.SetVisible(true);
@@ -145,6 +148,8 @@ void Form1::DesignTextViewTips()
         TextTipLabel.Load(tip);
     DesignTip(Picture7(41), TextTipLabel(41), QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
     DesignTip(Picture7(8), TextTipLabel(8), QStringLiteral("双击英语句子查看译文"));
+    // On the bottom row of the full text, right of its hint line; the relayout gives it its top.
+    Picture7(8).Move(4620, 45, std::max(1935.0, Picture7(8).Width()), 255);
     for (int placeholder : {9, 10})
         LoadOnPanel(IconImage, {placeholder}, AllWordTextPicture, false);
     for (int placeholder : {11, 12})

@@ -1,7 +1,13 @@
+#include <cstdlib>
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 #include "app/app.h"
 #include "app/form1.h"
-#include "support/window_fixture.h"
 #include "platform/msgbox.h"
+#include "support/window_fixture.h"
 
 TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
 {
@@ -29,6 +35,29 @@ TEST_F(WindowTest, VideoTabReachesTheVideoMode)
     EXPECT_EQ(w().ModeIndex, VideoMode);
     EXPECT_TRUE(w().VideoModePicture.Visible());
     EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(VideoMode).Left());
+}
+
+// The video tab's caption is drawn in its own blue, as the pictures of the other tabs draw theirs:
+// drawn as a disabled label's grey, it looked unavailable.
+TEST_F(WindowTest, VideoTabCaptionIsDrawnInItsColour)
+{
+    w().CurrentBook = QStringLiteral("走遍美国");
+    w().LessonIndex = 1;
+    w().modes.TabImage_Click(VideoMode);
+    const platform::Label& caption = w().Label1(kVideoTabCaption);
+    ASSERT_TRUE(caption.Visible());
+    EXPECT_TRUE(caption.Enabled());
+    EXPECT_EQ(caption.MousePointer(), platform::vbCustom);
+    const QImage shown = w().Window()->grab(caption.PixelRect()).toImage();
+    const QColor blue(0x1f, 0x4f, 0x8a);
+    int bluish = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (std::abs(c.red() - blue.red()) + std::abs(c.green() - blue.green()) + std::abs(c.blue() - blue.blue()) < 60)
+                ++bluish;
+        }
+    EXPECT_GT(bluish, 10) << "the caption's strokes are blue";
 }
 
 TEST_F(WindowTest, ExamCoverKeepsTheTabFromSwitching)
