@@ -3,6 +3,7 @@
 #include "common/records.h"
 #include "menus/menu_holder.h"
 #include "scorewindows/wrong_words_window.h"
+#include "support/button_caption.h"
 #include "support/course_fixture.h"
 
 TEST(WrongWords, HighestCountFirst)
@@ -87,20 +88,6 @@ TEST_F(WrongWordsTest, TheKeySentenceViewMarksAShownSentence)
 }
 }  // namespace
 
-namespace {
-// The darkest colour a button draws inside its frame: its caption's.
-QColor CaptionColour(const platform::CommandButton& button)
-{
-    const QImage shot = button.Widget()->grab().toImage();
-    QColor darkest = Qt::white;
-    for (int y = 4; y < shot.height() - 4; ++y)
-        for (int x = 4; x < shot.width() - 4; ++x)
-            if (shot.pixelColor(x, y).lightness() < darkest.lightness())
-                darkest = shot.pixelColor(x, y);
-    return darkest;
-}
-}  // namespace
-
 // "转为生词" is disabled until a word is ticked: its caption is grey then, black once enabled, as
 // "退出" beside it always is.
 TEST_F(WrongWordsTest, ADisabledButtonHasAGreyCaption)
@@ -110,10 +97,10 @@ TEST_F(WrongWordsTest, ADisabledButtonHasAGreyCaption)
     OpenCourseLesson(1);
     Form31& window = Fill();
     ASSERT_FALSE(window.Command2.Enabled());
-    EXPECT_EQ(CaptionColour(window.Command2), QColor(128, 128, 128));
-    EXPECT_EQ(CaptionColour(window.Command3), QColor(Qt::black));
+    EXPECT_TRUE(CaptionDrawnIn(window.Command2, QColor(128, 128, 128)));
+    EXPECT_TRUE(CaptionDrawnIn(window.Command3, QColor(Qt::black)));
     window.SetTicked(0, true);
     Click(window, window.List3);
     ASSERT_TRUE(window.Command2.Enabled());
-    EXPECT_EQ(CaptionColour(window.Command2), QColor(Qt::black));
+    EXPECT_TRUE(CaptionDrawnIn(window.Command2, QColor(Qt::black)));
 }

@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/windowed.h"
 #include "platform/vb.h"
+#include "support/button_caption.h"
 #include "textview/controls.h"
 #include "wordcard/controls.h"
 #include "wordcard/level_tip.h"
@@ -136,6 +137,28 @@ TEST_F(BrowseScreen, ButtonsStepTheWords)
     EXPECT_EQ(w().Label1(kWordBrowseProgress).Caption(), QStringLiteral("3 / 3"));
     w().VoiceModeCommand.Click(kBrowsePreviousWord);
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+}
+
+// At the last new word "下一词" is disabled and draws its caption grey, "上一词" beside it black.
+TEST_F(BrowseScreen, AtTheLastWordTheDisabledNextWordIsGrey)
+{
+    w().Show();
+    OpenLesson({QStringLiteral("The *cat and the *dog.")});
+    w().modes.TabImage_Click(WordBrowseMode);
+    platform::CommandButton& next = w().VoiceModeCommand(kBrowseNextWord);
+    EXPECT_TRUE(CaptionDrawnIn(next, QColor(Qt::black))) << "enabled at the first word";
+    const QPointF centre(next.Widget()->width() / 2.0, next.Widget()->height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, centre, next.Widget()->mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(next.Widget(), &e);
+    }
+    ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
+    ASSERT_FALSE(next.Enabled());
+    ASSERT_TRUE(next.Visible());
+    EXPECT_EQ(next.Caption(), QStringLiteral("下一词"));
+    EXPECT_TRUE(CaptionDrawnIn(next, QColor(128, 128, 128)));
+    EXPECT_TRUE(CaptionDrawnIn(w().VoiceModeCommand(kBrowsePreviousWord), QColor(Qt::black)));
 }
 
 // A word held down on the full text opens word browse for it with the return tip; a click on the
