@@ -5,7 +5,6 @@
 #include "common/paths.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
-#include "notebook/notebook_course.h"
 #include "platform/sounds.h"
 
 namespace {
@@ -37,19 +36,10 @@ void BackgroundMove(Form1& w, bool content)
         w.Picture7(kDoubleClickTip).SetVisible(false);
         CountMoveAndFocus(w);
     }
-    if (w.WordStudyIndex == 3)
-        w.Timer25(kListHoverReadJob).SetEnabled(false);
-    if (w.CurrentBook == NotebookCourse()) {
-        w.SenSetWord = false;
-        w.AllSetWord = false;
-        w.CtrlHeld = false;
-        w.ShiftHeld = false;
-    }
+    w.words.LeaveListRows();
     ArmCardHide(w);
     if (w.TM24 == QStringLiteral("0"))
         w.Picture7(kTranslationTip).SetVisible(false);
-    for (int tip : {kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip})
-        w.Picture7(tip).SetVisible(false);
     if (content)
         w.ModeShape(kWordListRowMarker).SetVisible(false);
 }

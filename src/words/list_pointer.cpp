@@ -142,9 +142,12 @@ void Words::HideListTags()
         w.Picture7(tag).SetVisible(false);
 }
 
-// The list's background: leaving the rows drops a pending hover reading; in the notebook the held
-// keys are forgotten; the tags close.
 void Words::WordListPicture_MouseMove()
+{
+    LeaveListRows();
+}
+
+void Words::LeaveListRows()
 {
     if (w.WordStudyIndex == 3)
         w.Timer25(kListHoverReadJob).SetEnabled(false);

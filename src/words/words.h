@@ -184,6 +184,9 @@ public:
     void ListRow_Click(ListColumn column, int k);
     void ListRow_MouseMove(int k, platform::Label& click);
     void WordListPicture_MouseMove();
+    // The pointer off the list's rows: a pending hover reading is dropped, in the notebook the
+    // held Ctrl and Shift are forgotten, and the list's tags close.
+    void LeaveListRows();
     void WordListPicture_Click();
     void WordAddImage_MouseDown(int k, int Button);
     void WordAddImage_MouseUp(int Button);
