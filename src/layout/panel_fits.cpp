@@ -13,6 +13,7 @@ void Layout::LaySettingsIconsAndFillIn()
         w.Image10(k).SetLeft(icon);
     w.Image10(kVideoSettingsIcon).SetLeft(icon + 138 * r);
     w.Image10(kWordBrowseSettingsIcon).SetLeft(icon);
+    w.words.LayBrowseButtons();
     w.Label1(kRecallProgress).SetTop(w.ClickWordModePicture.Height() - 360 * r);
     for (int k : {kSentenceProgress, kReverseProgress, kTypingProgress})
         w.Label1(k).SetTop(w.Label1(kRecallProgress).Top());

@@ -91,7 +91,6 @@ void Layout::LayModePanelFrames()
     w.SelectModePicture.SetHeight(w.VoiceModePicture.Height() - w.SelectModePicture.Top() - 570 * r);
     w.ModeShape(kWordBrowseFrame)
         .Move(w.ModeShape(kWordBrowseFrame).Left(), w.ModeShape(kWordBrowseFrame).Top(), frame.Width(), frame.Height());
-    w.words.LayBrowseButtons();
     LayPanelBottomBars();
     w.WriteModePicture.Move(w.WriteModePicture.Left(), w.WriteModePicture.Top(), sen.Width(), sen.Height());
     w.ModeShape(kTypingFrame)

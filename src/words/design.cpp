@@ -15,19 +15,21 @@
 #include "textview/controls.h"
 
 namespace {
-// The word buttons right of the headword (twips at 96 dpi); the disabled look-alike of "上一词"
-// stands in its place at the first word.
+// The word buttons on the panel's top row above its frame, as every study panel has them (twips at
+// 96 dpi): the first-word button stands over "下一词" when it shows, at the last word, and the
+// disabled look-alike of "上一词" in its place at the first word. The end-of-lesson tip then
+// stands under the row and the return tip beside the word's marks, over no button.
 struct BrowseButton
 {
     int index;
     const char* caption;
     double left;
 };
-constexpr BrowseButton kBrowseButtons[] = {{kBrowseReadSentence, "读句", 5100},
-                                           {kBrowsePreviousWord, "上一词", 6300},
-                                           {kBrowseNextWord, "下一词", 7500},
-                                           {kBrowseFirstOrNextLesson, "下一课", 8700}};
-constexpr double kLookAlikeLeft = 6300, kBrowseButtonWidth = 1140;
+constexpr BrowseButton kBrowseButtons[] = {{kBrowsePreviousWord, "上一词", 15},
+                                           {kBrowseNextWord, "下一词", 1200},
+                                           {kBrowseFirstOrNextLesson, "下一课", 1200},
+                                           {kBrowseReadSentence, "读句", 2385}};
+constexpr double kLookAlikeLeft = 15, kBrowseButtonWidth = 1140, kBrowseButtonTop = 30;
 
 const QString kListFont = QStringLiteral("宋体");
 const QString kWordFont = QStringLiteral("Arial");
@@ -367,8 +369,8 @@ void Form1::DesignWordBrowse()
 {
     platform::PictureBox& page = VoiceModePicture;
     const struct { int index; float size; const char* font; double left, top; } texts[] = {
-        {kHeadword, 20, "Arial", 600, 450},   {kHeadwordPhonetic, 12, "pron", 600, 1050},
-        {kHeadwordMeaning, 11, "宋体", 600, 1450}, {kCurrentWordCaption, 9, "宋体", 60, 6780},
+        {kHeadword, 20, "Arial", 600, 780},   {kHeadwordPhonetic, 12, "pron", 600, 1380},
+        {kHeadwordMeaning, 11, "宋体", 600, 1780}, {kCurrentWordCaption, 9, "宋体", 60, 6780},
         {kUserChosenCaption, 9, "宋体", 930, 6780}, {kWordBrowseProgress, 9, "宋体", 9000, 150}};
     for (const auto& t : texts) {
         LoadOnPanel(Label1, {t.index}, page, true);
@@ -384,7 +386,7 @@ void Form1::DesignWordBrowse()
     Label1(kUserChosenCaption).SetMousePointer(platform::vbCustom);
     LoadOnPanel(IconImage, {kWordBrowseBarIcon, kReadWordIcon}, page, true);
     Icon(IconImage(kWordBrowseBarIcon), page, "Point.gif", 1710, 6750);
-    Icon(IconImage(kReadWordIcon), page, "Read_0.gif", 3000, 600);
+    Icon(IconImage(kReadWordIcon), page, "Read_0.gif", 3000, 930);
     for (int k : {kWordBrowseBarIcon, kReadWordIcon})
         IconImage(k).SetMousePointer(platform::vbCustom);
 
@@ -392,45 +394,45 @@ void Form1::DesignWordBrowse()
     platform::PictureBox& first = Picture7(kWordBrowseFirstWordTip);
     first.SetBorderStyle(1);
     first.SetBackColor(platform::RGB(255, 255, 225));
-    first.Move(6300, 900, 1500, 300);
+    first.Move(kLookAlikeLeft, 450, 1500, 300);
     platform::PlaceLabel(BrowseFirstWordTipText, first, QStringLiteral("当前已是第1词"), 90, 45, kListFont);
     BrowseFirstWordTipText.SetVisible(true);
 
     LoadOnPanel(Picture7, {kHeadwordBlock}, page, true);
     Picture7(kHeadwordBlock).SetBorderStyle(0);
     Picture7(kHeadwordBlock).SetBackColor(platform::vbWhite);
-    Picture7(kHeadwordBlock).Move(600, 1900, 9000, 360);
+    Picture7(kHeadwordBlock).Move(600, 2230, 9000, 360);
     DesignSpellingBox(*this);
 
     VoiceChineseTextLabel.SetContainer(&page);
     Look(VoiceChineseTextLabel, QStringLiteral("新宋体"), 10.5f);
-    VoiceChineseTextLabel.Move(600, 3300);
+    VoiceChineseTextLabel.Move(600, 3630);
     VoiceChineseTextLabel.SetVisible(true);
     RecordWordLabel(0).SetLeft(600);
 
     LoadOnPanel(Picture7, {kDictionaryStrip}, page, true);
     Picture7(kDictionaryStrip).SetBorderStyle(0);
     Picture7(kDictionaryStrip).SetBackColor(platform::RGB(235, 240, 248));
-    Picture7(kDictionaryStrip).Move(600, 3900, 9000, 90);
+    Picture7(kDictionaryStrip).Move(600, 4230, 9000, 90);
     LoadOnPanel(IconImage, {kDictionaryStripPicture}, Picture7(kDictionaryStrip), true);
     IconImage(kDictionaryStripPicture).SetStretch(true);
     IconImage(kDictionaryStripPicture).SetPicture(StripPicture());
     IconImage(kDictionaryStripPicture).Move(4500, 0, 4500, 90);
     RichTextBox5.SetContainer(&page);
-    RichTextBox5.Move(600, 3960, 9000, 2400);
+    RichTextBox5.Move(600, 4290, 9000, 2070);
 
     for (const BrowseButton& b : kBrowseButtons) {
         VoiceModeCommand.Load(b.index);
-        platform::PlaceButton(VoiceModeCommand(b.index), page, QString::fromUtf8(b.caption), b.left, 450, 1140, 375);
+        platform::PlaceButton(VoiceModeCommand(b.index), page, QString::fromUtf8(b.caption), b.left, kBrowseButtonTop,
+                              kBrowseButtonWidth, 375);
         VoiceModeCommand(b.index).SetVisible(true);
     }
     Command7.Load(kBrowseFirstWordLookAlike);
-    platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), kLookAlikeLeft, 450,
-                          1140, 375);
+    platform::PlaceButton(Command7(kBrowseFirstWordLookAlike), page, QStringLiteral("上一词"), kLookAlikeLeft,
+                          kBrowseButtonTop, kBrowseButtonWidth, 375);
     Command7(kBrowseFirstWordLookAlike).SetEnabled(false);
     Command7(kBrowseFirstWordLookAlike).SetVisible(false);
-    // The return tip stands beside the word's marks, where a short word leaves it over the buttons:
-    // made after them, it shows above them.
+    // The return tip stands beside the word's marks.
     platform::PictureBox& tip = FloatingPanel(*this, kBrowseReturnTip, 3300, 300);
     tip.SetContainer(&page);
     PanelLabel(*this, kBrowseReturnTipText, tip, QStringLiteral("请点击页面空白处或按回车键返回"), 90, 45);
@@ -438,8 +440,8 @@ void Form1::DesignWordBrowse()
 }
 
 
-// The word buttons at their places while they end inside the panel's frame, else shrunk to end
-// 90r inside it.
+// The word buttons at their places while they end before the panel's settings icon, else shrunk
+// to end 60r before it.
 void Words::LayBrowseButtons()
 {
     const double r = w.DpiRatio;
@@ -453,6 +455,5 @@ void Words::LayBrowseButtons()
     lookAlike.SetLeft(kLookAlikeLeft * r);
     lookAlike.SetWidth(kBrowseButtonWidth * r);
     row.push_back(&lookAlike);
-    const platform::Shape& frame = w.ModeShape(kWordBrowseFrame);
-    FitButtonRow(row, frame.Left() + frame.Width() - 90 * r);
+    FitButtonRow(row, w.Image10(kWordBrowseSettingsIcon).Left() - 60 * r);
 }

@@ -138,8 +138,8 @@ void ExpectInsideFrame(const platform::Control& c, const platform::Shape& frame,
 }  // namespace
 
 // The rows of buttons at the top of the panels end before the panels' settings icons, which the
-// buttons would otherwise cover, and inside the frames; the word-browse buttons, the typing box of
-// free spelling and the input strip of reverse dictation stand inside their frames.
+// buttons would otherwise cover, and inside the frames; the typing box of free spelling and the
+// input strip of reverse dictation stand inside their frames.
 TEST_P(WindowSizes, PanelRowsStayInsideTheirFrames)
 {
     Form1& f = w();
@@ -170,7 +170,7 @@ TEST_P(WindowSizes, PanelRowsStayInsideTheirFrames)
                 {"free spelling", spelling, kTypingSettingsIcon, kTypingFrame},
                 {"reverse dictation", reverse, kReverseSettingsIcon, kReverseFrame},
                 {"word fill-in", fillIn, kFillInSettingsIcon, kFillInFrame},
-                {"word browse", browse, 0, kWordBrowseFrame}};
+                {"word browse", browse, kWordBrowseSettingsIcon, kWordBrowseFrame}};
     const double line = 15 * r();
     for (const auto& row : rows) {
         const platform::Shape& frame = f.ModeShape(row.frame);

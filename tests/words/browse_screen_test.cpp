@@ -30,6 +30,19 @@ QString Library()
         library += QStringLiteral("%1[]%2义$").arg(QChar(c)).arg(QChar(c).toUpper());
     return library;
 }
+// A control's place in the main window's twips, through the containers it stands in.
+QRectF RectInWindow(const platform::Control& c)
+{
+    QRectF r(c.Left(), c.Top(), c.Width(), c.Height());
+    for (const platform::Container* in = c.Parent(); in;) {
+        const auto* box = dynamic_cast<const platform::Control*>(in);
+        if (!box || dynamic_cast<const platform::Form*>(box))
+            break;
+        r.translate(box->Left(), box->Top());
+        in = box->Parent();
+    }
+    return r;
+}
 // The pointer moved, with no button held, to a point (twips) of a windowed container: the event
 // goes to the widget of the main window under that point, as the mouse's does.
 void MovePointerTo(platform::Form& form, const platform::Windowed& container, QPointF twips)
@@ -217,6 +230,47 @@ TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
     ASSERT_GT(entry->cursorWidth(), 0);
     w().RichTextBox5.MouseMove(0, 0, 100, 100);
     EXPECT_EQ(entry->cursorWidth(), 0);
+}
+
+// The word screen's tips stand clear of what they explain: opened for a short word from the full
+// text, the return tip stands beside the word's marks and over none of the word buttons; at the
+// lesson's last new word the end tip stands over none of the word's own line.
+TEST_F(BrowseScreen, TheTipsLeaveTheWordAndItsButtonsInSight)
+{
+    a().Form2().WordLate(0).Checked = true;
+    w().Show();
+    OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *bird sings.")});
+    w().modes.TabImage_Click(FullTextMode);
+    w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
+    Advance(400);
+    w().AllWordTextLabel.MouseUp(3, platform::vbLeftButton, 0, 0, 0);
+    ProcessEvents();
+    ASSERT_EQ(w().ModeIndex, WordBrowseMode);
+    ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
+    const platform::PictureBox& back = w().Picture7(kBrowseReturnTip);
+    ASSERT_TRUE(back.Visible());
+    const QRectF backRect = RectInWindow(back);
+    for (int k : {kBrowseReadSentence, kBrowsePreviousWord, kBrowseNextWord, kBrowseFirstOrNextLesson}) {
+        const platform::CommandButton& b = w().VoiceModeCommand(k);
+        if (b.Visible()) {
+            EXPECT_FALSE(backRect.intersects(RectInWindow(b))) << b.Caption().toStdString();
+        }
+    }
+    const platform::CommandButton& lookAlike = w().Command7(kBrowseFirstWordLookAlike);
+    ASSERT_TRUE(lookAlike.Visible());
+    EXPECT_FALSE(backRect.intersects(RectInWindow(lookAlike)));
+    EXPECT_GE(back.Left(), platform::RightOf(w().IconImage(kBrowseStars)));
+
+    w().VoiceModeCommand.Click(kBrowseNextWord);
+    ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("bird"));
+    const platform::PictureBox& end = w().Picture7(kEndTip);
+    ASSERT_TRUE(end.Visible());
+    const QRectF endRect = RectInWindow(end);
+    for (const platform::Control* c : std::initializer_list<const platform::Control*>{
+             &w().Label1(kHeadword), &w().IconImage(kReadWordIcon), &w().IconImage(kBrowseStars)})
+        EXPECT_FALSE(endRect.intersects(RectInWindow(*c)));
+    for (int k : {kBrowseReadSentence, kBrowsePreviousWord, kBrowseNextWord, kBrowseFirstOrNextLesson})
+        EXPECT_FALSE(endRect.intersects(RectInWindow(w().VoiceModeCommand(k)))) << k;
 }
 
 // The level popup after a word is graded: with a star the tag box follows the star text, shrunk to
