@@ -25,6 +25,8 @@ constexpr ExamStep kExamSteps[] = {
     {u"听译练习", 0.2, u"单词排序"},
     {u"单词排序", 0.3, u"听写测试"},
 };
+// The item of the dictation sub-mode menus that opens reverse dictation.
+constexpr int kReverseDictationItem = 1;
 }  // namespace
 
 // A step's test is complete: its score is told and weighed into TestNum, and the next test opens.
@@ -49,11 +51,13 @@ void Exercises::EnterExamStep(int step)
     // The dictation step follows the chosen sub-mode, which "单词顺序听写" ticks while a dictation
     // screen is open; after a restart in an earlier step only the stored WriteMode holds it.
     const bool wordDictation = w.WriteMode == QStringLiteral("2");
-    w.ModeIndex = step <= 4 ? modes[step - 1] : (wordDictation ? WordDictationMode : ReverseDictationMode);
+    const int mode = step <= 4 ? modes[step - 1] : (wordDictation ? WordDictationMode : ReverseDictationMode);
     // A dictation screen opens on the sub-mode last chosen; free spelling has no score to end the
-    // exam with, so the last step takes reverse dictation as its sub-mode.
-    if (w.ModeIndex == ReverseDictationMode)
-        w.WriteMode = QStringLiteral("5");
+    // exam with, so the last step chooses reverse dictation as the learner would in the menu: its
+    // tab is the one shown, in the exam and after it, and every sub-mode menu ticks it.
+    if (mode == ReverseDictationMode && w.WriteMode != QStringLiteral("5"))
+        app().Form2().LookWriteModeSet(kReverseDictationItem).Click();
+    w.ModeIndex = mode;
     w.modes.ModeSelect();
     w.modes.MoveTabMarker(w.ModeIndex);
     switch (step) {

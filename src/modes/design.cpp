@@ -86,7 +86,9 @@ void Form1::DesignModesControls()
         tab.SetPictureAhead(faces, size_t(mode - 1));
         tab.Move(kFirstTabLeft + TabPlace(mode) * kTabStep, kTabTop, kTabWidth, kTabHeight);
         tab.SetMousePointer(platform::vbCustom);
-        tab.SetVisible(mode != 7 && mode != 11 && mode != 5);
+        // The three dictation tabs share one place, all shown until a dictation screen is asked for
+        // and only the chosen way's tab stays.
+        tab.SetVisible(mode != VideoMode);
     }
     Label1.Load(44);
     Label1(44).SetContainer(this);

@@ -196,6 +196,44 @@ TEST_P(DictationStepTest, TheLastStepIsAScoredDictation)
 
 INSTANTIATE_TEST_SUITE_P(DictationItems, DictationStepTest, testing::Values(0, 1, 2));
 
+// The dictation tab stays in sight through the exam and after it: with "听出哪词写哪词" chosen
+// before the exam its last step opens reverse dictation under the one dictation tab shown, and
+// after the exam that tab opens the dictation screens again.
+class ExamDictationTabTest : public ExamTest
+{
+protected:
+    int DictationItem() const override { return 2; }
+    // The one dictation tab shown, 0 when none or more than one is.
+    int ShownDictationTab()
+    {
+        int shown = 0;
+        for (int mode : {WordDictationMode, SentenceTypingMode, ReverseDictationMode})
+            if (w().TabImage(mode).Visible())
+                shown = shown ? -1 : mode;
+        return std::max(shown, 0);
+    }
+};
+
+TEST_F(ExamDictationTabTest, TheDictationTabStaysThroughTheExam)
+{
+    ASSERT_EQ(ShownDictationTab(), SentenceTypingMode);
+    PassFirstFourSteps();
+    ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+    EXPECT_EQ(ShownDictationTab(), ReverseDictationMode);
+    EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(ReverseDictationMode).Left());
+    for (QChar c : QStringLiteral("go home "))
+        TypeChar(w().BackText.Widget(), c);
+    EXPECT_EQ(LastMessage(), QStringLiteral("本次考试完成，您的成绩为：100分"));
+    ASSERT_FALSE(w().Picture7(kExamBanner).Visible());
+    const int tab = ShownDictationTab();
+    ASSERT_NE(tab, 0);
+    w().modes.TabImage_Click(tab);
+    EXPECT_TRUE(w().ModeIndex == WordDictationMode || w().ModeIndex == SentenceTypingMode ||
+                w().ModeIndex == ReverseDictationMode);
+    EXPECT_EQ(ShownDictationTab(), w().ModeIndex);
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("1 / 1"));
+}
+
 // The program left by its exit button in the middle of the exam and started again: it opens in the
 // mode of the step that was running, with the banner, the tab overlay, the lock and the running
 // mark; finishing the steps ends the exam as usual, storing its mark and giving back the options

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include <QColor>
 #include <QImage>
@@ -6,6 +8,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "layout/layout.h"
+#include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/window_fixture.h"
 
@@ -136,4 +140,38 @@ TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
         EXPECT_EQ(w().NoteReadSen, mode != WordFillInMode);
     }
     EXPECT_TRUE(w().Timer25(kLookupWordJob).Enabled());
+}
+
+// The dictation tab shows at every start, whatever way of dictation was chosen and whichever mode
+// the program was left in: a click at its place opens the chosen screen, whose tab alone then
+// stays shown.
+TEST_F(WindowTest, TheDictationTabShowsAtEveryStart)
+{
+    UseBundledProgramFolder();
+    RestartApp();
+    w();
+    const struct {
+        int item;
+        int screen;
+    } ways[] = {{0, WordDictationMode}, {1, ReverseDictationMode}, {2, SentenceTypingMode}};
+    const int tabs[] = {WordDictationMode, SentenceTypingMode, ReverseDictationMode};
+    for (const auto& way : ways) {
+        for (bool leftInDictation : {true, false}) {
+            app().Form2().LookWriteModeSet(way.item).Click();
+            ASSERT_EQ(w().ModeIndex, way.screen);
+            if (!leftInDictation)
+                w().modes.TabImage_Click(FullTextMode);
+            w().layout.ExitCommand_Click();
+            RestartApp();
+            w();
+            const QPointF at = CentreOf(w().TabImage(WordDictationMode));
+            EXPECT_TRUE(std::any_of(std::begin(tabs), std::end(tabs), [this](int tab) {
+                return w().TabImage(tab).Visible();
+            })) << way.item << leftInDictation;
+            ClickWindow(at.x(), at.y());
+            EXPECT_EQ(w().ModeIndex, way.screen) << way.item << leftInDictation;
+            for (int tab : tabs)
+                EXPECT_EQ(w().TabImage(tab).Visible(), tab == way.screen) << way.item << leftInDictation << tab;
+        }
+    }
 }
