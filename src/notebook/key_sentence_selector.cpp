@@ -201,7 +201,8 @@ bool Form20::SameLesson() const
     return w.CurrentBook == book_ && w.LessonIndex == lesson_ && w.LessonData == lessonData_ && w.ShowLessonMode == 0;
 }
 
-// Lesson order: row i is sentence i, ticked when its record holds "@".
+// Lesson order: row i is sentence i, ticked when its record ends with the key mark "@#"; an "@"
+// elsewhere in the record is no mark, and confirming must not make it one.
 void Form20::Timer2_Timer()
 {
     Timer2.SetEnabled(false);
@@ -216,11 +217,12 @@ void Form20::Timer2_Timer()
     for (int i = 1; i <= count; ++i) {
         List1.AddItem(w.EnglishTextLabel(i).Caption());
         List1.SetItemData(List1.NewIndex(), i);
-        List1.SetSelected(List1.NewIndex(), ListRecord(w.LessonData, i).contains(u'@'));
+        List1.SetSelected(List1.NewIndex(), IsKeySentence(ListRecord(w.LessonData, i)));
     }
 }
 
-// Difficulty order: the hardest sentence first, each row tied to its own sentence.
+// Difficulty order: the hardest sentence first, each row tied to its own sentence and ticked as in
+// the lesson order.
 void Form20::Timer3_Timer()
 {
     Timer3.SetEnabled(false);
@@ -238,7 +240,7 @@ void Form20::Timer3_Timer()
     for (const SentenceDifficulty& row : RankByDifficulty(records, ExamLevelLists())) {
         List3.AddItem(w.EnglishTextLabel(row.sentence).Caption());
         List3.SetItemData(List3.NewIndex(), row.sentence);
-        List3.SetSelected(List3.NewIndex(), records[row.sentence - 1].contains(u'@'));
+        List3.SetSelected(List3.NewIndex(), IsKeySentence(records[row.sentence - 1]));
     }
     Picture1.SetVisible(false);
 }

@@ -49,7 +49,24 @@ TEST(SelectorDifficulty, HardestFirstThenByTextWithoutCase)
     EXPECT_EQ(order, (std::vector<int>{3, 4, 1, 2}));
 }
 
-using Selector = NotebookTest;
+class Selector : public NotebookTest
+{
+protected:
+    // The lesson opened, the order stored ("0" lesson order, "1" difficulty), the selector opened
+    // from the key-sentence menu and its list built.
+    Form20& OpenSelector(const QStringList& records, const char* order)
+    {
+        OpenLesson(records);
+        w().TM41 = QString::fromUtf8(order);
+        Menus().ymk(0).Click();
+        Advance(10);
+        return a().Form20();
+    }
+    static platform::ListBox& ShownList(Form20& selector)
+    {
+        return selector.Option1.Value() ? selector.List1 : selector.List3;
+    }
+};
 
 // Confirming sets every sentence's mark from its row; cancelling changes and writes nothing.
 TEST_F(Selector, ConfirmAppliesTheTicksOfEveryRow)
@@ -58,12 +75,8 @@ TEST_F(Selector, ConfirmAppliesTheTicksOfEveryRow)
                                  Sen(QStringLiteral("Two."), QStringLiteral("二")),
                                  Sen(QStringLiteral("Three."), QStringLiteral("三"))};
     for (const char* order : {"0", "1"}) {
-        OpenLesson(records);
-        w().TM41 = QString::fromUtf8(order);
-        Menus().ymk(0).Click();
-        Advance(10);
-        Form20& selector = a().Form20();
-        platform::ListBox& list = selector.Option1.Value() ? selector.List1 : selector.List3;
+        Form20& selector = OpenSelector(records, order);
+        platform::ListBox& list = ShownList(selector);
         EXPECT_EQ(selector.Option1.Value(), w().TM41 == QStringLiteral("0"));
         ASSERT_EQ(list.ListCount(), 3);
         for (int row = 0; row < 3; ++row) {
@@ -98,4 +111,44 @@ TEST_F(Selector, CancelAndAnotherLessonChangeNothing)
     EXPECT_FALSE(a().Form20.Loaded());
     EXPECT_EQ(Stored(1, QStringLiteral("课程甲"), 2), records[0]);
     EXPECT_EQ(Stored(1), records[0]);
+}
+
+// The difficulty order reads the exam lists of the program folder, as the word-data window loads
+// them: a word of 初中 counts 1 even where GRE also holds it, a GRE word 4, any other word 1.
+TEST_F(Selector, DifficultyOrderFollowsTheExamListsOfTheProgramFolder)
+{
+    WriteProgramFile(QStringLiteral("SETTING/Level/S1.dat"), QByteArray("$cat$"));
+    WriteProgramFile(QStringLiteral("SETTING/Level/S7.dat"), QByteArray("$Cat$ubiquitous$"));
+    a().Form4.Unload();
+    Form20& selector = OpenSelector({Sen(QStringLiteral("Cat cat."), QStringLiteral("猫")),            // 1 + 1: "098"
+                                     Sen(QStringLiteral("Zebra zebra zebra."), QStringLiteral("斑马")),  // 3 x 1: "097"
+                                     Sen(QStringLiteral("Ubiquitous."), QStringLiteral("无处不在"))},  // 4: "096"
+                                    "1");
+    const platform::ListBox& list = selector.List3;
+    ASSERT_TRUE(list.Visible());
+    std::vector<int> order;
+    for (int row = 0; row < list.ListCount(); ++row)
+        order.push_back(int(list.ItemData(row)));
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
+// Only the key mark "@#" that ends a record ticks its row, in both orders: an "@" in the text or
+// a note ending in "@" is no mark, and confirming without a change leaves each record as it was.
+TEST_F(Selector, OnlyTheMarkAtTheEndTicksARow)
+{
+    const QStringList records = {Sen(QStringLiteral("Mail me at home."), QStringLiteral("一"), QStringLiteral("1"),
+                                     QStringLiteral("2"), {{5, QStringLiteral("a@b")}}),
+                                 Sen(QStringLiteral("Two."), QStringLiteral("二"), QStringLiteral("2"),
+                                     QStringLiteral("3"), {{5, QStringLiteral("note@")}}),
+                                 Sen(QStringLiteral("Three."), QStringLiteral("三")) + QStringLiteral("@#")};
+    for (const char* order : {"0", "1"}) {
+        Form20& selector = OpenSelector(records, order);
+        const platform::ListBox& list = ShownList(selector);
+        ASSERT_EQ(list.ListCount(), 3) << order;
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(list.Selected(row), list.ItemData(row) == 3) << "order " << order << " sentence " << list.ItemData(row);
+        selector.Command2.Click();
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(Stored(k), records[k - 1]) << "order " << order << " sentence " << k;
+    }
 }
