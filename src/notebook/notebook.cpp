@@ -46,6 +46,15 @@ QString NotebookEntry(const Form1& w, const QString& record)
         return key ? body + QStringLiteral("@#") : body;
     return body + u'#' + w.CurrentBook + u'~' + CStr(w.LessonIndex) + (key ? QStringLiteral("#@#") : QStringLiteral("#"));
 }
+
+// Some entry of the notebook has exactly this English markup: each entry follows a "*" and its
+// English field ends at its first "#", neither of which markup holds. A sentence whose markup is
+// only part of a longer entry's is not there yet; an empty markup counts as there, since a
+// sentence without English is nothing to collect.
+bool NotebookHolds(const QString& notebook, const QString& english)
+{
+    return english.isEmpty() || notebook.contains(u'*' + english + u'#');
+}
 }  // namespace
 
 // Writes the target notebook from its buffer; a notebook that could not be read is never
@@ -85,13 +94,14 @@ void Notebook::ShowNotebookTip(const QString& text)
     tip.SetVisible(true);
 }
 
-// The current sentence into the target notebook, unless its English markup is there already.
+// The current sentence into the target notebook, unless an entry with its English markup is
+// there already.
 void Notebook::SetNote()
 {
     if (w.f < 1 || w.f > w.AllSenCount)
         return;
     const QString entry = NotebookEntry(w, w.BasicLabel(w.f).Caption());
-    if (w.NotebookData.contains(RecordField(entry, 1))) {
+    if (NotebookHolds(w.NotebookData, RecordField(entry, 1))) {
         platform::MsgBox(QStringLiteral("当前句子在笔记本中已存在"), platform::vbInformation, QStringLiteral("提示"));
         return;
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 #include "common/rtf.h"
 #include "notebook_fixture.h"
@@ -37,6 +40,41 @@ TEST_F(NotebookEntries, ShiftClickCollectsTheSentenceOnce)
     ShiftClick(1);
     EXPECT_EQ(Prompts(), QStringList{QStringLiteral("当前句子在笔记本中已存在")});
     EXPECT_EQ(NotebookText(), before);
+}
+
+// A sentence is there already only where an entry has exactly its English: one whose English is
+// part of a longer entry's is collected, and each is refused the second time.
+TEST_F(NotebookEntries, OnlyTheSameEnglishIsThereAlready)
+{
+    const QStringList records = {Sen(QStringLiteral("Yes. Thank you."), QStringLiteral("是的，谢谢。")),
+                                 Sen(QStringLiteral("Thank you."), QStringLiteral("谢谢。")),
+                                 Sen(QStringLiteral("Yes."), QStringLiteral("是的。"))};
+    const struct {
+        const char* name;
+        std::vector<int> clicks;
+        std::vector<int> kept;   // the sentences the notebook holds afterwards, in order
+        int refused;
+    } cases[] = {
+        {"longer first", {1, 2}, {1, 2}, 0},
+        {"shorter first", {2, 1}, {2, 1}, 0},
+        {"both parts of the longer", {1, 3, 2}, {1, 3, 2}, 0},
+        {"each again", {1, 2, 2, 1}, {1, 2}, 2},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(ProgramFolder() + QStringLiteral("/Book/我的笔记本/1.dat"));
+        OpenLesson(records);
+        platform::MsgBox::script().Clear();
+        for (int s : c.clicks)
+            ShiftClick(s);
+        const QString text = NotebookText();
+        QStringList stored, wanted;
+        for (int k = 1; k <= ListRecordCount(text); ++k)
+            stored << RecordField(ListRecord(text, k), 1);
+        for (int s : c.kept)
+            wanted << RecordField(records[s - 1], 1);
+        EXPECT_EQ(stored, wanted) << c.name;
+        EXPECT_EQ(Prompts(), QStringList(c.refused, QStringLiteral("当前句子在笔记本中已存在"))) << c.name;
+    }
 }
 
 // Importing the key sentences adds each whole entry not there yet; a lesson without key sentences
