@@ -26,6 +26,7 @@ std::vector<ReadCountGroup> ReadCountGroups(Form1& w, Form2& m)
 {
     return {{m.AllModeReadSet, choice::AllModeReadSet, w.AllReadCount},
             {m.SenModeReadSet, choice::SenModeReadSet, w.SenReadCount},
+            {m.WriteModeReadSet, choice::WriteModeReadSet, w.WriteReadCount},
             {m.ClickModeReadSet, choice::ClickModeReadSet, w.ClickReadCount},
             {m.PenModeReadSet, choice::PenModeReadSet, w.PenReadCount},
             {m.OrderModeReadSet, choice::OrderModeReadSet, w.OrderReadCount},

@@ -66,6 +66,7 @@ TEST_F(ReadingOptions, ReadCountItemsSetTheirModesCount)
     const std::vector<int> sentence = {0, 1, 2, 3, 5, 8, 10, 20};
     const Case cases[] = {
         {m().AllModeReadSet, w().AllReadCount, sentence},       {m().SenModeReadSet, w().SenReadCount, sentence},
+        {m().WriteModeReadSet, w().WriteReadCount, sentence},
         {m().ClickModeReadSet, w().ClickReadCount, sentence},   {m().PenModeReadSet, w().PenReadCount, sentence},
         {m().OrderModeReadSet, w().OrderReadCount, sentence},   {m().BackModeReadSet, w().BackReadCount, sentence},
         {m().MiniModeReadSet, w().MiniReadCount, sentence},     {m().RecordModeReadSet, w().RecordReadCount, sentence},
@@ -102,6 +103,26 @@ TEST_F(ReadingOptions, ChosenReadCountAndGapDriveTheLoop)
     w().f = 3;
     w().sentence.ShowCurrentSen();
     EXPECT_EQ(w().Timer3.Interval(), 1750) << "a length gap follows each sentence";
+}
+
+// Word dictation's "朗读次数" reads each sentence shown after it the chosen number of times, and
+// "不朗读" shows the next sentence without playing it.
+TEST_F(ReadingOptions, WordDictationReadsItsSentencesTheChosenCount)
+{
+    Open(1, 1, WordDictationMode);
+    m().WriteModeReadSet(3).Click();     // "3次"
+    m().WriteReadTimeSet(0).Click();     // "无间隔"
+    const int before = Seeks(2500);
+    w().playback.SenNextCommand_Click();
+    Advance(8000);
+    EXPECT_EQ(w().CurrentReadCount, 3);
+    EXPECT_EQ(Seeks(2500) - before, 3) << "three readings of the second sentence from its start";
+    EXPECT_FALSE(Playing());
+    m().WriteModeReadSet(0).Click();     // "不朗读"
+    w().playback.SenNextCommand_Click();
+    Advance(3000);
+    EXPECT_EQ(Seeks(4500), 0);
+    EXPECT_FALSE(Playing());
 }
 
 TEST_F(ReadingOptions, EveryGapGroupTimesItsTimerAndKeepsTheCode)
@@ -216,8 +237,9 @@ TEST_F(ReadingOptions, SeededRandomChoicesKeepOneTickPerGroup)
         int last;
     };
     std::vector<Group> groups;
-    for (MenuArray* g : {&m().AllModeReadSet, &m().SenModeReadSet, &m().ClickModeReadSet, &m().PenModeReadSet,
-                         &m().OrderModeReadSet, &m().BackModeReadSet, &m().MiniModeReadSet, &m().RecordModeReadSet})
+    for (MenuArray* g : {&m().AllModeReadSet, &m().SenModeReadSet, &m().WriteModeReadSet, &m().ClickModeReadSet,
+                         &m().PenModeReadSet, &m().OrderModeReadSet, &m().BackModeReadSet, &m().MiniModeReadSet,
+                         &m().RecordModeReadSet})
         groups.push_back({*g, 7});
     groups.push_back({m().WordReadNumSet, 6});
     groups.push_back({m().WordIntTimeSet, 8});
