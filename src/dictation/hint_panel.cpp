@@ -166,16 +166,21 @@ constexpr HintOrder kHintOrders[] = {
 };
 }  // namespace
 
-// The hint order decides the step of each hint and the rows' order from the top; an order
-// other than 1 or 2 is taken as 1.
+// The hint order decides the step of each hint and the rows' order from the top, and both
+// dictation menus tick it; an order other than 1 or 2 is taken as 1. Only the tick is set: the
+// menus untick the other item when the learner chooses.
 void Dictation::WriteCueOrder()
 {
-    const HintOrder& order = kHintOrders[w.CueOrderMode == 2 ? 1 : 0];
+    const int index = w.CueOrderMode == 2 ? 1 : 0;
+    const HintOrder& order = kHintOrders[index];
     int* steps[] = {&w.ah1, &w.ah2, &w.ah3, &w.ah4, &w.ah5};
     for (int i = 0; i < 5; ++i) {
         *steps[i] = order.steps[i];
         w.CueOrderPicture(i + 1).SetTop(order.tops[i] * w.DpiRatio);
     }
+    Form2& m = app().Form2();
+    m.CueOrderNum(index).Checked = true;
+    m.BackOrderNum(index).Checked = true;
 }
 
 void Dictation::SetOrderWidth()

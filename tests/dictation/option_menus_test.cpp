@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/typing_keys.h"
@@ -62,6 +63,31 @@ TEST_F(DictationOptionsTest, HintOrderIsSharedByBothMenus)
     EXPECT_TRUE(menus().BackOrderNum(0).Checked);
     EXPECT_FALSE(menus().BackOrderNum(1).Checked);
     EXPECT_EQ(w().ah1, 1);
+}
+
+// A start ticks the stored hint order in both menus and orders the rows by it; a value that is no
+// order is the first one.
+TEST_F(DictationOptionsTest, AStartTicksTheStoredHintOrder)
+{
+    const QString settings = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
+    const struct {
+        const char* stored;
+        int ticked;
+    } cases[] = {{"1", 0}, {"2", 1}, {"", 0}, {"7", 0}};
+    for (const auto& c : cases) {
+        w().settings.SetDat();
+        QStringList fields = LoadRichTextFile(settings).text.split(u'/');
+        ASSERT_GT(fields.size(), 62);
+        fields[61] = QString::fromUtf8(c.stored);
+        ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
+        RestartApp();
+        w();                                         // the program's start
+        for (MenuArray* order : {&menus().CueOrderNum, &menus().BackOrderNum})
+            for (int i = 0; i <= 1; ++i)
+                EXPECT_EQ((*order)(i).Checked, i == c.ticked) << "stored " << c.stored << " item " << i;
+        const bool readingFirst = c.ticked == 1;
+        EXPECT_EQ(w().CueOrderPicture(3).Top() < w().CueOrderPicture(1).Top(), readingFirst) << "stored " << c.stored;
+    }
 }
 
 // A ticked kind shows its hint at once and an unticked one returns its slot to the key caption;
