@@ -45,6 +45,14 @@ void SetContinueText(Form1& w, const QString& text)
     prompt.SetWidth(w.Label1(kReverseContinueText).Width() + 145 * r);
     w.ModeShape(kReverseContinueFrame).SetWidth(prompt.Width());
 }
+
+// The pointed word spoken, its card under the input box, where it covers none of the slots.
+void ReadBackTypedWord(Form1& w)
+{
+    const platform::PictureBox& area = w.Picture7(kReverseInputArea);
+    ShowReadBackCard(w, w.BackWordIndex, w.Left() + w.BackModePicture.Left() + area.Left() + w.BackText.Left() - 15,
+                     w.Top() + area.Top() + 2160 * w.DpiRatio);
+}
 }  // namespace
 
 void Dictation::ConnectReverseBox()
@@ -144,11 +152,8 @@ void Dictation::ShowTypedWordWaiting()
 {
     platform::PictureBox& prompt = w.Picture7(kReverseContinueBanner);
     prompt.SetTop(w.BackText.Top() + 60 * w.DpiRatio);
-    if (app().Form2().BackSetNum(1).Checked) {
-        TakeWordForCard(w, w.BackWordIndex);
-        w.WordCuePicture.SetVisible(false);
-        w.wordcard.ShowWordPicture();
-    }
+    if (app().Form2().BackSetNum(1).Checked)
+        ReadBackTypedWord(w);
     prompt.SetVisible(true);
     w.WordEditMode = true;
 }

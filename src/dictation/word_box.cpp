@@ -8,6 +8,7 @@
 #include "platform/sounds.h"
 #include "platform/vb.h"
 #include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 namespace wordbox {
 
@@ -98,6 +99,18 @@ void TakeWordForCard(Form1& w, int k)
     w.words.MakePickedWordCurrent(k);
     w.words.ReadWord();
     w.wordcard.WordPictureSet();
+}
+
+void ShowReadBackCard(Form1& w, int k, double left, double top)
+{
+    w.SenCurrentWord = k;
+    w.WordTokenIndex = k;
+    w.words.GetWordToken();
+    TakeWordForCard(w, k);
+    app().WordPictureForm().Move(left, top);
+    w.WordCuePicture.SetVisible(false);
+    w.wordcard.ShowWordPicture();
+    w.words.SetWordCommand();
 }
 
 void StartAtFirstBlank(Form1& w)

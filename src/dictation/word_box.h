@@ -34,6 +34,10 @@ void PlaceBubble(Form1& w, bool inView);
 void ShowLeadingLetters(Form1& w, int count);
 // Word k becomes the current word: read, spoken and its word card filled (not yet shown).
 void TakeWordForCard(Form1& w, int k);
+// The read-back of a word typed whole: word k becomes the sentence's current word and is spoken,
+// its card opens at left, top (screen twips) in place of the hint panel, and the word screens'
+// buttons follow the lesson's new words.
+void ShowReadBackCard(Form1& w, int k, double left, double top);
 // The box starts again at the sentence's first blank, empty, with the fill button on and the
 // delete and next-sentence buttons off.
 void StartAtFirstBlank(Form1& w);

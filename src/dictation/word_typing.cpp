@@ -63,17 +63,9 @@ bool EndsInConfirmation(Form1& w)
 // The word typed complete the first time: spoken, and its card shown under the box.
 void ReadAfterSpelling(Form1& w)
 {
-    const int k = w.WriteWordIndex;
-    w.SenCurrentWord = k;
-    w.WordTokenIndex = k;
-    w.words.GetWordToken();
-    TakeWordForCard(w, k);
     const platform::TextBox& box = w.WriteWordText;
-    app().WordPictureForm().Move(w.Left() + w.WriteWordModePicture.Left() + box.Left(),
-                                 w.Top() + w.WriteWordModePicture.Top() + box.Top() + box.Height() + 30 * w.DpiRatio);
-    w.WordCuePicture.SetVisible(false);
-    w.wordcard.ShowWordPicture();
-    w.words.SetWordCommand();
+    ShowReadBackCard(w, w.WriteWordIndex, w.Left() + w.WriteWordModePicture.Left() + box.Left(),
+                     w.Top() + w.WriteWordModePicture.Top() + box.Top() + box.Height() + 30 * w.DpiRatio);
 }
 
 // The done marker after the typed text; before a word that follows without a space it covers

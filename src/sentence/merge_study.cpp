@@ -85,7 +85,6 @@ void Sentence::ResetExerciseState()
     w.Picture7(kRecallTip).SetVisible(false);
     w.dictation.SetUseNum();
     w.Label1(kDictationWrongWords).SetCaption(QStringLiteral("*"));
-    w.Label1(kReverseWrongWords).SetCaption(QStringLiteral("*"));
     double gap = 645;
     if (w.ModeIndex == WordDictationMode)
         gap = w.Picture7(kDictationDoneBanner).Visible() ? 590 : 210;

@@ -120,7 +120,8 @@ void Sentence::RestartOrderingAndDictation()
     w.Picture7(kReverseDoneBanner).SetWidth(w.Label1(kReverseDoneText).Width() + 180 * w.DpiRatio);
     w.ModeShape(kReverseDoneFrame).SetWidth(w.Picture7(kReverseDoneBanner).Width());
     // The pointer search last: a sentence without a word to type is complete at once, and its
-    // completion prompt must stay up.
+    // completion prompt must stay up, worded for this sentence's wrong words, none yet.
+    w.Label1(kReverseWrongWords).SetCaption(QStringLiteral("*"));
     w.BackWordIndex = 0;
     w.dictation.FindNextBack();
 }

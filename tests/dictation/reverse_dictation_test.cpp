@@ -9,12 +9,14 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
+#include "menus/menu_holder.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
 #include "support/typing_keys.h"
 #include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 
 using platform::MsgBox;
 
@@ -198,6 +200,51 @@ TEST_F(ReverseDictationTest, ASentenceWithoutWordsIsCompleteAtOnce)
     Type(QStringLiteral(" "));
     EXPECT_EQ(w().f, 2);
     EXPECT_FALSE(Complete());
+}
+
+// A sentence without a word to type that follows one with wrong words is complete without the
+// rewrite note: its own marks are reset before it is found complete, and W there has nothing to
+// rewrite.
+TEST_F(ReverseDictationTest, ASentenceWithoutWordsAfterWrongWordsOffersNoRewrite)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")),
+                   Sen(QStringLiteral("123 456."), QStringLiteral("数字。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    Type(QStringLiteral("big rex -red bus "));
+    ASSERT_TRUE(Complete());
+    ASSERT_TRUE(Prompt().endsWith(QStringLiteral("，按W键重写错词")));
+    Type(QStringLiteral(" "));
+    ASSERT_EQ(w().f, 2);
+    ASSERT_TRUE(Complete());
+    EXPECT_FALSE(Prompt().contains(QStringLiteral("按W键重写错词"))) << Prompt().toStdString();
+    EXPECT_EQ(w().Label1(kReverseRewriteNote).Caption(), QString());
+    EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*"));
+}
+
+// With 拼写后读词 ticked, each word typed whole becomes the current word and its card opens under
+// the input box, away from the slots, whatever place it had before; unticked, no card opens.
+TEST_F(ReverseDictationTest, ATypedWordReadsBackUnderTheInputBox)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))});
+    ASSERT_TRUE(a().Form2().BackSetNum(1).Checked) << "ticked at start";
+    platform::Form& card = a().WordPictureForm();
+    const platform::PictureBox& area = w().Picture7(kReverseInputArea);
+    for (const char* word : {"red", "Big"}) {
+        card.Move(0, 0);
+        Type(QString::fromUtf8(word).toLower());
+        ASSERT_TRUE(Waiting()) << word;
+        EXPECT_EQ(w().SenCurrentWord, SlotOf(QString::fromUtf8(word))) << word;
+        EXPECT_TRUE(card.Visible()) << word;
+        EXPECT_DOUBLE_EQ(card.Left(), w().Left() + w().BackModePicture.Left() + area.Left() + w().BackText.Left() - 15) << word;
+        EXPECT_DOUBLE_EQ(card.Top(), w().Top() + area.Top() + 2160 * w().DpiRatio) << word;
+        EXPECT_FALSE(w().WordCuePicture.Visible());
+        Type(QStringLiteral(" "));
+        EXPECT_FALSE(card.Visible()) << "the next key hides the card";
+    }
+    a().Form2().BackSetNum(1).Click();
+    ASSERT_FALSE(a().Form2().BackSetNum(1).Checked);
+    Type(QStringLiteral("bus"));
+    ASSERT_TRUE(Waiting());
+    EXPECT_FALSE(card.Visible());
 }
 
 // The mouse fills the pointed word in practice: each click into the box one letter more, the fill
