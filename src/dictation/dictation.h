@@ -113,8 +113,11 @@ public:
     void BackText_KeyPress(int& KeyAscii);
     // Reverse dictation: the test score of a complete sentence, stored once.
     void BackResults();
-    // Counts one mistake of the pointed word in the lesson's wrong-word file.
+    // Counts one mistake of the pointed word in the lesson's wrong-word file. A save that fails
+    // keeps the count for the next save and is told only when the sentence is left or the
+    // lesson ends (TellWrongWordsUnsaved), so that no box stops the learner inside a word.
     void WrongWordList();
+    void TellWrongWordsUnsaved();
     // Word dictation: leaves the answer box of the sentence reveal and returns to typing.
     void ReturnWrite();
     // The next progressive hint for word CueWordIndex: word dictation, reverse dictation.

@@ -87,4 +87,6 @@ struct DictationState
     int PhraseTipCount = 0;
     // The word label of the word screens the pointer last moved over.
     int HoverWordIndex = 0;
+    // The wrong-word file whose last save failed, not yet told; empty when none.
+    QString WrongWordsUnsavedPath;
 };

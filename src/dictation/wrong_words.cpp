@@ -1,5 +1,7 @@
 #include "dictation/dictation.h"
 
+#include <utility>
+
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/rtf.h"
@@ -8,7 +10,8 @@
 #include "platform/save_notice.h"
 
 // One more error on the base form of the word in hand, in the lesson's wrong-word file, which
-// is written whole at once as plain text.
+// is written whole at once as plain text. A file the lesson could not read is never written: the
+// error goes uncounted, and that is told as a failed save.
 void Dictation::WrongWordList()
 {
     const QString course = SafeName(w.CurrentBook);
@@ -18,7 +21,19 @@ void Dictation::WrongWordList()
                                      QStringLiteral(".wro"));
     if (path.isEmpty())
         return;
-    const QString text = CountWrongWord(w.WrongWordData, w.WordTokenBase);
-    if (platform::TellIfUnsaved(SaveRichTextFile(path, text, RichFileType::Text), path))
-        w.WrongWordData = text;
+    if (w.WrongWordUnreadable) {
+        w.WrongWordsUnsavedPath = path;
+        return;
+    }
+    w.WrongWordData = CountWrongWord(w.WrongWordData, w.WordTokenBase);
+    if (SaveRichTextFile(path, w.WrongWordData, RichFileType::Text))
+        w.WrongWordsUnsavedPath.clear();
+    else
+        w.WrongWordsUnsavedPath = path;
+}
+
+void Dictation::TellWrongWordsUnsaved()
+{
+    if (!w.WrongWordsUnsavedPath.isEmpty())
+        platform::TellIfUnsaved(false, std::exchange(w.WrongWordsUnsavedPath, QString()));
 }

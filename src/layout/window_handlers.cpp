@@ -21,6 +21,7 @@
 // unloaded and the program ends. Every way out of the program comes here.
 void Layout::ExitCommand_Click()
 {
+    w.dictation.TellWrongWordsUnsaved();
     w.settings.SetDat();
     w.records.SaveWordLib();
     UnloadForExit();

@@ -23,21 +23,29 @@ void Lesson::ReadLessonText(const QString& fileText)
 }
 
 // A lesson without a wrong-word file gets one holding "$" (plain text); an existing one is
-// read and never rewritten here.
+// read and never rewritten here. The list always becomes this lesson's: an empty file gives it no
+// entries; a file that cannot be read gives it none either, and one whose text did not decode
+// cleanly gives what was read, and no mistake writes over either while the lesson stays open.
 void Lesson::OpenWrongWordFile()
 {
+    w.dictation.TellWrongWordsUnsaved();
+    w.WrongWordData = QStringLiteral("$");
+    w.WrongWordUnreadable = true;
     const QString path = LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".wro"));
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        w.WrongWordData = QStringLiteral("$");
+        w.WrongWordUnreadable = false;
         SaveRichTextFile(path, w.WrongWordData, RichFileType::Text);
         ForgetFolderListing(QFileInfo(path).path());
         return;
     }
     const FileText read = LoadRichTextFile(path);
-    if (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty)
-        w.WrongWordData = read.text;
+    if (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty) {
+        if (read.status == ReadStatus::Ok)
+            w.WrongWordData = read.text;
+        w.WrongWordUnreadable = !read.clean;
+    }
 }
 
 // The notebook lesson that "将当前句导入笔记本" writes into; "*" while it has no file.

@@ -41,6 +41,9 @@ struct LessonState
     // True while the target notebook's file exists but could not be read: it is never written.
     bool NotebookUnreadable = false;
     QString WrongWordData;
+    // True while the open lesson's wrong-word file exists but could not be read whole: it is
+    // never written, until the lesson is opened again.
+    bool WrongWordUnreadable = false;
 
     // Full path of the open recording.
     QString GetCurrentPath;

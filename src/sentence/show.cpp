@@ -18,6 +18,7 @@ constexpr platform::VbColor kTimelineDone = platform::RGB(1, 76, 182);
 void Sentence::ShowCurrentSen()
 {
     w.notebook.CommitNote();
+    w.dictation.TellWrongWordsUnsaved();
     ResetForShowing();
     ShowNotebookSource();
     w.WriteKeyRepeat = false;

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 #include <vector>
@@ -8,6 +10,7 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "menus/menu_holder.h"
+#include "scorewindows/wrong_words_window.h"
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "platform/keyboard.h"
@@ -472,4 +475,100 @@ TEST_F(WordRowTipTest, ShowsForTheFirstThreeClicksInPractice)
 TEST_F(WordRowTipTest, NeverInTestMode)
 {
     EXPECT_EQ(TipOverWords(1), (std::vector<bool>(5, false)));
+}
+
+namespace {
+// A wrong-word file the lesson cannot take: a folder in its place, bytes that do not decode, or a
+// file the program may not read.
+enum UnreadableKind { kFolder, kUndecodable, kNoPermission };
+}  // namespace
+
+class UnreadableWrongWords : public WordDictationTest, public testing::WithParamInterface<UnreadableKind>
+{
+};
+
+// A lesson's wrong words go to its own file only: a file that cannot be read or decoded is left
+// as it was, the wrong-word window lists no other lesson's words for it, and a mistake there
+// stops no word: it is told as unsaved once the sentence is left. Opened again, a readable lesson
+// counts on.
+TEST_P(UnreadableWrongWords, AreNeverWrittenNorTakenFromAnotherLesson)
+{
+    const QStringList lesson = {Sen(QStringLiteral("Apples are green."), QStringLiteral("苹果是绿的。")),
+                                Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))};
+    const QString first = QStringLiteral("Book/课程甲/1.wro"), second = QStringLiteral("Book/课程甲/2.wro");
+    const QString secondPath = ProgramFolder() + u'/' + second;
+    const QByteArray bytes = GetParam() == kUndecodable ? QByteArray("$[2]pear\xff\xfe$") : QByteArray("$[2]pear$");
+    WriteLesson(1, lesson);
+    WriteLesson(2, lesson);
+    WriteProgramFile(first, QByteArray("$[3]apples$"));
+    if (GetParam() == kFolder) {
+        ASSERT_TRUE(QDir().mkpath(secondPath + QStringLiteral("/inside")));
+    } else {
+        WriteProgramFile(second, bytes);
+    }
+    if (GetParam() == kNoPermission) {
+        QFile::setPermissions(secondPath, QFileDevice::Permissions());
+        if (QFile probe(secondPath); probe.open(QIODevice::ReadOnly)) {
+            QFile::setPermissions(secondPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            GTEST_SKIP() << "a user who reads every file cannot show this case";
+        }
+    }
+    Open(1);
+    w().modes.TabImage_Click(WordDictationMode);
+    Open(2);
+    ASSERT_EQ(w().ModeIndex, WordDictationMode);
+    MsgBox::script().Clear();
+    Type(QStringLiteral("appxes"));
+    ASSERT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("1"));
+    EXPECT_TRUE(MsgBox::script().shown.empty()) << "no box inside the word";
+    a().Form2().WriteSetList(2).Click();       // "错词统计"
+    const platform::ListBox& listed = a().Form31().List2;
+    for (int i = 0; i < listed.ListCount(); ++i)
+        EXPECT_FALSE(listed.List(i).contains(QStringLiteral("apples"))) << listed.List(i).toStdString();
+    a().Form31.Unload();
+    Press(platform::vbKeyDown);
+    ASSERT_EQ(w().f, 2);
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u) << "told once the sentence is left";
+    EXPECT_TRUE(MsgBox::script().shown.front().prompt.contains(QStringLiteral("2.wro")));
+    QFile::setPermissions(secondPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(QFileInfo(secondPath).isDir(), GetParam() == kFolder);
+    if (GetParam() != kFolder) {
+        EXPECT_EQ(ReadProgramFile(second), bytes);
+    }
+    EXPECT_EQ(ProgramText(first), QStringLiteral("$[3]apples$"));
+    Open(1);
+    Type(QStringLiteral("appxes"));
+    EXPECT_EQ(ProgramText(first), QStringLiteral("$[4]apples$"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableWrongWords, testing::Values(kFolder, kUndecodable, kNoPermission));
+
+// A wrong-word file that cannot be saved stops no word: the learner types on without a box, the
+// counts wait in the list for the next save, and leaving the sentence tells it once.
+TEST_F(WordDictationTest, AFailedWrongWordSaveIsToldWhenTheSentenceIsLeft)
+{
+    OpenDictation({Sen(QStringLiteral("Apples are green."), QStringLiteral("苹果是绿的。")),
+                   Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    const QString path = ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro");
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));    // a folder the save cannot replace
+    MsgBox::script().Clear();
+    Type(QStringLiteral("appxes"));
+    Type(QStringLiteral("les are grxen"));
+    EXPECT_EQ(w().WrongCountLabel.Caption(), QStringLiteral("2"));
+    EXPECT_TRUE(MsgBox::script().shown.empty()) << "no box inside the sentence";
+    EXPECT_EQ(w().WrongWordData, QStringLiteral("$[1]apples$[1]green$"));
+    Type(QStringLiteral("een "));
+    ASSERT_TRUE(BannerShown());
+    EXPECT_TRUE(MsgBox::script().shown.empty()) << "nor at its completion";
+    Press(platform::vbKeySpace);
+    ASSERT_EQ(w().f, 2);
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(MsgBox::script().shown.front().prompt.contains(QStringLiteral("无法保存文件")));
+    QDir(path).removeRecursively();
+    Type(QStringLiteral("gx"));
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), QStringLiteral("$[1]apples$[1]green$[1]go$"))
+        << "the next save writes the counts kept";
+    Press(platform::vbKeyF12);
+    EXPECT_EQ(MsgBox::script().shown.size(), 1u) << "told once";
 }
