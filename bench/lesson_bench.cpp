@@ -40,10 +40,11 @@ long HeapKb()
     return long(mallinfo2().uordblks / 1024);
 }
 
-// The lesson sizes the opening is timed at: growth should stay linear.
+// The lesson sizes the opening is timed at: growth should stay linear, so the time per sentence
+// (items_per_second counts sentences) at 10,000 stays near that at 1,000.
 void LessonSizes(benchmark::internal::Benchmark* b)
 {
-    for (int sentences : {300, 1000, 3000})
+    for (int sentences : {300, 1000, 3000, 10000})
         b->Arg(sentences);
 }
 
@@ -71,6 +72,7 @@ void BM_FirstLoadData(benchmark::State& state)
     }
     state.counters["open_lesson_kB"] = double(grown);
     state.counters["kB_per_sentence"] = double(grown) / sentences;
+    state.SetItemsProcessed(state.iterations() * sentences);
 }
 BENCHMARK(BM_FirstLoadData)->Apply(LessonSizes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -86,6 +88,7 @@ void BM_ReopenLoadData(benchmark::State& state)
         OpenLesson(w, sentences);
     state.counters["heap_grown_kB"] = double(HeapKb() - before);
     state.counters["tokens"] = w.AllWordCount;
+    state.SetItemsProcessed(state.iterations() * sentences);
 }
 BENCHMARK(BM_ReopenLoadData)->Apply(LessonSizes)->Unit(benchmark::kMillisecond);
 

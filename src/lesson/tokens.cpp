@@ -44,13 +44,16 @@ void Lesson::BuildTokens(int n, const QStringList& tokens, int& k)
     const qsizetype hash = record.indexOf(u'#');
     end.SetCaption(hash < 0 ? QString() : record.mid(hash));
     end.SetWidth(15 * w.DpiRatio);
-    w.AllWordCount = k;
     if (w.ShowLessonMode == 0 && IsKeySentence(record))
         MarkKeySentence(k);
+    w.AllWordCount = k;
 }
 
 // A key sentence's labels, and the end token before them, are opaque: on the key-sentence
 // colour while highlighting is on, on the page colour (plain, but still marked) while it is off.
+// AllWordCount still holds the previous sentence's end token (0 before the first sentence), where
+// the walk back stops: past the last label the array holds there are no captions to stop at, and
+// a walk looking for one crossed every missing label back into the labels of a sentence before.
 void Lesson::MarkKeySentence(int endToken)
 {
     const bool plain = w.TM25 == QStringLiteral("0");
@@ -58,13 +61,12 @@ void Lesson::MarkKeySentence(int endToken)
     platform::Label& templ = w.AllWordTextLabel(0);
     templ.SetBackColor(plain ? page : w.SenColor);
     templ.SetBackStyle(platform::vbTransparent);
-    for (int j = endToken - 1; j >= 1; --j) {
+    const int last = qMin(endToken - 1, w.AllWordTextLabel.UBound());
+    for (int j = last; j >= qMax(w.AllWordCount, 1); --j) {
         platform::Label& label = w.AllWordTextLabel(j);
         label.SetBackStyle(platform::vbOpaque);
         if (plain)
             label.SetBackColor(page);
-        if (label.Caption().startsWith(u'#'))
-            break;
     }
 }
 

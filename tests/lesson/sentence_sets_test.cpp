@@ -1,5 +1,7 @@
 #include "support/lesson_fixture.h"
 
+#include <set>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -118,6 +120,37 @@ TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
             EXPECT_EQ(w().AllWordTextLabel(4).BackColor(), c.colour);
         }
         EXPECT_EQ(w().KeyImage(2).Visible(), c.showLessonMode == 0);
+    }
+}
+
+// Only a key sentence's own labels and the end token before it turn opaque, next to plain
+// sentences and to other key sentences, and past the last label the full text holds: a lesson of
+// 85 sentences of 400 tokens each, whose sentence 82 runs past the array's last label and whose
+// sentences 83 and 84, keys, have no labels at all, leaves sentence 82's labels plain.
+TEST_F(LessonTest, OnlyAKeySentencesOwnLabelsAreMarked)
+{
+    constexpr int kSentences = 85, kTokens = 400, kLabels = platform::ControlArray<platform::Label>::kMaxIndex;
+    const std::set<int> keys = {2, 3, 5, 83, 84};
+    QStringList words;
+    for (int i = 0; i < kTokens / 2; ++i)
+        words << QStringLiteral("w");
+    const QString english = words.join(u' ') + u'.';
+    QStringList records;
+    for (int n = 1; n <= kSentences; ++n)
+        records << Sen(english, QStringLiteral("第%1句").arg(n)) + (keys.contains(n) ? QStringLiteral("@#") : QString());
+    WriteLesson(2, records);
+    a().Form2().ShowKeySen.Checked = false;
+    w().TM25 = QStringLiteral("1");
+    w().ShowLessonMode = 0;
+    Open(2);
+    ASSERT_EQ(w().AllWordCount, kSentences * (kTokens + 1));
+    ASSERT_EQ(w().AllWordTextLabel.UBound(), kLabels);
+    // Label j belongs to sentence (j - 1) / (kTokens + 1) + 1; its end token is the last of each.
+    for (int j = 1; j <= kLabels; ++j) {
+        const int n = (j - 1) / (kTokens + 1) + 1;
+        const bool endToken = j % (kTokens + 1) == 0;
+        const bool marked = endToken ? keys.contains(n + 1) : keys.contains(n);
+        ASSERT_EQ(w().AllWordTextLabel(j).BackStyle() == platform::vbOpaque, marked) << "label " << j << " of " << n;
     }
 }
 
