@@ -159,7 +159,8 @@ void BackHintButton(Form1& w)
         w.modes.SetFoc();
 }
 
-void BackModeCommand_MouseUp(Form1& w, int Index)
+// The fill button fills only with the left button; the right one only prepares, as any button does.
+void BackModeCommand_MouseUp(Form1& w, int Index, int Button)
 {
     w.modes.SetFoc();
     dictation::HideSpentEndTip(w);
@@ -180,7 +181,12 @@ void BackModeCommand_MouseUp(Form1& w, int Index)
     case 4: BackHintButton(w); break;
     case 5: w.dictation.BackToRest(); break;
     case 6: w.dictation.SetFristCue(); break;
-    case 7: wordbox::FillPointedWord(w, true, 1); break;
+    case 7:
+        if (Button == platform::vbLeftButton)
+            wordbox::FillPointedWord(w, true, 1);
+        else
+            wordbox::BeginFill(w, 1);
+        break;
     default: break;
     }
 }
@@ -212,9 +218,8 @@ void BackText_MouseUp(Form1& w, int Button)
         wordbox::FillPointedWord(w, false, 6);
         return;
     }
-    w.FillActionCode = 6;
+    wordbox::BeginFill(w, 6);
     w.BackCueAtBox = 1;
-    w.wordcard.HideCard();
     if (w.Picture7(kReverseDoneBanner).Visible()) {
         w.playback.NextSentenceOrEnd();
         return;
@@ -263,7 +268,7 @@ void ConnectReverseMouse(Form1& w)
 {
     w.BackLabel.MouseUp = [&w](int k, int Button, int, double, double) { BackLabel_MouseUp(w, k, Button); };
     w.BackLabel.MouseMove = [&w](int k, int, int, double, double) { BackLabel_MouseMove(w, k); };
-    w.BackModeCommand.MouseUp = [&w](int i, int, int, double, double) { BackModeCommand_MouseUp(w, i); };
+    w.BackModeCommand.MouseUp = [&w](int i, int Button, int, double, double) { BackModeCommand_MouseUp(w, i, Button); };
     w.BackModeCommand.MouseDown = [&w](int i, int Button, int, double, double) {
         BackModeCommand_MouseDown(w, i, Button);
     };

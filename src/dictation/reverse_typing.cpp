@@ -210,11 +210,16 @@ void Dictation::FillFromKey(bool wholeWord)
     FillPointedWord(w, wholeWord, wholeWord ? 11 : 10);
 }
 
-void wordbox::FillPointedWord(Form1& w, bool wholeWord, int actionCode)
+void wordbox::BeginFill(Form1& w, int actionCode)
 {
     SetContinueText(w, QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
     w.wordcard.HideCard();
     w.FillActionCode = actionCode;
+}
+
+void wordbox::FillPointedWord(Form1& w, bool wholeWord, int actionCode)
+{
+    BeginFill(w, actionCode);
     if (w.WriteTestMode == 1) {
         TellUseKeyboard();
         return;

@@ -62,4 +62,7 @@ void WholeWordCharge(Form1& w);
 // once it stands whole), refused in test mode; `actionCode` words the completion prompt.
 void AcceptReverseWord(Form1& w);
 void FillPointedWord(Form1& w, bool wholeWord, int actionCode);
+// What every fill by the mouse does first, whatever its button: the continue prompt worded for
+// the mouse, the word card closed and the completion prompt's action code set.
+void BeginFill(Form1& w, int actionCode);
 }  // namespace wordbox

@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/typing_keys.h"
@@ -69,18 +68,12 @@ TEST_F(DictationOptionsTest, HintOrderIsSharedByBothMenus)
 // order is the first one.
 TEST_F(DictationOptionsTest, AStartTicksTheStoredHintOrder)
 {
-    const QString settings = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
     const struct {
         const char* stored;
         int ticked;
     } cases[] = {{"1", 0}, {"2", 1}, {"", 0}, {"7", 0}};
     for (const auto& c : cases) {
-        w().settings.SetDat();
-        QStringList fields = LoadRichTextFile(settings).text.split(u'/');
-        ASSERT_GT(fields.size(), 62);
-        fields[61] = QString::fromUtf8(c.stored);
-        ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
-        RestartApp();
+        RestartWithSetting(62, QString::fromUtf8(c.stored));
         w();                                         // the program's start
         for (MenuArray* order : {&menus().CueOrderNum, &menus().BackOrderNum})
             for (int i = 0; i <= 1; ++i)

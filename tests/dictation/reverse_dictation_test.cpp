@@ -447,3 +447,34 @@ TEST_F(ReverseDictationTest, TheChineseLineShowsOnceOrNotAtAll)
         EXPECT_EQ(lines, shown) << "Chinese option " << shown;
     }
 }
+
+// The fill button pressed with the right button only words the continue prompt and closes the
+// word card: it fills nothing, confirms no typed word and goes on from no complete sentence. The
+// left button fills.
+TEST_F(ReverseDictationTest, TheFillButtonsRightButtonFillsNothing)
+{
+    const QStringList lesson = {Sen(QStringLiteral("Cats sleep."), QStringLiteral("猫睡觉。")),
+                                Sen(QStringLiteral("Go."), QStringLiteral("走。"))};
+    platform::CommandButton& fill = w().BackModeCommand(7);
+    const auto rightClick = [this, &fill] { Click(w(), fill, 2); };
+    OpenDictation(lesson);
+    ASSERT_TRUE(fill.Visible());
+    rightClick();
+    EXPECT_EQ(w().BackText.Text(), QString());
+    EXPECT_EQ(w().FillActionCode, 1);
+    EXPECT_EQ(w().Label1(kReverseContinueText).Caption(), QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
+    const int cats = SlotOf(QStringLiteral("Cats"));
+    Type(QStringLiteral("cats"));
+    ASSERT_TRUE(Waiting());
+    rightClick();
+    EXPECT_TRUE(Waiting());
+    EXPECT_TRUE(Hidden(cats)) << "the typed word is not confirmed";
+    Type(QStringLiteral(" sleep "));
+    ASSERT_TRUE(Complete());
+    rightClick();
+    EXPECT_EQ(w().f, 1) << "the complete sentence does not go on";
+    Click(w(), fill);
+    EXPECT_EQ(w().f, 2) << "the left button goes on";
+    Click(w(), fill);
+    EXPECT_EQ(w().BackText.Text(), QStringLiteral("Go")) << "and fills the pointed word";
+}

@@ -98,11 +98,16 @@ QString CourseTest::StudyRecord(const QString& title, const std::map<int, QStrin
     return record;
 }
 
-void CourseTest::Click(platform::Form& form, const platform::Control& c)
+void CourseTest::Click(platform::Form& form, const platform::Control& c, int button)
 {
     const QPointF p = CentreInWindow(c);
-    Press(form, p.x(), p.y());
-    Release(form, p.x(), p.y());
+    Press(form, p.x(), p.y(), button);
+    Release(form, p.x(), p.y(), button);
+}
+
+QPointF CourseTest::CentreOf(const platform::Control& c)
+{
+    return CentreInWindow(c);
 }
 
 void CourseTest::Press(platform::Form& form, double x, double y, int button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +29,9 @@ protected:
 
     // Mouse events at the centre of a control of a window (windowless controls through their
     // container), or at a point of the window's own background.
-    static void Click(platform::Form& form, const platform::Control& c);
+    static void Click(platform::Form& form, const platform::Control& c, int button = 1);
+    // A control's centre in its window's twips, through the containers it stands in.
+    static QPointF CentreOf(const platform::Control& c);
     static void Press(platform::Form& form, double x, double y, int button = 1);
     static void MoveTo(platform::Form& form, double x, double y, int buttons = 1);
     static void Release(platform::Form& form, double x, double y, int button = 1);

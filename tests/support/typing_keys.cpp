@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/form1.h"
+#include "common/rtf.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -48,7 +49,7 @@ void PressMapKey(Form1& w, int code)
 
 void DictationTest::SetUp()
 {
-    LessonTest::SetUp();
+    CourseTest::SetUp();
     platform::InstallKeyPreview();
 }
 
@@ -62,4 +63,15 @@ void DictationTest::OpenIn(int mode, const QStringList& records, int testMode, c
     Open(1);
     w().modes.TabImage_Click(mode);
     ASSERT_EQ(w().ModeIndex, mode);
+}
+
+void DictationTest::RestartWithSetting(int field, const QString& value)
+{
+    const QString settings = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
+    w().settings.SetDat();
+    QStringList fields = LoadRichTextFile(settings).text.split(u'/');
+    ASSERT_GE(fields.size(), field);
+    fields[field - 1] = value;
+    ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
+    RestartApp();
 }

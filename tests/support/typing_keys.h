@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "support/lesson_fixture.h"
+#include "support/course_fixture.h"
 
 class Form1;
 class QWidget;
@@ -15,14 +15,18 @@ void TypeChar(QWidget* target, QChar c);
 void PressMapKey(Form1& w, int code);
 
 // Lesson 1 of course "课程甲" opened in a dictation mode by its tab, with the main window's key
-// preview in place, as the running program receives keys.
-class DictationTest : public LessonTest
+// preview in place, as the running program receives keys and mouse events.
+class DictationTest : public CourseTest
 {
 protected:
+    using CourseTest::Press;
     void SetUp() override;
     // The lesson's records written (its wrong-word file gone), the test (1) or practice (0)
     // choice and, when given, the write mode set, then the lesson opened and the mode's tab
     // clicked.
     void OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode = {});
     void Press(int code) { PressMapKey(w(), code); }
+    // The settings saved with field `field` (counted from 1) set to `value`, then the program
+    // started again on them.
+    void RestartWithSetting(int field, const QString& value);
 };
