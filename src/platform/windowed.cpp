@@ -28,7 +28,8 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            if (mouse_)
+            // A disabled control raises no mouse events: Qt passes them on to its container.
+            if (mouse_ && static_cast<QWidget*>(obj)->isEnabled())
                 Mouse(static_cast<QWidget*>(obj), static_cast<QMouseEvent*>(e));
             return false;
         case QEvent::KeyPress: return KeyDown(static_cast<QKeyEvent*>(e));

@@ -1,15 +1,21 @@
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPointF>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
+#include "wordcard/word_card.h"
 #include "support/typing_keys.h"
 
 // Free spelling on lesson 1 of course "课程甲", typed into its typing box.
@@ -220,4 +226,192 @@ TEST_F(FreeSpellingTest, TypedTextStandsBesideItsCaption)
     const QRect last = caretAt(60);
     EXPECT_GE(last.top(), first.bottom()) << "the long sentence goes on on a second line";
     EXPECT_LE(last.right() * tx, w().WriteText.Width());
+}
+
+namespace {
+// The point of the sentence box's window (twips) over character `pos` of its text.
+QPointF CharPoint(Form1& w, int pos)
+{
+    auto* edit = qobject_cast<QTextEdit*>(w.RichTextBox2.Widget());
+    if (!edit)
+        return {};
+    QTextCursor at(edit->document());
+    at.setPosition(pos);
+    const QRect before = edit->cursorRect(at);
+    at.setPosition(pos + 1);
+    const QRect after = edit->cursorRect(at);
+    const QPoint mid((before.left() + after.left()) / 2, before.center().y());
+    const QPoint inWindow = edit->viewport()->mapTo(w.Window(), mid);
+    return {inWindow.x() * platform::Screen::TwipsPerPixelX(), inWindow.y() * platform::Screen::TwipsPerPixelY()};
+}
+}  // namespace
+
+// The sentence wraps only at a chunk that ends in a letter and passes the right limit, measured
+// in the sentence-study word font: after the same lead that nearly fills the line, a last word
+// (ending in a capital too) starts a second line; a word ending in "-", a run of marks or of
+// digits stays on the line past the limit; a short sentence is one line.
+TEST_F(FreeSpellingTest, OnlyAChunkEndingInALetterWraps)
+{
+    w().Show();
+    OpenSpelling(Lesson());
+    const QFontMetricsF metrics(w().SenWordLabel(0).Font().ToQFont());
+    const double tx = platform::Screen::TwipsPerPixelX();
+    const double lineHeight = metrics.height() * platform::Screen::TwipsPerPixelY();
+    const auto width = [&](const QStringList& chunks) {
+        double sum = 0;
+        for (const QString& c : chunks)
+            sum += metrics.horizontalAdvance(c) * tx;
+        return sum;
+    };
+    const double room = w().TextPicture.Width() - 760 * w().DpiRatio - w().WriteSenEnglishLabel.Left();
+    // The lead: words and spaces while a tail of "WWWW" more would still fit.
+    QStringList lead;
+    while (width(lead) + width({QStringLiteral("abc"), QStringLiteral(" "), QStringLiteral("WWWW")}) < room)
+        lead << QStringLiteral("abc") << QStringLiteral(" ");
+    ASSERT_GT(lead.size(), 2);
+    const struct {
+        const char* tail;
+        QStringList chunks;
+        int lines;
+    } cases[] = {
+        {"WWWWWWWWWWWW", {QStringLiteral("WWWWWWWWWWWW")}, 2},
+        {"wwwwwwwwUSA", {QStringLiteral("wwwwwwwwUSA")}, 2},
+        {"wwwwwwwwww-", {QStringLiteral("wwwwwwwwww-")}, 1},
+        {"????????????????", {QStringLiteral("????????????????")}, 1},
+        {"0000000000000000", {QStringLiteral("0000000000000000")}, 1},
+    };
+    QStringList records;
+    for (const auto& c : cases)
+        records << Sen(lead.join(QString()) + QString::fromUtf8(c.tail), QStringLiteral("长句。"));
+    records << Sen(QStringLiteral("Go home."), QStringLiteral("回家。"));
+    OpenSpelling(records);
+    for (const auto& c : cases) {
+        const double leadWidth = width(lead);
+        const double tailWidth = width(c.chunks);
+        ASSERT_GT(leadWidth + tailWidth, room) << c.tail << ": the tail passes the limit";
+        const double expectedWidth = c.lines == 2 ? std::max(leadWidth, tailWidth) : leadWidth + tailWidth;
+        EXPECT_NEAR(w().WriteSenEnglishLabel.Height(), c.lines * lineHeight, 0.5) << c.tail;
+        EXPECT_NEAR(w().WriteSenEnglishLabel.Width(), expectedWidth, 0.5) << c.tail;
+        Press(platform::vbKeyDown);
+    }
+    EXPECT_NEAR(w().WriteSenEnglishLabel.Height(), lineHeight, 0.5) << "a short sentence is one line";
+    EXPECT_NEAR(w().WriteSenEnglishLabel.Width(),
+                width({QStringLiteral("Go"), QStringLiteral(" "), QStringLiteral("home"), QStringLiteral(".")}), 0.5);
+}
+
+// The check images keep the English or the Chinese shown: turning the English on is an English
+// hint (after a wrong check with its first missed letter marked), off masks it; the Chinese shows
+// and hides at no charge; the menu items offer the opposite each time.
+TEST_F(FreeSpellingTest, TheCheckImagesShowAndHideTheSentences)
+{
+    w().WriteEnglishCheck = 0;
+    w().WriteChineseCheck = 0;
+    OpenSpelling(Lesson());
+    Form2& menus = app().Form2();
+    ASSERT_EQ(w().RichTextBox2.Text(), QStringLiteral("_____ _____."));
+    Type(QStringLiteral("Hellp\r"));
+    Click(w(), w().EnglishCheckImage);
+    EXPECT_EQ(w().WriteEnglishCheck, 1);
+    EXPECT_TRUE(w().EnglishCheckImage.PicturePath().endsWith(QStringLiteral("check_1.jpg")));
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hello world."));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("90"));
+    EXPECT_EQ(w().WordCueCountLabel.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(menus.SetEnglishText.Caption, QStringLiteral("隐藏英文"));
+    w().RichTextBox2.SetSelStart(4);
+    w().RichTextBox2.SetSelLength(1);
+    EXPECT_EQ(w().RichTextBox2.SelColor(), platform::VbColor(255)) << "the first missed letter is marked";
+    Click(w(), w().EnglishCheckImage);
+    EXPECT_EQ(w().WriteEnglishCheck, 0);
+    EXPECT_TRUE(w().EnglishCheckImage.PicturePath().endsWith(QStringLiteral("check_0.jpg")));
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("_____ _____."));
+    EXPECT_EQ(menus.SetEnglishText.Caption, QStringLiteral("显示英文"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("90")) << "masking costs nothing";
+
+    const QString hidden = w().WriteSenChineseLabel.Caption();
+    ASSERT_NE(hidden, QStringLiteral("你好世界。"));
+    Click(w(), w().ChineseCheckImage);
+    EXPECT_EQ(w().WriteChineseCheck, 1);
+    EXPECT_EQ(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
+    EXPECT_EQ(w().WriteSenChineseLabel.ForeColor(), platform::vbBlack);
+    EXPECT_EQ(menus.SetChineseText.Caption, QStringLiteral("隐藏中文"));
+    Click(w(), w().ChineseCheckImage);
+    EXPECT_EQ(w().WriteChineseCheck, 0);
+    EXPECT_EQ(w().WriteSenChineseLabel.Caption(), hidden);
+    EXPECT_EQ(menus.SetChineseText.Caption, QStringLiteral("显示中文"));
+    Click(w(), w().WriteSenChineseLabel);
+    EXPECT_EQ(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。")) << "a click on the line shows it";
+    EXPECT_EQ(w().WriteChineseCheck, 0) << "for this sentence only";
+    Press(platform::vbKeyDown);
+    EXPECT_NE(w().WriteSenChineseLabel.Caption(), QStringLiteral("五点了。"));
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100"));
+}
+
+// A left click on the masked sentence box peeks at the English for an English hint's charge and
+// the next masks it again; after a peek a click on the panel goes on, unless it closes the card.
+TEST_F(FreeSpellingTest, TheSentenceBoxPeeksAndMasks)
+{
+    w().WriteEnglishCheck = 0;
+    w().Show();
+    OpenSpelling(Lesson());
+    const QString mask = QStringLiteral("_____ _____.");
+    ASSERT_EQ(w().RichTextBox2.Text(), mask);
+    const struct {
+        const char* text;
+        const char* score;
+    } clicks[] = {{"Hello world.", "90"}, {"_____ _____.", "90"}, {"Hello world.", "80"}};
+    for (const auto& c : clicks) {
+        Click(w(), w().RichTextBox2);
+        EXPECT_EQ(w().RichTextBox2.Text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(w().SenFractionLabel.Caption(), QString::fromUtf8(c.score));
+    }
+    const platform::PictureBox& panel = w().WriteModePicture;
+    // Low on the panel, under the typing box.
+    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
+    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
+              panel.Widget()) << "the point is on the panel itself";
+    const QPointF world = CharPoint(w(), 8);
+    Press(w(), world.x(), world.y(), 2);
+    Release(w(), world.x(), world.y(), 2);
+    ASSERT_TRUE(w().wordcard.CardShown());
+    Press(w(), x, y);
+    Release(w(), x, y);
+    EXPECT_FALSE(w().wordcard.CardShown());
+    EXPECT_EQ(w().f, 1) << "the click only closed the card";
+    Press(w(), x, y);
+    Release(w(), x, y);
+    EXPECT_EQ(w().f, 2) << "after a peek the panel click goes on";
+    Press(w(), x, y);
+    Release(w(), x, y);
+    EXPECT_EQ(w().f, 2) << "with the English masked it does not";
+}
+
+// A right click on the shown English looks up the word under the pointer, or the word left of a
+// space or mark, reads it and opens its card; on the masked box it looks nothing up.
+TEST_F(FreeSpellingTest, ARightClickLooksUpTheWordUnderThePointer)
+{
+    w().WriteEnglishCheck = 0;
+    w().Show();
+    OpenSpelling({Sen(QStringLiteral("Hello big world."), QStringLiteral("你好大世界。"))});
+    const QString sentence = QStringLiteral("Hello big world.");
+    const auto rightClickAt = [this](int pos) {
+        const QPointF p = CharPoint(w(), pos);
+        Press(w(), p.x(), p.y(), 2);
+        Release(w(), p.x(), p.y(), 2);
+    };
+    rightClickAt(1);
+    EXPECT_FALSE(w().wordcard.CardShown()) << "a masked box has no word";
+    Press(platform::vbKeyF10);
+    ASSERT_EQ(w().RichTextBox2.Text(), sentence);
+    const struct {
+        int pos;
+        const char* word;
+        int label;
+    } cases[] = {{1, "hello", 1}, {7, "big", 3}, {9, "big", 3}, {12, "world", 5}, {15, "world", 5}};
+    for (const auto& c : cases) {
+        w().wordcard.HideCard();
+        rightClickAt(c.pos);
+        EXPECT_TRUE(w().wordcard.CardShown()) << "at " << c.pos;
+        EXPECT_EQ(w().SenCurrentWord, c.label) << "at " << c.pos;
+        EXPECT_EQ(w().CurrentWord, QString::fromUtf8(c.word)) << "at " << c.pos;
+    }
 }
