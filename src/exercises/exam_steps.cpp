@@ -129,8 +129,9 @@ void Exercises::RestoreExamOptions(const QString& state)
     }
 }
 
-// "保存成绩到列表": a whole mark from 0 to 100, three digits, joins the lesson's exam history; a
-// partial sum of a quit exam is no mark and is refused.
+// "保存成绩到列表": a whole mark from 0 to 100, three digits, joins the lesson's exam history once
+// per finished exam (the exam's end appends it); a partial sum of a quit exam is no mark and is
+// refused, and so is a mark already appended.
 void Exercises::SaveTestLesson()
 {
     const double mark = w.TestNum;
@@ -138,6 +139,7 @@ void Exercises::SaveTestLesson()
         platform::MsgBox(QStringLiteral("请完成考试后再保存成绩"), platform::vbInformation, QStringLiteral("提示"));
         return;
     }
+    w.ExamMarkFinal = false;
     w.scorewindows.ShowExamScores();
     w.scorewindows.ExamWd5(ThreeDigitScore(mark));
 }

@@ -177,6 +177,22 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     EXPECT_TRUE(app().Form2().SetTheMode(0).Enabled);
 }
 
+// The finished exam's mark joins the exam history once: "保存成绩到列表" in the exam centre after
+// it, clicked twice, adds nothing and says why.
+TEST_F(ExamTest, TheFinishedExamsMarkJoinsTheHistoryOnce)
+{
+    PassSteps(1, 5);
+    TakeMessages();
+    app().Form2().LessonFace(3).Click();
+    ASSERT_TRUE(w().Picture7(kExamCentre).Visible());
+    for (int click = 1; click <= 2; ++click) {
+        ClickLabel(w().Picture7(kExamCentre), w().Label1(kExamSaveToListLink));
+        EXPECT_EQ(LastMessage(), QStringLiteral("请完成考试后再保存成绩")) << click;
+    }
+    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
+    EXPECT_EQ(StudyField(TitledRecord(w().StudyListData, QStringLiteral("第一课")), 13), QStringLiteral("$100$"));
+}
+
 // The dictation step takes word dictation when "单词顺序听写" (item 0) is ticked, else reverse
 // dictation, in test mode; with free spelling (item 2) chosen before the exam the step still opens
 // reverse dictation, the screen whose scorer ends the exam.
