@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/paths.h"
 #include "common/records.h"
 #include "common/rtf.h"
@@ -143,13 +144,31 @@ bool WriteLists(const ListEdit (&lists)[3], QString& failed)
     return true;
 }
 
+// The course tree takes a node whose text names a course, a category or a textbook for that
+// course or group: a lesson so titled would open as lesson 0 of it, and the textbook's later
+// lessons would resolve to the wrong files.
+bool NamesACatalogueNode(const Form1& w, const QString& title, const QString& newBook)
+{
+    if (BookNameList().contains(u'$' + title + u'$') || title == newBook)
+        return true;
+    for (const QString* book : {&w.NewBook1, &w.NewBook2, &w.NewBook3, &w.NewBook4, &w.NewBook5})
+        if (*book == title)
+            return true;
+    for (const CatalogueEntry& e : BuiltInCatalogue())
+        if (e.text == title)
+            return true;
+    return false;
+}
+
 // Why a new title or textbook name is refused; empty when both can be used.
-QString Refusal(const QString& typedTitle, const QString& typedName, const QString& newBook)
+QString Refusal(const Form1& w, const QString& typedTitle, const QString& typedName, const QString& newBook)
 {
     if (Trim(typedTitle).isEmpty())
         return QStringLiteral("课程名称不能为空。");
     if (typedTitle.contains(u'^'))
         return QStringLiteral("课程名称中不能含有“^”。");
+    if (NamesACatalogueNode(w, ToRecordText(typedTitle), newBook))
+        return QStringLiteral("课程名称不能与课本或分类的名称相同，请换一个名称。");
     if (Trim(typedName).isEmpty())
         return QStringLiteral("课本名称不能为空。");
     if (!IsSafeName(newBook))
@@ -168,7 +187,7 @@ bool SelfBooks::RenameCourse(const QString& typedTitle, const QString& typedName
     const QString newTitle = ToRecordText(typedTitle), newBook = kMark + ToRecordText(typedName);
     if (!IsSelfBuilt(book))
         return Refuse(QStringLiteral("当前打开的不是自建课本中的课程。"));
-    if (const QString refusal = Refusal(typedTitle, typedName, newBook); !refusal.isEmpty())
+    if (const QString refusal = Refusal(w, typedTitle, typedName, newBook); !refusal.isEmpty())
         return Refuse(refusal);
     const bool renameBook = newBook != book;
     const std::vector<Item> items = NamedItems(book, newBook);

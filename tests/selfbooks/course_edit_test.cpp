@@ -95,6 +95,36 @@ TEST_F(CourseEditTest, RefusedNamesChangeNothing)
     EXPECT_EQ(w().NewBook1, QStringLiteral("[自建]课本1"));
 }
 
+// A title that names a course, a category or a textbook, the textbook's own new name among them,
+// is refused with a message: the course tree would take the lesson's node for that course, and
+// its lessons for lessons of it. The lists, the node and the lesson stay as they were.
+TEST_F(CourseEditTest, TitlesThatNameACourseOrACategoryAreRefused)
+{
+    const struct
+    {
+        const char* title;
+        const char* name;
+    } cases[] = {{"日常英语口语句库", "课本1"}, {"走遍美国", "课本1"},     {"自建课本", "课本1"},
+                 {"视频教材", "课本1"},         {"[自建]课本2", "课本1"}, {"[自建]课本1", "课本1"},
+                 {"[自建]口语", "口语"},        {"我的笔记本", "课本1"}};
+    const QByteArray titles = ReadProgramFile(QStringLiteral("SETTING/booklist/[自建]课本1.dat"));
+    const int node = w().NodeIndex;
+    for (const auto& c : cases) {
+        platform::MsgBox::script().Clear();
+        Apply(QString::fromUtf8(c.title), QString::fromUtf8(c.name));
+        ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u) << c.title;
+        EXPECT_EQ(platform::MsgBox::script().shown.back().prompt, QStringLiteral("课程名称不能与课本或分类的名称相同，请换一个名称。"))
+            << c.title;
+        EXPECT_TRUE(a().Form14.Loaded()) << c.title;
+        EXPECT_EQ(w().TreeView1.Nodes(node).Text(), QStringLiteral("第2课")) << c.title;
+    }
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/booklist/[自建]课本1.dat")), titles);
+    EXPECT_EQ(w().NewBook1, QStringLiteral("[自建]课本1"));
+    w().catalog.TreeToNum();
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("[自建]课本1"));
+    EXPECT_EQ(w().LessonIndex, 2);
+}
+
 // A rename that fails midway puts every item back: a name that fits a folder but is too long for
 // a list file ("[自建]" and 245 letters, 253 bytes) moves both folders before the title list fails.
 TEST_F(CourseEditTest, FailedRenamePutsEverythingBack)
