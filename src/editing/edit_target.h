@@ -9,4 +9,5 @@ struct EditTarget
     QString book;
     int lesson = 0;
     int index = 0;
+    bool operator==(const EditTarget&) const = default;
 };

@@ -8,21 +8,27 @@
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
-// "修改句子": the editor takes the current sentence and opens centred on the main window, 360
-// twips (scaled) to the right of its middle.
+// "修改句子": the editor opens on the current sentence with the texts its boxes hold (they follow
+// the sentence shown, and keep what was typed when the close button parked the window before
+// another sentence was shown). An editor still open on another sentence takes the current one.
+// It stands 360 twips (scaled) right of the middle of a window of the main window's size at the
+// screen's top left: the main window's own left and top are not added.
 void Editing::OpenSentenceEditor()
 {
     Form6& editor = app().Form6();
-    editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
-    editor.Text3.SetText(w.SenChineseLabel.Caption());
-    editor.BeginEditing(CurrentTarget());
+    const EditTarget target = CurrentTarget();
+    if (editor.Editing() && editor.Target() != target) {
+        editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
+        editor.Text3.SetText(w.SenChineseLabel.Caption());
+    }
+    editor.BeginEditing(target);
     qint64 left = 0, top = 0;
     IntDiv(w.Width(), 2, left);
     IntDiv(w.Height(), 2, top);
     qint64 halfWidth = 0, halfHeight = 0;
     IntDiv(editor.Width(), 2, halfWidth);
     IntDiv(editor.Height(), 2, halfHeight);
-    editor.Move(w.Left() + 360 * w.DpiRatio + double(left - halfWidth), w.Top() + double(top - halfHeight));
+    editor.Move(360 * w.DpiRatio + double(left - halfWidth), double(top - halfHeight));
     editor.Show(platform::vbModeless, &w);
     editor.Text2.SetFocus();
 }

@@ -101,6 +101,31 @@ TEST_F(SentenceEditTest, CancelAndCloseLeaveTheLessonFile)
     EXPECT_TRUE(Prompts().isEmpty());
 }
 
+// "修改句子" after the close button brings the typed texts back, and the editor stands by the
+// main window's size alone: 360 twips (scaled) right of the middle of a window of that size at
+// the screen's top left, wherever the main window itself stands.
+TEST_F(SentenceEditTest, ReopenedAfterTheCloseButtonKeepsTheTypedTextsAndStandsByTheWindowsSize)
+{
+    w().Move(3000, 1500, 12000, 9000);
+    ASSERT_GT(w().Left(), 1000);
+    SenEditMenu(0);
+    const double left = 360 * w().DpiRatio + (int(w().Width()) / 2 - int(Editor().Width()) / 2);
+    const double top = int(w().Height()) / 2 - int(Editor().Height()) / 2;
+    EXPECT_EQ(Editor().Left(), left);
+    EXPECT_EQ(Editor().Top(), top);
+    Editor().Text2.SetText(QStringLiteral("Typed English"));
+    Editor().Text3.SetText(QStringLiteral("打的中文"));
+    Editor().ExitCommand.Click();
+    ASSERT_EQ(Editor().Top(), Form6::kParkedTop);
+    SenEditMenu(0);
+    EXPECT_EQ(Editor().Text2.Text(), QStringLiteral("Typed English"));
+    EXPECT_EQ(Editor().Text3.Text(), QStringLiteral("打的中文"));
+    EXPECT_EQ(Editor().Left(), left);
+    EXPECT_EQ(Editor().Top(), top);
+    Editor().Command1.Click();
+    EXPECT_EQ(RecordField(FileRecords().value(1), 2), QStringLiteral("打的中文"));
+}
+
 // The open editor keeps its text while the learner moves on, and writes to its own sentence.
 TEST_F(SentenceEditTest, WritesToTheSentenceItWasOpenedOn)
 {
