@@ -41,6 +41,8 @@ public:
     // code. False, with nothing changed, when no course node lies at or before NodeIndex.
     bool TreeToNum();
     void DownLoadBook();
+    // The node of the default course's first lesson, the lesson start-up falls back to.
+    int DefaultLessonNode() const;
     // The nodes of the self-built textbooks (PickNode1 to PickNode5) and of the notebook.
     void LoadPickNode();
     void LoadNoteNode();

@@ -136,6 +136,11 @@ bool Catalog::TreeToNum()
     return false;
 }
 
+int Catalog::DefaultLessonNode() const
+{
+    return FindNodeByText(w.TreeView1, DefaultCourse()) + 1;
+}
+
 // A course without a code clears the code, so a download never fetches another course's lesson.
 void Catalog::DownLoadBook()
 {

@@ -65,12 +65,42 @@ EditTarget Editing::CurrentTarget() const
     return {w.PrevBook, w.PrevLessonIndex, WholeIndex(w.f)};
 }
 
+int Editing::WholeCount() const
+{
+    return w.FilteredView ? w.FullSenCount : w.AllSenCount;
+}
+
+int Editing::ShownPlace(int whole) const
+{
+    if (!w.FilteredView)
+        return whole >= 1 && whole <= w.AllSenCount ? whole : 0;
+    for (size_t n = 0; n < w.FilterIndex.size(); ++n)
+        if (w.FilterIndex[n] == whole)
+            return int(n) + 1;
+    return 0;
+}
+
+// A filtered view's shown records are the newer copies (a sentence shown gets its studied mark
+// there first); the kept copies stand for the sentences not shown.
+QString Editing::WholeRecord(int whole) const
+{
+    if (!w.FilteredView)
+        return whole >= 1 && whole <= w.AllSenCount ? w.BasicLabel(whole).Caption() : QString();
+    if (whole < 1 || whole > w.FullSenCount)
+        return QString();
+    const int shown = ShownPlace(whole);
+    return shown > 0 ? w.BasicLabel(shown).Caption() : w.Label2(whole).Caption();
+}
+
 QStringList Editing::WholeRecords() const
 {
     QStringList records;
     if (w.FilteredView) {
         for (int i = 1; i <= w.FullSenCount; ++i)
             records << w.Label2(i).Caption();
+        for (int n = 1; n <= w.AllSenCount && n <= int(w.FilterIndex.size()); ++n)
+            if (const int at = w.FilterIndex[size_t(n - 1)]; at >= 1 && at <= records.size())
+                records[at - 1] = w.BasicLabel(n).Caption();
     } else {
         for (int i = 1; i <= w.AllSenCount; ++i)
             records << w.BasicLabel(i).Caption();

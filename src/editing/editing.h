@@ -32,8 +32,10 @@ public:
     void OpenSentenceEditor();
     void StoreEditedSentence();
 
-    // Joins the current sentence with the next or the previous one (the records the sentence
-    // presentation prepared), saves the lesson and reads it again at the joined sentence.
+    // Joins the current sentence with the next or the previous one of the whole lesson (the
+    // records the sentence presentation prepared), saves the lesson and reads it again at the
+    // joined sentence. In a filtered view a neighbour the view does not show is not joined: the
+    // learner is told.
     void NextSaveAdd();
     void LastSaveAdd();
     // Deletes the current sentence; the lesson's only sentence takes the lesson file with it and
@@ -60,8 +62,14 @@ public:
     // of them), and the sentence the learner works on now as an editing window's target.
     int WholeIndex(int n) const;
     EditTarget CurrentTarget() const;
-    // The whole lesson's records as held, in order.
+    // The whole lesson's records as held, in order; in a filtered view the shown records stand
+    // at their places among the kept ones. WholeRecord(i) is the i-th of them (1-based, empty
+    // past the ends), WholeCount their number.
     QStringList WholeRecords() const;
+    QString WholeRecord(int whole) const;
+    int WholeCount() const;
+    // The open view's number of the whole lesson's sentence `whole`, 0 when the view hides it.
+    int ShownPlace(int whole) const;
     // Writes the records as the open lesson's file; a failed write is told every time and leaves
     // the file as it was. True when written.
     bool WriteLessonRecords(const QStringList& records);
@@ -102,7 +110,8 @@ private:
     // the given ones and writes the lesson. False, nothing written, when unsaved.
     bool WriteReplacedRecords(int index, int count, const QStringList& with);
     QString LessonFilePath() const;
-    void JoinWith(int partner, const QString& joined, int showAt);
+    // step -1 joins with the previous sentence, +1 with the next.
+    void JoinWith(int step, const QString& joined);
     bool DeleteOnlySentence();
     // The sentence player's position in seconds, on either engine.
     double PlayerSeconds();

@@ -16,31 +16,36 @@ void Tell(const QString& message)
 }
 }  // namespace
 
-// The joined record takes the current sentence's place, its partner leaves the lesson; records
-// are found by their places in the whole lesson, so a filtered view or a repeated sentence loses
-// nothing. The lesson opens again at the joined sentence.
-void Editing::JoinWith(int partner, const QString& joined, int showAt)
+// The joined record takes the earlier sentence's place and the later one leaves the lesson; both
+// are found by their places in the whole lesson, the current sentence and its true neighbour
+// there, so a filtered view or a repeated sentence loses nothing and every other record stays
+// where it was. The lesson opens again at the joined sentence.
+void Editing::JoinWith(int step, const QString& joined)
 {
-    const int here = WholeIndex(w.f), other = WholeIndex(partner);
-    if (here < 1 || other < 1)
-        return;
+    const int here = WholeIndex(w.f), other = here + step;
     QStringList records = WholeRecords();
-    records[here - 1] = joined;
-    records.removeAt(other - 1);
+    if (here < 1 || other < 1 || other > records.size())
+        return;
+    if (ShownPlace(other) != w.f + step) {
+        Tell(QStringLiteral("与当前句相邻的句子没有在当前视图中显示，无法合并。请选择“显示全文”后再合并。"));
+        return;
+    }
+    records[qMin(here, other) - 1] = joined;
+    records.removeAt(qMax(here, other) - 1);
     if (!WriteLessonRecords(records))
         return;
-    ReloadAt(showAt);
+    ReloadAt(qMax(1, qMin(w.f, w.f + step)));
     Tell(QStringLiteral("句子合并完成！"));
 }
 
 void Editing::NextSaveAdd()
 {
-    JoinWith(w.f + 1, w.NextSaveSen, w.f);
+    JoinWith(+1, w.NextSaveSen);
 }
 
 void Editing::LastSaveAdd()
 {
-    JoinWith(w.f - 1, w.LastSaveSen, w.f - 1);
+    JoinWith(-1, w.LastSaveSen);
 }
 
 void Editing::SenDel()
@@ -59,7 +64,7 @@ void Editing::DeleteCurrentSentence(const QString& message)
         records.removeAt(here - 1);
         if (!WriteLessonRecords(records))
             return;
-        ReloadAt(w.f >= w.AllSenCount ? w.f - 1 : w.f);
+        ReloadAt(qMax(1, w.f >= w.AllSenCount ? w.f - 1 : w.f));
     } else if (!DeleteOnlySentence()) {
         return;
     }
@@ -79,7 +84,7 @@ bool Editing::DeleteOnlySentence()
     if (!path.isEmpty())
         ForgetFolderListing(QFileInfo(path).path());
     w.textview.ShowWholeTextMenus();
-    w.NodeIndex = 2;
+    w.NodeIndex = w.catalog.DefaultLessonNode();
     w.catalog.TreeToNum();
     w.ModeIndex = FullTextMode;
     ReloadAt(1);

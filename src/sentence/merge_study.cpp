@@ -50,21 +50,23 @@ void Sentence::PrepareEditorAndTips()
     w.Picture7(kTypingDoneTip).SetTop(w.WriteText.Top() + w.RichTextBox2.Height() + 140 * r);
 }
 
-// The records that merging with the next and with the previous sentence would write.
+// The records that merging with the next and with the previous sentence would write: the
+// current sentence's neighbours in the whole lesson, which a filtered view may not show.
 void Sentence::PrepareMerges()
 {
     Form2& menus = app().Form2();
     const QString current = CurrentRecord();
-    const bool last = w.f >= SentenceCount();
+    const int here = w.editing.WholeIndex(w.f);
+    const bool last = here < 1 || here >= w.editing.WholeCount();
     menus.TwoSen(1).Enabled = !last;
     if (!last) {
-        const QString next = w.BasicLabel(w.f + 1).Caption();
+        const QString next = w.editing.WholeRecord(here + 1);
         w.NextSaveSen = Merged{JoinedMarkup(current, next), current, next}.Record();
     }
-    const bool first = w.f == 1 || current.isEmpty();
+    const bool first = here <= 1 || current.isEmpty();
     menus.TwoSen(0).Enabled = !first;
     if (!first) {
-        const QString previous = w.BasicLabel(w.f - 1).Caption();
+        const QString previous = w.editing.WholeRecord(here - 1);
         w.LastSaveSen = Merged{JoinedMarkup(previous, current), previous, current}.Record();
     }
 }

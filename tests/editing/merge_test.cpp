@@ -1,11 +1,15 @@
 #include <QDir>
 
+#include <initializer_list>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
 #include "lesson_records.h"
 #include "common/strings.h"
+#include "editing/sentence_splitter.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "support/lesson_fixture.h"
 
@@ -55,7 +59,109 @@ protected:
         return out;
     }
     QString LastPrompt() { return MsgBox::script().shown.empty() ? QString() : MsgBox::script().shown.back().prompt; }
+
+    // Lesson 2 of a course (the sample course or the notebook course) of the numbered sentences,
+    // the given ones key sentences, shown as "只显示重点句" shows them.
+    void WriteKeyView(const QString& course, int count, std::initializer_list<int> keys)
+    {
+        course_ = course;
+        QStringList records = Numbered(count);
+        for (int k : keys)
+            records[k - 1] = ToggleKeyMark(records[k - 1]);
+        WriteLesson(2, records, course);
+        Open(2, 1, course);
+        a().Form2().ShowTextMode(1).Click();
+        MsgBox::script().Clear();
+    }
+    QStringList CourseRecords() { return LessonRecords(ProgramText(QStringLiteral("Book/%1/2.dat").arg(course_))); }
+    QStringList CourseChinese()
+    {
+        QStringList out;
+        for (const QString& r : CourseRecords())
+            out << RecordField(r, 2);
+        return out;
+    }
+    QString course_;
 };
+
+// The two views that show part of a lesson: the key sentences of a course lesson and of a
+// notebook.
+class FilteredEditTest : public MergeTest, public testing::WithParamInterface<bool>
+{
+protected:
+    QString CourseName() { return GetParam() ? NotebookCourse() : QStringLiteral("课程甲"); }
+};
+
+// A join in a filtered view takes the current sentence's neighbour in the whole lesson, and only
+// when the view shows it; every other record stays where it was.
+TEST_P(FilteredEditTest, AJoinTakesTheTrueNeighbourOrIsRefused)
+{
+    WriteKeyView(CourseName(), 4, {1, 3});
+    ASSERT_EQ(w().AllSenCount, 2);
+    Show(2);
+    const QByteArray before = ReadProgramFile(QStringLiteral("Book/%1/2.dat").arg(CourseName()));
+    for (int item : {0, 1}) {
+        TwoSen(item);
+        EXPECT_EQ(LastPrompt(), QStringLiteral("与当前句相邻的句子没有在当前视图中显示，无法合并。请选择“显示全文”后再合并。"))
+            << item;
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/%1/2.dat").arg(CourseName())), before) << item;
+    }
+
+    WriteKeyView(CourseName(), 5, {1, 2, 3, 5});
+    ASSERT_EQ(w().AllSenCount, 4);
+    Show(2);
+    TwoSen(1);
+    EXPECT_EQ(LastPrompt(), QStringLiteral("句子合并完成！"));
+    EXPECT_EQ(CourseChinese(), (QStringList{QStringLiteral("第1句"), QStringLiteral("第2句 第3句"), QStringLiteral("第4句"),
+                                            QStringLiteral("第5句")}));
+    EXPECT_TRUE(IsKeySentence(CourseRecords().value(0)));
+    EXPECT_FALSE(IsKeySentence(CourseRecords().value(1)));
+    EXPECT_FALSE(IsKeySentence(CourseRecords().value(2)));
+    EXPECT_TRUE(IsKeySentence(CourseRecords().value(3)));
+    ASSERT_EQ(w().AllSenCount, 2) << "the view shows the key sentences left";
+    EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第5句"));
+
+    WriteKeyView(CourseName(), 4, {2, 3, 4});
+    Show(2);
+    TwoSen(0);
+    EXPECT_EQ(CourseChinese(), (QStringList{QStringLiteral("第1句"), QStringLiteral("第2句 第3句"), QStringLiteral("第4句")}));
+    EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第4句"));
+}
+
+// A split in a filtered view cuts the shown sentence where it stands in the whole lesson; a
+// delete takes out that sentence alone.
+TEST_P(FilteredEditTest, ASplitAndADeleteChangeTheShownSentenceOnly)
+{
+    WriteKeyView(CourseName(), 4, {2, 4});
+    Show(2);
+    a().Form2().SenEdit(1).Click();
+    Form12& splitter = a().Form12();
+    splitter.Text7.SetText(QStringLiteral("Li*ne."));
+    splitter.Text9.SetText(QStringLiteral("第4*句"));
+    splitter.Text10.SetText(QStringLiteral("1.5"));
+    splitter.Command3.Click();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("句子修改完毕"));
+    EXPECT_EQ(CourseChinese(), (QStringList{QStringLiteral("第1句"), QStringLiteral("第2句"), QStringLiteral("第3句"),
+                                            QStringLiteral("第4"), QStringLiteral("句")}));
+    EXPECT_EQ(RecordField(CourseRecords().value(3), 4), QStringLiteral("1.5"));
+    EXPECT_EQ(RecordField(CourseRecords().value(4), 3), QStringLiteral("1.5"));
+    EXPECT_EQ(w().AllSenCount, 3) << "both halves are key sentences";
+    EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第4"));
+
+    Show(1);
+    Delete();
+    EXPECT_EQ(LastPrompt(), QStringLiteral("已将当前句从本课删除"));
+    EXPECT_EQ(CourseChinese(), (QStringList{QStringLiteral("第1句"), QStringLiteral("第3句"), QStringLiteral("第4"),
+                                            QStringLiteral("句")}));
+    EXPECT_EQ(w().AllSenCount, 2);
+    EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第4"));
+    Show(2);
+    Delete();
+    EXPECT_EQ(CourseChinese(), (QStringList{QStringLiteral("第1句"), QStringLiteral("第3句"), QStringLiteral("第4")}));
+    EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("第4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CourseAndNotebook, FilteredEditTest, testing::Bool());
 
 // Both joins of one pair give the same record: the English run together (a blank after a final
 // word, nothing after a full stop), the Chinese joined by a blank, A's start and B's end, the two
