@@ -53,7 +53,7 @@ void Editing::TakeCutTime()
 // The sentence gives way to two: the English and the Chinese cut at their first "*", the first
 // half from the old start to the cut time, the second from there to the old end, each with the
 // rest of the old record. A timed sentence takes a cut time inside it; an untimed one keeps both
-// halves untimed.
+// halves untimed, and a cut time taken or typed for it is told unused.
 void Editing::SplitSentence()
 {
     Form12* splitter = app().Form12.IfLoaded();
@@ -74,7 +74,8 @@ void Editing::SplitSentence()
     const QString start = RecordField(record, 3), end = RecordField(record, 4);
     const int fourth = NthSeparator(record, u'#', 4);
     QString cut = start;
-    if (!Untimed(start, end) && !CutTimeInside(splitter->Text10.Text(), start, end, cut))
+    const bool untimed = Untimed(start, end);
+    if (!untimed && !CutTimeInside(splitter->Text10.Text(), start, end, cut))
         return;
     if (fourth == 0) {
         Tell(QStringLiteral("要修改的句子已不在当前打开的课文中，修改没有保存。"));
@@ -89,8 +90,11 @@ void Editing::SplitSentence()
         splitter->Label4.SetVisible(false);
         return;
     }
+    const QString typedCut = Trim(splitter->Text10.Text());
     splitter->Hide();
     ReloadAt(w.FilteredView ? w.f : splitter->Target().index);
+    if (untimed && !typedCut.isEmpty() && typedCut != QStringLiteral("0"))
+        Tell(QStringLiteral("当前句子没有时间，无法按语音截取。"));
     Tell(QStringLiteral("句子修改完毕"));
     app().Form12.Unload();
 }

@@ -99,6 +99,46 @@ TEST_F(SplitTest, RefusesMissingMarksAndBadCutTimes)
     EXPECT_EQ(ReadProgramFile(kLessonFile), before);
 }
 
+// An untimed sentence (start and end "0") splits into two untimed halves; a cut time taken for
+// it cannot be used, and the learner is told so before the split is confirmed.
+TEST_F(SplitTest, AnUntimedSentenceSplitsUntimedAndSaysACutTimeIsUnused)
+{
+    const struct
+    {
+        const char* cut;
+        QStringList prompts;
+    } cases[] = {
+        {"0", {QStringLiteral("句子修改完毕")}},
+        {"3.25", {QStringLiteral("当前句子没有时间，无法按语音截取。"), QStringLiteral("句子修改完毕")}},
+    };
+    for (const auto& c : cases) {
+        WriteLesson(2, {Sen(QStringLiteral("One."), QStringLiteral("一")),
+                        Sen(QStringLiteral("Hello world."), QStringLiteral("你好世界。"), QStringLiteral("0"), QStringLiteral("0"))});
+        Open(2);
+        Show(2);
+        Form12& splitter = Splitter();
+        splitter.Text7.SetText(QStringLiteral("Hello *world."));
+        splitter.Text9.SetText(QStringLiteral("你好*世界。"));
+        if (QString::fromUtf8(c.cut) != QStringLiteral("0")) {
+            a().VideoForm().WindowsMediaPlayer1.controls.SetCurrentPosition(3.25);
+            splitter.Command5.Click();
+        }
+        ASSERT_EQ(splitter.Text10.Text(), QString::fromUtf8(c.cut));
+        MsgBox::script().Clear();
+        splitter.Command3.Click();
+        QStringList prompts;
+        for (const auto& shown : MsgBox::script().shown)
+            prompts << shown.prompt;
+        EXPECT_EQ(prompts, c.prompts) << c.cut;
+        const QStringList records = FileRecords();
+        ASSERT_EQ(records.size(), 3) << c.cut;
+        for (int k : {1, 2}) {
+            EXPECT_EQ(RecordField(records[k], 3), QStringLiteral("0")) << c.cut << k;
+            EXPECT_EQ(RecordField(records[k], 4), QStringLiteral("0")) << c.cut << k;
+        }
+    }
+}
+
 // "语音截取" takes the player's position.
 TEST_F(SplitTest, CutTimeComesFromThePlayer)
 {
