@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -86,7 +88,15 @@ private:
     void WriteCache();
     bool ReadCache();
     QString CachePath() const;
-    bool CacheStale(const QString& path) const;
+    // The course's lesson files that exist, and whether one of them was written after `since`.
+    struct LessonFiles
+    {
+        int present = 0;
+        bool newer = false;
+    };
+    LessonFiles CourseLessonFiles(const QDateTime& since) const;
+    bool CacheStale(const QString& path, const QStringList& values) const;
+    bool UsableCache(const QString& path, QStringList& values) const;
     const WordListSet& List(int k, bool examLevel);
 
     // The level lists as sets, made at the first pass that needs them.

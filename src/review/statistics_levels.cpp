@@ -142,11 +142,14 @@ QString Form29::CachePath() const
     return ProgramPath(QStringLiteral("\\Book\\") + SafeName(app().Form1().CurrentBook) + QStringLiteral("\\Book.txt"));
 }
 
-// The twenty shown values of a course count, each closed by "\".
+// The twenty shown values of a course count, each closed by "\", then the number of the course's
+// lesson files counted, so that a lesson file gone or added since makes the cache stale. A cache
+// that could be shown stays as it is; a stale or damaged one gives way to the new count.
 void Form29::WriteCache()
 {
     const QString path = CachePath();
-    if (!Option4.Value() || path.isEmpty() || QFileInfo::exists(path))
+    QStringList cached;
+    if (!Option4.Value() || path.isEmpty() || UsableCache(path, cached))
         return;
     QString text;
     for (const platform::Label* l : {&Label5, &Label4, &Label13, &Label14})
@@ -156,35 +159,52 @@ void Form29::WriteCache()
     for (int k = 7; k >= 0; --k)
         text += Label10(k).Caption() + u'\\';
     text += Label15.Caption() + u'\\' + Label17.Caption() + u'\\';
+    text += CStr(CourseLessonFiles(QDateTime()).present) + u'\\';
     WriteTextFile(path, text);
 }
 
-// A cache older than a lesson file of its course was counted before that lesson changed.
-bool Form29::CacheStale(const QString& path) const
+Form29::LessonFiles Form29::CourseLessonFiles(const QDateTime& since) const
 {
     const Form1& w = app().Form1();
-    const QDateTime cached = QFileInfo(path).lastModified();
+    LessonFiles files;
     const int lessons = std::clamp(int(Val(w.BookLessonCountLabel.Caption())), 0, 5000);
     for (int n = 1; n <= lessons; ++n) {
         const QFileInfo lesson(ProgramPath(QStringLiteral("\\Book\\") + SafeName(w.CurrentBook) + u'\\' + CStr(n) +
                                            QStringLiteral(".dat")));
-        if (lesson.exists() && lesson.lastModified() > cached)
-            return true;
+        if (!lesson.exists())
+            continue;
+        ++files.present;
+        files.newer = files.newer || (since.isValid() && lesson.lastModified() > since);
     }
-    return false;
+    return files;
+}
+
+// A cache was counted before a lesson of its course changed when a lesson file is newer than it,
+// or when the course holds another number of lesson files than it counted (one deleted with its
+// only sentence, or one added); a cache without that number is stale too.
+bool Form29::CacheStale(const QString& path, const QStringList& values) const
+{
+    const LessonFiles files = CourseLessonFiles(QFileInfo(path).lastModified());
+    return files.newer || values.size() <= kCacheValues + 1 || values.at(kCacheValues) != CStr(files.present);
+}
+
+// The cache's values when it can be shown: present, whole and not stale.
+bool Form29::UsableCache(const QString& path, QStringList& values) const
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    const FileText read = ReadTextFile(path);
+    values = read.text.split(u'\\');
+    return read.status == ReadStatus::Ok && !CacheStale(path, values) &&
+           std::all_of(values.begin(), values.begin() + kCacheValues, CacheValueFits);
 }
 
 // Shows the cached course figures; false when there is no cache or it is damaged or stale, and
 // the course is then counted.
 bool Form29::ReadCache()
 {
-    const QString path = CachePath();
-    if (path.isEmpty() || !QFileInfo::exists(path) || CacheStale(path))
-        return false;
-    const FileText read = ReadTextFile(path);
-    const QStringList values = read.text.split(u'\\');
-    if (read.status != ReadStatus::Ok || values.size() <= kCacheValues ||
-        !std::all_of(values.begin(), values.begin() + kCacheValues, CacheValueFits))
+    QStringList values;
+    if (!UsableCache(CachePath(), values))
         return false;
     psw();
     int i = 0;

@@ -128,8 +128,9 @@ TEST_F(StatisticsTest, TheCourseIsCountedOnceAndCached)
     EXPECT_EQ(window.Label13.Caption(), QStringLiteral("6"));
     ASSERT_TRUE(QFile::exists(CachePath()));
     EXPECT_EQ(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())),
-              QStringLiteral("18\\5\\6\\3\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\"));
-    WriteCache("99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\");
+              QStringLiteral("18\\5\\6\\3\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\3\\"))
+        << "the twenty figures, then the number of lesson files counted";
+    WriteCache("99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\3\\");
     Choose(window, window.Option3);
     Choose(window, window.Option4);
     EXPECT_EQ(window.Label5.Caption(), QStringLiteral("99")) << "the cached texts show as they are";
@@ -139,6 +140,47 @@ TEST_F(StatisticsTest, TheCourseIsCountedOnceAndCached)
     Choose(window, window.Option3);
     Choose(window, window.Option4);
     EXPECT_EQ(window.Label5.Caption(), QStringLiteral("18")) << "a damaged cache is counted again";
+}
+
+// 本册 counts again when a lesson file of the course is gone since the count (its only sentence
+// deleted), newer than the count, or added; the new count takes the cache's place.
+TEST_F(StatisticsTest, ACacheCountedBeforeALessonWentOrChangedIsCountedAgain)
+{
+    WriteLesson(2, {Sen(QStringLiteral("Birds fly."), QStringLiteral("鸟飞。"), QStringLiteral("0"), QStringLiteral("2"))},
+                Course());
+    Form29& window = OpenStatistics();
+    Choose(window, window.Option4);
+    ASSERT_EQ(window.Label5.Caption(), QStringLiteral("14"));
+    const QString counted = ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course()));
+    ASSERT_TRUE(counted.startsWith(QStringLiteral("14\\"))) << counted.toStdString();
+    a().Form29.Unload();
+
+    OpenCourseLesson(2);
+    a().Form2().SenEdit(3).Click();
+    ASSERT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/Book/%1/2.dat").arg(Course())));
+    OpenCourseLesson(1);
+    Form29& again = OpenStatistics();
+    Choose(again, again.Option4);
+    EXPECT_EQ(again.Label5.Caption(), QStringLiteral("12")) << "the deleted lesson's words are gone";
+    EXPECT_TRUE(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())).startsWith(QStringLiteral("12\\")));
+    EXPECT_TRUE(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())).endsWith(QStringLiteral("\\2\\")));
+
+    // A cache of the old form, without the number of lessons, is counted again too.
+    WriteCache("99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\");
+    Choose(again, again.Option3);
+    Choose(again, again.Option4);
+    EXPECT_EQ(again.Label5.Caption(), QStringLiteral("12"));
+
+    // A lesson added since the count.
+    WriteLesson(2, {Sen(QStringLiteral("Birds fly."), QStringLiteral("鸟飞。"), QStringLiteral("0"), QStringLiteral("2"))},
+                Course());
+    QFile added(ProgramFolder() + QStringLiteral("/Book/%1/2.dat").arg(Course()));
+    ASSERT_TRUE(added.open(QIODevice::ReadWrite));
+    added.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime);
+    added.close();
+    Choose(again, again.Option3);
+    Choose(again, again.Option4);
+    EXPECT_EQ(again.Label5.Caption(), QStringLiteral("14"));
 }
 
 // A lesson without times reads at speed 0 with no class, never the figure before.
