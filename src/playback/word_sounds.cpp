@@ -93,9 +93,11 @@ void Playback::PartRead1() { PlayWordFile(WordSoundPath(CardWord(153))); }
 void Playback::PartRead2() { PlayWordFile(WordSoundPath(CardWord(158))); }
 void Playback::PartRead3() { PlayWordFile(WordSoundPath(CardWord(161))); }
 
+// The sound folder of the open lesson's textbook, where the voice maker looks for its recording;
+// the textbook picked in the add-sentence window may be another.
 void Playback::SenSoundDir()
 {
-    platform::ShellOpenPath(ProgramPath(QStringLiteral("\\Sound\\") + SafeName(w.PickBook)));
+    platform::ShellOpenPath(ProgramPath(QStringLiteral("\\Sound\\") + SafeName(w.CurrentBook)));
 }
 
 void Playback::WordSoundDir()

@@ -153,15 +153,17 @@ TEST_F(WordSounds, WordEndIsHeardWhenAnotherPathLoadedThePlayers)
     EXPECT_TRUE(w().Timer25(kWordLoopJob).Enabled());
 }
 
-TEST_F(WordSounds, SoundFolderOfTheChosenSelfBuiltTextbookOpens)
+// The sound folder of the open lesson's textbook opens, whichever textbook was picked last.
+TEST_F(WordSounds, SoundFolderOfTheOpenSelfBuiltTextbookOpens)
 {
     QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/[自建]课本1"));
-    w().PickBook = QStringLiteral("[自建]课本1");
+    w().CurrentBook = QStringLiteral("[自建]课本1");
+    w().PickBook = QStringLiteral("[自建]课本2");
     platform::ShellOpenLog().clear();
     w().playback.SenSoundDir();
     ASSERT_EQ(platform::ShellOpenLog().size(), 1);
     EXPECT_TRUE(QUrl(platform::ShellOpenLog()[0]).toLocalFile().endsWith(QStringLiteral("/Sound/[自建]课本1")));
-    w().PickBook = QStringLiteral("../..");
+    w().CurrentBook = QStringLiteral("../..");
     w().playback.SenSoundDir();
     EXPECT_EQ(platform::ShellOpenLog().size(), 1) << "a name that is no folder name opens nothing";
 }

@@ -1,9 +1,12 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "common/paths.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
 #include "platform/window_support.h"
 #include "selfbook_fixture.h"
+#include "selfbooks/add_sentence_window.h"
 #include "selfbooks/voice_maker.h"
 
 class VoiceMakerTest : public SelfBookTest
@@ -58,6 +61,22 @@ TEST_F(VoiceMakerTest, MarksEachSentenceAgainstThePlayingRecording)
     EXPECT_FALSE(a().Form9.Loaded());
     EXPECT_EQ(w().InputLoad, 0);
     EXPECT_EQ(Times(2), QStringLiteral("2.5-4"));
+}
+
+// "添加MP3" opens the sound folder of the lesson the maker works on, where 打开 looks, even after
+// another textbook was picked in the add-sentence window.
+TEST_F(VoiceMakerTest, AddMp3OpensTheFolderOfTheOpenLessonsTextbook)
+{
+    ytm(6);
+    a().Form8().Combo2.SetListIndex(2);
+    ASSERT_EQ(w().PickBook, BookName(3));
+    WriteProgramFile(QStringLiteral("Sound/%1/placeholder.txt").arg(BookName(3)), "x");
+    platform::ShellOpenLog().clear();
+    Maker().Command8.Click();
+    ASSERT_EQ(platform::ShellOpenLog().size(), 1);
+    EXPECT_EQ(QUrl(platform::ShellOpenLog().first()).toLocalFile(),
+              ProgramPath(QStringLiteral("\\Sound\\") + BookName(1)));
+    EXPECT_TRUE(Maker().Command3.Enabled()) << "its recording is there";
 }
 
 // Times that are no numbers, a negative start or a start not before the end leave the record.
