@@ -231,9 +231,11 @@ void Form18::Command2_Click()
     app().Form18.Unload();
 }
 
-// In the key-sentence view the shown records stand for the key sentences: a ticked key that one
-// of them already marks takes no further mark, one that none of them holds changes nothing, and
-// an unticked key loses its marks in every sentence of the lesson.
+// In the key-sentence view the shown records stand for the key sentences, and each goes back to
+// its own record of the whole lesson when the lesson is saved. A ticked key that none of them
+// marks takes its first unmarked occurrence among them; one that a shown record already marks
+// still marks the first unmarked occurrence in the first key sentence holding it; one that none
+// of them holds changes nothing; an unticked key loses its marks in every sentence of the lesson.
 bool Form18::SaveMarks(std::vector<NewWordItem> rows)
 {
     Form1& w = app().Form1();
@@ -242,17 +244,25 @@ bool Form18::SaveMarks(std::vector<NewWordItem> rows)
     const QStringList shownBefore = Captions(w.BasicLabel, shown);
     const QStringList wholeBefore = Captions(w.Label2, whole);
     const QString lessonBefore = w.LessonData;
+    QStringList shownAfter = shownBefore;
     if (w.FilteredView) {
         const QString shownText = shownBefore.join(u'*');
         std::vector<NewWordItem> unticked;
         std::erase_if(rows, [&](const NewWordItem& row) {
             if (!row.ticked)
                 unticked.push_back(row);
-            return row.ticked && shownText.contains(QStringLiteral("$") + row.key + QStringLiteral("$") + kMark + u'$');
+            if (!row.ticked || !shownText.contains(QStringLiteral("$") + row.key + QStringLiteral("$") + kMark + u'$'))
+                return false;
+            for (QString& record : shownAfter)
+                if (record.contains(QStringLiteral("$") + row.key + u'$')) {
+                    record = MarkNewWords(record, {row});
+                    break;
+                }
+            return true;
         });
         SetCaptions(w.Label2, MarkRecords(wholeBefore, unticked));
     }
-    SetCaptions(w.BasicLabel, MarkRecords(shownBefore, rows));
+    SetCaptions(w.BasicLabel, MarkRecords(shownAfter, rows));
     if (!w.lesson.SaveData()) {
         SetCaptions(w.BasicLabel, shownBefore);
         SetCaptions(w.Label2, wholeBefore);

@@ -74,6 +74,19 @@ protected:
         return 0;
     }
     QString LessonFile() const { return ProgramText(QStringLiteral("Book/%1/1.dat").arg(Course())); }
+    // "Go home." and a key sentence of the given English, shown as "只显示重点句" shows them, and
+    // the selector opened over them in frequency order.
+    Form18& OpenInKeyView(const QString& keyEnglish)
+    {
+        WriteCourse(1, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
+                        Sen(keyEnglish, QStringLiteral("走。")) + QStringLiteral("@#")});
+        OpenCourseLesson(1);
+        w().modes.TabImage_Click(FullTextMode);
+        app().Form2().ShowTextMode(1).Click();
+        EXPECT_EQ(w().ShowLessonMode, 1);
+        w().TM40 = QStringLiteral("0");
+        return OpenByF1();
+    }
 };
 
 // The list follows TM40: frequency stars from one to five, then the others; exam levels from
@@ -159,14 +172,7 @@ TEST_F(WordSelectorTest, ConfirmAgainAddsAMarkAndCancelWritesNothing)
 // marks it yet; an unticked key loses its marks in every sentence of the lesson.
 TEST_F(WordSelectorTest, ConfirmInTheKeySentenceView)
 {
-    WriteCourse(1, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
-                    Sen(QStringLiteral("Go *now, go."), QStringLiteral("走。")) + QStringLiteral("@#")});
-    OpenCourseLesson(1);
-    w().modes.TabImage_Click(FullTextMode);
-    app().Form2().ShowTextMode(1).Click();
-    ASSERT_EQ(w().ShowLessonMode, 1);
-    w().TM40 = QStringLiteral("0");
-    Form18& f = OpenByF1();
+    Form18& f = OpenInKeyView(QStringLiteral("Go *now, go."));
     // The list holds the keys of the whole lesson, which the lesson text holds once it was saved.
     ASSERT_EQ(Rows(f), QStringList({"[三星级]go", "[五星级]home", "[其他]now ✓"}));
     Tick(f, RowOf(f, QStringLiteral("[三星级]go")));
@@ -177,6 +183,22 @@ TEST_F(WordSelectorTest, ConfirmInTheKeySentenceView)
     EXPECT_FALSE(RecordField(ListRecord(lesson, 1), 1).contains(QStringLiteral("$go$◆$")));
     EXPECT_EQ(RecordField(ListRecord(lesson, 2), 1).count(QStringLiteral("$go$◆$")), 1) << "the first go of the key sentence";
     EXPECT_FALSE(lesson.contains(QStringLiteral("$now$◆$")));
+    EXPECT_EQ(w().ShowLessonMode, 1);
+}
+
+// In the key-sentence view a ticked key that the shown sentences already mark still marks the
+// first unmarked occurrence in the first key sentence holding it, as "确定" in the whole text
+// would; a key without a further occurrence changes nothing.
+TEST_F(WordSelectorTest, ConfirmInTheKeySentenceViewMarksTheNextOccurrenceOfAMarkedKey)
+{
+    Form18& f = OpenInKeyView(QStringLiteral("Go *now, *go."));
+    ASSERT_EQ(Rows(f), QStringList({"[三星级]go ✓", "[五星级]home", "[其他]now ✓"}));
+    Click(f, f.Command2);
+    const QString lesson = LessonFile();
+    ASSERT_EQ(ListRecordCount(lesson), 2) << lesson.toStdString();
+    EXPECT_EQ(RecordField(ListRecord(lesson, 2), 1).count(QStringLiteral("$go$◆$")), 2) << "its first go marked too";
+    EXPECT_EQ(RecordField(ListRecord(lesson, 2), 1).count(QStringLiteral("$now$◆$")), 1) << "no second now to mark";
+    EXPECT_FALSE(RecordField(ListRecord(lesson, 1), 1).contains(QStringLiteral("◆"))) << "the sentence not shown";
     EXPECT_EQ(w().ShowLessonMode, 1);
 }
 
