@@ -1,7 +1,5 @@
 #include "scorewindows/wrong_words_window.h"
 
-#include <QListWidget>
-
 #include <algorithm>
 
 #include "app/app.h"
@@ -11,12 +9,6 @@
 #include "platform/place_controls.h"
 
 namespace {
-QListWidgetItem* ItemOf(const platform::ListBox& list, int index)
-{
-    auto* widget = qobject_cast<QListWidget*>(list.Widget());
-    return widget ? widget->item(index) : nullptr;
-}
-
 QString Unmarked(const QString& word)
 {
     return u'$' + word + QStringLiteral("$$");
@@ -56,6 +48,9 @@ Form31::Form31()
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     List3.MouseUp = [this](int, int, double, double) { List3_MouseUp(); };
+    // A click on a check box ticks its row only after the release has been handed on; each tick
+    // reaches the check-box list's Click, which counts the ticks again.
+    List3.Click = [this] { List3_MouseUp(); };
 }
 
 void Form31::Design()
@@ -80,6 +75,7 @@ void Form31::Design()
     platform::PlaceLabel(Label2(2), *this, QStringLiteral("请选中错词后点击“转为生词”"), 375, 6840);
     DesignList(Picture1, List2, 105);
     DesignList(Picture2, List3, 2880);
+    List3.SetStyle(1);
     Image1.SetContainer(this);
     Image1.SetStretch(true);
     Image1.Move(75, 6795, 240, 240);
@@ -142,10 +138,6 @@ void Form31::Command1_Click()
         if (w.LessonData.contains(Marked(EntryWord(entry))))
             continue;
         List3.AddItem(entry);
-        if (QListWidgetItem* item = ItemOf(List3, List3.NewIndex())) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
     }
     List2.SetListIndex(-1);
     List3.SetListIndex(-1);
@@ -153,14 +145,12 @@ void Form31::Command1_Click()
 
 bool Form31::Ticked(int index) const
 {
-    const QListWidgetItem* item = ItemOf(List3, index);
-    return item && item->checkState() == Qt::Checked;
+    return List3.Selected(index);
 }
 
 void Form31::SetTicked(int index, bool on)
 {
-    if (QListWidgetItem* item = ItemOf(List3, index))
-        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    List3.SetSelected(index, on);
 }
 
 void Form31::List3_MouseUp()

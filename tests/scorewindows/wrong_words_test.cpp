@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -30,6 +34,20 @@ protected:
         window.Command1_Click();
         return window;
     }
+    // A left click (press and release) on the check box of a row of the list.
+    static void TickWithTheMouse(platform::ListBox& list, int row)
+    {
+        auto* widget = qobject_cast<QListWidget*>(list.Widget());
+        ASSERT_TRUE(widget && widget->item(row));
+        const QRect r = widget->visualItemRect(widget->item(row));
+        const QPoint at(r.left() + 8, r.center().y());
+        QWidget* target = widget->viewport();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        }
+    }
     static QStringList Items(const platform::ListBox& list)
     {
         QStringList items;
@@ -50,10 +68,9 @@ TEST_F(WrongWordsTest, TickedWordsBecomeNewWordsOfTheLesson)
     EXPECT_EQ(Items(window.List2), QStringList({QStringLiteral("[3]home"), QStringLiteral("[2]go"), QStringLiteral("[1]now")}));
     EXPECT_EQ(Items(window.List3), QStringList({QStringLiteral("[3]home"), QStringLiteral("[2]go")}));
     EXPECT_FALSE(window.Command2.Enabled());
-    window.SetTicked(1, true);
-    EXPECT_FALSE(window.Command2.Enabled()) << "a tick counts at the next mouse release over the list";
-    Click(window, window.List3);
-    ASSERT_TRUE(window.Command2.Enabled());
+    TickWithTheMouse(window.List3, 1);
+    ASSERT_TRUE(window.Ticked(1));
+    ASSERT_TRUE(window.Command2.Enabled()) << "the click's own tick counts";
     Click(window, window.Command2);
     EXPECT_FALSE(window.Visible());
     const QString lesson = ProgramText(QStringLiteral("Book/%1/1.dat").arg(Course()));
@@ -77,8 +94,7 @@ TEST_F(WrongWordsTest, TheKeySentenceViewMarksAShownSentence)
     ASSERT_EQ(w().ShowLessonMode, 1);
     Form31& window = Fill();
     ASSERT_EQ(Items(window.List3), QStringList({QStringLiteral("[1]go")}));
-    window.SetTicked(0, true);
-    Click(window, window.List3);
+    TickWithTheMouse(window.List3, 0);
     Click(window, window.Command2);
     const QString lesson = ProgramText(QStringLiteral("Book/%1/1.dat").arg(Course()));
     EXPECT_EQ(ListRecordCount(lesson), 2);
