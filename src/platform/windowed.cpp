@@ -28,9 +28,8 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-            // A disabled control raises no mouse events: Qt passes them on to its container.
-            if (mouse_ && static_cast<QWidget*>(obj)->isEnabled())
-                Mouse(static_cast<QWidget*>(obj), static_cast<QMouseEvent*>(e));
+            if (mouse_)
+                TakeMouse(static_cast<QWidget*>(obj), static_cast<QMouseEvent*>(e));
             return false;
         case QEvent::KeyPress: return KeyDown(static_cast<QKeyEvent*>(e));
         case QEvent::KeyRelease: return KeyUp(static_cast<QKeyEvent*>(e));
@@ -47,6 +46,17 @@ protected:
     }
 
 private:
+    // A control takes its own mouse events, also those its widget leaves unhandled (the right
+    // press of a button or a text box): they never reach its container, whose handlers would act
+    // for it. A disabled control raises none, and Qt passes them on to its container.
+    void TakeMouse(QWidget* w, QMouseEvent* e)
+    {
+        const bool enabled = w->isEnabled();
+        w->setAttribute(Qt::WA_NoMousePropagation, enabled);
+        if (enabled)
+            Mouse(w, e);
+    }
+
     void Mouse(QWidget* w, QMouseEvent* e)
     {
         const QPoint p = w->mapTo(w->window(), e->position().toPoint());

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/menu.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
@@ -395,8 +396,10 @@ TEST_F(FreeSpellingTest, ARightClickLooksUpTheWordUnderThePointer)
     const QString sentence = QStringLiteral("Hello big world.");
     const auto rightClickAt = [this](int pos) {
         const QPointF p = CharPoint(w(), pos);
+        platform::Menu::ClearLastPopup();
         Press(w(), p.x(), p.y(), 2);
         Release(w(), p.x(), p.y(), 2);
+        EXPECT_EQ(platform::Menu::LastPopup(), nullptr) << "the box's right press opens no menu of the panel";
     };
     rightClickAt(1);
     EXPECT_FALSE(w().wordcard.CardShown()) << "a masked box has no word";

@@ -11,6 +11,7 @@
 #include "lesson/formats.h"
 #include "menus/menu_holder.h"
 #include "platform/keyboard.h"
+#include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
@@ -456,7 +457,11 @@ TEST_F(ReverseDictationTest, TheFillButtonsRightButtonFillsNothing)
     const QStringList lesson = {Sen(QStringLiteral("Cats sleep."), QStringLiteral("猫睡觉。")),
                                 Sen(QStringLiteral("Go."), QStringLiteral("走。"))};
     platform::CommandButton& fill = w().BackModeCommand(7);
-    const auto rightClick = [this, &fill] { Click(w(), fill, 2); };
+    const auto rightClick = [this, &fill] {
+        platform::Menu::ClearLastPopup();
+        Click(w(), fill, 2);
+        EXPECT_EQ(platform::Menu::LastPopup(), nullptr) << "the button's right press opens no menu of the page";
+    };
     OpenDictation(lesson);
     ASSERT_TRUE(fill.Visible());
     rightClick();

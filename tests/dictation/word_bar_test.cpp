@@ -183,7 +183,7 @@ TEST_F(WordBarTest, AFillClickFillsByTheChosenFillMode)
 
 // The hint button: a left click gives the next hint step and the tip of the first uses, charged
 // in the test; held 300 ms it shows the whole sentence; the right button shows the panel under
-// it with the hints given so far, at no charge.
+// it with the hints given so far, at no charge, and opens no menu of the page.
 TEST_F(WordBarTest, TheHintButtonHintsRevealsAndShowsThePanel)
 {
     OpenDictation(Lesson(), 1);
@@ -198,12 +198,16 @@ TEST_F(WordBarTest, TheHintButtonHintsRevealsAndShowsThePanel)
     w().WordCuePicture.SetVisible(false);
     const double left = w().WriteModePicture.Left() + Button(kHint).Left();
     const double top = w().WriteModePicture.Top() + Button(kHint).Top() + Button(kHint).Height() + 30 * w().DpiRatio;
+    platform::Menu::ClearLastPopup();
     Click(w(), Button(kHint), 2);
+    EXPECT_EQ(platform::Menu::LastPopup(), nullptr) << "the button's right press is its own, not the page's";
     EXPECT_TRUE(w().WordCuePicture.Visible());
     EXPECT_DOUBLE_EQ(w().WordCuePicture.Top(), top);
     const double inside = w().Width() - w().WordCuePicture.Width() - 180 * w().DpiRatio;
     EXPECT_DOUBLE_EQ(w().WordCuePicture.Left(), std::min(left, inside));
     EXPECT_EQ(w().CueStep, 1) << "no new hint";
+    Advance(500);
+    EXPECT_FALSE(w().Text1(kDictationAnswerBox).Visible()) << "nor the reveal";
     EXPECT_EQ(w().SenFractionLabel.Caption(), charged) << "and no charge";
 
     PressOn(Button(kHint));
