@@ -1,11 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QWidget>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "exercises/controls.h"
+#include "layout/controls.h"
 #include "menus/menu_holder.h"
 #include "menus/option_groups.h"
+#include "platform/clipboard.h"
+#include "platform/common_dialog.h"
+#include "platform/fake_media_backend.h"
+#include "platform/menu.h"
 #include "platform/msgbox.h"
+#include "platform/shell.h"
+#include "platform/sounds.h"
+#include "platform/speech.h"
+#include "platform/vb.h"
 #include "playback/controls.h"
 #include "playback/volume_window.h"
 #include "sentence/controls.h"
@@ -187,33 +207,248 @@ TEST_F(MenuOptions, WordHintUntickedEmptiesItsRow)
     EXPECT_EQ(w().CurrentWordTextLabel(0).Caption(), QStringLiteral("hello  "));
 }
 
-// Every choosable item of every menu, in every mode, with and without a lesson: nothing breaks.
-TEST_F(MenuOptions, EveryHandledItemRunsInEveryMode)
+// What a learner can see or hear change: every menu's captions and marks, the windows on the
+// screen, the boxes, dialogs, pages and sounds opened, the clipboard, the mode and sentence, and,
+// where asked, the main window's picture.
+class Observed
 {
-    std::vector<platform::Menu*> items;
-    std::function<void(platform::Menu&)> collect = [&](platform::Menu& menu) {
+public:
+    explicit Observed(Form1& w) : w_(w) {}
+    void Take(bool withScreen)
+    {
+        menus_ = MenuMarks();
+        windows_ = Windows();
+        sounded_ = Sounded();
+        asked_ = Asked();
+        clipboard_ = platform::Clipboard::GetText();
+        place_ = {w_.ModeIndex, w_.f};
+        screen_ = withScreen ? Screen() : QByteArray();
+    }
+    // Whether anything moved since Take, at once.
+    bool Moved() const
+    {
+        return MovedLater() || Windows() != windows_ || Sounded() != sounded_ || std::pair{w_.ModeIndex, w_.f} != place_ ||
+               (!screen_.isEmpty() && Screen() != screen_);
+    }
+    // Whether anything moved since Take that the clock alone does not move: the reading loop
+    // plays, moves on and redraws by itself, and timers show and hide tips, but the clock opens
+    // no box, dialog, page or sound file and ticks nothing.
+    bool MovedLater() const
+    {
+        return MenuMarks() != menus_ || Asked() != asked_ || platform::Clipboard::GetText() != clipboard_;
+    }
+    // The windows on the screen, each a top-level widget shown.
+    static std::vector<QWidget*> Shown()
+    {
+        std::vector<QWidget*> shown;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                shown.push_back(t);
+        return shown;
+    }
+
+private:
+    static QString MenuMarks()
+    {
+        QString s;
+        std::function<void(const platform::Menu&)> walk = [&](const platform::Menu& menu) {
+            for (const platform::Menu* i : menu.Items()) {
+                s += i->Caption + i->ShownCaption + QChar(i->Checked ? u'1' : u'0') + QChar(i->Enabled ? u'1' : u'0') +
+                     QChar(i->Visible ? u'1' : u'0');
+                walk(*i);
+            }
+        };
+        for (const platform::Menu* top : app().Form2().TopMenus())
+            walk(*top);
+        walk(app().Form4().VideoWin);
+        return s;
+    }
+    static QString Windows()
+    {
+        QString s;
+        for (const QWidget* t : Shown())
+            s += QString::fromLatin1(t->metaObject()->className()) + u' ' + t->windowTitle() + u';';
+        return s;
+    }
+    // The boxes, dialogs and pages shown and the sound files opened.
+    static std::vector<size_t> Asked()
+    {
+        const QStringList& media = platform::FakeMedia::Log();
+        const auto opened = std::count_if(media.begin(), media.end(),
+                                          [](const QString& e) { return e.startsWith(QStringLiteral("open ")); });
+        return {platform::MsgBox::script().shown.size(), platform::CommonDialog::script().shown.size(),
+                size_t(platform::ShellOpenLog().size()), size_t(opened)};
+    }
+    // What the players, the voice and the feedback sounds were told to do.
+    static std::vector<size_t> Sounded()
+    {
+        return {size_t(platform::FakeMedia::Log().size()), size_t(platform::SpVoice::SpokenLog().size()),
+                size_t(platform::FeedbackSoundLog().size())};
+    }
+    QByteArray Screen() const
+    {
+        const QImage shown = w_.Window()->grab().toImage();
+        return QCryptographicHash::hash(QByteArrayView(shown.constBits(), shown.sizeInBytes()), QCryptographicHash::Md5);
+    }
+    Form1& w_;
+    QString menus_, windows_, clipboard_;
+    std::vector<size_t> sounded_, asked_;
+    std::pair<int, int> place_;
+    QByteArray screen_;
+};
+
+struct MenuItem
+{
+    platform::Menu* item;
+    std::vector<const platform::Menu*> above;  // the sub-menus it is chosen through
+    QString path;
+    bool chosen = false, seen = false;
+};
+
+std::vector<MenuItem> HandledItems(Form2& m)
+{
+    std::vector<MenuItem> items;
+    std::vector<const platform::Menu*> above;
+    std::function<void(platform::Menu&, const QString&)> collect = [&](platform::Menu& menu, const QString& path) {
         for (platform::Menu* item : menu.Items()) {
-            if (item->Click)
-                items.push_back(item);
-            collect(*item);
+            const QString at = path + u'/' + item->Caption;
+            if (item->Click && item->Caption != QStringLiteral("-"))
+                items.push_back({item, above, at});
+            above.push_back(item);
+            collect(*item, at);
+            above.pop_back();
         }
     };
-    for (platform::Menu* top : m().TopMenus())
-        collect(*top);
+    for (platform::Menu* top : m.TopMenus())
+        collect(*top, top->Caption);
+    return items;
+}
+
+// A learner chooses an item only while it and the sub-menus it lies in are shown and enabled.
+bool Choosable(const MenuItem& i)
+{
+    if (!i.item->Visible || !i.item->Enabled)
+        return false;
+    for (const platform::Menu* m : i.above)
+        if (!m->Visible || !m->Enabled)
+            return false;
+    return true;
+}
+
+class EveryItem : public MenuOptions
+{
+protected:
+    // Chooses the items in the order given, every one or only those the learner can choose; an
+    // item not yet seen to act, and choosable, is watched, on the screen the mode showed: the
+    // windows other items opened are closed before, as the learner closes them.
+    void ChooseAll(std::vector<MenuItem*>& order, bool withScreen, bool every)
+    {
+        Observed seen(w());
+        const std::vector<QWidget*> modeWindows = Observed::Shown();
+        for (MenuItem* i : order) {
+            const bool choosable = Choosable(*i);
+            if (!every && !choosable)
+                continue;
+            const bool watched = !i->seen && choosable;
+            if (watched) {
+                for (QWidget* opened : Observed::Shown())
+                    if (std::find(modeWindows.begin(), modeWindows.end(), opened) == modeWindows.end())
+                        opened->close();
+                seen.Take(withScreen);
+            }
+            i->item->Click();
+            if (watched) {
+                i->chosen = true;
+                i->seen = seen.Moved();
+                Advance(50);
+                i->seen = i->seen || seen.MovedLater();
+            }
+        }
+    }
+    // The word menus act on the word they were opened on: the card's menu of the text's first
+    // word, right-clicked, and the new-word list's menu of its first row.
+    void ChooseOnTheFirstWords(std::vector<MenuItem*>& order)
+    {
+        for (platform::ControlArray<platform::Label>* words : {&w().AllWordTextLabel, &w().EnglishClickLabel}) {
+            words->MouseDown(1, platform::vbRightButton, 0, 0, 0);
+            words->MouseUp(1, platform::vbRightButton, 0, 0, 0);
+            Advance(1000);
+            if (words == &w().AllWordTextLabel)
+                a().WordPictureForm().WordMoreImage.Click();
+            ChooseAll(order, true, false);
+        }
+    }
+    void InEveryMode(std::vector<MenuItem*>& order, bool withScreen, bool every)
+    {
+        for (int mode = 1; mode <= 11; ++mode) {
+            w().TabImage.Click(mode);
+            Advance(50);
+            ChooseAll(order, withScreen, every);
+        }
+        w().MiniLabel.MouseDown(platform::vbLeftButton, 0, 0, 0);
+        w().MiniLabel.MouseUp(platform::vbLeftButton, 0, 0, 0);
+        Advance(50);
+        ChooseAll(order, withScreen, every);
+    }
+};
+
+// Every item of every menu, in every mode reached by its tab and in the mini strip, with and
+// without a lesson, also where it is hidden or grey: nothing breaks. Each item, chosen where the
+// learner can choose it, shows or sounds something at least once. Dialogs are cancelled and boxes
+// take their first button, so an item that asks first counts by its question. The items are then
+// chosen in seeded orders, as a learner could choose them, so that an item that shows or hides
+// others, or a tick of a group, meets each of them in both states; the picture of the main window
+// is compared for the items that nothing else showed acting.
+TEST_F(EveryItem, EveryHandledItemRunsInEveryMode)
+{
+    std::vector<MenuItem> items = HandledItems(m());
     ASSERT_GT(items.size(), 100u);
+    std::vector<MenuItem*> order;
+    for (MenuItem& i : items)
+        order.push_back(&i);
     platform::MsgBox::script().Clear();
-    for (int mode = 1; mode <= 12; ++mode) {
-        w().ModeIndex = mode;
-        for (platform::Menu* item : items)
-            item->Click();
-        Advance(50);
-    }
+    InEveryMode(order, false, true);
     Open(1, 1, FullTextMode);
-    for (int mode = 1; mode <= 12; ++mode) {
-        w().ModeIndex = mode;
-        for (platform::Menu* item : items)
-            item->Click();
-        Advance(50);
+    InEveryMode(order, false, true);
+    std::minstd_rand draw(43);
+    for (int pass = 0; pass < 3; ++pass) {
+        std::shuffle(order.begin(), order.end(), draw);
+        InEveryMode(order, false, false);
     }
+    // The items that nothing showed acting, each on a fresh program, where a panel an earlier item
+    // left open does not hide what it shows, after the other items of its menu; its picture is
+    // compared too.
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k].seen)
+            continue;
+        RestartApp();
+        Open(1, 1, FullTextMode);
+        std::vector<MenuItem> fresh = HandledItems(m());
+        ASSERT_EQ(fresh.size(), items.size());
+        // Its neighbours first, unwatched, so that an item of a group is chosen while another is
+        // ticked.
+        std::vector<MenuItem*> one;
+        for (MenuItem& other : fresh)
+            if (&other != &fresh[k] && other.above == fresh[k].above) {
+                other.seen = true;
+                one.push_back(&other);
+            }
+        one.push_back(&fresh[k]);
+        ChooseOnTheFirstWords(one);
+        InEveryMode(one, true, false);
+        items[k].chosen = items[k].chosen || fresh[k].chosen;
+        items[k].seen = fresh[k].seen;
+    }
+    // These act on a word of the lesson that the fixture does not give them: a word with its own
+    // sound to read again, a word-library entry to edit, a word of the list whose sentence to mark.
+    const QStringList needTheirWord = {
+        QStringLiteral("单词菜单/复读单词"), QStringLiteral("单词菜单/设重点词"),
+        QStringLiteral("单词菜单/编辑当前单词/修改词义"), QStringLiteral("单词菜单/编辑当前单词/修改音标"),
+        QStringLiteral("单词列表/将单词所在句设为重点句")};
+    QStringList silent;
+    for (const MenuItem& i : items)
+        if (i.chosen && !i.seen && !needTheirWord.contains(i.path))
+            silent << i.path;
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(u'\n').toStdString();
 }
 }  // namespace
