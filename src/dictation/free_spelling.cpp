@@ -130,6 +130,9 @@ void DesignSentenceLines(Form1& w)
     w.RichTextBox2.SetContainer(&panel);
     w.RichTextBox2.Move(kLineLeft, 600, 6060, 400);
     w.RichTextBox2.SetVisible(true);
+    // Its right click looks a word up: the box offers no edit menu of its own.
+    if (QWidget* box = w.RichTextBox2.Widget())
+        box->setContextMenuPolicy(Qt::PreventContextMenu);
     w.WriteSenChineseLabel.SetContainer(&panel);
     w.WriteSenChineseLabel.Move(kLineLeft, 1200, 6000, 300);
     w.WriteSenChineseLabel.SetVisible(true);

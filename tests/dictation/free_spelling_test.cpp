@@ -3,12 +3,14 @@
 #include <string>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -394,12 +396,29 @@ TEST_F(FreeSpellingTest, ARightClickLooksUpTheWordUnderThePointer)
     w().Show();
     OpenSpelling({Sen(QStringLiteral("Hello big world."), QStringLiteral("你好大世界。"))});
     const QString sentence = QStringLiteral("Hello big world.");
-    const auto rightClickAt = [this](int pos) {
+    auto* edit = qobject_cast<QTextEdit*>(w().RichTextBox2.Widget());
+    ASSERT_NE(edit, nullptr);
+    const auto rightClickAt = [this, edit](int pos) {
         const QPointF p = CharPoint(w(), pos);
         platform::Menu::ClearLastPopup();
         Press(w(), p.x(), p.y(), 2);
+        // The window system follows a right press with a context-menu request; a menu it opens
+        // is closed at once and noted.
+        bool menuShown = false;
+        QTimer::singleShot(0, [&menuShown] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                menuShown = true;
+                popup->close();
+            }
+        });
+        const QPoint at = edit->viewport()->mapFrom(w().Window(), QPoint(platform::Screen::ToPixelsX(p.x()),
+                                                                         platform::Screen::ToPixelsY(p.y())));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(edit->viewport(), &request);
+        ProcessEvents();
         Release(w(), p.x(), p.y(), 2);
         EXPECT_EQ(platform::Menu::LastPopup(), nullptr) << "the box's right press opens no menu of the panel";
+        EXPECT_FALSE(menuShown) << "nor an edit menu of the box";
     };
     rightClickAt(1);
     EXPECT_FALSE(w().wordcard.CardShown()) << "a masked box has no word";
