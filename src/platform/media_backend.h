@@ -76,9 +76,9 @@ void PreferPlatforms(SoundOutput output = SoundOutput::Machine);
 // they are asked to open (their state is Loading, as for a slow file) and open them when the
 // hold ends: at the first paint of the given window, or at the latest after maxWaitMs.
 void HoldMediaOpening();
-// Loads the media back end with its libraries and the plugins a voice needs, and reads its
-// plugin registry, on a thread of its own while the main window is made and painted; the first
-// player then finds them loaded. Nothing happens under the fakes or with another back end. Call
+// Sets GStreamer up, reading its plugin registry, and loads the plugins a voice needs, on a
+// thread of its own while the main window is made and painted; the first player then finds them
+// loaded. Nothing happens under the fakes or with another back end. Call
 // it after PreferPlatforms and the application object.
 void PrepareMediaAhead();
 void OpenHeldMediaAfterFirstPaint(QWidget* window, int maxWaitMs = 1000);

@@ -2,9 +2,7 @@
 
 #include <QAudioOutput>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QMediaPlayer>
@@ -12,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
-#include <dlfcn.h>
+#include <gst/gst.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,26 +69,15 @@ const char* const kVoicePlugins[] = {"coreelements", "playback", "typefindfuncti
                                      "audioconvert", "audioresample", "volume", "autodetect", "pulseaudio",
                                      "videoconvertscale", "video4linux2"};
 
-// Loads the back end's plugin library, GStreamer with it, its registry and the voice plugins.
-// The libraries stay loaded: Qt's own loading then finds them there.
-void LoadMediaStack(const QByteArray& backendFile)
+// Sets GStreamer up, with its registry, and loads the voice plugins. They stay loaded: the back
+// end, loaded with the first player, then finds them there.
+void LoadMediaStack()
 {
-    if (!dlopen(backendFile.constData(), RTLD_LAZY))
-        return;
-    void* gst = dlopen("libgstreamer-1.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!gst)
-        return;
-    using InitCheck = int (*)(int*, char***, void**);
-    using LoadByName = void* (*)(const char*);
-    using Unref = void (*)(void*);
-    const auto init = reinterpret_cast<InitCheck>(dlsym(gst, "gst_init_check"));
-    const auto load = reinterpret_cast<LoadByName>(dlsym(gst, "gst_plugin_load_by_name"));
-    const auto unref = reinterpret_cast<Unref>(dlsym(gst, "gst_object_unref"));
-    if (!init || !load || !unref || !init(nullptr, nullptr, nullptr))
+    if (!gst_init_check(nullptr, nullptr, nullptr))
         return;
     for (const char* name : kVoicePlugins)
-        if (void* plugin = load(name))
-            unref(plugin);
+        if (GstPlugin* plugin = gst_plugin_load_by_name(name))
+            gst_object_unref(plugin);
 }
 
 // The loading thread, joined at exit so that it never runs into the teardown.
@@ -109,11 +96,9 @@ void PrepareMediaAhead()
 {
     if (UseFakeMedia() || qgetenv("QT_MEDIA_BACKEND") != "gstreamer" || g_mediaAhead.loader.joinable())
         return;
-    const QByteArray file = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                                              QStringLiteral("/multimedia/libgstreamermediaplugin.so"));
     // Where no thread can be had, the first player loads the media stack itself.
     try {
-        g_mediaAhead.loader = std::thread([file] { LoadMediaStack(file); });
+        g_mediaAhead.loader = std::thread([] { LoadMediaStack(); });
     } catch (const std::system_error&) {
     }
 }
