@@ -86,8 +86,20 @@ Label::Label()
 void Label::CopyDesignFrom(const Control& t)
 {
     Control::CopyDesignFrom(t);
-    if (auto* l = dynamic_cast<const Label*>(&t))
+    if (auto* l = dynamic_cast<const Label*>(&t)) {
         UseMnemonic = l->UseMnemonic;
+        cell_ = l->cell_;
+    }
+}
+
+void Label::SetCharacterCell(double twips)
+{
+    if (InertWrite() || twips < 0 || twips == cell_)
+        return;
+    Arrange();
+    cell_ = twips;
+    AskFit();
+    Changed(false);
 }
 
 namespace {
@@ -194,6 +206,9 @@ QSizeF Label::FittedSize() const
         const double h = shown.size() < text.size() ? kMostPixels : r.height();
         return QSizeF(width_, std::ceil(std::max(h, fm.height()) + border) * tpy);
     }
+    if (cell_ > 0 && !text.contains(QLatin1Char('\n')))
+        return QSizeF(std::ceil(std::min(cell_ / tpx * double(text.size()), kMostPixels) + border) * tpx,
+                      std::ceil(fm.height() + border) * tpy);
     const QString shown = ShownPart(text, fm, 0, kMostPixels, false);
     double w = 0;
     for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
@@ -225,9 +240,28 @@ void Label::Paint(QPainter& p) const
     // Only the text down to the lowest pixel that can be painted is laid out.
     const int bottom = p.hasClipping() ? std::min(box.bottom(), p.clipBoundingRect().toAlignedRect().bottom())
                                        : box.bottom();
-    const QString shown = ShownPart(ShownCaption(*font_, caption_), CachedMetrics(*font_), std::max(1, box.width()),
+    const QString text = ShownCaption(*font_, caption_);
+    if (cell_ > 0 && !wordWrap_ && !text.contains(QLatin1Char('\n'))) {
+        PaintInCells(p, box, text);
+        return;
+    }
+    const QString shown = ShownPart(text, CachedMetrics(*font_), std::max(1, box.width()),
                                     std::max(0, bottom - box.top() + 1), wrap);
     p.drawText(box, flags, shown);
+}
+
+// Each character at the left of its own cell, on the line's baseline; what passes the box's
+// right edge is clipped with it.
+void Label::PaintInCells(QPainter& p, const QRect& box, const QString& text) const
+{
+    const double cell = cell_ / Screen::TwipsPerPixelX();
+    const double baseline = box.top() + CachedMetrics(*font_).ascent();
+    p.save();
+    p.setClipRect(box, Qt::IntersectClip);
+    for (qsizetype i = 0; i < text.size() && i * cell <= box.width(); ++i)
+        if (!text.at(i).isSpace())
+            p.drawText(QPointF(box.left() + double(i) * cell, baseline), QString(text.at(i)));
+    p.restore();
 }
 
 Line::Line()

@@ -70,9 +70,20 @@ public:
     QSizeF FittedSize() const;
     bool UseMnemonic = false;
     void CopyDesignFrom(const Control& t) override;
+    // Sets each character of a one-line caption in a cell of this many twips, as a fixed-pitch
+    // face with cells of that width sets it, whatever the drawn face's own advance (the face
+    // drawn for a fixed-pitch Song face is wider); 0, the default, sets the text as the face
+    // does. Auto-size fits the cells.
+    double CharacterCell() const { return cell_; }
+    void SetCharacterCell(double twips);
 
 protected:
     void FitToCaption() override;
+
+private:
+    void PaintInCells(QPainter& p, const QRect& box, const QString& text) const;
+
+    double cell_ = 0;
 };
 
 // A straight line from (X1, Y1) to (X2, Y2), twips.

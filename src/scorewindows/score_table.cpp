@@ -96,13 +96,18 @@ void ScoreWindow::ClearRows()
         Label6(j).SetVisible(false);
 }
 
+// A score text's columns are character cells of 90 twips (scaled), seven to a pass, the distance
+// between the column lines: each character stands in its cell, since the face drawn for 新宋体 is
+// wider than the cells.
 int ScoreWindow::CreateRows(double r)
 {
     const Form1& w = app().Form1();
     const int n = std::clamp(int(Val(w.BookLessonCountLabel.Caption())), 0, 3000);
+    Label3(0).SetCharacterCell(90 * r);
     for (int k = 1; k <= n; ++k) {
         Label2.Load(k);
         Label3.Load(k);
+        Label3(k).SetCharacterCell(Label3(0).CharacterCell());
         Label2(k).SetAutoSize(true);
         Label2(k).SetCaption(Label2(0).Caption());
         Label2(k).SetTop(Bottom(Label2(k - 1)) + 105 * w.DpiRatio);

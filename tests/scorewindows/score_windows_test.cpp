@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QWidget>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -174,6 +176,46 @@ TEST_F(ScoreWindowTest, ALongTableScrollsToTheOpenLessonAndByArrowsAndKeys)
     EXPECT_FALSE(a().Form25.Loaded());
     ProcessEvents();
     EXPECT_TRUE(w().IsActive()) << "the keys go back to the main window";
+}
+
+// Each pass's score stands under its column: the score text's characters stand in cells of 90
+// twips, seven to a pass, so the second pass's "100" begins 630 twips after the first one's and
+// reaches into the third pass's first cell, however wide the drawn face sets its digits.
+TEST_F(ScoreWindowTest, ScoresStandInTheirColumnsCellByCell)
+{
+    OpenLesson(3, 3);
+    for (const char* score : {"095", "100", "087"})
+        w().scorewindows.ExamWd5(QString::fromLatin1(score));
+    w().scorewindows.ShowExamScores();
+    Form35& window = a().Form35();
+    window.Show();
+    const platform::Label& row = window.Label3(3);
+    const QString text = row.Caption();
+    ASSERT_EQ(text, QStringLiteral("     95     100    87    "));
+    EXPECT_DOUBLE_EQ(row.Width(), 90.0 * text.size()) << "the label fits its cells";
+
+    // The ink of the row, column by column of the list panel, in pixels of 15 twips.
+    const QImage drawn = window.Picture2.Widget()->grab().toImage();
+    const int top = int(row.Top() / 15), bottom = int((row.Top() + row.Height()) / 15);
+    const QColor page = drawn.pixelColor(1, top);
+    auto inked = [&](int x) {
+        for (int y = top; y < bottom && y < drawn.height(); ++y)
+            if (drawn.pixelColor(x, y) != page)
+                return true;
+        return false;
+    };
+    // The first ink at or after a cell's left edge lies within that cell.
+    auto firstInkFrom = [&](int x) {
+        while (x < drawn.width() && !inked(x))
+            ++x;
+        return x;
+    };
+    for (const auto& [at, what] : {std::pair{5, "9"}, std::pair{12, "1"}, std::pair{19, "8"}}) {
+        const double cellLeft = (row.Left() + 90.0 * at) / 15;
+        const int ink = firstInkFrom(int(cellLeft));
+        EXPECT_GE(ink, int(cellLeft)) << what;
+        EXPECT_LT(ink, int(cellLeft + 6)) << what << ": its cell is 6 pixels wide";
+    }
 }
 
 // A short course: no scroller, the idle column, the exam window shows the exam history.
