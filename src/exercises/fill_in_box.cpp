@@ -264,6 +264,18 @@ void Exercises::sbl()
     hmc();
 }
 
+// The held answer button: a letter more on every repeat, never on past a finished word.
+void Exercises::RevealNextLetter()
+{
+    w.NoteReadSen = false;
+    w.FillActionCode = 6;
+    w.wordcard.HideCard();
+    if (w.Picture7(kFillInDoneBanner).Visible())
+        AfterFill(w);
+    else
+        hmc();
+}
+
 // Keys typed into the answer box; the handled ones never reach it.
 void Exercises::CurrentWordWriteText_KeyPress(int& KeyAscii)
 {

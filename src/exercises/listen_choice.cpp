@@ -8,14 +8,12 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "words/option_rows.h"
 
 namespace {
 const QString kUntested = QStringLiteral("（未测试）");
 const QString kHeardRight = QStringLiteral("（正确）");
 const QString kHeardWrong = QStringLiteral("（错误）");
-
-// The option shown in each row for a drawn row r (1 to 4) of the right option 1.
-constexpr int kRowsOfDraw[4][4] = {{1, 2, 3, 4}, {2, 1, 3, 4}, {3, 4, 1, 2}, {2, 3, 4, 1}};
 }  // namespace
 
 // Four translations for the shown sentence: its own as option 1 in a drawn row, the three others
@@ -25,7 +23,7 @@ void Exercises::ChineseSelect()
     const double r = w.DpiRatio;
     const int draw = 1 + int(listenDraw_() % 4u);
     for (int row = 0; row < 4; ++row) {
-        const int k = kRowsOfDraw[draw - 1][row];
+        const int k = kOptionRows[draw - 1][row];
         platform::Label& option = w.Label8(k);
         option.SetBorderStyle(0);
         option.SetForeColor(platform::vbBlack);

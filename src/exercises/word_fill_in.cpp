@@ -4,25 +4,6 @@
 #include "common/strings.h"
 #include "platform/msgbox.h"
 
-void Exercises::RevealNextLetter()
-{
-    w.NoteReadSen = false;
-    w.FillActionCode = 6;
-    w.wordcard.HideCard();
-    platform::TextBox& box = w.CurrentWordWriteText;
-    if (!w.Picture7(kFillInDoneBanner).Visible()) {
-        w.Command9.SetEnabled(true);
-        w.RevealedLetterCount = w.RevealedLetterCount + 1;
-        const QString word = w.CurrentWordSenLabel(w.CurrentWriteIndex).Caption();
-        box.SetText(Left(word, w.RevealedLetterCount));
-        if (w.Picture7(kFillInDoneBanner).Visible())
-            box.SetText(word);
-        box.SetSelStart(Len(box.Text()));
-    }
-    w.Command7(kFillInDeleteButton).SetEnabled(!box.Text().isEmpty());
-    w.modes.SetFoc();
-}
-
 void Exercises::ClearFillInAnswer()
 {
     w.CurrentWordWriteText.SetText(QString());

@@ -131,38 +131,6 @@ Form4::Form4()
         VideoWin.Add(caption);
 }
 
-namespace {
-// The word-data files in the order they are kept: the five frequency-star lists, the seven exam
-// lists, the phrase library and, last, the library.
-constexpr size_t kWordFiles = 14, kLibraryFile = kWordFiles - 1;
-
-QStringList WordFilePaths()
-{
-    QStringList paths;
-    for (int k = 1; k <= 5; ++k)
-        paths << ProgramPath(QStringLiteral("\\SETTING\\Level\\%1.dat").arg(k));
-    for (int k = 1; k <= 7; ++k)
-        paths << ProgramPath(QStringLiteral("\\SETTING\\Level\\S%1.dat").arg(k));
-    paths << ProgramPath(QStringLiteral("\\SETTING\\wg.dll")) << ProgramPath(QStringLiteral("\\SETTING\\lib.dll"));
-    return paths;
-}
-
-// Reads only files and decodes them: it may run on a thread of its own.
-std::vector<FileText> ReadWordFiles(const QStringList& paths)
-{
-    std::vector<FileText> files;
-    for (const QString& path : paths)
-        files.push_back(path.isEmpty() ? FileText{} : ReadTextFile(path));
-    return files;
-}
-
-// The whole text of a word-data file; a missing, empty or unreadable file gives "".
-QString WholeText(const FileText& file)
-{
-    return file.status == ReadStatus::Ok ? file.text : QString();
-}
-}  // namespace
-
 // The word data is read only once the main window stands: start-up loads this window while it
 // builds the main window, before the first paint, and reads the data after that paint, when the
 // last lesson opens.
@@ -172,42 +140,3 @@ void Form4::Form_Load()
         ReadWordLibrary(*w);
 }
 
-// The thirteen lists, then the library: a library that exists but could not be read whole is
-// marked, so that no save writes over it.
-void Form4::ReadWordLibrary(Form1& w)
-{
-    if (std::exchange(libraryRead_, true))
-        return;
-    const bool ahead = wordFilesAhead_.valid();
-    WordFilesRead read;
-    if (ahead)
-        read = wordFilesAhead_.get();
-    else
-        read.files = ReadWordFiles(WordFilePaths());
-    const std::vector<FileText>& files = read.files;
-    if (files.size() != kWordFiles)
-        return;
-    QString* const lists[] = {&WordLevel1, &WordLevel2, &WordLevel3, &WordLevel4, &WordLevel5, &WordSort1, &WordSort2,
-                              &WordSort3,  &WordSort4,  &WordSort5,  &WordSort6,  &WordSort7,  &wbr};
-    for (size_t k = 0; k < std::size(lists); ++k)
-        *lists[k] = WholeText(files[k]);
-    WordSort2 += WordLevel5;
-    const FileText& library = files[kLibraryFile];
-    w.WordData = WholeText(library);
-    w.WordDataUnread = library.status == ReadStatus::Failed || (library.status == ReadStatus::Ok && !library.clean);
-    if (ahead)
-        w.wordcard.AdoptLibraryIndex(std::move(read.libraryIndex));
-}
-
-void Form4::ReadWordLibraryAhead()
-{
-    if (libraryRead_ || wordFilesAhead_.valid())
-        return;
-    // Where no thread can be had, the files are read when they are asked for.
-    wordFilesAhead_ = std::async(std::launch::async | std::launch::deferred, [paths = WordFilePaths()] {
-        WordFilesRead read{ReadWordFiles(paths), {}};
-        if (read.files.size() == kWordFiles && read.files[kLibraryFile].status == ReadStatus::Ok)
-            read.libraryIndex.IndexWhole(read.files[kLibraryFile].text);
-        return read;
-    });
-}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text_file.h"
+#include "wordcard/word_files.h"
 #include "wordcard/word_library.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -294,10 +295,10 @@ public:
     // Reads the level lists, the phrase library and \SETTING\lib.dll (into the main window's
     // WordData), once per load of this window; the load does it when the main window stands,
     // start-up before the last lesson opens otherwise.
-    void ReadWordLibrary(Form1& w);
+    void ReadWordLibrary(Form1& w) { wordFiles_.Read(w, *this); }
     // Starts reading those files on a thread of its own while the main window is painted;
     // ReadWordLibrary then takes what it read.
-    void ReadWordLibraryAhead();
+    void ReadWordLibraryAhead() { wordFiles_.ReadAhead(); }
 
     platform::Menu MoreSoftware{QStringLiteral("更多")};
     // The video window's menu "视频窗口": 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频".
@@ -312,12 +313,5 @@ public:
     QString wbr;
 
 private:
-    bool libraryRead_ = false;
-    // The word files as read ahead, with the library's index made from its text.
-    struct WordFilesRead
-    {
-        std::vector<FileText> files;
-        WordLibraryIndex libraryIndex;
-    };
-    std::future<WordFilesRead> wordFilesAhead_;
+    WordDataFiles wordFiles_;
 };

@@ -144,11 +144,6 @@ void WordMenuActions::OpenWordScreenFor(int mode)
         w.layout.MiniClose();
     if (m.CurrentWordRead.Checked)
         w.words.ReadWord();
-    w.ModeIndex = mode;
-    w.modes.ModeSelect();
-    w.modes.SetFoc();
-    w.modes.MoveTabMarker(mode);
-    w.Picture7(mode == WordBrowseMode ? kBrowseReturnTip : kFillInReturnTip).SetVisible(true);
-    w.Picture7(kWordSentencePanel).SetVisible(false);
+    w.words.OpenWordScreen(mode, false);
     w.modes.sck();
 }

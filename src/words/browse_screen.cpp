@@ -7,12 +7,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "wordcard/word_card.h"
-
-namespace {
-// The rows of the four options from top to bottom, by the draw 1 to 4; the right answer, option 1,
-// lands in row r.
-constexpr int kOptionRows[4][4] = {{1, 2, 3, 4}, {2, 1, 3, 4}, {3, 4, 1, 2}, {2, 3, 4, 1}};
-}  // namespace
+#include "words/option_rows.h"
 
 // Fills the word-browse screen for the current word: the word, its phonetic, meaning and marks,
 // the kind tag, the sentence with the word coloured, the four meaning options and, in word browse

@@ -139,7 +139,7 @@ void Words::ListToWrite_Click()
 {
     if (app().Form2().CurrentWordRead.Checked)
         ReadWord();
-    SwitchToWordScreen(WordFillInMode);
+    OpenWordScreen(WordFillInMode, true);
 }
 
 // The word card for the current word.

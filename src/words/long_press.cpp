@@ -38,7 +38,7 @@ void Words::LongPressWordJob(int index)
         w.Timer25(kLookupWordJob).SetEnabled(true);
     if ((OpensFillIn(index) && index != kSentenceLongPressFillInJob) ? hintRead : index != kSentenceLongPressBrowseJob)
         ReadWord();
-    OpenWordScreen(index, OpensFillIn(index) ? WordFillInMode : WordBrowseMode);
+    OpenHeldWordScreen(index, OpensFillIn(index) ? WordFillInMode : WordBrowseMode);
 }
 
 // Moves a pressed full-text token that is not a word onto its neighbour, underlines the word's
@@ -105,19 +105,17 @@ void Words::SelectFullTextWord()
     w.playback.VoicePause();
 }
 
-void Words::OpenWordScreen(int index, int mode)
+// The screen of a held word; a word of the new-word list gets the mode's entry work, the others
+// were made current by the press. Word fill-in puts its results under the hint rows.
+void Words::OpenHeldWordScreen(int index, int mode)
 {
-    w.ModeIndex = mode;
-    w.modes.ModeSelect();
-    w.modes.SetFoc();
-    w.modes.MoveTabMarker(w.ModeIndex);
-    if (index == kListLongPressFillInJob)
-        w.modes.IntoWordMode();
-    if (index == kListLongPressBrowseJob)
-        w.modes.IntoRecord();
-    ShowReturnTip(mode);
-    w.Picture7(kWordSentencePanel).SetVisible(false);
-    if (index == kListLongPressFillInJob || index == kListLongPressBrowseJob) {
+    const bool fromList = index == kListLongPressFillInJob || index == kListLongPressBrowseJob;
+    OpenWordScreen(mode, fromList);
+    if (mode == WordFillInMode) {
+        const platform::Label& row = w.CurrentWordTextLabel(1);
+        w.Picture7(kFillInResults).SetTop(row.Top() + row.Height() + 620 * w.DpiRatio);
+    }
+    if (fromList) {
         for (int k : {kWordListFrequencyTip, kWordListLevelTip, kWordListCountTip})
             w.Picture7(k).SetVisible(false);
         return;
@@ -128,15 +126,4 @@ void Words::OpenWordScreen(int index, int mode)
     if (index == kCardLongPressBrowseJob || index == kSentenceLongPressBrowseJob)
         w.Timer25(kLookupWordJob).SetEnabled(true);
     w.modes.SetFoc();
-}
-
-void Words::ShowReturnTip(int mode)
-{
-    if (mode == WordBrowseMode) {
-        w.Picture7(kBrowseReturnTip).SetVisible(true);
-        return;
-    }
-    w.Picture7(kFillInReturnTip).SetVisible(true);
-    const platform::Label& row = w.CurrentWordTextLabel(1);
-    w.Picture7(kFillInResults).SetTop(row.Top() + row.Height() + 620 * w.DpiRatio);
 }

@@ -66,20 +66,18 @@ void Words::ToRecordMode_Click()
 {
     if (app().Form2().CurrentWordRead.Checked)
         ReadWord();
-    SwitchToWordScreen(WordBrowseMode);
+    OpenWordScreen(WordBrowseMode, true);
 }
 
-// The list word on a word screen (word browse or word fill-in) opened from the list: the mode, its
-// tab marker, the word prepared for it and the tip that leads back; ReturnMode stays as it is.
-void Words::SwitchToWordScreen(int mode)
+void Words::OpenWordScreen(int mode, bool enter)
 {
     w.ModeIndex = mode;
     w.modes.ModeSelect();
     w.modes.SetFoc();
     w.modes.MoveTabMarker(mode);
-    if (mode == WordBrowseMode)
+    if (enter && mode == WordBrowseMode)
         w.modes.IntoRecord();
-    else
+    else if (enter)
         w.modes.IntoWordMode();
     w.Picture7(mode == WordBrowseMode ? kBrowseReturnTip : kFillInReturnTip).SetVisible(true);
     w.Picture7(kWordSentencePanel).SetVisible(false);

@@ -101,6 +101,10 @@ public:
     // page size and scale as they are now.
     void SetCnTopWhenNeeded();
 
+    // Word browse or word fill-in opened from another screen for the current word: the mode at its
+    // tab, the mode's entry work when enter is set (the caller has not prepared the word itself),
+    // the tip that leads back and the word-in-sentence tip hidden.
+    void OpenWordScreen(int mode, bool enter);
     // Returns from the word-browse screen opened for a held or picked word.
     void GoAll();
     // The same for the word screen whose return tip is Picture7(tip).
@@ -237,7 +241,6 @@ private:
 
     void WarnAutoReveal();
     void ShowViewItems(bool reading);
-    void SwitchToWordScreen(int mode);
 
     bool ChooseCurrentWord();
     void PlaceFillInBanners();
@@ -289,8 +292,7 @@ private:
     bool SettleFullTextWord();
     void UnderlineWordSentence();
     void SelectFullTextWord();
-    void OpenWordScreen(int index, int mode);
-    void ShowReturnTip(int mode);
+    void OpenHeldWordScreen(int index, int mode);
     void ShowWordSentenceMeaning();
     bool MeaningRevealed();
 
