@@ -91,14 +91,28 @@ void WordCard::FindDic()
     FileText file;
     if (!path.isEmpty() && QFileInfo(path).isFile())
         file = ReadTextFile(path);
-    if (file.status == ReadStatus::Ok || file.status == ReadStatus::Empty) {
+    const bool entry = file.status == ReadStatus::Ok || file.status == ReadStatus::Empty;
+    QString block;
+    if (entry) {
         const QString& text = file.text;
         const int p = InStr(text, u'[' + w.CurrentDic + QStringLiteral("]]></单词>"));
         const int q = InStr(p + 1, text, kBlockEnd);
-        box.SetText(q > 0 ? Mid(text, p + 1, q - p - 1) : text);
-        hts();
-    } else {
-        ShowFallbackCard();
+        block = q > 0 ? Mid(text, p + 1, q - p - 1) : text;
+    }
+    const QString source = (entry ? u'E' + block
+                                  : u'F' + w.Label1(kHeadword).Caption() + u'\n' +
+                                        w.Label1(kHeadwordPhonetic).Caption() + u'\n' +
+                                        Card().WordChineseTextLabel.Caption()) +
+                           u'\n' + QString::number(w.DpiRatio);
+    if (source != entrySource_ || box.Text() != entryShown_) {
+        if (entry) {
+            box.SetText(block);
+            hts();
+        } else {
+            ShowFallbackCard();
+        }
+        entrySource_ = source;
+        entryShown_ = box.Text();
     }
     box.SetSelStart(0);
     box.SetSelLength(0);

@@ -165,4 +165,8 @@ private:
     int committingBox_ = 0;
     // The learner has been told that the unreadable library keeps its additions in memory only.
     bool unreadTold_ = false;
+    // What the dictionary box was last filled from (the entry block, or the card's word, phonetic
+    // and meaning for the fallback) and the text it then showed: the word screen fills the box
+    // twice for a word, and the same entry is not formatted again while the box still shows it.
+    QString entrySource_, entryShown_;
 };

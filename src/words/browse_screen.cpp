@@ -95,6 +95,7 @@ void Words::FillMeaningOptions()
     w.Picture7(kChoiceTip).SetVisible(false);
     const QStringList options = MeaningOptionsFrom(w.WordData, w.wordcard.FindEntry(w.WordTokenBase) - 1);
     const int draw = 1 + int(optionDraw_() % 4u);
+    const QString marker = ProgramPath(QStringLiteral("\\Bitmap\\option_0.bmp"));
     for (int row = 0; row < 4; ++row) {
         const int option = kOptionRows[draw - 1][row];
         platform::Label& label = w.Label5(option);
@@ -102,7 +103,7 @@ void Words::FillMeaningOptions()
         label.SetForeColor(platform::vbBlack);
         label.SetTop(400 * row * w.DpiRatio);
         w.Image4(option).SetTop(label.Top());
-        w.Image4(option).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\option_0.bmp")));
+        w.Image4(option).LoadPicture(marker);
     }
     w.Picture7(kChoiceResults).SetTop(1600 * w.DpiRatio);
     const platform::Label& retest = w.Label1(kChoiceRetest);

@@ -80,6 +80,31 @@ TEST_F(DictionaryTest, EachKindOfElementTakesItsLook)
     EXPECT_EQ(box.SelColor(), platform::RGB(60, 60, 60));
 }
 
+// The word screen fills the box twice for a word: the second fill keeps the entry and its looks;
+// a changed entry file, another word or a box changed meanwhile is shown anew.
+TEST_F(DictionaryTest, AnEntryFoundAgainKeepsItsLooksAndAChangedOneShowsAnew)
+{
+    WriteWordFile(QStringLiteral("Dic/g/go.txt"), QString::fromUtf8(kGo));
+    const QString entry = Find(QStringLiteral("go"));
+    EXPECT_EQ(Find(QStringLiteral("go")), entry);
+    platform::RichTextBox& box = w().RichTextBox5;
+    At(Pos(QStringLiteral("went")));
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Arial"));
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_EQ(box.SelStart(), Pos(QStringLiteral("went")));
+    Find(QStringLiteral("go"));
+    EXPECT_EQ(box.SelStart(), 0) << "every fill puts the caret at the start";
+    WriteWordFile(QStringLiteral("Dic/g/go.txt"), QString::fromUtf8(kGoes) + QString::fromUtf8(kGo));
+    EXPECT_EQ(Find(QStringLiteral("Go")), QStringLiteral("\ngoes\n"));
+    EXPECT_EQ(Find(QStringLiteral("go")), entry);
+    box.SetText(QStringLiteral("x"));
+    EXPECT_EQ(Find(QStringLiteral("go")), entry);
+    At(Pos(QStringLiteral("去")));
+    EXPECT_TRUE(box.SelBold());
+    WriteWordFile(QStringLiteral("Dic/g/go.txt"), QString::fromUtf8(kGoes));
+    EXPECT_EQ(Find(QStringLiteral("go")), QStringLiteral("\ngoes\n"));
+}
+
 // A capital key finds the file but not its block, so the file's first block shows; a file without
 // a closing marker shows whole; an empty file shows nothing.
 TEST_F(DictionaryTest, AKeyWithoutItsBlockShowsTheFirstBlock)
