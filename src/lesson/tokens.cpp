@@ -23,14 +23,17 @@ void Lesson::BuildTokens(int n, const QStringList& tokens, int& k)
             w.AllWordTextLabel.Load(k);
             w.AllWordLine.Load(k);
         }
+        const bool newWord = IsWordToken(token) && token.contains(u'◆');
+        if (newWord)
+            menus.nlf(4).Visible = menus.nlf(3).Checked;
+        // Past the full text's last label a token has no label to write to.
+        if (!w.AllWordTextLabel.Exists(k))
+            continue;
         platform::Label& label = w.AllWordTextLabel(k);
         label.SetAutoSize(true);
         label.SetCaption(TokenText(token));
-        if (IsWordToken(token) && token.contains(u'◆')) {
-            const bool highlight = menus.nlf(3).Checked;
-            menus.nlf(4).Visible = highlight;
-            label.SetForeColor(highlight ? w.WordColor : kPlainNewWord);
-        }
+        if (newWord)
+            label.SetForeColor(menus.nlf(3).Checked ? w.WordColor : kPlainNewWord);
         raised_.push_back(&label);
     }
     ++k;
@@ -39,11 +42,13 @@ void Lesson::BuildTokens(int n, const QStringList& tokens, int& k)
         w.AllWordLine.Load(k);
     }
     const QString& record = w.BasicLabel(n).Caption();
-    platform::Label& end = w.AllWordTextLabel(k);
-    end.SetAutoSize(false);
-    const qsizetype hash = record.indexOf(u'#');
-    end.SetCaption(hash < 0 ? QString() : record.mid(hash));
-    end.SetWidth(15 * w.DpiRatio);
+    if (w.AllWordTextLabel.Exists(k)) {
+        platform::Label& end = w.AllWordTextLabel(k);
+        end.SetAutoSize(false);
+        const qsizetype hash = record.indexOf(u'#');
+        end.SetCaption(hash < 0 ? QString() : record.mid(hash));
+        end.SetWidth(15 * w.DpiRatio);
+    }
     if (w.ShowLessonMode == 0 && IsKeySentence(record))
         MarkKeySentence(k);
     w.AllWordCount = k;
