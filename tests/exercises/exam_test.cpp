@@ -163,6 +163,7 @@ TEST_F(ExamTest, DictationEndsTheExamWithItsMark)
     EXPECT_EQ(w().WriteTestMode, 1);
     EXPECT_DOUBLE_EQ(w().TestNum, 70);
     PassDictation();
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("1 / 1"));
     EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
