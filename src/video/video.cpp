@@ -188,12 +188,19 @@ void Video::SetMovieSize()
         bar.SetWidth(w.Picture8.Width());
     } else if (app().VideoForm.Loaded() || w.playback.LoadMediaPlayerWindow()) {
         VideoForm& video = app().VideoForm();
+        const bool shownAgain = !video.Visible();
         video.Show(platform::vbModeless, &w);
         if (FullScreenOff()) {
             video.Move(w.Left() + w.VideoModePicture.Left() + 75 * r, w.Top() + 2030 * r, w.Picture8.Width(),
                        w.Picture8.Height());
             video.WindowsMediaPlayer1.Move(0, 0, video.Width(), video.Height());
         }
+        // The window manager links a window to its owner when the window goes on screen: a bar
+        // that stood on screen while the video window was hidden and shown again (as a lesson
+        // opened from full screen does) is linked to nothing and stays under the main window.
+        // Shown anew after its owner, it stands over the video.
+        if (shownAgain && bar.Visible())
+            bar.Hide();
         ShowSubtitleBar();
         bar.SetTop(video.Top() + video.Height() - bar.Height());
         bar.SetLeft(video.Left());
