@@ -171,11 +171,11 @@ void ScoreWindow::ListLoad()
     if (open >= 1 && open <= rows)
         Label3(open).SetCaption(ScoreHistoryDisplay(CurrentHistory));
     UpdateScroller();
+    // The arrow is always shown; an open lesson without a row leaves it where it stood.
     if (open >= 1 && open <= rows) {
         Image2.SetTop(Label2(open).Top() - 30 * r);
         BringIntoView(Bottom(Label2(open)), 45 * r);
     }
-    Image2.SetVisible(open >= 1 && open <= rows);
     PlaceSeparators(r);
     PlaceBorder();
     Label7.SetTop(Picture3.Height() - 15 * r);

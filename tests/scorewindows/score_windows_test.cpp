@@ -8,6 +8,7 @@
 #include "common/records.h"
 #include "support/course_fixture.h"
 #include "lesson/formats.h"
+#include "menus/menu_holder.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -176,6 +177,34 @@ TEST_F(ScoreWindowTest, ALongTableScrollsToTheOpenLessonAndByArrowsAndKeys)
     EXPECT_FALSE(a().Form25.Loaded());
     ProcessEvents();
     EXPECT_TRUE(w().IsActive()) << "the keys go back to the main window";
+}
+
+// A lesson beyond the rows the course's results list counts has no row: the table shows the
+// counted rows and the arrow stays shown where the last build with a row put it.
+TEST_F(ScoreWindowTest, AnOpenLessonWithoutARowKeepsTheArrowShown)
+{
+    WriteCourse(4);
+    WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(Course()),
+                     PlainTextToRtf(QStringLiteral("^第1课^第2课^第3课^")));
+    OpenCourseLesson(2);
+    w().ModeIndex = 10;
+    platform::Menu& item = app().Form2().OrderRightSet(3);
+    ASSERT_EQ(item.Caption, QStringLiteral("查看成绩"));
+    item.Click();
+    Form25& window = a().Form25();
+    const double marked = window.Image2.Top();
+    EXPECT_DOUBLE_EQ(marked, window.Label2(2).Top() - 30);
+    OpenCourseLesson(4);
+    ASSERT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("3"));
+    Click(window, window.Image3(1));
+    EXPECT_EQ(window.ResultsMode, 6);
+    EXPECT_EQ(window.Label2(3).Caption(), QStringLiteral("第3课"));
+    EXPECT_FALSE(window.Label2.Exists(4));
+    EXPECT_TRUE(window.Image2.Visible()) << "the arrow is always shown";
+    EXPECT_DOUBLE_EQ(window.Image2.Top(), marked) << "and stays where it was";
+    a().Form25.Unload();
+    item.Click();
+    EXPECT_TRUE(a().Form25().Image2.Visible()) << "opened on a lesson without a row";
 }
 
 // Each pass's score stands under its column: the score text's characters stand in cells of 90
