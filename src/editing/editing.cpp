@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "editing/markup_builder.h"
 #include "editing/sentence_splitter.h"
+#include "lesson/lesson_file.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
@@ -112,15 +113,14 @@ QString Editing::LessonFilePath() const
 {
     if (w.PrevBook.isEmpty())
         return QString();
-    return ProgramPath(QStringLiteral("\\Book\\") + SafeName(w.PrevBook) + u'\\' + CStr(w.PrevLessonIndex) +
-                       QStringLiteral(".dat"));
+    return ::LessonFilePath(w.PrevBook, w.PrevLessonIndex);
 }
 
 bool Editing::WriteLessonRecords(const QStringList& records)
 {
     const QString text = records.isEmpty() ? QStringLiteral("*") : u'*' + records.join(u'*') + u'*';
     const QString path = LessonFilePath();
-    if (path.isEmpty() || !SaveRichTextFile(path, text)) {
+    if (!WriteLessonFile(path, text)) {
         platform::MsgBox(QStringLiteral("无法保存课文文件：\n%1\n\n修改没有保存，课文保持原样。请检查该文件夹是否可以写入，"
                                         "以及该文件是否被占用。")
                              .arg(QDir::toNativeSeparators(path.isEmpty() ? w.PrevBook : path)),

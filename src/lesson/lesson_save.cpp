@@ -6,6 +6,7 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "lesson/lesson_file.h"
 #include "platform/save_notice.h"
 
 namespace {
@@ -76,10 +77,10 @@ bool Lesson::SaveData()
 // encoded and compared again.
 bool Lesson::SaveRichTextOnce(WrittenFile& saved, const QString& path, const QString& text)
 {
-    return WriteOnce(saved, path, text, [](const QString& p, const QString& t) { return SaveRichTextFile(p, t); });
+    return WriteOnce(saved, path, text, WriteLessonFile);
 }
 
 QString Lesson::LessonPath(const QString& course, int n, const QString& extension) const
 {
-    return ProgramPath(QStringLiteral("\\Book\\") + SafeName(course) + u'\\' + CStr(n) + extension);
+    return LessonFilePath(course, n, extension);
 }

@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "lesson/lesson_file.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -40,7 +41,7 @@ bool SelfBooks::IsSelfBuilt(const QString& course)
 
 QString SelfBooks::LessonPath(const QString& book, int lesson)
 {
-    return ProgramPath(QStringLiteral("\\Book\\") + SafeName(book) + u'\\' + CStr(lesson) + QStringLiteral(".dat"));
+    return LessonFilePath(book, lesson);
 }
 
 QString SelfBooks::ListPath(const QString& folder, const QString& book)
@@ -151,11 +152,10 @@ bool SelfBooks::AddSentences(const QString& book, int lesson, const std::vector<
         text.prepend(u'*');
     if (!text.endsWith(u'*'))
         text += u'*';
-    if (!SaveRichTextFile(path, text + added)) {
+    if (!WriteLessonFile(path, text + added)) {
         Tell(QStringLiteral("无法保存课文文件，句子没有添加：\n") + QDir::toNativeSeparators(path));
         return false;
     }
-    ForgetFolderListing(QFileInfo(path).path());
     w.PickBook = book;
     w.PickIndex = lesson;
     OpenPick();
