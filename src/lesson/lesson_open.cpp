@@ -58,6 +58,15 @@ QString Lesson::StudyListPath(const QString& course) const
     return ProgramPath(QStringLiteral("\\setting\\studylist\\") + SafeName(course) + QStringLiteral(".dat"));
 }
 
+namespace {
+// RichTextBox4 holds the study list as it was last read or saved, never a list whose save failed.
+void KeepStudyListCopy(Form1& w)
+{
+    if (w.RichTextBox4.Text() != w.StudyListData)
+        w.RichTextBox4.SetText(w.StudyListData);
+}
+}  // namespace
+
 // The course's study list, built from its title list when the course has none yet (the new list
 // reaches the disk with the first save). A list that exists but cannot be read is kept off: the
 // lesson shows the values of an empty record and nothing writes over the file.
@@ -71,10 +80,13 @@ void Lesson::LoadStudyList()
         const FileText list = LoadRichTextFile(titles);
         w.BookListData = list.status == ReadStatus::Ok ? list.text : QString();
         w.StudyListData = BuildStudyList(w.BookListData);
+        KeepStudyListCopy(w);
         return;
     }
     w.StudyListData = Replace(read.text, QStringLiteral("\r\n"), QString());
+    KeepStudyListCopy(w);
 }
+
 
 // A study list that could not be read is never written over; that, like a failed write, is told.
 bool Lesson::SaveStudyList()
@@ -84,8 +96,10 @@ bool Lesson::SaveStudyList()
     const QString path = StudyListPath(w.PrevBook);
     if (path.isEmpty())
         return false;
-    return platform::TellIfUnsaved(!w.StudyListUnreadable && SaveRichTextOnce(savedStudyList_, path, w.StudyListData),
-                                   path);
+    const bool saved = !w.StudyListUnreadable && SaveRichTextOnce(savedStudyList_, path, w.StudyListData);
+    if (saved)
+        KeepStudyListCopy(w);
+    return platform::TellIfUnsaved(saved, path);
 }
 
 void Lesson::RecordFirstStudyDate()

@@ -138,11 +138,8 @@ void Form24::RecordReview()
         SetStudyField(record, 11, MarkReviewDone(StudyField(record, 11), ReviewDueOn(d)));
     const QString before = w.StudyListData;
     ReplaceTitledRecord(w.StudyListData, title, record);
-    w.RichTextBox4.SetText(w.StudyListData);
-    if (!w.lesson.SaveStudyList()) {
+    if (!w.lesson.SaveStudyList())
         w.StudyListData = before;
-        w.RichTextBox4.SetText(before);
-    }
 }
 
 void Form24::IconImage_Click(int Index)

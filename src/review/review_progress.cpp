@@ -212,7 +212,6 @@ void Form33::ListLoad()
     if (ListRecordCount(w.StudyListData) > 0) {
         const QString before = w.StudyListData;
         w.StudyListData = aged;
-        w.RichTextBox4.SetText(aged);
         if (!w.lesson.SaveStudyList())
             w.StudyListData = before;
     }

@@ -175,7 +175,6 @@ void Form3::RewriteOpenLesson()
         const QString before = w.StudyListData;
         ReplaceTitledRecord(w.StudyListData, title,
                             WithCompletion(record, CompletionText(studied, n), AverageCountText(sum, studied)));
-        w.RichTextBox4.SetText(w.StudyListData);
         if (!w.lesson.SaveStudyList())
             w.StudyListData = before;
     }

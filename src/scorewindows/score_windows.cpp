@@ -73,7 +73,6 @@ void ScoreWindow::WriteScore(int k, const QString& score)
         w.StudyListData = before;
         return;
     }
-    w.RichTextBox4.SetText(w.StudyListData);
     StudyListText = w.StudyListData;
     Label3(w.LessonIndex).SetCaption(ScoreHistoryDisplay(history));
 }

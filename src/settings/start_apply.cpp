@@ -93,7 +93,6 @@ void Settings::ApplyCountersAndDay()
     w.WriteSenCount = Val(w.TM46);
     if (w.LastDate != w.Label1(kLastRunDate).Caption()) {
         w.StudyListData = Replace(w.StudyListData, QStringLiteral("^"), QString());
-        w.RichTextBox4.SetText(w.StudyListData);
         w.lesson.SaveStudyList();
     }
     if (w.TM47 == kZero)

@@ -1,5 +1,9 @@
+#include <QDir>
+#include <QFile>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
 #include "common/records.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
@@ -94,5 +98,29 @@ TEST_F(ProgressTest, AnEmptyLessonLeavesItsRecord)
     const QString list = CourseStudyList();
     OpenProgress();
     EXPECT_EQ(CourseStudyList(), list);
+}
+
+// The main window's second copy of the study list follows the saved list: after the window's
+// save fails (a file stands where the study-list folder was) it still holds the list as saved,
+// not the recomputed one; a save that succeeds brings it along.
+TEST_F(ProgressTest, AFailedSaveLeavesTheListCopyAsSaved)
+{
+    OpenWithCounts({"1", "3", "0", "0"});
+    const QString saved = CourseStudyList();
+    const QString folder = ProgramFolder() + QStringLiteral("/SETTING/studylist");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    WriteProgramFile(QStringLiteral("SETTING/studylist"), QByteArray("not a folder"));
+    platform::MsgBox::script().Clear();
+    OpenProgress();
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << "the failed save is told";
+    EXPECT_EQ(w().RichTextBox4.Text(), saved) << "the list as saved, not the unsaved one";
+    a().Form3.Unload();
+
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ForgetAllFolderListings();
+    OpenProgress();
+    EXPECT_EQ(Field(2, 1), QStringLiteral("50"));
+    EXPECT_EQ(w().RichTextBox4.Text(), CourseStudyList());
 }
 }  // namespace
