@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include <QDir>
 #include <QFile>
@@ -491,3 +493,115 @@ TEST_P(ExamLeavingTest, GivesTheViewBackSilently)
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOrQuit, ExamLeavingTest, testing::Values(true, false));
+
+// An exam on a lesson of seven sentences, one new word among them, its words split by commas and
+// apostrophes, each step passed sentence by sentence as the learner does: a click on the right
+// translation or on the words in order, then on the page to go on, and each sentence typed word by
+// word in reverse dictation. The dictation strip counts every sentence scored in the last step,
+// the exam ends on the seventh, and the count stays when the lesson is opened again.
+struct LongSentence
+{
+    const char* english;
+    const char* chinese;
+};
+constexpr LongSentence kLongLesson[] = {
+    {"Good morning. Where are you flying today?", "早上好。您今天飞往哪里？"},
+    {"I'm flying to London.", "我飞往伦敦。"},
+    {"May I see your *passport, please?", "请出示您的护照。"},
+    {"Here you are.", "给您。"},
+    {"Would you like a window seat or an aisle seat?", "您想要靠窗的座位还是靠过道的座位？"},
+    {"A window seat, please.", "请给我靠窗的座位。"},
+    {"Here is your boarding pass. Have a nice flight.", "这是您的登机牌。祝您旅途愉快。"},
+};
+constexpr int kLongCount = int(std::size(kLongLesson));
+
+class ExamLongLessonTest : public ExamTest
+{
+protected:
+    void OpenExamLesson() override
+    {
+        QStringList records;
+        for (int i = 0; i < kLongCount; ++i)
+            records << Sen(QString::fromUtf8(kLongLesson[i].english), QString::fromUtf8(kLongLesson[i].chinese),
+                           QString::number(i + 1), QString::number(i + 2));
+        OpenInMode(records, FullTextMode);
+    }
+    // Reverse dictation ("听出哪词写哪词" of the reverse menu is not chosen: item 1).
+    int DictationItem() const override { return 1; }
+    const LongSentence& Current() { return kLongLesson[std::clamp(w().f, 1, kLongCount) - 1]; }
+    // The letter words of the current sentence in order.
+    QStringList Words()
+    {
+        QStringList words;
+        QString word;
+        for (QChar c : QString::fromUtf8(Current().english).remove(u'*') + u' ') {
+            if (c.isLetter()) {
+                word += c;
+            } else if (!word.isEmpty()) {
+                words << word;
+                word.clear();
+            }
+        }
+        return words;
+    }
+    void PassEachSentence(int mode, platform::PictureBox& page, const std::function<void()>& pass)
+    {
+        for (int sentence = 1; sentence <= kLongCount && w().ModeIndex == mode; ++sentence) {
+            pass();
+            if (w().ModeIndex == mode)
+                ClickAt(page, 30, 30);
+        }
+    }
+    void ChooseTranslation()
+    {
+        Advance(100);
+        for (int k = 1; k <= 4; ++k)
+            if (w().Label8(k).Caption() == QString::fromUtf8(Current().chinese)) {
+                ClickLabel(w().SoundChineseModePicture, w().Label8(k));
+                return;
+            }
+    }
+    void OrderWords()
+    {
+        for (const QString& word : Words())
+            for (int k = 1; k <= w().SenWriteWordCount; ++k)
+                if (w().ShowClickLabel(k).Visible() && w().ShowClickLabel(k).Caption() == word) {
+                    ClickLabel(w().OrderModePicture, w().ShowClickLabel(k));
+                    break;
+                }
+    }
+    void TypeSentence()
+    {
+        for (const QString& word : Words())
+            for (QChar c : word.toLower() + u' ')
+                TypeChar(w().BackText.Widget(), c);
+    }
+};
+
+TEST_F(ExamLongLessonTest, TheDictationStepCountsEverySentence)
+{
+    PassMeaningChoice();
+    for (QChar c : QStringLiteral("passport"))
+        TypeChar(w().CurrentWordWriteText.Widget(), c);
+    PassEachSentence(SentenceRecallMode, w().SoundChineseModePicture, [this] { ChooseTranslation(); });
+    PassEachSentence(OrderingMode, w().OrderModePicture, [this] { OrderWords(); });
+    EXPECT_EQ(LastMessage(), QStringLiteral("单词排序得分：100分，请点击确定或按回车继续\r\n下一考试科目：听写测试"));
+    ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 7"));
+    for (int sentence = 1; sentence < kLongCount; ++sentence) {
+        TypeSentence();
+        EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("%1 / 7").arg(sentence));
+        ASSERT_EQ(w().ModeIndex, ReverseDictationMode) << sentence;
+        TypeChar(w().BackText.Widget(), u' ');
+        ASSERT_EQ(w().f, sentence + 1);
+    }
+    TypeSentence();
+    EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
+    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
+    Open(1);
+    w().modes.TabImage_Click(ReverseDictationMode);
+    EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
+    for (int i = 1; i <= kLongCount; ++i)
+        EXPECT_EQ(RecordField(ListRecord(LessonText(), i), 6), QStringLiteral("100")) << i;
+}
