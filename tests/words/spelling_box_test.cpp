@@ -6,25 +6,11 @@
 
 #include "words_fixture.h"
 
+#include "support/typing_keys.h"
+
 #include "platform/keyboard.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
-
-namespace {
-Qt::Key KeyOf(QChar c)
-{
-    if (c.isLetter())
-        return Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A'));
-    switch (c.unicode()) {
-    case u' ': return Qt::Key_Space;
-    case u',': return Qt::Key_Comma;
-    case u'.': return Qt::Key_Period;
-    case u'\\': return Qt::Key_Backslash;
-    case u'\r': return Qt::Key_Return;
-    default: return Qt::Key_unknown;
-    }
-}
-}  // namespace
 
 // Word browse on "cat", the first of the lesson's two new words.
 class SpellingBox : public WordsTest
@@ -43,13 +29,8 @@ protected:
     platform::TextBox& Box() { return w().Text1(kWordBrowseBox); }
     void Type(const QString& keys)
     {
-        for (QChar c : keys) {
-            const QString text = c == u'\r' ? QString() : QString(c);
-            QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, c == u'\r' ? QStringLiteral("\r") : text);
-            QKeyEvent release(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, text);
-            QApplication::sendEvent(Box().Widget(), &press);
-            QApplication::sendEvent(Box().Widget(), &release);
-        }
+        for (QChar c : keys)
+            TypeChar(Box().Widget(), c);
     }
     bool Right() { return w().Picture7(kWordBrowseSpellBanner).Visible(); }
     bool Played(const char* file)
