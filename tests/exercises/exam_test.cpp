@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -496,9 +497,11 @@ INSTANTIATE_TEST_SUITE_P(EndOrQuit, ExamLeavingTest, testing::Values(true, false
 
 // An exam on a lesson of seven sentences, one new word among them, its words split by commas and
 // apostrophes, each step passed sentence by sentence as the learner does: a click on the right
-// translation or on the words in order, then on the page to go on, and each sentence typed word by
-// word in reverse dictation. The dictation strip counts every sentence scored in the last step,
-// the exam ends on the seventh, and the count stays when the lesson is opened again.
+// translation or on the words in order, then on the page to go on, and in the dictation step each
+// sentence typed word by word at a learner's pace where the keys go, the second with a wrong word
+// mended, and a Space to go on. The dictation strip counts every sentence scored in the last step,
+// the exam ends on the seventh, and the count stays when the lesson is opened again. The step is
+// word dictation when "单词顺序听写" is ticked before the exam, else reverse dictation.
 struct LongSentence
 {
     const char* english;
@@ -515,19 +518,42 @@ constexpr LongSentence kLongLesson[] = {
 };
 constexpr int kLongCount = int(std::size(kLongLesson));
 
-class ExamLongLessonTest : public ExamTest
+// The dictation sub-mode ticked before the exam, the screen of its dictation step, and the keys
+// of a wrong "flying" mended there: word dictation judges the word at its length and selects the
+// wrong letter, reverse dictation judges it at the Space that ends it.
+struct ExamDictationRoute
+{
+    const char* name;
+    int item;
+    int mode;
+    const char* mendedKeys;
+};
+
+static void PrintTo(const ExamDictationRoute& route, std::ostream* os)
+{
+    *os << route.name;
+}
+
+// The dictation score stored for sentence i: the second lost 10 points on its wrong word.
+static QString ExpectedScore(int i)
+{
+    return i == 2 ? QStringLiteral("90") : QStringLiteral("100");
+}
+
+class ExamLongLessonTest : public ExamTest, public testing::WithParamInterface<ExamDictationRoute>
 {
 protected:
     void OpenExamLesson() override
     {
+        w().Show();
+        QApplication::setActiveWindow(w().Window());
         QStringList records;
         for (int i = 0; i < kLongCount; ++i)
             records << Sen(QString::fromUtf8(kLongLesson[i].english), QString::fromUtf8(kLongLesson[i].chinese),
                            QString::number(i + 1), QString::number(i + 2));
         OpenInMode(records, FullTextMode);
     }
-    // Reverse dictation ("听出哪词写哪词" of the reverse menu is not chosen: item 1).
-    int DictationItem() const override { return 1; }
+    int DictationItem() const override { return GetParam().item; }
     const LongSentence& Current() { return kLongLesson[std::clamp(w().f, 1, kLongCount) - 1]; }
     // The letter words of the current sentence in order.
     QStringList Words()
@@ -570,38 +596,59 @@ protected:
                     break;
                 }
     }
-    void TypeSentence()
+    // Keys typed where the keyboard focus is at a quick learner's pace, so that the steps the
+    // program defers after a sentence is shown (10, 50 and 100 ms) fall among its first keys.
+    void TypeAtFocus(const QString& keys)
+    {
+        for (QChar c : keys) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr) << "no focus for " << QString(c).toStdString();
+            TypeChar(target, c);
+            Advance(60);
+        }
+    }
+    // Each word of the current sentence and a Space; "flying" with its wrong letter mended.
+    void TypeSentence(bool mendWrongWord)
     {
         for (const QString& word : Words())
-            for (QChar c : word.toLower() + u' ')
-                TypeChar(w().BackText.Widget(), c);
+            TypeAtFocus(mendWrongWord && word == QStringLiteral("flying") ? QString::fromUtf8(GetParam().mendedKeys)
+                                                                           : word.toLower() + u' ');
     }
 };
 
-TEST_F(ExamLongLessonTest, TheDictationStepCountsEverySentence)
+TEST_P(ExamLongLessonTest, TheDictationStepCountsEverySentence)
 {
+    const int mode = GetParam().mode;
     PassMeaningChoice();
     for (QChar c : QStringLiteral("passport"))
         TypeChar(w().CurrentWordWriteText.Widget(), c);
     PassEachSentence(SentenceRecallMode, w().SoundChineseModePicture, [this] { ChooseTranslation(); });
     PassEachSentence(OrderingMode, w().OrderModePicture, [this] { OrderWords(); });
     EXPECT_EQ(LastMessage(), QStringLiteral("单词排序得分：100分，请点击确定或按回车继续\r\n下一考试科目：听写测试"));
-    ASSERT_EQ(w().ModeIndex, ReverseDictationMode);
+    ASSERT_EQ(w().ModeIndex, mode);
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("0 / 7"));
     for (int sentence = 1; sentence < kLongCount; ++sentence) {
-        TypeSentence();
+        TypeSentence(sentence == 2);
         EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("%1 / 7").arg(sentence));
-        ASSERT_EQ(w().ModeIndex, ReverseDictationMode) << sentence;
-        TypeChar(w().BackText.Widget(), u' ');
+        EXPECT_EQ(RecordField(ListRecord(LessonText(), sentence), 6), ExpectedScore(sentence)) << sentence;
+        ASSERT_EQ(w().ModeIndex, mode) << sentence;
+        TypeAtFocus(QStringLiteral(" "));
         ASSERT_EQ(w().f, sentence + 1);
     }
-    TypeSentence();
-    EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：100", "本次考试完成，您的成绩为：100分"}));
+    TypeSentence(false);
+    EXPECT_EQ(TakeMessages(), QStringList({"听写测试得分：98", "本次考试完成，您的成绩为：99分"}));
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
-    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$100$"));
+    EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$099$"));
     Open(1);
-    w().modes.TabImage_Click(ReverseDictationMode);
+    w().modes.TabImage_Click(mode);
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
     for (int i = 1; i <= kLongCount; ++i)
-        EXPECT_EQ(RecordField(ListRecord(LessonText(), i), 6), QStringLiteral("100")) << i;
+        EXPECT_EQ(RecordField(ListRecord(LessonText(), i), 6), ExpectedScore(i)) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DictationRoutes, ExamLongLessonTest,
+    testing::Values(ExamDictationRoute{"WordDictation", 0, WordDictationMode, "flyinfg "},
+                    ExamDictationRoute{"ReverseDictation", 1, ReverseDictationMode, "flyinf g "},
+                    ExamDictationRoute{"WordSpelling", 2, ReverseDictationMode, "flyinf g "}),
+    [](const testing::TestParamInfo<ExamDictationRoute>& info) { return std::string(info.param.name); });
