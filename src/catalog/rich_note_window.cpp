@@ -3,29 +3,16 @@
 #include <QDir>
 #include <QTextEdit>
 
-#include "common/paths.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
 #include "platform/msgbox.h"
-#include "platform/place_controls.h"
 #include "platform/save_notice.h"
 #include "platform/vb.h"
 
-RichNoteWindow::RichNoteWindow(const Design& d)
+RichNoteWindow::RichNoteWindow(const Design& d) : ToolWindow("RichNoteWindow.IconImage")
 {
-    SetCaption(d.title);
     Move(0, 0, d.width, d.height);
-    IconImage(kIconTemplate).SetContainer(this);
-    IconImage(kIconTemplate).SetVisible(false);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(d.iconLeft, d.iconTop, 240, 240);
-    IconImage(kFaceIcon).SetStretch(true);
-    IconImage(kFaceIcon).SetVisible(true);
-    platform::PlaceLabel(Label1, *this, d.title, d.titleLeft, d.titleTop);
-    Label1.SetFont({QStringLiteral("新宋体"), 9, true});
-    Label1.SetForeColor(platform::vbWhite);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(d.width - 645, 0, 645, 315);
+    DesignTitleBand(d.title, Label1, {d.iconLeft, d.iconTop, d.titleLeft, d.titleTop, d.width - 645});
     Shape1.SetContainer(this);
     Shape1.SetBorderColor(0x00D2BAA3);
     RichTextBox1.SetContainer(this);
@@ -38,7 +25,6 @@ RichNoteWindow::RichNoteWindow(const Design& d)
 // The editor's outline lies 15 twips (scaled) outside it on every side.
 void RichNoteWindow::LoadNoteFrame(const QString& face)
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     LoadFrame(face);
     CentreOnScreen();
     const double r = Ratio();

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "platform/control_array.h"
 #include "platform/text_controls.h"
 #include "platform/tool_window.h"
 #include "platform/windowed.h"
@@ -18,16 +17,10 @@
 class RichNoteWindow : public platform::ToolWindow
 {
 public:
-    // Elements of the window's arrays.
-    static constexpr int kIconTemplate = 0;  // IconImage the hidden template of the icons
-    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
-
     void RichTextBox1_LostFocus();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage{"RichNoteWindow.IconImage"};
     platform::Label Label1;
-    platform::CommandButton ExitCommand;
     platform::RichTextBox RichTextBox1;
     platform::Shape Shape1;
 

@@ -1,6 +1,5 @@
 #include "editing/editor_window.h"
 
-#include "common/paths.h"
 #include "platform/color.h"
 #include "platform/place_controls.h"
 #include "platform/vb.h"
@@ -8,22 +7,11 @@
 void EditorWindow::DesignFrame(const QString& title, double width, double height, double iconLeft, double iconTop,
                                double titleLeft, double titleTop)
 {
-    SetCaption(title);
     Move(0, 0, width, height);
-    IconImage.HideTemplateIn(this);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(iconLeft, iconTop, 240, 240);
-    IconImage(kFaceIcon).SetStretch(true);
-    IconImage(kFaceIcon).SetVisible(true);
     Label1.HideTemplateIn(this);
     Label1.Load(kTitle);
-    platform::PlaceLabel(Label1(kTitle), *this, title, titleLeft, titleTop);
-    Label1(kTitle).SetForeColor(platform::vbWhite);
-    Label1(kTitle).SetFontBold(true);
-    Label1(kTitle).SetVisible(true);
+    DesignTitleBand(title, Label1(kTitle), {iconLeft, iconTop, titleLeft, titleTop, width - 660});
     ModeShape.HideTemplateIn(this);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(width - 660, 0, 645, 315);
 }
 
 void EditorWindow::DesignBoxFrame(int index, double left, double top, double width, double height)
@@ -58,7 +46,6 @@ void EditorWindow::DesignLink(platform::Label& label, const QString& caption, do
 
 void EditorWindow::LoadEditorFrame(const QString& face)
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     LoadFrame(face);
     CentreOnScreen();
 }

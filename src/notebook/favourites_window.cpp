@@ -47,7 +47,7 @@ std::vector<int> SortedRows(const QStringList& records)
 
 }  // namespace
 
-Form34::Form34()
+Form34::Form34() : ToolWindow("Form34.IconImage")
 {
     Design();
     List2.DblClick = [this] { Command2_Click(); };
@@ -58,19 +58,8 @@ Form34::Form34()
 
 void Form34::Design()
 {
-    SetCaption(QStringLiteral("课文收藏夹"));
     Move(0, 0, 7950, 5490);
-    IconImage(kIconTemplate).SetContainer(this);
-    IconImage(kIconTemplate).SetVisible(false);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(105, 148, 240, 240);
-    IconImage(kFaceIcon).SetStretch(true);
-    IconImage(kFaceIcon).SetVisible(true);
-    platform::PlaceLabel(Label10, *this, QStringLiteral("课文收藏夹"), 405, 165);
-    Label10.SetFont({QStringLiteral("新宋体"), 9, true});
-    Label10.SetForeColor(platform::vbWhite);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(7305, 0, 645, 315);
+    DesignTitleBand(QStringLiteral("课文收藏夹"), Label10, {105, 148, 405, 165, 7305});
     Picture1.SetContainer(this);
     Picture1.SetBorderStyle(0);
     Picture1.Move(90, 555, 7755, 4425);
@@ -88,7 +77,6 @@ void Form34::Design()
 
 void Form34::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face04.jpg"));
     CentreOnScreen();

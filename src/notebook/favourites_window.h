@@ -14,9 +14,6 @@
 class Form34 : public platform::ToolWindow
 {
 public:
-    static constexpr int kIconTemplate = 0;  // IconImage the hidden template of the icons
-    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
-
     Form34();
 
     void Form_Load() override;
@@ -26,9 +23,7 @@ public:
     void Command3_Click();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage{"Form34.IconImage"};
     platform::Label Label10;
-    platform::CommandButton ExitCommand;
     platform::PictureBox Picture1;
     platform::ListBox List2;
     platform::Shape Shape1;

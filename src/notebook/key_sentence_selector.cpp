@@ -109,7 +109,7 @@ void PlaceList(platform::ListBox& list, platform::Container* in, const QString& 
 }
 }  // namespace
 
-Form20::Form20()
+Form20::Form20() : ToolWindow("Form20.IconImage")
 {
     Design();
     Timer2.Timer_ = [this] { Timer2_Timer(); };
@@ -126,21 +126,12 @@ Form20::Form20()
 
 void Form20::Design()
 {
-    SetCaption(QStringLiteral("重点句选择器"));
     Move(0, 0, 12000, 9000);
-    IconImage(kIconTemplate).SetContainer(this);
-    IconImage(kIconTemplate).SetVisible(false);
-    for (auto [index, left, top] : {std::tuple{kFaceIcon, 135, 148}, std::tuple{kHelpIcon, 2310, 8595}}) {
-        IconImage.Load(index);
-        IconImage(index).Move(left, top, 240, 240);
-        IconImage(index).SetStretch(true);
-        IconImage(index).SetVisible(true);
-    }
-    platform::PlaceLabel(Label1, *this, QStringLiteral("重点句选择器"), 450, 165);
-    Label1.SetFont({QStringLiteral("新宋体"), 9, true});
-    Label1.SetForeColor(platform::vbWhite);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(11355, 0, 645, 315);
+    DesignTitleBand(QStringLiteral("重点句选择器"), Label1, {135, 148, 450, 165, 11355});
+    IconImage.Load(kHelpIcon);
+    IconImage(kHelpIcon).Move(2310, 8595, 240, 240);
+    IconImage(kHelpIcon).SetStretch(true);
+    IconImage(kHelpIcon).SetVisible(true);
     Picture2.SetContainer(this);
     Picture2.SetBorderStyle(0);
     Picture2.Move(105, 555, 11775, 7875);
@@ -170,11 +161,10 @@ void Form20::Design()
 // The stored order's list is built 10 ms after the window opens.
 void Form20::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     IconImage(kHelpIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face01.jpg"));
     Form1& w = app().Form1();
-    Move(w.Left() + (w.Width() - Width()) / 2, w.Top() + (w.Height() - Height()) / 2);
+    CentreOver(w);
     const double r = Ratio();
     Shape1.Move(Picture2.Left() - 15 * r, Picture2.Top() - 15 * r, Picture2.Width() + 30 * r, Picture2.Height() + 30 * r);
     Picture1.SetVisible(true);

@@ -35,9 +35,7 @@ std::vector<SentenceDifficulty> RankByDifficulty(const QStringList& records, con
 class Form20 : public platform::ToolWindow
 {
 public:
-    static constexpr int kIconTemplate = 0;  // IconImage the hidden template of the icons
     static constexpr int kHelpIcon = 2;  // IconImage the help icon beside the order buttons
-    static constexpr int kFaceIcon = 24;  // IconImage the title icon
 
     Form20();
 
@@ -50,9 +48,7 @@ public:
     void Command1_Click();
     void IconImage_Click(int Index);
 
-    platform::ControlArray<platform::Image> IconImage{"Form20.IconImage"};
     platform::Label Label1;
-    platform::CommandButton ExitCommand;
     platform::PictureBox Picture2;
     platform::ListBox List1;
     platform::ListBox List3;

@@ -1,13 +1,14 @@
 #include "platform/tool_window.h"
 
 #include "common/paths.h"
+#include "platform/place_controls.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "platform/window_scale.h"
 
 namespace platform {
 
-ToolWindow::ToolWindow()
+ToolWindow::ToolWindow(const char* iconArray) : IconImage(iconArray)
 {
     SetBorderStyle(0);
     ShowInTaskbar = false;
@@ -16,15 +17,39 @@ ToolWindow::ToolWindow()
     MouseMove = [this](int button, int, double x, double y) { DragTo(button, x, y); };
 }
 
+void ToolWindow::DesignTitleBand(const QString& caption, Label& title, const TitleBand& band)
+{
+    SetCaption(caption);
+    IconImage.HideTemplateIn(this);
+    IconImage.Load(kFaceIcon);
+    Image& icon = IconImage(kFaceIcon);
+    icon.Move(band.iconLeft, band.iconTop, 240, 240);
+    icon.SetStretch(true);
+    icon.SetVisible(true);
+    PlaceLabel(title, *this, caption, band.titleLeft, band.titleTop);
+    title.SetForeColor(vbWhite);
+    title.SetFontBold(true);
+    ExitCommand.SetContainer(this);
+    ExitCommand.Move(band.closeLeft, 0, 645, 315);
+}
+
 void ToolWindow::LoadFrame(const QString& face)
 {
-    LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\") + face));
+    const QString bitmaps = QStringLiteral("\\Bitmap\\");
+    if (IconImage.Exists(kFaceIcon))
+        IconImage(kFaceIcon).LoadPicture(ProgramPath(bitmaps + QStringLiteral("SenRead.gif")));
+    LoadPicture(ProgramPath(bitmaps + face));
     ScaleWindowForScreen(*this, dpi_, ratio_);
 }
 
 void ToolWindow::CentreOnScreen()
 {
     Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+}
+
+void ToolWindow::CentreOver(const Form& owner)
+{
+    Move(owner.Left() + (owner.Width() - Width()) / 2, owner.Top() + (owner.Height() - Height()) / 2);
 }
 
 void ToolWindow::DragFrom(double x, double y)

@@ -9,7 +9,7 @@
 Form16::Form16()
 {
     Move(0, 0, 6450, 4005);
-    DesignCommon(QStringLiteral("中文朗读设置"), 165, QStringLiteral("下载中文语音引擎>>"), 4530, 600);
+    DesignCommon(QStringLiteral("中文朗读设置"), 165, 5790, QStringLiteral("下载中文语音引擎>>"), 4530, 600);
     for (int i = 1; i <= 3; ++i)
         Label2.Load(i);
     PlaceLabel(Label2(2), *this, QStringLiteral("朗读测试文本："), 225, 600);
@@ -30,7 +30,6 @@ Form16::Form16()
     Combo1.Move(1185, 3495, 1410, 300);
     PlaceButton(Command3, *this, QStringLiteral("朗读"), 3495, 3465, 1365, 390);
     PlaceButton(Command4, *this, QStringLiteral("确定"), 4905, 3465, 1380, 390);
-    PlaceButton(ExitCommand, *this, QString(), 5790, 0, 645, 315);
     Timer1.SetInterval(100);
     Timer4.SetInterval(1000);
     Timer1.SetEnabled(false);

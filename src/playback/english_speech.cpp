@@ -8,7 +8,7 @@
 Form7::Form7()
 {
     Move(0, -8895, 6450, 3990);
-    DesignCommon(QStringLiteral("电子语音设置"), 180, QStringLiteral("下载高清电子语音引擎>>"), 240, 3555);
+    DesignCommon(QStringLiteral("电子语音设置"), 180, 5805, QStringLiteral("下载高清电子语音引擎>>"), 240, 3555);
     Label2.Load(1);
     Label2.Load(2);
     PlaceLabel(Label2(2), *this, QStringLiteral("朗读测试文本："), 225, 585);
@@ -22,7 +22,6 @@ Form7::Form7()
     RateSldr.Move(210, 3015, 5970, 375);
     PlaceButton(Command3, *this, QStringLiteral("朗读"), 3390, 3480, 1365, 390);
     PlaceButton(Command4, *this, QStringLiteral("确定"), 4800, 3480, 1380, 390);
-    PlaceButton(ExitCommand, *this, QString(), 5805, 0, 645, 315);
     for (platform::Timer* t : {&Timer1, &Timer2, &Timer3})
         t->SetInterval(100);
     Timer1.SetEnabled(false);

@@ -7,16 +7,11 @@
 
 SpeechWindow::~SpeechWindow() = default;
 
-void SpeechWindow::DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft,
-                                double linkTop)
+void SpeechWindow::DesignCommon(const QString& title, double titleTop, double closeLeft, const QString& link,
+                                double linkLeft, double linkTop)
 {
-    IconImage.Load(SpeechWindow::kFaceIcon);
-    IconImage(SpeechWindow::kFaceIcon).SetContainer(this);
-    IconImage(SpeechWindow::kFaceIcon).Move(105, titleTop - 15, 240, 240);
     Label1.Load(SpeechWindow::kTitle);
-    PlaceLabel(Label1(SpeechWindow::kTitle), *this, title, 420, titleTop);
-    Label1(SpeechWindow::kTitle).SetForeColor(platform::vbWhite);
-    Label1(SpeechWindow::kTitle).SetFontBold(true);
+    DesignTitleBand(title, Label1(SpeechWindow::kTitle), {105, titleTop - 15, 420, titleTop, closeLeft});
     PlaceLabel(Label3, *this, link, linkLeft, linkTop);
     Label3.SetForeColor(platform::RGB(0, 0, 128));
     Label3.SetMousePointer(platform::vbCustom);

@@ -23,7 +23,6 @@ class SpeechWindow : public platform::ToolWindow
 {
 public:
     // Elements of the window's arrays.
-    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
     static constexpr int kTitle = 111;  // Label1 the window title
 
     ~SpeechWindow() override;
@@ -37,7 +36,6 @@ public:
     void Label3_Click();
 
     std::unique_ptr<platform::SpVoice> Voice;
-    platform::ControlArray<platform::Image> IconImage{"SpeechWindow.IconImage"};
     platform::ControlArray<platform::Label> Label1{"SpeechWindow.Label1"};
     platform::ControlArray<platform::Label> Label2{"SpeechWindow.Label2"};
     platform::Label Label3;
@@ -46,7 +44,6 @@ public:
     platform::Slider RateSldr;
     platform::CommandButton Command3;
     platform::CommandButton Command4;
-    platform::CommandButton ExitCommand;
 
 protected:
     // The settings slots of the voice index and the rate (TM2 and TM3, or TM11 and TM12).
@@ -54,8 +51,10 @@ protected:
     virtual QString& RateSlot() = 0;
     // Whether a voice reads the window's language.
     virtual bool ReadsOwnLanguage(const platform::SpeechVoiceInfo& voice) const = 0;
-    // The title, link and test text shared in look, at the window's own places.
-    void DesignCommon(const QString& title, double titleTop, const QString& link, double linkLeft, double linkTop);
+    SpeechWindow() : ToolWindow("SpeechWindow.IconImage") {}
+    // The title band, link and test text shared in look, at the window's own places.
+    void DesignCommon(const QString& title, double titleTop, double closeLeft, const QString& link, double linkLeft,
+                      double linkTop);
     void ConnectCommon();
     // The frame, then a new voice with the stored voice and rate.
     void LoadVoice();

@@ -35,7 +35,7 @@ bool DefaultEngine()
 }
 }  // namespace
 
-Form17::Form17()
+Form17::Form17() : ToolWindow("Form17.IconImage")
 {
     Design();
     Connect();
@@ -44,16 +44,9 @@ Form17::Form17()
 void Form17::Design()
 {
     const platform::VbColor optionBack = platform::RGB(240, 247, 255);
-    IconImage.Load(Form17::kFaceIcon);
-    IconImage(Form17::kFaceIcon).SetContainer(this);
-    IconImage(Form17::kFaceIcon).Move(90, 150, 240, 240);
     Label1.Load(Form17::kWordVolumeCaption);
     Label1.Load(Form17::kTitle);
-    PlaceLabel(Label1(Form17::kTitle), *this, QStringLiteral("音量调节"), 405, 165);
-    Label1(Form17::kTitle).SetForeColor(platform::vbWhite);
-    Label1(Form17::kTitle).SetFontBold(true);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(5025, 0, 645, 315);
+    DesignTitleBand(QStringLiteral("音量调节"), Label1(Form17::kTitle), {90, 150, 405, 165, 5025});
     Option1.SetContainer(this);
     Option1.SetCaption(QStringLiteral("自动调节"));
     Option1.SetBackColor(optionBack);

@@ -13,7 +13,6 @@ class Form17 : public platform::ToolWindow
 {
 public:
     // Elements of the window's arrays.
-    static constexpr int kFaceIcon = 24;  // IconImage the face picture beside the title
     static constexpr int kTitle = 111;  // Label1 "音量调节"
     static constexpr int kSentenceVolumeCaption = 0;  // Label1 "句子音量："
     static constexpr int kWordVolumeCaption = 1;  // Label1 "单词音量："
@@ -27,9 +26,7 @@ public:
     void Slider2_Scroll();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage{"Form17.IconImage"};
     platform::ControlArray<platform::Label> Label1{"Form17.Label1"};
-    platform::CommandButton ExitCommand;
     platform::OptionButton Option1;
     platform::OptionButton Option2;
     platform::Slider Slider1;

@@ -51,10 +51,13 @@ bool IsTreeTitle(const QString& name)
 }
 }  // namespace
 
-Form5::Form5()
+Form5::Form5() : ToolWindow("Form5.IconImage")
 {
-    DesignFrame({12000, 9000, 120, 150, 435, 165, 11355}, Label1, kTitle, QStringLiteral("语法教程"));
-    Close = [] { app().Form5.Unload(); };
+    Move(0, 0, 12000, 9000);
+    Label1.HideTemplateIn(this);
+    Label1.Load(kTitle);
+    DesignTitleBand(QStringLiteral("语法教程"), Label1(kTitle), {120, 150, 435, 165, 11355});
+    ExitCommand.Click = [] { app().Form5.Unload(); };
     DesignPanels();
     TreeView1.NodeClick = [this](platform::Node& node) { TreeView1_NodeClick(node); };
 }
@@ -95,7 +98,8 @@ Form1& Form5::w()
 
 void Form5::Form_Load()
 {
-    LoadFramedWindow(QStringLiteral("face01.jpg"));
+    LoadFrame(QStringLiteral("face01.jpg"));
+    CentreOnScreen();
     TreeView1.SetImageList(TreePictures());
     BuildTree();
     OpenRememberedTopic();

@@ -4,16 +4,16 @@
 
 #include "platform/control_array.h"
 #include "platform/text_controls.h"
+#include "platform/tool_window.h"
 #include "platform/tree_view.h"
 #include "platform/windowless.h"
-#include "reference/framed_window.h"
 
 class Form1;
 
 // The grammar reference "语法教程": the fixed tree of chapters and topics on the left, the article
 // of the clicked node on the right. The main window's GraLesson remembers the last node clicked,
 // and the next load opens its article again.
-class Form5 : public FramedWindow
+class Form5 : public platform::ToolWindow
 {
 public:
     static constexpr int kTitle = 111;      // Label1 the window's title

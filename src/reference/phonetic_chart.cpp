@@ -34,11 +34,14 @@ constexpr Cell kCellTable[Form19::kCells] = {
 constexpr int kFirstDiphthong = 41;    // cells from here on are 585 twips wide, the others 570
 }  // namespace
 
-Form19::Form19()
+Form19::Form19() : ToolWindow("Form19.IconImage")
 {
-    DesignFrame({8160, 7185, 90, 105, 390, 120, 7515}, Label1, kTitle, QStringLiteral("音标教程"));
+    Move(0, 0, 8160, 7185);
+    Label1.HideTemplateIn(this);
+    Label1.Load(kTitle);
+    DesignTitleBand(QStringLiteral("音标教程"), Label1(kTitle), {90, 105, 390, 120, 7515});
     SetCaption(QStringLiteral("音标"));
-    Close = [] { app().Form19.Unload(); };
+    ExitCommand.Click = [] { app().Form19.Unload(); };
     DesignCells();
 }
 
@@ -67,7 +70,8 @@ void Form19::DesignCells()
 
 void Form19::Form_Load()
 {
-    LoadFramedWindow(QStringLiteral("yb.jpg"));
+    LoadFrame(QStringLiteral("yb.jpg"));
+    CentreOnScreen();
 }
 
 QString Form19::CellSound(int index)

@@ -3,13 +3,13 @@
 #include <QString>
 
 #include "platform/control_array.h"
+#include "platform/tool_window.h"
 #include "platform/windowless.h"
-#include "reference/framed_window.h"
 
 // The phonetic chart "音标教程": the chart picture with 48 invisible cells over its symbols; a
 // click on a cell plays its phoneme through the word player of the engine in use, and a pressed
 // cell is outlined until the button is released.
-class Form19 : public FramedWindow
+class Form19 : public platform::ToolWindow
 {
 public:
     static constexpr int kTitle = 111;   // Label1 the window's title

@@ -11,10 +11,11 @@ const QString kDownloadLines[] = {QStringLiteral("离线语音包下载地址1�
                                   QStringLiteral("离线语音包下载地址2（备选）")};
 }  // namespace
 
-Form11::Form11()
+Form11::Form11() : ToolWindow("Form11.IconImage")
 {
-    DesignFrame({11985, 9000, 90, 150, 420, 180, 11325}, Label1, QStringLiteral("示例文本"));
-    Close = [] { app().Form11.Unload(); };
+    Move(0, 0, 11985, 9000);
+    DesignTitleBand(QStringLiteral("示例文本"), Label1, {90, 150, 420, 180, 11325});
+    ExitCommand.Click = [] { app().Form11.Unload(); };
     RichTextBox1.SetContainer(this);
     RichTextBox1.Move(60, 510, 11880, 8430);
     RichTextBox1.SetScrollBars(platform::vbVertical);
@@ -29,7 +30,8 @@ Form11::Form11()
 
 void Form11::Form_Load()
 {
-    LoadFramedWindow(QStringLiteral("face01.jpg"));
+    LoadFrame(QStringLiteral("face01.jpg"));
+    CentreOnScreen();
 }
 
 void Form11::ShowDocument(platform::Form* owner, const QString& title, const QString& path)

@@ -3,12 +3,12 @@
 #include <QString>
 
 #include "platform/text_controls.h"
+#include "platform/tool_window.h"
 #include "platform/windowless.h"
-#include "reference/framed_window.h"
 
 // The text viewer "示例文本": one help or sample document of the program folder under a title.
 // The voice-pack document's two download lines open their pages when clicked.
-class Form11 : public FramedWindow
+class Form11 : public platform::ToolWindow
 {
 public:
     Form11();

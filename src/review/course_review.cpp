@@ -12,7 +12,7 @@
 #include "review/review_progress.h"
 #include "review/review_schedule.h"
 
-Form24::Form24()
+Form24::Form24() : ToolWindow("Form24.IconImage")
 {
     Design();
     List1.Click = [this] { List1_Click(); };
@@ -24,22 +24,17 @@ Form24::Form24()
 
 void Form24::Design()
 {
-    SetCaption(QStringLiteral("课程复习"));
     Move(0, 0, 12000, 9000);
-    IconImage.HideTemplateIn(this);
-    for (int i : {kHelpIcon, kFaceIcon}) {
-        IconImage.Load(i);
-        IconImage(i).SetStretch(true);
-        IconImage(i).SetVisible(true);
-    }
-    IconImage(kFaceIcon).Move(135, 135, 240, 240);
-    IconImage(kHelpIcon).Move(11040, 8580, 240, 240);
-    IconImage(kHelpIcon).SetMousePointer(platform::vbCustom);
+    // The captions are copies of the array's template, loaded before the template becomes the title.
     for (int i : {kDueCaption, kDoneCaption, kTipLine})
         Label1.Load(i);
-    platform::PlaceLabel(Label1(kTitle), *this, QStringLiteral("课程复习"), 420, 165);
-    Label1(kTitle).SetForeColor(platform::vbWhite);
-    Label1(kTitle).SetFontBold(true);
+    DesignTitleBand(QStringLiteral("课程复习"), Label1(kTitle), {135, 135, 420, 165, 11355});
+    ExitCommand.SetTabStop(false);
+    IconImage.Load(kHelpIcon);
+    IconImage(kHelpIcon).SetStretch(true);
+    IconImage(kHelpIcon).SetVisible(true);
+    IconImage(kHelpIcon).Move(11040, 8580, 240, 240);
+    IconImage(kHelpIcon).SetMousePointer(platform::vbCustom);
     platform::PlaceLabel(Label1(kDueCaption), *this, QStringLiteral("本册今天需要复习的课程："), 105, 630);
     platform::PlaceLabel(Label1(kDoneCaption), *this, QStringLiteral("复习完成的课程："), 6030, 630);
     platform::PlaceLabel(Label1(kTipLine), *this,
@@ -50,9 +45,6 @@ void Form24::Design()
     Image1.Move(75, 8580, 240, 240);
     DesignList(Picture1, List1, 105, 5840);
     DesignList(Picture2, List2, 6030, 5855);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(11355, 0, 645, 315);
-    ExitCommand.SetTabStop(false);
     platform::PlaceButton(Command2, *this, QStringLiteral("复习进度"), 9120, 8550, 900, 330);
     platform::PlaceButton(Command1, *this, QStringLiteral("退出"), 10080, 8550, 900, 330);
 }
@@ -74,12 +66,10 @@ void Form24::DesignList(platform::PictureBox& box, platform::ListBox& list, doub
 
 void Form24::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     IconImage(kHelpIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face01.jpg"));
-    Form1& w = app().Form1();
-    Move(w.Left() + (w.Width() - Width()) / 2, w.Top() + (w.Height() - Height()) / 2);
+    CentreOver(app().Form1());
     const double r = Ratio();
     for (auto [box, frame] : {std::pair{&Picture1, &Shape1}, std::pair{&Picture2, &Shape2}})
         frame->Move(box->Left() - 15 * r, box->Top() - 15 * r, box->Width() + 30 * r, box->Height() + 30 * r);

@@ -16,7 +16,6 @@ class Form24 : public platform::ToolWindow
 public:
     // Elements of the window's arrays.
     static constexpr int kHelpIcon = 2;  // IconImage the help icon of the bottom line
-    static constexpr int kFaceIcon = 24;  // IconImage the icon beside the title
     static constexpr int kTitle = 0;  // Label1 the window title, on the array's template
     static constexpr int kDueCaption = 1;  // Label1 the caption over the lessons due today
     static constexpr int kDoneCaption = 2;  // Label1 the caption over the lessons reviewed
@@ -29,7 +28,6 @@ public:
     void Command2_Click();
     void ExitCommand_Click();
 
-    platform::ControlArray<platform::Image> IconImage{"Form24.IconImage"};
     platform::ControlArray<platform::Label> Label1{"Form24.Label1"};
     platform::Image Image1;
     platform::PictureBox Picture1;
@@ -40,7 +38,6 @@ public:
     platform::Shape Shape2;
     platform::CommandButton Command1;
     platform::CommandButton Command2;
-    platform::CommandButton ExitCommand;
 
 private:
     void Design();

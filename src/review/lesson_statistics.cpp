@@ -43,7 +43,7 @@ void Add(platform::Label& label, int n)
 }
 }  // namespace
 
-Form29::Form29()
+Form29::Form29() : ToolWindow("Form29.IconImage")
 {
     Design();
     Option3.Click = [this] { Option3_Click(); };
@@ -58,18 +58,8 @@ Form29::~Form29() = default;
 
 void Form29::Design()
 {
-    SetCaption(QStringLiteral("课文统计"));
     Move(0, 0, 6420, 8445);
-    IconImage.HideTemplateIn(this);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(90, 135, 240, 240);
-    IconImage(kFaceIcon).SetStretch(true);
-    IconImage(kFaceIcon).SetVisible(true);
-    platform::PlaceLabel(TitleLabel, *this, QStringLiteral("课文统计"), 390, 165);
-    TitleLabel.SetForeColor(platform::vbWhite);
-    TitleLabel.SetFontBold(true);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(5775, 0, 645, 315);
+    DesignTitleBand(QStringLiteral("课文统计"), TitleLabel, {90, 135, 390, 165, 5775});
     ExitCommand.SetTabStop(false);
     for (platform::OptionButton* o : {&Option3, &Option4}) {
         o->SetContainer(this);
@@ -165,7 +155,6 @@ void Form29::DesignRows()
 
 void Form29::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     Form1& w = app().Form1();
     StatText = w.LessonData;
     LoadFrame(QStringLiteral("face10.jpg"));

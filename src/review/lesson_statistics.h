@@ -24,7 +24,6 @@ class Form29 : public platform::ToolWindow
 {
 public:
     // Elements of the window's arrays.
-    static constexpr int kFaceIcon = 24;            // IconImage the icon beside the title
     static constexpr int kRepeatedCaption = 1;      // Label6 "（重复）"
     static constexpr int kDistinctCaption = 2;      // Label6 "（不重复）"
     static constexpr int kPerSentenceCaption = 18;  // Label6 "每句单词数："
@@ -49,9 +48,7 @@ public:
     // The text under analysis: "*" and each sentence record followed by "*".
     QString StatText;
 
-    platform::ControlArray<platform::Image> IconImage{"Form29.IconImage"};
     platform::Label TitleLabel;
-    platform::CommandButton ExitCommand;
     platform::OptionButton Option3;
     platform::OptionButton Option4;
     platform::Label Label16;

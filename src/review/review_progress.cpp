@@ -95,7 +95,6 @@ void Form33::Design()
 
 void Form33::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     IconImage(kHelpIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadListFrame(QStringLiteral("face08.jpg"));

@@ -85,7 +85,6 @@ void Form23::Design()
 void Form23::Form_Load()
 {
     Form1& w = app().Form1();
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     Image1.Template().LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\l0.jpg")));
     LoadListFrame(QStringLiteral("face08.jpg"));
     CentreOnScreen();

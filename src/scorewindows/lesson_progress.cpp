@@ -94,7 +94,6 @@ void Form3::DesignRowTemplates()
 
 void Form3::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     Image1(0).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\l5.jpg")));
     Image2.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadListFrame(QStringLiteral("face01.jpg"));

@@ -7,11 +7,10 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "platform/keyboard.h"
-#include "platform/place_controls.h"
 #include "platform/vb.h"
 #include "scorewindows/list_scroller.h"
 
-ListWindow::ListWindow()
+ListWindow::ListWindow() : ToolWindow("ListWindow.IconImage")
 {
     Command32.Click = [this] { Command32_Click(); };
     Command33.Click = [this] { Command33_Click(); };
@@ -25,17 +24,8 @@ ListWindow::ListWindow()
 
 void ListWindow::DesignFrame(const FrameSpec& s)
 {
-    SetCaption(QString::fromUtf8(s.title));
     Move(0, 0, s.width, s.height);
-    IconImage.HideTemplateIn(this);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(s.iconLeft, s.iconTop, 240, 240);
-    IconImage(kFaceIcon).SetVisible(true);
-    platform::PlaceLabel(TitleLabel, *this, QString::fromUtf8(s.title), s.titleLeft, s.titleTop);
-    TitleLabel.SetForeColor(platform::vbWhite);
-    TitleLabel.SetFontBold(true);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(s.exitLeft, 0, 645, 315);
+    DesignTitleBand(QString::fromUtf8(s.title), TitleLabel, {s.iconLeft, s.iconTop, s.titleLeft, s.titleTop, s.exitLeft});
     ExitCommand.SetTabStop(false);
     BorderShape.SetContainer(this);
     BorderShape.SetBorderColor(platform::RGB(174, 174, 174));

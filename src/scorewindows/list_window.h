@@ -17,9 +17,6 @@
 class ListWindow : public platform::ToolWindow
 {
 public:
-    // Elements of the window's arrays.
-    static constexpr int kFaceIcon = 24;  // IconImage the icon beside the title
-
     // The places that differ between the windows, twips before scaling.
     struct FrameSpec
     {
@@ -46,9 +43,7 @@ public:
     // The shown window becomes the active one, its unseen combo box holding the keys.
     void TakeKeys();
 
-    platform::ControlArray<platform::Image> IconImage{"ListWindow.IconImage"};
     platform::Label TitleLabel;
-    platform::CommandButton ExitCommand;
     platform::PictureBox Picture5;
     platform::PictureBox Picture2;
     platform::CommandButton Command32;
@@ -64,7 +59,7 @@ public:
 protected:
     // Lays out the frame's controls; called by the window's design.
     void DesignFrame(const FrameSpec& spec);
-    // The window set-up at load: face picture, scaling and the focus timer's start.
+    // The window set-up at load: the scroller's pictures, the frame and the focus timer's start.
     void LoadListFrame(const QString& face);
     // Space closes the window, whatever control has the keys, and gives them back to the main
     // window's study mode, which sees nothing more of that Space.

@@ -101,7 +101,7 @@ void Form25::Form_Load()
 {
     LoadListFrame(QStringLiteral("face11.jpg"));
     Form1& w = app().Form1();
-    Move(w.Left() + (w.Width() - Width()) / 2, w.Top() + (w.Height() - Height()) / 2);
+    CentreOver(w);
     ResultsMode = w.ModeIndex;
     for (int k = 0; k < kTabCount; ++k)
         Image3(k).LoadPicture(TabPicture(false));

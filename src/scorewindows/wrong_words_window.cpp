@@ -41,7 +41,7 @@ void UnmarkAll(platform::ControlArray<platform::Label>& records, int count, cons
 }
 }  // namespace
 
-Form31::Form31()
+Form31::Form31() : ToolWindow("Form31.IconImage")
 {
     Design();
     ExitCommand.Click = [this] { Hide(); };
@@ -55,18 +55,8 @@ Form31::Form31()
 
 void Form31::Design()
 {
-    SetCaption(QStringLiteral("错词统计"));
     Move(0, 0, 5670, 7200);
-    IconImage.HideTemplateIn(this);
-    IconImage.Load(kFaceIcon);
-    IconImage(kFaceIcon).Move(75, 150, 240, 240);
-    IconImage(kFaceIcon).SetStretch(true);
-    IconImage(kFaceIcon).SetVisible(true);
-    platform::PlaceLabel(Label1, *this, QStringLiteral("错词统计"), 375, 165);
-    Label1.SetForeColor(platform::vbWhite);
-    Label1.SetFontBold(true);
-    ExitCommand.SetContainer(this);
-    ExitCommand.Move(5025, 0, 645, 315);
+    DesignTitleBand(QStringLiteral("错词统计"), Label1, {75, 150, 375, 165, 5025});
     ExitCommand.SetTabStop(false);
     for (int i = 1; i <= 2; ++i)
         Label2.Load(i);
@@ -100,7 +90,6 @@ void Form31::DesignList(platform::PictureBox& box, platform::ListBox& list, doub
 
 void Form31::Form_Load()
 {
-    IconImage(kFaceIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\SenRead.gif")));
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face07.jpg"));
     CentreOnScreen();

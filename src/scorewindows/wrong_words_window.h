@@ -15,8 +15,6 @@
 class Form31 : public platform::ToolWindow
 {
 public:
-    static constexpr int kFaceIcon = 24;  // IconImage the icon beside the title
-
     Form31();
     void Form_Load() override;
     // Fills the lists from the open lesson's wrong-word text.
@@ -31,10 +29,8 @@ public:
     // An entry's word: the text after its first "]".
     static QString EntryWord(const QString& entry);
 
-    platform::ControlArray<platform::Image> IconImage{"Form31.IconImage"};
     platform::Label Label1;
     platform::ControlArray<platform::Label> Label2{"Form31.Label2"};
-    platform::CommandButton ExitCommand;
     platform::PictureBox Picture1;
     platform::PictureBox Picture2;
     platform::ListBox List2;

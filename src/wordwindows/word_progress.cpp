@@ -36,10 +36,10 @@ int PointerY()
 }
 }  // namespace
 
-Form21::Form21()
+Form21::Form21() : ToolWindow("Form21.IconImage")
 {
     Design();
-    Close = [] {
+    ExitCommand.Click = [] {
         app().Form21.Unload();
         app().Form22.Unload();
     };
@@ -59,7 +59,8 @@ Form21::Form21()
 
 void Form21::Design()
 {
-    DesignFrame({12000, 9000, 135, 135, 420, 150, 11330}, Label5, QStringLiteral("生词学习进度"));
+    Move(0, 0, 12000, 9000);
+    DesignTitleBand(QStringLiteral("生词学习进度"), Label5, {135, 135, 420, 150, 11330});
     Label5.SetAutoSize(false);
     Label5.Move(420, 150, 1350, 285);
     Label7(0).SetContainer(this);
@@ -157,7 +158,8 @@ void Form21::DesignThreshold()
 
 void Form21::Form_Load()
 {
-    LoadFramedWindow(QStringLiteral("face01.jpg"));
+    LoadFrame(QStringLiteral("face01.jpg"));
+    CentreOnScreen();
     IconImage(kHintIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     for (int level = 0; level < kBadgeLevels; ++level)
         Image2(level + 1).LoadPicture(BadgeFile(level));

@@ -5,16 +5,16 @@
 #include "platform/control_array.h"
 #include "platform/list_controls.h"
 #include "platform/timer.h"
+#include "platform/tool_window.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
-#include "reference/framed_window.h"
 #include "wordwindows/word_tip.h"
 
 // The new-word study progress window "生词学习进度": the learned new words, the mastered ones and
 // the not yet mastered ones with their study counts, a badge for the mastered count with its
 // legend, and the mastery threshold; a click on a word shows its tip, plays it and counts a study
 // of it in the main window's word study records.
-class Form21 : public FramedWindow
+class Form21 : public platform::ToolWindow
 {
 public:
     static constexpr int kHintIcon = 2;     // IconImage the icon before the hint

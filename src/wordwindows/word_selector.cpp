@@ -45,10 +45,10 @@ void SetCaptions(platform::ControlArray<platform::Label>& labels, const QStringL
 }
 }  // namespace
 
-Form18::Form18()
+Form18::Form18() : ToolWindow("Form18.IconImage")
 {
     Design();
-    Close = [] { app().Form18.Unload(); };
+    ExitCommand.Click = [] { app().Form18.Unload(); };
     Timer1.Timer_ = [this] { Timer1_Timer(); };
     Timer2.Timer_ = [this] { Timer2_Timer(); };
     Timer3.Timer_ = [this] { Timer3_Timer(); };
@@ -62,7 +62,10 @@ Form18::Form18()
 
 void Form18::Design()
 {
-    DesignFrame({7080, 9000, 135, 135, 450, 150, 6435}, Label1, kTitle, QStringLiteral("生词选择器"));
+    Move(0, 0, 7080, 9000);
+    Label1.HideTemplateIn(this);
+    Label1.Load(kTitle);
+    DesignTitleBand(QStringLiteral("生词选择器"), Label1(kTitle), {135, 135, 450, 150, 6435});
     Picture2.SetContainer(this);
     Picture2.SetBorderStyle(0);
     Picture2.Move(90, 538, 6870, 7950);
@@ -103,7 +106,8 @@ void Form18::DesignOrderAndButtons()
 // show first.
 void Form18::Form_Load()
 {
-    LoadFramedWindow(QStringLiteral("face08.jpg"));
+    LoadFrame(QStringLiteral("face08.jpg"));
+    CentreOnScreen();
     const Form1& w = app().Form1();
     Move(w.Left() + (w.Width() - Width()) / 2, w.Top() + (w.Height() - Height()) / 2);
     Picture1.SetVisible(true);

@@ -8,9 +8,9 @@
 #include "platform/list_controls.h"
 #include "platform/option_controls.h"
 #include "platform/timer.h"
+#include "platform/tool_window.h"
 #include "platform/windowed.h"
 #include "platform/windowless.h"
-#include "reference/framed_window.h"
 #include "wordwindows/new_word_list.h"
 #include "wordwindows/tip_lookup.h"
 
@@ -18,7 +18,7 @@
 // grouped by frequency star or exam level (TM40 "0" or any other value); "确定" rewrites the
 // lesson's new-word marks from the ticks, saves the lesson and opens it again, "取消" writes
 // nothing. A click on a word's text shows its tip and plays it.
-class Form18 : public FramedWindow
+class Form18 : public platform::ToolWindow
 {
 public:
     static constexpr int kTitle = 111;   // Label1 the window's title

@@ -7,10 +7,13 @@
 #include "editing/sentence_editor.h"
 #include "editing/sentence_splitter.h"
 #include "notebook/favourites_window.h"
+#include "notebook/key_sentence_selector.h"
 #include "notebook/lesson_note_window.h"
 #include "platform/inert_writes.h"
 #include "platform/menu.h"
+#include "platform/tool_window.h"
 #include "platform/windowless.h"
+#include "playback/chinese_speech.h"
 #include "playback/english_speech.h"
 #include "playback/volume_window.h"
 #include "reference/grammar_window.h"
@@ -29,7 +32,8 @@
 
 // Every tool window, opened as the learner opens it from the screen that offers it, then clicked
 // on each of its captions and pictures that answer a click: none of that writes to a missing
-// element of the window's arrays or the main window's.
+// element of the window's arrays or the main window's. Each window, in the program's one frame,
+// is dragged by its title band and closed by its close button.
 
 namespace {
 // The writes the program makes to elements no design makes, each with the reason (the screen
@@ -39,8 +43,11 @@ const std::vector<StudyTest::AllowedWrite> kAllowed = {
     {"IconImage", 14, "start-up loads the second pointer picture into it; no screen places or shows it"},
 };
 
+// What the close button does with its window.
+enum class Closing { Unloads, Hides, Parks };
+
 // A tool window: the menu item that opens it and the settings icon of the panel whose menu holds
-// the item, and the window once open.
+// the item, the window once open, and what its close button does.
 struct ToolWindow
 {
     const char* name;
@@ -48,6 +55,7 @@ struct ToolWindow
     int settingsIcon;
     const char* item;
     std::function<platform::Form*()> window;
+    Closing closing;
 };
 }  // namespace
 
@@ -90,6 +98,50 @@ TEST_P(ToolWindows, OpenAndClickedWriteNoMissingElement)
     EXPECT_EQ(InertWritesBut(kAllowed), QStringList()) << t.name;
 }
 
+// A left-button press on the band between the title and the close button, then a move with the
+// button held: the window follows the pointer, the pressed point staying under it; a move with
+// the right button leaves it. The close button then takes the window off the screen.
+TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
+{
+    const ToolWindow& t = GetParam();
+    ClickTab(t.mode);
+    Advance(1000);
+    RunItem(t.settingsIcon, QString::fromUtf8(t.item));
+    Advance(500);
+    auto* form = dynamic_cast<platform::ToolWindow*>(t.window());
+    ASSERT_NE(form, nullptr) << t.name;
+    const double left = form->Left(), top = form->Top();
+    const double x = form->ExitCommand.Left() - 300, y = 60;
+    Press(*form, x, y);
+    MoveTo(*form, x + 600, y + 300);
+    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name;
+    EXPECT_DOUBLE_EQ(form->Top(), top + 300) << t.name;
+    // The pointer where it stopped stands at the pressed point of the window that followed it.
+    MoveTo(*form, x, y);
+    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name;
+    EXPECT_DOUBLE_EQ(form->Top(), top + 300) << t.name;
+    Release(*form, x, y);
+    Press(*form, x, y, platform::vbRightButton);
+    MoveTo(*form, x + 600, y + 300, platform::vbRightButton);
+    Release(*form, x + 600, y + 300, platform::vbRightButton);
+    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name << ": the right button does not drag";
+
+    Click(*form, form->ExitCommand);
+    Advance(500);
+    platform::Form* after = t.window();
+    switch (t.closing) {
+    case Closing::Unloads: EXPECT_EQ(after, nullptr) << t.name; break;
+    case Closing::Hides:
+        ASSERT_EQ(after, form) << t.name;
+        EXPECT_FALSE(form->Visible()) << t.name;
+        break;
+    case Closing::Parks:
+        ASSERT_EQ(after, form) << t.name;
+        EXPECT_LT(form->Top() + form->Height(), 0) << t.name << ": parked above the screen";
+        break;
+    }
+}
+
 namespace {
 template <class T>
 std::function<platform::Form*()> Open(FormSlot<T> App::*slot)
@@ -98,23 +150,25 @@ std::function<platform::Form*()> Open(FormSlot<T> App::*slot)
 }
 
 const ToolWindow kWindows[] = {
-    {"WordSelector", FullTextMode, kFullTextSettingsIcon, "生词选择器", Open(&App::Form18)},
-    {"Favourites", FullTextMode, kFullTextSettingsIcon, "打开收藏夹", Open(&App::Form34)},
-    {"LessonNote", FullTextMode, kFullTextSettingsIcon, "查看/添加当前课程笔记", Open(&App::Form28)},
-    {"LessonStatistics", FullTextMode, kFullTextSettingsIcon, "查看课文统计", Open(&App::Form29)},
-    {"CourseIntroduction", FullTextMode, kFullTextSettingsIcon, "查看教材简介", Open(&App::Form30)},
-    {"LessonProgress", FullTextMode, kFullTextSettingsIcon, "课文学习进度", Open(&App::Form3)},
-    {"WordProgress", FullTextMode, kFullTextSettingsIcon, "生词学习进度", Open(&App::Form21)},
-    {"DailyPoints", FullTextMode, kFullTextSettingsIcon, "每日积分", Open(&App::Form23)},
-    {"CourseReview", FullTextMode, kFullTextSettingsIcon, "课程复习", Open(&App::Form24)},
-    {"Volume", FullTextMode, kFullTextSettingsIcon, "音量调节", Open(&App::Form17)},
-    {"SentenceEditor", FullTextMode, kFullTextSettingsIcon, "修改句子", Open(&App::Form6)},
-    {"SentenceSplitter", FullTextMode, kFullTextSettingsIcon, "拆分句子", Open(&App::Form12)},
-    {"PhoneticChart", FullTextMode, kFullTextSettingsIcon, "音标教程", Open(&App::Form19)},
-    {"Grammar", FullTextMode, kFullTextSettingsIcon, "语法教程", Open(&App::Form5)},
-    {"EnglishSpeech", FullTextMode, kFullTextSettingsIcon, "设置电子语音", Open(&App::Form7)},
-    {"WrongWords", WordDictationMode, kDictationSettingsIcon, "错词统计", Open(&App::Form31)},
-    {"OrderingScores", OrderingMode, kOrderingSettingsIcon, "查看成绩", Open(&App::Form25)},
+    {"WordSelector", FullTextMode, kFullTextSettingsIcon, "生词选择器", Open(&App::Form18), Closing::Unloads},
+    {"Favourites", FullTextMode, kFullTextSettingsIcon, "打开收藏夹", Open(&App::Form34), Closing::Unloads},
+    {"LessonNote", FullTextMode, kFullTextSettingsIcon, "查看/添加当前课程笔记", Open(&App::Form28), Closing::Unloads},
+    {"LessonStatistics", FullTextMode, kFullTextSettingsIcon, "查看课文统计", Open(&App::Form29), Closing::Unloads},
+    {"CourseIntroduction", FullTextMode, kFullTextSettingsIcon, "查看教材简介", Open(&App::Form30), Closing::Unloads},
+    {"LessonProgress", FullTextMode, kFullTextSettingsIcon, "课文学习进度", Open(&App::Form3), Closing::Unloads},
+    {"WordProgress", FullTextMode, kFullTextSettingsIcon, "生词学习进度", Open(&App::Form21), Closing::Unloads},
+    {"DailyPoints", FullTextMode, kFullTextSettingsIcon, "每日积分", Open(&App::Form23), Closing::Unloads},
+    {"CourseReview", FullTextMode, kFullTextSettingsIcon, "课程复习", Open(&App::Form24), Closing::Unloads},
+    {"Volume", FullTextMode, kFullTextSettingsIcon, "音量调节", Open(&App::Form17), Closing::Unloads},
+    {"SentenceEditor", FullTextMode, kFullTextSettingsIcon, "修改句子", Open(&App::Form6), Closing::Parks},
+    {"SentenceSplitter", FullTextMode, kFullTextSettingsIcon, "拆分句子", Open(&App::Form12), Closing::Unloads},
+    {"PhoneticChart", FullTextMode, kFullTextSettingsIcon, "音标教程", Open(&App::Form19), Closing::Unloads},
+    {"Grammar", FullTextMode, kFullTextSettingsIcon, "语法教程", Open(&App::Form5), Closing::Unloads},
+    {"EnglishSpeech", FullTextMode, kFullTextSettingsIcon, "设置电子语音", Open(&App::Form7), Closing::Hides},
+    {"ChineseSpeech", FullTextMode, kFullTextSettingsIcon, "中文朗读设置", Open(&App::Form16), Closing::Hides},
+    {"KeySentenceSelector", FullTextMode, kFullTextSettingsIcon, "重点句选择器", Open(&App::Form20), Closing::Unloads},
+    {"WrongWords", WordDictationMode, kDictationSettingsIcon, "错词统计", Open(&App::Form31), Closing::Hides},
+    {"OrderingScores", OrderingMode, kOrderingSettingsIcon, "查看成绩", Open(&App::Form25), Closing::Unloads},
 };
 
 std::string WindowName(const testing::TestParamInfo<ToolWindow>& info)

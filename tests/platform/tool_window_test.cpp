@@ -20,7 +20,7 @@ namespace {
 class SampleWindow : public ToolWindow
 {
 public:
-    SampleWindow()
+    SampleWindow() : ToolWindow("SampleWindow.IconImage")
     {
         Move(0, 0, 6000, 3000);
         Title.SetContainer(this);
