@@ -55,9 +55,11 @@ void Words::LoadWordList()
     w.WordListPicture.SetHeight(lastWord.Top() + lastWord.Height() + 135 * r);
     SetWordTop();
     AlignListColumns();
+    // The store holds each row in the library's form: the blanks that pad an empty phonetic are
+    // the caption's, and read back they would stand before the meaning, three more at every rebuild.
     w.ListWordData = QStringLiteral("$");
     for (int k = 1; k <= w.WordListCount; ++k)
-        w.ListWordData += w.WordEnglishLabel(k).Caption() + w.WordPronLabel(k).Caption() +
+        w.ListWordData += w.WordEnglishLabel(k).Caption() + RTrim(w.WordPronLabel(k).Caption()) +
                           w.WordChineseLabel(k).Caption() + u'$';
 }
 

@@ -34,7 +34,7 @@ TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
     OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("leaf|[li:f]|叶子"), QStringLiteral("tree|[]   |树"),
                                    QStringLiteral("big|[]       |暂无解释"), QStringLiteral("tree|[]   |树")}));
-    EXPECT_EQ(w().ListWordData, QStringLiteral("$leaf[li:f]叶子$tree[]   树$big[]       暂无解释$tree[]   树$"));
+    EXPECT_EQ(w().ListWordData, QStringLiteral("$leaf[li:f]叶子$tree[]树$big[]暂无解释$tree[]树$"));
     for (int k = 1; k <= 4; ++k) {
         EXPECT_TRUE(w().WordEnglishLabel(k).Visible()) << k;
         EXPECT_GT(w().WordEnglishLabel(k).Top(), w().WordEnglishLabel(k - 1).Top()) << k;
@@ -42,6 +42,34 @@ TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
     }
     EXPECT_EQ(w().Label1(kListMeaningTitle).Left(), w().WordChineseLabel(1).Left());
     EXPECT_GT(w().Picture7(kWordListResetBox).Left(), 0);
+}
+
+// Every opening of the lesson rebuilds the list from the store of the one before: a word without
+// a phonetic keeps its meaning as it was, and the columns stay where the first opening put them.
+TEST_F(WordList, AReopenedLessonKeepsItsEntriesAndColumns)
+{
+    // The library as its file's read gives it, a text of its own that every rebuild finds unchanged.
+    w().WordData = QStringLiteral("$Leaf[li:f]叶子$tree[]树$");
+    w().WordData.detach();
+    OpenRecords({kLeavesMarked, kTreeAgain});
+    const QStringList meanings{QStringLiteral("叶子"), QStringLiteral("树"), QStringLiteral("暂无解释"),
+                               QStringLiteral("树")};
+    double meaningLeft = 0, iconLeft = 0;
+    for (int opened = 1; opened <= 5; ++opened) {
+        if (opened > 1)
+            Open(1);
+        ASSERT_EQ(w().WordListCount, 4) << opened;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w().WordChineseLabel(k).Caption(), meanings[k - 1]) << opened << " row " << k;
+        EXPECT_EQ(w().WordPronLabel(2).Caption(), QStringLiteral("[]   ")) << opened;
+        if (opened == 2) {
+            meaningLeft = w().WordChineseLabel(1).Left();
+            iconLeft = w().WordAddImage(1).Left();
+        } else if (opened > 2) {
+            EXPECT_EQ(w().WordChineseLabel(1).Left(), meaningLeft) << opened;
+            EXPECT_EQ(w().WordAddImage(1).Left(), iconLeft) << opened;
+        }
+    }
 }
 
 // The list's phonetic column and word browse's phonetic line are in the phonetic font, so the
