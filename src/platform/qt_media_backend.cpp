@@ -156,6 +156,7 @@ QMediaPlayer* QtMediaBackend::Player()
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this] { StatusChanged(); });
     connect(player_, &QMediaPlayer::playbackStateChanged, this, [this] { StateChanged(); });
     connect(player_, &QMediaPlayer::seekableChanged, this, [this] { SeekableKnown(); });
+    connect(player_, &QMediaPlayer::durationChanged, this, [this] { SeekableKnown(); });
     connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 pos) { CheckSeekMade(pos); });
     connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
         wantPlay_ = false;
@@ -245,7 +246,7 @@ void QtMediaBackend::StatusChanged()
 // played from the start of the recording instead of from its sentence.
 void QtMediaBackend::SeekIfSeekable()
 {
-    if (seekTarget_ < 0 || !Loaded() || !player_->isSeekable())
+    if (seekTarget_ < 0 || !Loaded() || !player_->isSeekable() || !LengthKnown())
         return;
     player_->setPosition(seekTarget_);
     sinceSeek_.start();
@@ -275,6 +276,16 @@ void QtMediaBackend::PlayFromTheSeek()
     }
     playOnceSought_ = true;
     QTimer::singleShot(0, this, [this] { PlayOnceSought(); });
+}
+
+// The player's seek asks GStreamer to play from the target to the file's length. A voice without
+// a header that gives its length (as the lessons' recordings are) tells it only after it has
+// played a while: a seek sent before that asks for an end before its start, which GStreamer
+// refuses with a critical warning on the log, and the seek is lost. The seek waits for the
+// length; until then the play goes on from where the file stood, as it did after a lost seek.
+bool QtMediaBackend::LengthKnown() const
+{
+    return player_->duration() > 0;
 }
 
 void QtMediaBackend::SeekableKnown()

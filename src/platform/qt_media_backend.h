@@ -52,6 +52,7 @@ private:
     void PlayOnceSought();
     void CheckSeekMade(std::int64_t pos);
     bool Loaded() const;
+    bool LengthKnown() const;
     // Whether a position read is where the seek went, allowing for the time played since.
     bool NearTarget(std::int64_t pos) const;
     bool Arrived(std::int64_t pos) const;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QVideoWidget>
 
+#include <glib.h>
+
 #include "platform/mci_device.h"
 #include "platform/media_player.h"
 #include "platform/speech.h"
@@ -24,8 +26,30 @@ double PlayedFrom(MediaPlayer& player, double asked)
     return at;
 }
 
+// Counts the critical warnings GStreamer writes to the log (a call it refused) while it lives.
+class GStreamerCriticals
+{
+public:
+    GStreamerCriticals()
+        : id_(g_log_set_handler("GStreamer", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
+                                &GStreamerCriticals::Count, this))
+    {
+    }
+    ~GStreamerCriticals() { g_log_remove_handler("GStreamer", id_); }
+    int count = 0;
+
+private:
+    static void Count(const gchar*, GLogLevelFlags, const gchar* message, gpointer self)
+    {
+        ++static_cast<GStreamerCriticals*>(self)->count;
+        ADD_FAILURE() << "GStreamer: " << message;
+    }
+    guint id_;
+};
+
 // The real backends on the real clock: GStreamer through Qt Multimedia, libespeak-ng, and the
-// recorder without an input device. No sound card is needed.
+// recorder without an input device. No sound card is needed. A seek or play that GStreamer
+// refuses with a critical warning on the log fails the test.
 class MediaIntegrationTest : public testing::Test
 {
 protected:
@@ -35,6 +59,7 @@ protected:
         platform::Clock::UseRealClock();
     }
     void TearDown() override { platform::OpenHeldMedia(); }
+    GStreamerCriticals criticals;
     platform::ScopedMediaChoice real{platform::MediaChoice::Real};
     QTemporaryDir dir;
 };
@@ -119,16 +144,22 @@ TEST_F(MediaIntegrationTest, AFileAskedForWhileOpeningIsHeldPlaysOnceTheHoldEnds
 // A reading asked for while its file opens plays from its sentence: the player takes no seek
 // before it knows the file seekable, which it learns only after it reports the file loaded, and
 // its first play can start the file where it stood; the reading then played from the start of the
-// recording.
+// recording. A voice without a header giving its length (as the lessons' recordings are) tells
+// its length only after it reports loaded, and a seek sent before that was refused with a
+// critical warning on the log.
 TEST_F(MediaIntegrationTest, APositionAskedForWhileTheFileOpensIsWhereItPlays)
 {
-    MediaPlayer player;
-    player.settings.SetAutoStart(false);
-    player.SetURL(MediaFixture("tone3s.mp3"));
-    player.controls.SetCurrentPosition(2.5);
-    player.controls.play();
-    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
-    EXPECT_GE(PlayedFrom(player, 2.5), 2.49);
+    for (const char* file : {"tone3s.mp3", "voice3s.mp3"}) {
+        SCOPED_TRACE(file);
+        MediaPlayer player;
+        player.settings.SetAutoStart(false);
+        player.SetURL(MediaFixture(file));
+        player.controls.SetCurrentPosition(2.5);
+        player.controls.play();
+        ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 5000));
+        EXPECT_GE(PlayedFrom(player, 2.5), 2.49);
+        player.controls.stop();
+    }
 }
 
 TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
