@@ -13,6 +13,7 @@
 #include "common/strings.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/tool_window.h"
 #include "platform/vb.h"
 
 namespace {
@@ -39,9 +40,7 @@ DownLoadForm::~DownLoadForm()
 // The window is not scaled: its places are the same at every resolution.
 void DownLoadForm::Design()
 {
-    SetBorderStyle(0);
-    ShowInTaskbar = false;
-    SetToolWindow(true);
+    platform::SetToolFrame(*this);
     SetBackColor(platform::RGB(240, 240, 240));
     Move(0, 0, 5025, 1035);
     Shape1.SetContainer(this);

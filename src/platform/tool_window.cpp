@@ -8,11 +8,16 @@
 
 namespace platform {
 
+void SetToolFrame(Form& window, bool showWithoutActivating)
+{
+    window.SetBorderStyle(0);
+    window.ShowInTaskbar = false;
+    window.SetToolWindow(true, showWithoutActivating);
+}
+
 ToolWindow::ToolWindow(const char* iconArray) : IconImage(iconArray)
 {
-    SetBorderStyle(0);
-    ShowInTaskbar = false;
-    SetToolWindow(true);
+    SetToolFrame(*this);
     MouseDown = [this](int, int, double x, double y) { DragFrom(x, y); };
     MouseMove = [this](int button, int, double x, double y) { DragTo(button, x, y); };
 }

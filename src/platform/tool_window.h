@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// The bare frame of the program's small windows: no border and no task-bar entry, a tool window
+// of its owner, shown without taking activation where asked.
+void SetToolFrame(Form& window, bool showWithoutActivating = false);
+
 // A small window of the program in the common frame: no border and no task-bar entry, a face
 // picture from \Bitmap\ that draws its title band, scaled for the screen when it loads with a
 // ratio of its own, and dragged by its background: a left-button press remembers the point inside

@@ -2,6 +2,7 @@
 
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/tool_window.h"
 #include "platform/windowless.h"
 
 // The study-count tag beside the current sentence: "[" n "]", n the sentence's study count. A
@@ -16,9 +17,7 @@ public:
 
     Form32()
     {
-        SetBorderStyle(0);
-        SetToolWindow(true, true);
-        ShowInTaskbar = false;
+        platform::SetToolFrame(*this, true);
         SetBackColor(platform::vbWhite);
         platform::Label& open = Label1(Form32::kOpenBracket);
         DesignLabel(open);

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/option_controls.h"
+#include "platform/tool_window.h"
 #include "platform/windowless.h"
 
 // The hidden study-pass holder, loaded the first time the passes are counted and parked off the
@@ -13,9 +14,7 @@ class Form27 : public platform::Form
 public:
     Form27()
     {
-        SetBorderStyle(0);
-        SetToolWindow(true, true);
-        ShowInTaskbar = false;
+        platform::SetToolFrame(*this, true);
         Move(Left(), Top(), 1485, 360);
         ProgressBar1.SetContainer(this);
         ProgressBar1.Move(0, 600, 1485, 240);

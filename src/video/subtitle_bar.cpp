@@ -1,6 +1,7 @@
 #include "video/subtitle_bar.h"
 
 #include "platform/color.h"
+#include "platform/tool_window.h"
 
 namespace {
 const platform::VbColor kKeyBlue = platform::RGB(0, 0, 255);
@@ -18,9 +19,7 @@ void WhiteText(platform::Label& label, const QString& font, float size)
 
 Form15::Form15()
 {
-    SetBorderStyle(0);
-    SetToolWindow(true, true);
-    ShowInTaskbar = false;
+    platform::SetToolFrame(*this, true);
     SetBackColor(kKeyBlue);
     platform::Label& word = Label1(kWordTemplate);
     word.SetContainer(this);

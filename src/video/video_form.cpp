@@ -7,6 +7,7 @@
 #include "menus/menu_holder.h"
 #include "platform/color.h"
 #include "platform/screen.h"
+#include "platform/tool_window.h"
 #include "video/subtitle_bar.h"
 
 namespace {
@@ -33,9 +34,7 @@ void GiveFocusBack()
 
 VideoForm::VideoForm()
 {
-    SetBorderStyle(0);
-    SetToolWindow(true, true);
-    ShowInTaskbar = false;
+    platform::SetToolFrame(*this, true);
     SetBackColor(platform::RGB(243, 243, 243));
     SetMousePointer(platform::vbCustom);     // the hand of the subtitle words, over the whole picture
     Move(0, 0, 2955, 2310);

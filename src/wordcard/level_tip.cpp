@@ -1,6 +1,7 @@
 #include "wordcard/level_tip.h"
 
 #include "platform/color.h"
+#include "platform/tool_window.h"
 
 namespace {
 const platform::VbColor kTipFace = platform::RGB(255, 255, 225);
@@ -29,9 +30,7 @@ void DesignBox(platform::PictureBox& box, platform::Form& in, double left, doubl
 
 Form26::Form26()
 {
-    SetBorderStyle(0);
-    SetToolWindow(true, true);
-    ShowInTaskbar = false;
+    platform::SetToolFrame(*this, true);
     SetBackColor(kTipFace);
     Move(Left(), Top(), 3075, 315);
     IconImage.Load(kStars);

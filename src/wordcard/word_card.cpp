@@ -3,6 +3,7 @@
 #include "common/paths.h"
 #include "platform/color.h"
 #include "platform/screen.h"
+#include "platform/tool_window.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -51,9 +52,7 @@ const platform::FontSpec kExamTagFont{QStringLiteral("宋体"), 9};
 
 WordPictureForm::WordPictureForm()
 {
-    SetBorderStyle(0);
-    SetToolWindow(true, true);
-    ShowInTaskbar = false;
+    platform::SetToolFrame(*this, true);
     Move(Left(), Top(), 2700, 1500);
     WordPicture.SetContainer(this);
     WordPicture.SetBorderStyle(0);

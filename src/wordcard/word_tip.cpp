@@ -1,6 +1,7 @@
 #include "wordcard/word_tip.h"
 
 #include "platform/color.h"
+#include "platform/tool_window.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -19,9 +20,7 @@ void DesignLabel(platform::Label& label, platform::PictureBox& panel, const plat
 
 Form22::Form22()
 {
-    SetBorderStyle(0);
-    SetToolWindow(true, true);
-    ShowInTaskbar = false;
+    platform::SetToolFrame(*this, true);
     Move(Left(), Top(), 3000, 315);
     Picture1.SetContainer(this);
     Picture1.SetBorderStyle(0);

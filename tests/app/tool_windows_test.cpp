@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include <functional>
 #include <vector>
 
@@ -98,8 +100,8 @@ TEST_P(ToolWindows, OpenAndClickedWriteNoMissingElement)
     EXPECT_EQ(InertWritesBut(kAllowed), QStringList()) << t.name;
 }
 
-// A left-button press on the band between the title and the close button, then a move with the
-// button held: the window follows the pointer, the pressed point staying under it; a move with
+// The window has no border of the window system. A left-button press on the band between the
+// title and the close button, then a move with the button held: the window follows the pointer, the pressed point staying under it; a move with
 // the right button leaves it. The close button then takes the window off the screen.
 TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
 {
@@ -110,6 +112,9 @@ TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
     Advance(500);
     auto* form = dynamic_cast<platform::ToolWindow*>(t.window());
     ASSERT_NE(form, nullptr) << t.name;
+    const Qt::WindowFlags flags = form->Window()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint)) << t.name << ": no border of the window system";
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool) << t.name << ": a tool window of its owner";
     const double left = form->Left(), top = form->Top();
     const double x = form->ExitCommand.Left() - 300, y = 60;
     Press(*form, x, y);
