@@ -21,7 +21,7 @@
 #include "wordcard/word_card.h"
 #include "support/typing_keys.h"
 
-// Free spelling on lesson 1 of course "课程甲", typed into its typing box.
+// Free spelling on lesson 1 of course "英语口语句型速成", typed into its typing box.
 class FreeSpellingTest : public DictationTest
 {
 protected:

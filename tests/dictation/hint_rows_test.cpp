@@ -11,7 +11,7 @@ enum Row { kMeaningRowAt = 1, kLettersRowAt, kReadingRowAt, kPhoneticRowAt };
 }  // namespace
 
 // The rows and slot texts of the hint panel clicked where they stand, in word dictation on
-// lesson 1 of course "课程甲"; the panel is opened by F1, as the learner opens it.
+// lesson 1 of course "英语口语句型速成"; the panel is opened by F1, as the learner opens it.
 class HintRowsTest : public DictationTest
 {
 protected:

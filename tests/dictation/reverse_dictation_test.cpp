@@ -22,7 +22,7 @@
 using platform::MsgBox;
 
 
-// Reverse dictation on lesson 1 of course "课程甲", the keys typed into its input box.
+// Reverse dictation on lesson 1 of course "英语口语句型速成", the keys typed into its input box.
 class ReverseDictationTest : public DictationTest
 {
 protected:
@@ -104,7 +104,7 @@ TEST_F(ReverseDictationTest, AWordEndedAtFullLengthIsJudged)
         EXPECT_EQ(Waiting(), c.waiting) << c.typed;
         const QString slot = CStr(SlotOf(QStringLiteral("green")));
         EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), c.wrong ? u'*' + slot + u'*' : QStringLiteral("*")) << c.typed;
-        EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), c.wrong ? QStringLiteral("$[1]green$") : QStringLiteral("$"))
+        EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/1.wro")), c.wrong ? QStringLiteral("$[1]green$") : QStringLiteral("$"))
             << c.typed;
     }
 }
@@ -172,7 +172,7 @@ TEST_F(ReverseDictationTest, CompletionRewriteAndRestart)
 // marks the lesson dictated; the fill keys are refused.
 TEST_F(ReverseDictationTest, TestModeScoresAndRefusesFillKeys)
 {
-    WriteProgramFile(QStringLiteral("SETTING/Results/课程甲.dat"),
+    WriteProgramFile(QStringLiteral("SETTING/Results/英语口语句型速成.dat"),
                      PlainTextToRtf(QStringLiteral("^☆第一课^☆第二课^☆第三课^")));
     OpenDictation({Sen(QStringLiteral("Go now."), QStringLiteral("走。")), Sen(QStringLiteral("Run."), QStringLiteral("跑。"))},
                   1);
@@ -184,12 +184,12 @@ TEST_F(ReverseDictationTest, TestModeScoresAndRefusesFillKeys)
     ASSERT_TRUE(Complete());
     EXPECT_EQ(w().S4, QStringLiteral("90"));
     EXPECT_EQ(Prompt(), QStringLiteral("您的本句得分为90分，您已完成本句听写，请按空格键进入下一句"));
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QStringLiteral("90"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1), 6), QStringLiteral("90"));
     Press(platform::vbKeySpace);
     ASSERT_EQ(w().f, 2);
     Type(QStringLiteral("run "));
     EXPECT_EQ(Prompt(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
-    EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/课程甲.dat")), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
+    EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/英语口语句型速成.dat")), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
 }
 
 // A sentence without a word to type is complete as it is shown: its completion prompt stays up

@@ -23,7 +23,7 @@ enum WordBar { kBack = 1, kNext = 2, kFill = 5, kDelete = 6, kHint = 7 };
 }  // namespace
 
 // The mouse side of word dictation: the bar's buttons pressed, held and released where they
-// stand, the word labels, the page and the Chinese line clicked, on lesson 1 of course "课程甲".
+// stand, the word labels, the page and the Chinese line clicked, on lesson 1 of course "英语口语句型速成".
 class WordBarTest : public DictationTest
 {
 protected:

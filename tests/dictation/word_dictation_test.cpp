@@ -23,11 +23,11 @@
 using platform::MsgBox;
 
 namespace {
-const QString kCourseResults = QStringLiteral("SETTING/Results/课程甲.dat");
+const QString kCourseResults = QStringLiteral("SETTING/Results/英语口语句型速成.dat");
 
 }  // namespace
 
-// Word dictation on a lesson of course "课程甲", typed through the typing box.
+// Word dictation on a lesson of course "英语口语句型速成", typed through the typing box.
 class WordDictationTest : public DictationTest
 {
 protected:
@@ -124,7 +124,7 @@ TEST_F(WordDictationTest, AWrongWordCostsTheChargeOfItsBand)
         EXPECT_EQ(w().WriteWordText.SelLength(), c.selLength) << c.typed;
         const bool wrong = QString::fromUtf8(c.score) != QStringLiteral("100");
         EXPECT_EQ(w().WrongCountLabel.Caption(), wrong ? QStringLiteral("1") : QStringLiteral("0"));
-        EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")),
+        EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/1.wro")),
                   wrong ? QStringLiteral("$[1]apples$") : QStringLiteral("$")) << c.typed;
         EXPECT_EQ(w().Label1(kDictationWrongWords).Caption(), wrong ? QStringLiteral("*1*") : QStringLiteral("*"));
     }
@@ -142,7 +142,7 @@ TEST_F(WordDictationTest, TypingOnReplacesTheWrongPartAndAPeriodConfirms)
     EXPECT_EQ(w().WriteWordIndex, 3);
     EXPECT_FALSE(IsBlank(1));
     EXPECT_EQ(w().WriteWordCount, words);
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), QStringLiteral("$[1]good$"));
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/1.wro")), QStringLiteral("$[1]good$"));
 }
 
 // The "=" key fills the whole word and a second "=" goes on; "\" adds a letter at a time; the
@@ -209,7 +209,7 @@ TEST_F(WordDictationTest, TestModeStoresScoresAndMarksTheLessonDictated)
     Type(QStringLiteral("o now "));
     EXPECT_EQ(w().S4, QStringLiteral("90"));
     EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，您已完成本句听写，请按空格键进入下一句"));
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QStringLiteral("90"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1), 6), QStringLiteral("90"));
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("1 / 2"));
     EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
 
@@ -238,7 +238,7 @@ TEST_F(WordDictationTest, PassMarkAndSentencesScoredBefore)
     Type(QStringLiteral("o now "));
     EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，低于设定的过关分数95分，您未能过关，请按空格键重做当前句子"));
     EXPECT_TRUE(w().S4.isEmpty());
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QString());
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1), 6), QString());
     Press(platform::vbKeySpace);
     EXPECT_EQ(w().f, 1) << "the space restarts a failed sentence";
     EXPECT_EQ(Score(), QStringLiteral("100"));
@@ -247,7 +247,7 @@ TEST_F(WordDictationTest, PassMarkAndSentencesScoredBefore)
     ASSERT_EQ(w().f, 2);
     Type(QStringLiteral("run "));
     EXPECT_EQ(w().f, 3) << "a sentence scored before goes on to the next one";
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 2), 6), QStringLiteral("70"));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 2), 6), QStringLiteral("70"));
 }
 
 // A course without a results file gets its own list when its lesson is first dictated; a list
@@ -376,7 +376,7 @@ TEST_F(WordDictationTest, ClearingTheScoresForARetest)
                        {{6, QStringLiteral("80")}})},
                   1);
     w().dictation.ClearToResults();
-    const QString lesson = ProgramText(QStringLiteral("Book/课程甲/1.dat"));
+    const QString lesson = ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat"));
     EXPECT_EQ(RecordField(ListRecord(lesson, 1), 6), QString());
     EXPECT_EQ(RecordField(ListRecord(lesson, 1), 5), QStringLiteral("note"));
     EXPECT_EQ(RecordField(ListRecord(lesson, 2), 6), QString());
@@ -400,7 +400,7 @@ TEST_F(WordDictationTest, KeySentenceViewScoresAndClearsTheSentencesOwnRecords)
     ASSERT_EQ(w().ShowLessonMode, 1);
     ASSERT_EQ(w().ModeIndex, WordDictationMode);
     const auto field6 = [this](int record) {
-        return RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), record), 6);
+        return RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), record), 6);
     };
     Type(QStringLiteral("go "));
     EXPECT_EQ(field6(1), QStringLiteral("100"));
@@ -431,7 +431,7 @@ TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
     CloseScoreWindow();
     Press(platform::vbKeyControl);
     EXPECT_EQ(ProgramText(kCourseResults), QStringLiteral("^☆第一课^☆第二课^"));
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1), 6), QString());
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1), 6), QString());
     EXPECT_FALSE(w().Label1(kDictationRetest).Visible());
     EXPECT_FALSE(BannerShown());
     EXPECT_EQ(w().WriteWordIndex, 1);
@@ -495,7 +495,7 @@ TEST_P(UnreadableWrongWords, AreNeverWrittenNorTakenFromAnotherLesson)
 {
     const QStringList lesson = {Sen(QStringLiteral("Apples are green."), QStringLiteral("苹果是绿的。")),
                                 Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))};
-    const QString first = QStringLiteral("Book/课程甲/1.wro"), second = QStringLiteral("Book/课程甲/2.wro");
+    const QString first = QStringLiteral("Book/英语口语句型速成/1.wro"), second = QStringLiteral("Book/英语口语句型速成/2.wro");
     const QString secondPath = ProgramFolder() + u'/' + second;
     const QByteArray bytes = GetParam() == kUndecodable ? QByteArray("$[2]pear\xff\xfe$") : QByteArray("$[2]pear$");
     WriteLesson(1, lesson);
@@ -549,7 +549,7 @@ TEST_F(WordDictationTest, AFailedWrongWordSaveIsToldWhenTheSentenceIsLeft)
 {
     OpenDictation({Sen(QStringLiteral("Apples are green."), QStringLiteral("苹果是绿的。")),
                    Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
-    const QString path = ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro");
+    const QString path = ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.wro");
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));    // a folder the save cannot replace
     MsgBox::script().Clear();
@@ -567,7 +567,7 @@ TEST_F(WordDictationTest, AFailedWrongWordSaveIsToldWhenTheSentenceIsLeft)
     EXPECT_TRUE(MsgBox::script().shown.front().prompt.contains(QStringLiteral("无法保存文件")));
     QDir(path).removeRecursively();
     Type(QStringLiteral("gx"));
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.wro")), QStringLiteral("$[1]apples$[1]green$[1]go$"))
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/1.wro")), QStringLiteral("$[1]apples$[1]green$[1]go$"))
         << "the next save writes the counts kept";
     Press(platform::vbKeyF12);
     EXPECT_EQ(MsgBox::script().shown.size(), 1u) << "told once";

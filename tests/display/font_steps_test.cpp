@@ -30,7 +30,7 @@ protected:
         RestartApp();
         platform::TreeNodes& nodes = w().TreeView1.Nodes;
         nodes.Clear();
-        platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("课程甲"));
+        platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("英语口语句型速成"));
         for (const char* title : {"第一课", "第二课", "第三课"})
             nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
         Open(2);

@@ -16,7 +16,7 @@
 using platform::MsgBox;
 
 namespace {
-const QString kLessonFile = QStringLiteral("Book/课程甲/2.dat");
+const QString kLessonFile = QStringLiteral("Book/英语口语句型速成/2.dat");
 }
 
 // Lessons whose sentences carry times, notes, key marks, scores and repeats.
@@ -89,7 +89,7 @@ protected:
 class FilteredEditTest : public MergeTest, public testing::WithParamInterface<bool>
 {
 protected:
-    QString CourseName() { return GetParam() ? NotebookCourse() : QStringLiteral("课程甲"); }
+    QString CourseName() { return GetParam() ? NotebookCourse() : QStringLiteral("英语口语句型速成"); }
 };
 
 // A join in a filtered view takes the current sentence's neighbour in the whole lesson, and only
@@ -248,7 +248,7 @@ TEST_F(MergeTest, FailedSaveChangesNothing)
     Write(Numbered(3));
     Show(2);
     const QByteArray before = ReadProgramFile(kLessonFile);
-    const QString folder = ProgramFolder() + QStringLiteral("/Book/课程甲");
+    const QString folder = ProgramFolder() + QStringLiteral("/Book/英语口语句型速成");
     ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("-away")));
     TwoSen(1);
     const QString joinPrompt = LastPrompt();

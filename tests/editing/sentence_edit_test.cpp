@@ -14,7 +14,7 @@
 using platform::MsgBox;
 
 namespace {
-const QString kLessonFile = QStringLiteral("Book/课程甲/2.dat");
+const QString kLessonFile = QStringLiteral("Book/英语口语句型速成/2.dat");
 }
 
 // A lesson of three sentences: the second carries a note, a study count and the key mark.
@@ -166,7 +166,7 @@ TEST_F(SentenceEditTest, TypedSeparatorsDoNotBreakTheLesson)
 // the open window and writes nothing.
 TEST_F(SentenceEditTest, FailedSaveKeepsTextAndFile)
 {
-    const QString folder = ProgramFolder() + QStringLiteral("/Book/课程甲");
+    const QString folder = ProgramFolder() + QStringLiteral("/Book/英语口语句型速成");
     const QByteArray file = ReadProgramFile(kLessonFile);
     SenEditMenu(0);
     Editor().Text2.SetText(QStringLiteral("Hello"));

@@ -14,7 +14,7 @@
 using platform::MsgBox;
 
 namespace {
-const QString kLessonFile = QStringLiteral("Book/课程甲/2.dat");
+const QString kLessonFile = QStringLiteral("Book/英语口语句型速成/2.dat");
 }
 
 // A lesson of three sentences; the second is a key sentence with a note and a study count.

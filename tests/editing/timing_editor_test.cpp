@@ -57,12 +57,12 @@ TEST_F(TimingEditorTest, SaveRewritesOnlyStartAndEnd)
     SetRecordField(expected, 3, u'#', QStringLiteral("3.2"));
     SetRecordField(expected, 4, u'#', QStringLiteral("4.5"));
     EXPECT_EQ(w().BasicLabel(2).Caption(), expected);
-    EXPECT_NE(ProgramText(QStringLiteral("Book/课程甲/2.dat")).indexOf(expected), -1);
+    EXPECT_NE(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")).indexOf(expected), -1);
 }
 
 TEST_F(TimingEditorTest, NonNumbersAreRefusedAndTheLessonStays)
 {
-    const QByteArray file = ReadProgramFile(QStringLiteral("Book/课程甲/2.dat"));
+    const QByteArray file = ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"));
     for (const char* start : {"abc", "", "1.2.3"}) {
         for (int button : {20, 21}) {
             MsgBox::script().Clear();
@@ -73,7 +73,7 @@ TEST_F(TimingEditorTest, NonNumbersAreRefusedAndTheLessonStays)
             EXPECT_EQ(Times(2), QStringLiteral("3-4")) << start;
         }
     }
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), file);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), file);
 }
 
 // The batch shift adds the amount to each record's own times from the current sentence on, and
@@ -92,7 +92,7 @@ TEST_F(TimingEditorTest, BatchShiftMovesLaterSentencesAndStaysInTheLesson)
 
 TEST_F(TimingEditorTest, BatchShiftSaysDoneOnlyWhenTheLessonWasSaved)
 {
-    QDir(ProgramFolder() + QStringLiteral("/Book/课程甲")).removeRecursively();
+    QDir(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成")).removeRecursively();
     w().Text1(kTimingBatchBox).SetText(QStringLiteral("+0.5"));
     Click(15);
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);   // the failed save is told, no "修改完成"

@@ -66,7 +66,7 @@ protected:
         SetStudyField(record, k, history);
         const QString list = u'*' + record + u'*' + DefaultStudyRecord(QStringLiteral("第二课")) + u'*' +
                              DefaultStudyRecord(QStringLiteral("第三课")) + u'*';
-        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(list));
+        WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(list));
     }
 };
 

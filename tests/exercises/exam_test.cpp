@@ -48,7 +48,7 @@ protected:
         w().TM48 = QStringLiteral("0");
         w().WordData = kLibrary;
     }
-    virtual QString Course() const { return QStringLiteral("课程甲"); }
+    virtual QString Course() const { return QStringLiteral("英语口语句型速成"); }
     // The dictation sub-mode ticked before the exam: 0 word dictation, 2 reverse dictation.
     virtual int DictationItem() const { return 0; }
     QString LastMessage()
@@ -272,7 +272,7 @@ protected:
         WriteProgramFile(QStringLiteral("SETTING/lib.dll"), kLibrary.toUtf8());
         const QString sound = ProgramFolder() + QStringLiteral("/Sound/");
         QDir().mkpath(sound + Course());
-        QFile::copy(sound + QStringLiteral("课程甲/1.mp3"), sound + Course() + QStringLiteral("/1.mp3"));
+        QFile::copy(sound + QStringLiteral("英语口语句型速成/1.mp3"), sound + Course() + QStringLiteral("/1.mp3"));
         RestartApp();
         ChooseOptions();
         ASSERT_EQ(w().CurrentBook, Course());
@@ -395,7 +395,7 @@ protected:
     void OpenExamLesson() override
     {
         if (*GetParam().studyList)
-            WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+            WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"),
                              PlainTextToRtf(QString::fromUtf8(GetParam().studyList)));
         OpenInMode({QString::fromUtf8(GetParam().record)}, FullTextMode);
     }

@@ -11,7 +11,7 @@ class Label;
 class PictureBox;
 }
 
-// Lesson 1 of course "课程甲" opened in an exercise screen by its tab, with the main window's key
+// Lesson 1 of course "英语口语句型速成" opened in an exercise screen by its tab, with the main window's key
 // preview in place, so that keys and clicks reach the program as they do when it runs.
 class ExerciseTest : public LessonTest
 {
@@ -34,7 +34,7 @@ protected:
     void DoubleClickLabel(platform::PictureBox& panel, const platform::Label& label);
     void MouseAt(platform::PictureBox& panel, double x, double y, QEvent::Type type, Qt::MouseButton button);
     // The plain text of lesson 1 as stored.
-    QString LessonText() const { return ProgramText(QStringLiteral("Book/课程甲/1.dat")); }
+    QString LessonText() const { return ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")); }
     // Message boxes shown since the last call, their prompts only.
     QStringList TakeMessages();
     // Feedback sounds played since the last call, their file names only.

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/rtf.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
@@ -144,6 +145,8 @@ TEST_F(RecallTest, ThePageMovesOnOnceEveryWordIsShown)
 TEST_F(RecallTest, MovingOnFromTheLastSentence)
 {
     WriteLesson(2, {Sen(QStringLiteral("See you."), QStringLiteral("再见。"))});
+    // The course's results list counts its lessons, so that the next lesson is lesson 2.
+    WriteProgramFile(QStringLiteral("SETTING/Results/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("^第一课^第二课^第三课^")));
     for (bool nextLesson : {false, true}) {
         OpenRecall(QStringLiteral("1"));
         app().Form2().AutoNextLesson.Checked = nextLesson;

@@ -62,7 +62,9 @@ TEST_F(LessonTest, TheVideoSizeFollowsVideoLessons)
         int lesson;
         int size;
     } cases[] = {{"365天口语大全", 296, 3}, {"365天口语大全", 297, 1}, {"365天口语大全", 295, 1},
-                 {"老友记第1季", 4, 3}, {"课程甲", 2, 1}};
+                 {"老友记第1季", 4, 3}, {"英语口语句型速成", 2, 1}};
+    AddLessonTitles(297, QStringLiteral("365天口语大全"));
+    AddLessonTitles(4, QStringLiteral("老友记第1季"));
     w().CurrentVideoSize = 3;
     for (const auto& c : cases) {
         WriteLesson(c.lesson, {Sen("Hi.", "嗨。")}, QString::fromUtf8(c.course));
@@ -86,9 +88,9 @@ TEST_F(LessonTest, CourseMenusFollowTheOpenCourse)
         bool selfBuilt;
     } cases[] = {{"我的笔记本", "将当前句从笔记本中删除", true, false},
                  {"[自建]课本2", "将当前句导入笔记本", false, true},
-                 {"课程甲", "将当前句导入笔记本", false, false}};
+                 {"英语口语句型速成", "将当前句导入笔记本", false, false}};
     for (const auto& c : cases) {
-        WriteLesson(1, {Sen("Hi.", "嗨。") + QStringLiteral("#课程甲~2#")}, QString::fromUtf8(c.course));
+        WriteLesson(1, {Sen("Hi.", "嗨。") + QStringLiteral("#英语口语句型速成~2#")}, QString::fromUtf8(c.course));
         Open(1, 1, QString::fromUtf8(c.course));
         Form2& menus = app().Form2();
         EXPECT_EQ(menus.ToNote.Caption, QString::fromUtf8(c.toNote));
@@ -141,10 +143,10 @@ TEST_F(LessonTest, AMissingVoiceFileIsNoticedOnceForOrdinaryCourses)
     const QString notice = QStringLiteral(
         "注意：当前课程需要联网下载课文MP3文件，如果不能正常下载或朗读，请检查网络状态，或将软件关闭后重新运行。");
     w().TM18 = QStringLiteral("0");
-    for (const char* course : {"课程乙", "[自建]课本1", "走遍美国"})
+    for (const char* course : {"常用口语1000句", "[自建]课本1", "走遍美国"})
         WriteLesson(3, {Sen("Hi.", "嗨。")}, QString::fromUtf8(course));
-    Open(3, 1, QStringLiteral("课程乙"));
-    Open(3, 1, QStringLiteral("课程乙"));
+    Open(3, 1, QStringLiteral("常用口语1000句"));
+    Open(3, 1, QStringLiteral("常用口语1000句"));
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].prompt, notice);
     EXPECT_EQ(w().TM18, QStringLiteral("1"));
@@ -155,7 +157,7 @@ TEST_F(LessonTest, AMissingVoiceFileIsNoticedOnceForOrdinaryCourses)
     Open(3, 1, QStringLiteral("走遍美国"));
     EXPECT_TRUE(MsgBox::script().shown.empty());
     EXPECT_TRUE(w().GetCurrentPath.endsWith(QStringLiteral("/Sound/走遍美国/3.wmv")));
-    WriteLesson(1, {Sen("Hi.", "嗨。") + QStringLiteral("#课程甲~2#")}, QStringLiteral("我的笔记本"));
+    WriteLesson(1, {Sen("Hi.", "嗨。") + QStringLiteral("#英语口语句型速成~2#")}, QStringLiteral("我的笔记本"));
     Open(1, 1, QStringLiteral("我的笔记本"));
-    EXPECT_TRUE(w().GetCurrentPath.endsWith(QStringLiteral("/Sound/课程甲/2.mp3")));
+    EXPECT_TRUE(w().GetCurrentPath.endsWith(QStringLiteral("/Sound/英语口语句型速成/2.mp3")));
 }

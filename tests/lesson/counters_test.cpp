@@ -110,18 +110,18 @@ TEST_F(LessonTest, DictationScoresGiveTheStripAndItsAverages)
 
 TEST_F(LessonTest, TheTitleGoesToEveryPanelAndTheResultsListIsTheCourseOwn)
 {
-    WriteProgramFile(QStringLiteral("SETTING/Results/课程甲.dat"), PlainTextToRtf(QStringLiteral("^☆第一课^★第二课^")));
+    WriteProgramFile(QStringLiteral("SETTING/Results/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("^☆第一课^★第二课^")));
     WriteLesson(2, {Sen("Hi.", "嗨。")});
     Open(2);
     for (int label : {kLessonTitle, kSentenceLessonTitle, kFullTextLessonTitle, kExamLessonTitle, kVideoLessonTitle})
         EXPECT_EQ(w().Label1(label).Caption(), QStringLiteral("第二课"));
-    EXPECT_EQ(w().Label1(kExamCourse).Caption(), QStringLiteral("课程甲"));
+    EXPECT_EQ(w().Label1(kExamCourse).Caption(), QStringLiteral("英语口语句型速成"));
     ASSERT_EQ(w().List3.ListCount(), 2);
     EXPECT_EQ(w().List3.List(1), QStringLiteral("★第二课"));
     EXPECT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("2"));
 
-    WriteLesson(1, {Sen("Hi.", "嗨。")}, QStringLiteral("课程乙"));
-    Open(1, 1, QStringLiteral("课程乙"));
+    WriteLesson(1, {Sen("Hi.", "嗨。")}, QStringLiteral("常用口语1000句"));
+    Open(1, 1, QStringLiteral("常用口语1000句"));
     EXPECT_EQ(w().List3.ListCount(), 0);
     EXPECT_TRUE(w().LessonResultsData.isEmpty());
     EXPECT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("0"));

@@ -60,7 +60,7 @@ TEST_F(FailedSaveTest, ALessonThatCannotBeSavedIsToldOnce)
     Open(2);
     Advance(10);
     MsgBox::script().Clear();
-    ASSERT_TRUE(QDir(ProgramFolder()).rename(QStringLiteral("Book/课程甲"), QStringLiteral("Book/课程乙")));
+    ASSERT_TRUE(QDir(ProgramFolder()).rename(QStringLiteral("Book/英语口语句型速成"), QStringLiteral("Book/常用口语1000句")));
     Show(2);
     Advance(10);
     ExpectOneNotice(QStringLiteral("2.dat"));
@@ -73,7 +73,7 @@ TEST_F(FailedSaveTest, ALessonThatCannotBeSavedIsToldOnce)
 TEST_F(FailedSaveTest, TheWrongWordFileStaysQuiet)
 {
     WriteLesson(3, Numbered(2));
-    ASSERT_TRUE(QFile::link(Program(QStringLiteral("no/such/folder/3.wro")), Program(QStringLiteral("Book/课程甲/3.wro"))));
+    ASSERT_TRUE(QFile::link(Program(QStringLiteral("no/such/folder/3.wro")), Program(QStringLiteral("Book/英语口语句型速成/3.wro"))));
     MsgBox::script().Clear();
     Open(3);
     EXPECT_TRUE(Shown().empty());

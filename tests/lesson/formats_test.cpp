@@ -185,7 +185,7 @@ TEST(VideoLesson, CountsOnlyTheFourVideoVolumesOfTheSeries)
                  {"经典四册教程第一册视频版", 1, true}, {"经典四册教程第四册视频版", 7, true},
                  {"英语第三册视频版", 1, false},       {"[自建]我的第一册视频版", 1, false},
                  {"经典四册教程第五册视频版", 1, false}, {"经典四册教程第一册视频版 ", 1, false},
-                 {"[电影]远方", 1, true},              {"课程甲", 1, false}};
+                 {"[电影]远方", 1, true},              {"英语口语句型速成", 1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsVideoLesson(QString::fromUtf8(c.title), c.n, films), c.video) << c.title << " " << c.n;
 }

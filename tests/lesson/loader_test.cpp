@@ -10,6 +10,7 @@
 #include "common/rtf.h"
 #include "platform/msgbox.h"
 #include "selfbooks/add_sentence_window.h"
+#include "support/lesson_opener.h"
 
 using platform::MsgBox;
 
@@ -27,7 +28,7 @@ TEST_F(LessonTest, AMissingLessonReturnsToThePreviousLesson)
     const struct {
         const char* course;
         const QString* message;
-    } cases[] = {{"我的笔记本", &kNotebookMessage}, {"课程乙", nullptr}};
+    } cases[] = {{"我的笔记本", &kNotebookMessage}, {"常用口语1000句", nullptr}};
     WriteLesson(2, {Sen("Hello.", "你好。"), Sen("Bye.", "再见。")});
     for (const auto& c : cases) {
         Open(2, 2);
@@ -39,10 +40,11 @@ TEST_F(LessonTest, AMissingLessonReturnsToThePreviousLesson)
             EXPECT_EQ(MsgBox::script().shown[0].prompt, *c.message);
             EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
         }
-        EXPECT_EQ(w().CurrentBook, QStringLiteral("课程甲"));
+        EXPECT_EQ(w().CurrentBook, QStringLiteral("英语口语句型速成"));
         EXPECT_EQ(w().LessonIndex, 2);
-        EXPECT_EQ(w().NodeIndex, 3);
-        EXPECT_TRUE(w().TreeView1.Nodes(3).Selected());
+        const int node = CourseNodeOf(w(), QStringLiteral("英语口语句型速成")) + 2;
+        EXPECT_EQ(w().NodeIndex, node);
+        EXPECT_TRUE(w().TreeView1.Nodes(node).Selected());
         EXPECT_EQ(w().LessonData, before);
         EXPECT_EQ(w().f, 2);
     }
@@ -60,20 +62,21 @@ TEST_F(LessonTest, AMissingSelfBuiltLessonOpensTheAddSentenceWindowForIt)
     EXPECT_TRUE(app().Form8().Visible());
     EXPECT_EQ(app().Form8().Combo2.Text(), QStringLiteral("[自建]课本1"));
     EXPECT_TRUE(app().Form8().Timer1.Enabled());
-    EXPECT_EQ(w().CurrentBook, QStringLiteral("课程甲"));
+    EXPECT_EQ(w().CurrentBook, QStringLiteral("英语口语句型速成"));
 }
 
 // A lesson file that exists but cannot be read or decoded is treated as missing, said so, and
 // never written over.
 TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
 {
+    AddLessonTitles(4);
     const QByteArray rtf = PlainTextToRtf(LessonOf({Sen("Hello there.", "你好。")}));
     const QByteArray truncated = rtf.left(rtf.size() / 2);
     WriteLesson(1, {Sen("First.", "第一。")});
-    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), truncated);
-    QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat"));
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), truncated);
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat"));
     const QByteArray junk("*\x89PNG\r\n\x1a\n\x00\x00\xff\xfe*", 14);
-    WriteProgramFile(QStringLiteral("Book/课程甲/4.dat"), junk);
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/4.dat"), junk);
     for (int n : {2, 3, 4}) {
         Open(1);
         MsgBox::script().Clear();
@@ -83,10 +86,10 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
         EXPECT_EQ(w().LessonIndex, 1);
         w().lesson.SaveData();
     }
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), truncated);
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/4.dat")), junk);
-    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/3.dat")).isDir());
-    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/1.dat")), 1),
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), truncated);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/4.dat")), junk);
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat")).isDir());
+    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1),
               WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
 }
 
@@ -101,21 +104,21 @@ TEST_F(LessonTest, DeepNestingAndUtf16OpenWhole)
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     WriteLesson(1, {Sen("First.", "第一。")});
     for (const QByteArray& bytes : {deep, QByteArray(utf16.encode(QString::fromLatin1(body)))}) {
-        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), bytes);
+        WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), bytes);
         Open(2);
         EXPECT_EQ(w().LessonIndex, 2);
         ASSERT_EQ(w().AllSenCount, 2);
         EXPECT_EQ(w().ChineseTextLabel(2).Caption(), QStringLiteral("再见。"));
     }
     const QByteArray cut = deep.chopped(10);
-    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), cut);
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), cut);
     Open(1);
     MsgBox::script().Clear();
     Open(2);
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("课文文件无法读取。"));
     EXPECT_EQ(w().LessonIndex, 1);
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), cut);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), cut);
 }
 
 // Bad lesson files open without a crash or a hang; saving twice gives the same file, so records
@@ -142,17 +145,17 @@ TEST_F(LessonTest, BadLessonFilesOpenAndSaveStably)
                                                           Sen("Yo.", "哟。", "1", "2", {{5, "x*y"}})}))},
     };
     for (const auto& c : cases) {
-        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), c.bytes);
+        WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), c.bytes);
         Open(2);
         const int count = w().AllSenCount;
         for (int f = 0; f <= count + 1; ++f)
             Show(f);
         w().lesson.SaveData();
-        const QByteArray once = ReadProgramFile(QStringLiteral("Book/课程甲/2.dat"));
+        const QByteArray once = ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"));
         Open(2);
         EXPECT_EQ(w().AllSenCount, count) << c.name;
         w().lesson.SaveData();
-        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.dat")), once) << c.name;
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), once) << c.name;
         EXPECT_GE(w().f, 1) << c.name;
     }
 }
@@ -170,7 +173,7 @@ TEST_F(LessonTest, ShortRecordsAreCompletedToSixteenFields)
         {"^Hi$hi$$$$$^#嗨#1#2####################", "^Hi$hi$$$$$^#嗨#1#2####################"},
     };
     for (const auto& c : cases) {
-        WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"),
+        WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"),
                          PlainTextToRtf(u'*' + QString::fromUtf8(c.record) + u'*'));
         Open(2);
         // The shown sentence is marked studied in field 15.
@@ -184,18 +187,18 @@ TEST_F(LessonTest, ShortRecordsAreCompletedToSixteenFields)
 TEST_F(LessonTest, ReadingTheLessonKeepsTheTextAsReadAndCreatesTheWrongWordFile)
 {
     const QString raw = LessonOf({QStringLiteral("^Why$why$$$$$^？^#为什么？#1#2") + QString(13, u'#')});
-    WriteProgramFile(QStringLiteral("Book/课程甲/2.dat"), PlainTextToRtf(raw));
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), PlainTextToRtf(raw));
     Open(2);
     EXPECT_EQ(w().LastData, raw);
     EXPECT_TRUE(w().LessonData.contains(QStringLiteral("^?^#为什么？#")));
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.wro")), QByteArray("$"));
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.wro")), QByteArray("$"));
     EXPECT_EQ(w().WrongWordData, QStringLiteral("$"));
     EXPECT_EQ(w().NotebookData, QStringLiteral("*"));
 
-    WriteProgramFile(QStringLiteral("Book/课程甲/2.wro"), "$apple$");
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.wro"), "$apple$");
     WriteLesson(1, {Sen("Note.", "笔记。")}, QStringLiteral("我的笔记本"));
     Open(2);
     EXPECT_EQ(w().WrongWordData, QStringLiteral("$apple$"));
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/2.wro")), QByteArray("$apple$"));
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.wro")), QByteArray("$apple$"));
     EXPECT_EQ(w().NotebookData, LessonOf({Sen("Note.", "笔记。")}));
 }

@@ -40,7 +40,7 @@ TEST_F(LessonTest, OpeningAgainKeepsTheFirstStudyDate)
     QString list = BuildStudyList(QStringLiteral("^第一课^第二课^第三课^"));
     ReplaceTitledRecord(list, QStringLiteral("第二课"),
                         WithRecordField(DefaultStudyRecord(QStringLiteral("第二课")), 4, u'#', QStringLiteral("2025/1/1")));
-    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(list));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(list));
     WriteLesson(2, {Sen("Hello.", "你好。")});
     Open(2);
     Open(2);
@@ -51,7 +51,7 @@ TEST_F(LessonTest, AStudyListWithLineBreaksReadsAsWithoutAndIsSavedWithout)
 {
     const QString list = u'*' + QStringLiteral("第一课") + kTail + QStringLiteral("*\r\n第二课") + kTail +
                          QStringLiteral("*\r\n");
-    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(list));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(list));
     WriteLesson(2, {Sen("Hello.", "你好。")});
     Open(2);
     EXPECT_FALSE(w().StudyListData.contains(u'\n'));
@@ -62,11 +62,11 @@ TEST_F(LessonTest, AStudyListWithLineBreaksReadsAsWithoutAndIsSavedWithout)
 // A study list that exists but cannot be read (here a folder in its place) is left alone.
 TEST_F(LessonTest, AStudyListThatCannotBeReadIsNeverWrittenOver)
 {
-    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/studylist/课程甲.dat"));
+    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/studylist/英语口语句型速成.dat"));
     WriteLesson(2, {Sen("Hello.", "你好。", "1", "2", {{14, "3"}})});
     Open(2);
     w().lesson.SaveData();
-    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/studylist/课程甲.dat")).isDir());
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/studylist/英语口语句型速成.dat")).isDir());
     EXPECT_TRUE(w().StudyListUnreadable);
     EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
 }
@@ -83,7 +83,7 @@ TEST_F(LessonTest, PassCountersFollowTheScoreHistories)
     } cases[] = {{"", false, "[第1遍]"}, {"$085$090$", true, "[第2遍]"}, {"$085$090$", false, "[第3遍]"}};
     for (const auto& c : cases) {
         WriteLesson(2, {c.allOrdered ? Sen("Hello.", "你好。", "1", "2", {{13, "100"}}) : Sen("Hello.", "你好。")});
-        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+        WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"),
                          PlainTextToRtf(StudyListWith(QString::fromUtf8(c.f5), QString(), QString())));
         Open(2);
         EXPECT_EQ(w().IconImage(kOrderingDoneIcon).Visible(), c.allOrdered);
@@ -105,7 +105,7 @@ TEST_F(LessonTest, TheStudyPassShowsItsPictureWhenEverySentenceIsMarked)
     } cases[] = {{"■", "[第4遍]", true}, {"", "[第4遍]", false}};
     for (const auto& c : cases) {
         WriteLesson(2, {Sen("Hello.", "你好。"), Sen("Bye.", "再见。", "2", "3", {{15, c.mark}})});
-        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+        WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"),
                          PlainTextToRtf(StudyListWith(QString(), QStringLiteral("□□□"), QStringLiteral("4"))));
         Open(2);
         EXPECT_EQ(app().Form27().Label1.Caption(), QString::fromUtf8(c.caption));
@@ -116,7 +116,7 @@ TEST_F(LessonTest, TheStudyPassShowsItsPictureWhenEverySentenceIsMarked)
 
 TEST_F(LessonTest, ALessonWithoutRecordShowsTheValuesOfAnEmptyRecord)
 {
-    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(QStringLiteral("*")));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("*")));
     WriteLesson(2, {Sen("Hello.", "你好。")});
     Open(2);
     EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));

@@ -47,7 +47,7 @@ TEST_F(LessonTest, TheLessonFileHoldsTheRecordsAsTheyStandInMemory)
     SetRecordField(changed, 5, u'#', QStringLiteral("我的注释"));
     w().BasicLabel(2).SetCaption(changed);
     w().lesson.SaveData();
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")),
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")),
               u'*' + w().BasicLabel(1).Caption() + u'*' + changed + u'*');
 }
 
@@ -58,21 +58,21 @@ TEST_F(LessonTest, SavingWritesTheLessonThatWasLoaded)
     WriteLesson(2, {Sen("Hello.", "你好。")});
     WriteLesson(3, {Sen("Bye.", "再见。")});
     Open(2);
-    w().CurrentBook = QStringLiteral("课程乙");
+    w().CurrentBook = QStringLiteral("常用口语1000句");
     w().LessonIndex = 3;
     w().NodeIndex = 4;
     w().BasicLabel(1).SetCaption(WithRecordField(w().BasicLabel(1).Caption(), 5, u'#', QStringLiteral("注")));
     w().lesson.SaveData();
-    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/课程甲/2.dat")), 1), 5), QStringLiteral("注"));
-    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/课程甲/3.dat")), 1), Sen("Bye.", "再见。"));
-    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程乙")));
+    EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")), 1), 5), QStringLiteral("注"));
+    EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/3.dat")), 1), Sen("Bye.", "再见。"));
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/常用口语1000句")));
 }
 
 // Showing sentences again with nothing changed leaves the lesson file and the study list in
 // place; a file another hand changed meanwhile is written again at the next save.
 TEST_F(LessonTest, AnUnchangedLessonIsNotRewrittenUnlessTheFileChanged)
 {
-    for (const char* file : {"Book/课程甲/2.dat", "SETTING/studylist/课程甲.dat"}) {
+    for (const char* file : {"Book/英语口语句型速成/2.dat", "SETTING/studylist/英语口语句型速成.dat"}) {
         const QString relative = QString::fromUtf8(file);
         WriteLesson(2, Numbered(3));
         Open(2);
@@ -122,7 +122,7 @@ TEST_F(LessonTest, AFilteredViewSavesTheWholeLessonThroughItsIndexMap)
     ASSERT_EQ(w().AllSenCount, 3);
     w().BasicLabel(2).SetCaption(WithRecordField(w().BasicLabel(2).Caption(), 5, u'#', QStringLiteral("注五")));
     w().lesson.SaveData();
-    const QString saved = ProgramText(QStringLiteral("Book/课程甲/2.dat"));
+    const QString saved = ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat"));
     EXPECT_EQ(ListRecordCount(saved), 10);
     EXPECT_EQ(RecordField(ListRecord(saved, 5), 5), QStringLiteral("注五"));
     // The shown sentence carries its studied mark.
@@ -141,5 +141,5 @@ TEST_F(LessonTest, AFullLoadAfterAFilteredViewSavesTheLessonAsLoaded)
     EXPECT_FALSE(w().FilteredView);
     w().lesson.SaveData();
     const QStringList saved = {WithRecordField(records[0], 15, u'#', QStringLiteral("■")), records[1]};
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/2.dat")), LessonOf(saved));
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")), LessonOf(saved));
 }

@@ -78,7 +78,7 @@ TEST_F(LessonTest, FullTextTokensFollowTheMarkup)
     for (const auto& c : cases) {
         app().Form2().nlf(3).Checked = c.highlight;
         // The end token holds the record as loaded, before the showing marks it studied.
-        const QString record = ListRecord(ProgramText(QStringLiteral("Book/课程甲/2.dat")), 1);
+        const QString record = ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")), 1);
         Open(2);
         const QStringList captions = {"Big", " ", "dog", "."};
         for (int k = 1; k <= 4; ++k)

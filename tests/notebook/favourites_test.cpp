@@ -6,8 +6,10 @@
 #include "common/rtf.h"
 #include "notebook/favourites_window.h"
 #include "notebook_fixture.h"
+#include "support/lesson_opener.h"
 
-// The favourites of a tree whose course is a catalogue course, so that its nodes lead to lessons.
+// The favourites of the default course's lessons "第一课", "第二课" and "第三课", the program
+// started on them; favourites name a lesson by its course, title and tree node.
 class Favourites : public NotebookTest
 {
 protected:
@@ -18,15 +20,12 @@ protected:
         WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(course_), "^第一课^第二课^第三课^");
         for (int n = 1; n <= 3; ++n)
             WriteLesson(n, Numbered(2), course_);
-        platform::TreeNodes& nodes = w().TreeView1.Nodes;
-        nodes(1).SetText(course_);
+        RestartApp();
+        w();
     }
-    void OpenNode(int node)
-    {
-        w().NodeIndex = node;
-        w().catalog.TreeToNum();
-        w().lesson.LoadData();
-    }
+    // The tree node of lesson n of the course.
+    int LessonNode(int n) { return CourseNodeOf(w(), course_) + n; }
+    QString SecondLessonRecord() { return course_ + QStringLiteral("/第二课#%1").arg(LessonNode(2)); }
     QString StoredList() { return ProgramText(QStringLiteral("SETTING/lf.dll")); }
     void WriteFavourites(const QString& text) { WriteProgramFile(QStringLiteral("SETTING/lf.dll"), PlainTextToRtf(text)); }
     QStringList Rows()
@@ -42,9 +41,9 @@ protected:
 // Adding the open lesson appends its record once; a missing file counts as the empty list.
 TEST_F(Favourites, AddingTheSameLessonTwiceStoresItOnce)
 {
-    OpenNode(3);
+    Open(2, 1, course_);
     Menus().irk(2).Click();
-    const QString record = course_ + QStringLiteral("/第二课#3");
+    const QString record = SecondLessonRecord();
     EXPECT_EQ(StoredList(), QStringLiteral("*") + record + u'*');
     Menus().irk(2).Click();
     EXPECT_EQ(Prompts(), (QStringList{QStringLiteral("已将当前课文导入到收藏夹"), QStringLiteral("当前课文在收藏夹中已存在")}));
@@ -78,18 +77,17 @@ TEST_F(Favourites, TheWindowListsSortedAndDeletes)
 // course and title, else tells that it is gone; an exam refuses it.
 TEST_F(Favourites, EnteringFindsTheLessonByItsNodeOrItsTitle)
 {
-    const struct { const char* node; int opened; bool told; } cases[] = {
-        {"3", 3, false}, {"4", 3, false}, {"99", 3, false}, {"1", 3, false}};
-    for (const auto& c : cases) {
-        OpenNode(2);
+    const int cases[] = {LessonNode(2), LessonNode(3), 99, 1};
+    for (const int node : cases) {
+        Open(1, 1, course_);
         a().Form34.Unload();
-        WriteFavourites(QStringLiteral("*") + course_ + QStringLiteral("/第二课#") + QString::fromUtf8(c.node) + u'*');
+        WriteFavourites(QStringLiteral("*") + course_ + QStringLiteral("/第二课#%1*").arg(node));
         platform::MsgBox::script().Clear();
         Menus().irk(3).Click();
         a().Form34().List2.DblClick();
-        EXPECT_EQ(w().NodeIndex, c.opened) << c.node;
-        EXPECT_EQ(w().LessonIndex, 2) << c.node;
-        EXPECT_EQ(!Prompts().isEmpty(), c.told) << c.node;
+        EXPECT_EQ(w().NodeIndex, LessonNode(2)) << node;
+        EXPECT_EQ(w().LessonIndex, 2) << node;
+        EXPECT_TRUE(Prompts().isEmpty()) << node;
         EXPECT_FALSE(a().Form34.Loaded());
     }
     a().Form34.Unload();
@@ -116,8 +114,8 @@ TEST_F(Favourites, AddingKeepsWhatTheFileHolds)
         {"UTF-16 without its mark", Utf16Bytes(kept, false), QString()},
         {"RTF cut short", PlainTextToRtf(kept).chopped(5), QString()},
     };
-    OpenNode(3);
-    const QString record = course_ + QStringLiteral("/第二课#3*");
+    Open(2, 1, course_);
+    const QString record = SecondLessonRecord() + u'*';
     for (const auto& c : cases) {
         WriteProgramFile(QStringLiteral("SETTING/lf.dll"), c.bytes);
         platform::MsgBox::script().Clear();
@@ -147,7 +145,7 @@ TEST_F(Favourites, AHugeListIsRefusedAndKept)
     EXPECT_TRUE(a().Form34().Visible());
     EXPECT_EQ(a().Form34().List2.ListCount(), 0);
     EXPECT_FALSE(a().Form34().Command3.Enabled());
-    OpenNode(3);
+    Open(2, 1, course_);
     Menus().irk(2).Click();
     EXPECT_EQ(Prompts(), (QStringList{told, told}));
     EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/lf.dll")), before);

@@ -118,7 +118,7 @@ TEST_F(KeyMarks, KeySentencesOnlyWithoutAnyReturnsToTheWholeText)
 {
     OpenLesson(ThreeSentences());
     Advance(20);
-    const QByteArray before = ReadProgramFile(QStringLiteral("Book/课程甲/1.dat"));
+    const QByteArray before = ReadProgramFile(QStringLiteral("Book/英语口语句型速成/1.dat"));
     Menus().ShowTextMode(1).Click();
     ASSERT_EQ(Prompts().size(), 1);
     EXPECT_TRUE(a().Form20.Loaded());
@@ -127,5 +127,5 @@ TEST_F(KeyMarks, KeySentencesOnlyWithoutAnyReturnsToTheWholeText)
     EXPECT_TRUE(Menus().ShowTextMode(0).Checked);
     EXPECT_FALSE(Menus().ShowTextMode(1).Checked);
     EXPECT_EQ(w().ShowLessonMode, 0);
-    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/1.dat")), before);
+    EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/1.dat")), before);
 }

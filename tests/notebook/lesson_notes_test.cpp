@@ -20,17 +20,17 @@ TEST_F(LessonNotes, F4OpensTheNoteOfTheLessonOpenThen)
     int f4 = platform::vbKeyF4;
     w().KeyDown(f4, 0);
     ASSERT_TRUE(a().Form28.Loaded());
-    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.rtf")));
     EXPECT_EQ(a().Form28().Label1.Caption(), QStringLiteral("课文笔记"));
     Open(2);
     a().Form28().RichTextBox1.SetText(QStringLiteral("about lesson one"));
     a().Form28().RichTextBox1.LostFocus();
-    EXPECT_EQ(ProgramText(QStringLiteral("Book/课程甲/1.rtf")).trimmed(), QStringLiteral("about lesson one"));
+    EXPECT_EQ(ProgramText(QStringLiteral("Book/英语口语句型速成/1.rtf")).trimmed(), QStringLiteral("about lesson one"));
     f4 = platform::vbKeyF4;
     w().KeyDown(f4, 0);
     EXPECT_EQ(a().Form28().RichTextBox1.Text(), QString());
     a().Form28().ExitCommand.Click();
-    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/2.rtf")));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/2.rtf")));
     EXPECT_FALSE(a().Form28.Loaded());
 }
 
@@ -50,8 +50,8 @@ TEST_F(LessonNotes, F6OpensTheIntroductionInTheFullTextOnly)
     int f6 = platform::vbKeyF6;
     w().KeyDown(f6, 0);
     ASSERT_TRUE(a().Form30.Loaded());
-    EXPECT_EQ(a().Form30().Course(), QStringLiteral("课程甲"));
-    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/课程甲/Book.rtf")));
+    EXPECT_EQ(a().Form30().Course(), QStringLiteral("英语口语句型速成"));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/Book.rtf")));
 }
 
 // A note that exists but cannot be read is never written over.
@@ -59,11 +59,11 @@ TEST_F(LessonNotes, AnUnreadableNoteIsNeverWritten)
 {
     WriteLesson(1, Numbered(2));
     Open(1);
-    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")));
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.rtf")));
     Menus().irk(9).Click();
     a().Form28().RichTextBox1.SetText(QStringLiteral("typed"));
     a().Form28().ExitCommand.Click();
-    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/课程甲/1.rtf")).isDir());
+    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.rtf")).isDir());
 }
 
 // F4 on a note of 10 MB says it is too large and shows no window; on a note cut short it shows
@@ -77,7 +77,7 @@ TEST_F(LessonNotes, F4KeepsANoteTooLargeOrCutShort)
     WriteLesson(1, Numbered(2));
     Open(1);
     for (const QByteArray& bytes : {PlainTextToRtf(huge), cut}) {
-        WriteProgramFile(QStringLiteral("Book/课程甲/1.rtf"), bytes);
+        WriteProgramFile(QStringLiteral("Book/英语口语句型速成/1.rtf"), bytes);
         platform::MsgBox::script().Clear();
         int f4 = platform::vbKeyF4;
         w().KeyDown(f4, 0);
@@ -93,6 +93,6 @@ TEST_F(LessonNotes, F4KeepsANoteTooLargeOrCutShort)
         note.RichTextBox1.SetText(QStringLiteral("typed"));
         note.RichTextBox1.LostFocus();
         note.ExitCommand.Click();
-        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/课程甲/1.rtf")), bytes);
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/1.rtf")), bytes);
     }
 }

@@ -16,26 +16,25 @@
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
 
-// The course "课程甲" (lesson n at node n + 1) and the notebook course with its twenty notebooks
-// after it (node 5, notebook n at node 5 + n), with helpers that click a sentence's first word
-// with a key held and read back what was stored.
+// The course "英语口语句型速成" and the notebook course with its twenty notebooks "笔记1" to "笔记20",
+// the program started on them, with helpers that click a sentence's first word with a key held and
+// read back what was stored.
 class NotebookTest : public LessonTest
 {
 protected:
-    static constexpr int kNotebookNode = 5;
-
     void SetUp() override
     {
         LessonTest::SetUp();
-        platform::TreeNodes& nodes = w().TreeView1.Nodes;
-        platform::Node& book = nodes.Add({}, platform::tvwLast, QStringLiteral("n"), NotebookCourse());
+        QString titles = QStringLiteral("^");
         for (int i = 1; i <= 20; ++i)
-            nodes.Add(book, platform::tvwChild, QString(), QStringLiteral("笔记%1").arg(i));
+            titles += QStringLiteral("笔记%1^").arg(i);
+        WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(NotebookCourse()), titles.toUtf8());
+        RestartApp();
         w().ModeIndex = FullTextMode;
         platform::MsgBox::script().Clear();
     }
 
-    // Writes lesson 1 of 课程甲 and opens it at a sentence.
+    // Writes lesson 1 of 英语口语句型速成 and opens it at a sentence.
     void OpenLesson(const QStringList& records, int sentence = 1)
     {
         WriteLesson(1, records);
@@ -72,7 +71,7 @@ protected:
         SetRecordFields(record, 14, u'#', QString(), QString());
         return record;
     }
-    QString Stored(int k, const QString& course = QStringLiteral("课程甲"), int n = 1)
+    QString Stored(int k, const QString& course = QStringLiteral("英语口语句型速成"), int n = 1)
     {
         return Unstudied(ListRecord(ProgramText(QStringLiteral("Book/%1/%2.dat").arg(course).arg(n)), k));
     }

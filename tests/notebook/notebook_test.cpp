@@ -31,8 +31,8 @@ TEST_F(NotebookEntries, ShiftClickCollectsTheSentenceOnce)
     OpenLesson(records);
     ShiftClick(1);
     ShiftClick(2);
-    EXPECT_EQ(NotebookText(), QStringLiteral("*") + records[0] + QStringLiteral("#课程甲~1#*") +
-                                  Left(records[1], Len(records[1]) - 2) + QStringLiteral("#课程甲~1#@#*"));
+    EXPECT_EQ(NotebookText(), QStringLiteral("*") + records[0] + QStringLiteral("#英语口语句型速成~1#*") +
+                                  Left(records[1], Len(records[1]) - 2) + QStringLiteral("#英语口语句型速成~1#@#*"));
     EXPECT_TRUE(w().Picture7(kNotebookTip).Visible());
     EXPECT_EQ(w().Label1(kNotebookTipText).Caption(), QStringLiteral("已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"));
     EXPECT_FALSE(w().ShiftHeld);
@@ -93,7 +93,7 @@ TEST_F(NotebookEntries, ImportingKeySentencesAddsWholeEntries)
     Menus().ymk(6).Click();
     const QString text = NotebookText();
     EXPECT_EQ(ListRecordCount(text), 2);
-    EXPECT_EQ(ListRecord(text, 2), Left(records[3], Len(records[3]) - 2) + QStringLiteral("#课程甲~1#@#"));
+    EXPECT_EQ(ListRecord(text, 2), Left(records[3], Len(records[3]) - 2) + QStringLiteral("#英语口语句型速成~1#@#"));
 }
 
 // Deleting entry f of a notebook shows the entry after it, or the new last one; deleting the
@@ -104,11 +104,9 @@ TEST_F(NotebookEntries, DeletingAnEntryShowsTheNextOne)
     for (const auto& c : cases) {
         QStringList entries;
         for (const QString& r : Sentences(c.count))
-            entries << r + QStringLiteral("#课程甲~1#");
+            entries << r + QStringLiteral("#英语口语句型速成~1#");
         WriteLesson(2, entries, NotebookCourse());
-        w().NodeIndex = kNotebookNode + 2;
         Open(2, c.deleted, NotebookCourse());
-        w().NodeIndex = kNotebookNode + 2;
         ShiftClick(c.deleted);
         const QString text = NotebookText(2);
         EXPECT_EQ(ListRecordCount(text), c.count - 1);
@@ -121,10 +119,8 @@ TEST_F(NotebookEntries, DeletingAnEntryShowsTheNextOne)
 TEST_F(NotebookEntries, DeletingTheOnlyEntryRemovesTheNotebook)
 {
     WriteLesson(1, Sentences(2));
-    WriteLesson(3, {Sentences(1)[0] + QStringLiteral("#课程甲~1#")}, NotebookCourse());
-    w().NodeIndex = kNotebookNode + 3;
+    WriteLesson(3, {Sentences(1)[0] + QStringLiteral("#英语口语句型速成~1#")}, NotebookCourse());
     Open(3, 1, NotebookCourse());
-    w().NodeIndex = kNotebookNode + 3;
     Menus().ToNote.Click();
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/我的笔记本/3.dat")));
     EXPECT_EQ(w().ModeIndex, FullTextMode);
@@ -135,7 +131,7 @@ TEST_F(NotebookEntries, DeletingTheOnlyEntryRemovesTheNotebook)
 // An entry collected again from a notebook keeps its one original source.
 TEST_F(NotebookEntries, AnEntryFromANotebookKeepsItsSource)
 {
-    const QString entry = Sentences(1)[0] + QStringLiteral("#课程甲~1#@#");
+    const QString entry = Sentences(1)[0] + QStringLiteral("#英语口语句型速成~1#@#");
     WriteLesson(2, {entry}, NotebookCourse());
     w().NoteBookIndex = 4;
     Open(2, 1, NotebookCourse());
@@ -162,15 +158,8 @@ TEST_F(NotebookEntries, AnUnreadableNotebookIsNeverWritten)
 // A renamed notebook keeps its study-list record under the new name.
 TEST_F(NotebookEntries, ARenamedNotebookTakesItsStudyRecordAlong)
 {
-    QString titles = QStringLiteral("^");
-    for (int i = 1; i <= 20; ++i)
-        titles += QStringLiteral("笔记%1^").arg(i);
-    WriteProgramFile(QStringLiteral("SETTING/booklist/我的笔记本.dat"), titles.toUtf8());
-    WriteLesson(2, {Sentences(1)[0] + QStringLiteral("#课程甲~1#")}, NotebookCourse());
-    w().CurrentBook = NotebookCourse();
-    w().LessonIndex = 2;
-    w().NodeIndex = kNotebookNode + 2;
-    w().lesson.LoadData();
+    WriteLesson(2, {Sentences(1)[0] + QStringLiteral("#英语口语句型速成~1#")}, NotebookCourse());
+    Open(2, 1, NotebookCourse());
     Menus().irk(0).Click();
     EXPECT_TRUE(w().Picture7(kRenamePanel).Visible());
     EXPECT_EQ(w().Text1(kRenameBox).Text(), QStringLiteral("笔记2"));
@@ -187,7 +176,7 @@ TEST_F(NotebookEntries, ARenamedNotebookTakesItsStudyRecordAlong)
 // is told and left byte for byte.
 TEST_F(NotebookEntries, CollectingKeepsWhatTheNotebookHolds)
 {
-    const QString kept = QStringLiteral("*") + Sentences(1)[0] + QStringLiteral("#课程乙~4#*");
+    const QString kept = QStringLiteral("*") + Sentences(1)[0] + QStringLiteral("#常用口语1000句~4#*");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -205,7 +194,7 @@ TEST_F(NotebookEntries, CollectingKeepsWhatTheNotebookHolds)
         platform::MsgBox::script().Clear();
         ShiftClick(1);
         if (c.kept) {
-            EXPECT_EQ(NotebookText(), kept + records[0] + QStringLiteral("#课程甲~1#*")) << c.what;
+            EXPECT_EQ(NotebookText(), kept + records[0] + QStringLiteral("#英语口语句型速成~1#*")) << c.what;
             EXPECT_TRUE(Prompts().isEmpty()) << c.what;
         } else {
             EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/我的笔记本/1.dat")), c.bytes) << c.what;

@@ -109,7 +109,7 @@ TEST_F(Selector, CancelAndAnotherLessonChangeNothing)
     Open(2);
     a().Form20().Command2.Click();
     EXPECT_FALSE(a().Form20.Loaded());
-    EXPECT_EQ(Stored(1, QStringLiteral("课程甲"), 2), records[0]);
+    EXPECT_EQ(Stored(1, QStringLiteral("英语口语句型速成"), 2), records[0]);
     EXPECT_EQ(Stored(1), records[0]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/rtf.h"
 #include "common/strings.h"
 #include "platform/clock.h"
 #include "platform/media_backend.h"
@@ -20,13 +21,19 @@ namespace {
 class GStreamerReadingLoop : public PlaybackTest
 {
 protected:
-    void SetUp() override
+    // Lesson 3 in the course's title list, its file and its voice.
+    void AddToProgramFolder() override
     {
-        PlaybackTest::SetUp();
         ASSERT_TRUE(QFile::copy(MediaFixture("tone3s.mp3"), ProgramFolder() + QStringLiteral("/Sound/日常英语口语句库/3.mp3")));
         WriteLesson(3, {Sen(QStringLiteral("One"), QStringLiteral("一"), QStringLiteral("0.2"), QStringLiteral("0.5")),
                         Sen(QStringLiteral("Two"), QStringLiteral("二"), QStringLiteral("1.4"), QStringLiteral("1.7")),
                         Sen(QStringLiteral("Three"), QStringLiteral("三"), QStringLiteral("2.75"), QStringLiteral("9"))});
+        ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/SETTING/booklist/日常英语口语句库.dat"),
+                                     QStringLiteral("^第一课^第二课^第三课^")));
+    }
+    void SetUp() override
+    {
+        PlaybackTest::SetUp();
         // Timers the opening of the default lesson left running were armed on the test clock:
         // stopped here, they start on the real one.
         w().ReadTimer.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
+#include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(ReadingLoop, MiniStripGoesToTheNextLessonAndWrapsToTheFirst)
     Open(2, 2, MiniMode);
     Advance(1010 + 1000);
     EXPECT_EQ(w().LessonIndex, 1) << "after the last lesson the course's first";
-    EXPECT_EQ(w().NodeIndex, 2);
+    EXPECT_EQ(w().NodeIndex, CourseNodeOf(w(), QStringLiteral("日常英语口语句库")) + 1);
     EXPECT_EQ(w().f, 1);
     EXPECT_TRUE(Playing());
 }

@@ -10,9 +10,10 @@
 #include "common/records.h"
 #include "records/overview_panel.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 
-// The course "课程甲" of the lesson fixture, lesson n at node n + 1, with helpers that show a
-// sentence and let its 10 ms counting job run, and that read back what was stored.
+// The course "英语口语句型速成" of the lesson fixture, with helpers that show a sentence and let its
+// 10 ms counting job run, and that read back what was stored.
 class CountingTest : public LessonTest
 {
 protected:
@@ -54,12 +55,22 @@ protected:
         return records;
     }
     QString Figure(int k) { return w().Label1(k).Caption(); }
+    // A set of studied-sentence keys of lesson n: each the lesson's node in the course tree followed
+    // by the sentence number, between "*" marks.
+    QString KeysOf(int n, std::initializer_list<int> sentences)
+    {
+        const QString node = QString::number(CourseNodeOf(w(), QStringLiteral("英语口语句型速成")) + n);
+        QString set = QStringLiteral("*");
+        for (int f : sentences)
+            set += node + QString::number(f) + u'*';
+        return set;
+    }
     // Record k of lesson n as the lesson file holds it.
     QString StoredRecord(int n, int k)
     {
-        return ListRecord(ProgramText(QStringLiteral("Book/课程甲/%1.dat").arg(n)), k);
+        return ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/%1.dat").arg(n)), k);
     }
-    int StoredRecordCount(int n) { return ListRecordCount(ProgramText(QStringLiteral("Book/课程甲/%1.dat").arg(n))); }
+    int StoredRecordCount(int n) { return ListRecordCount(ProgramText(QStringLiteral("Book/英语口语句型速成/%1.dat").arg(n))); }
     void WriteSetting(const QString& name, const QByteArray& bytes)
     {
         WriteProgramFile(QStringLiteral("SETTING/") + name, bytes);

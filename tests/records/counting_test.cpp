@@ -130,14 +130,14 @@ TEST_F(CountingTest, LeavingALessonForAnotherWritesTheSets)
     const QString names[] = {QStringLiteral("StudyData.dat"), QStringLiteral("StudyData2.dat"),
                              QStringLiteral("WordData.dat"), QStringLiteral("WordData2.dat")};
     const QString left[] = {w().SenStudyData, w().SenStudyData2, w().WordStudyData, w().WordStudyData2};
-    ASSERT_EQ(left[0], QStringLiteral("*21*22*"));
+    ASSERT_EQ(left[0], KeysOf(1, {1, 2}));
     ASSERT_NE(left[3], QStringLiteral("*")) << "the lesson's word was studied too";
     OpenAndCount(2);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Setting(names[i]), EncodeText(left[i])) << names[i].toStdString();
     Study(2);
     w().layout.ExitCommand_Click();
-    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*21*22*31*32*"));
+    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), EncodeText(KeysOf(1, {1, 2}) + KeysOf(2, {1, 2}).mid(1)));
 }
 
 // Start-up reads the sets before the settings file; a new day then empties today's set and figure
@@ -153,12 +153,12 @@ TEST_F(CountingTest, ANewDayStartsWithTodaysSetEmpty)
     EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("0"));
 }
 
-// The key is the node followed by the sentence number: lesson 2 sits at node 3.
+// The key is the lesson's node followed by the sentence number.
 TEST_F(CountingTest, TheFirstStudyOfASentenceRaisesEveryFigureAndItsCount)
 {
     WriteLesson(2, Numbered(3));
     OpenAndCount(2);
-    EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
+    EXPECT_EQ(Sets(w()), KeysOf(2, {1}) + u' ' + KeysOf(2, {1}));
     for (int k : {overview::kNewSentences.today, overview::kNewSentences.total, overview::kSentences.today,
                   overview::kSentences.total, overview::kSentenceStudies.today, overview::kSentenceStudies.total})
         EXPECT_EQ(Figure(k), QStringLiteral("1")) << "Label1(" << k << ")";
@@ -187,9 +187,9 @@ TEST_F(CountingTest, ReopeningTheLessonCountsTheShowingOnce)
 TEST_F(CountingTest, AFirstStudyOnALaterDayIsNotNew)
 {
     WriteLesson(2, Numbered(3));
-    w().SenStudyData = QStringLiteral("*31*");
+    w().SenStudyData = KeysOf(2, {1});
     OpenAndCount(2);
-    EXPECT_EQ(Sets(w()), QStringLiteral("*31* *31*"));
+    EXPECT_EQ(Sets(w()), KeysOf(2, {1}) + u' ' + KeysOf(2, {1}));
     EXPECT_EQ(Figure(overview::kNewSentences.today), QStringLiteral("0"));
     EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("0"));
     EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("1"));
@@ -221,7 +221,7 @@ TEST_F(CountingTest, ComingBackAfterAnotherSentenceCountsAgain)
     EXPECT_EQ(RecordField(StoredRecord(2, 4), 14), QStringLiteral("1"));
     EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("3"));
     EXPECT_EQ(Figure(overview::kSentenceStudies.total), QStringLiteral("3"));
-    EXPECT_EQ(Sets(w()), QStringLiteral("*33*34* *33*34*"));
+    EXPECT_EQ(Sets(w()), KeysOf(2, {3, 4}) + u' ' + KeysOf(2, {3, 4}));
     EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("2"));
     EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("2"));
 }

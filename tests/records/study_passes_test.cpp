@@ -28,7 +28,7 @@ protected:
         QString record = DefaultStudyRecord(QStringLiteral("第二课"));
         SetRecordField(record, 9, u'#', f8);
         SetRecordField(record, 10, u'#', f9);
-        WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"),
+        WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"),
                          PlainTextToRtf(u'*' + DefaultStudyRecord(QStringLiteral("第一课")) + u'*' + record + u'*'));
     }
 };
@@ -107,7 +107,7 @@ TEST_F(StudyPassTest, TheOpenedLessonsPassCaptionFollowsItsTally)
 // A lesson without a study-list record updates only the share and the counts.
 TEST_F(StudyPassTest, ALessonWithoutStudyListRecordOnlyCounts)
 {
-    WriteProgramFile(QStringLiteral("SETTING/studylist/课程甲.dat"), PlainTextToRtf(QStringLiteral("*")));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("*")));
     WriteLesson(2, {Sen("Hello.", "你好。")});
     holder().Label4.SetCaption(QStringLiteral("before"));
     Open(2);
@@ -121,14 +121,14 @@ TEST_F(StudyPassTest, ALessonWithoutStudyListRecordOnlyCounts)
 TEST_F(StudyPassTest, TheKeySentenceViewCompletesOverItsKeySentences)
 {
     WriteLesson(2, UntimedWithKeys({3, 9}));
-    Open(2, 5);
+    Open(2);
     w().textview.ShowKeySen();
     ASSERT_EQ(w().AllSenCount, 2);
     EXPECT_EQ(Pass(8), QString());
     Show(2);
     ASSERT_EQ(StoredRecordCount(2), 10);
     for (int k = 1; k <= 10; ++k) {
-        const bool marked = k == 3 || k == 5 || k == 9;
+        const bool marked = k == 1 || k == 3 || k == 9;
         EXPECT_EQ(RecordField(StoredRecord(2, k), 15), marked ? kMark : QString()) << "record " << k;
     }
     EXPECT_EQ(Pass(8), QStringLiteral("□"));

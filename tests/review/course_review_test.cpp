@@ -10,7 +10,7 @@
 #include "support/course_fixture.h"
 
 namespace {
-// Course "课程甲" of six lessons on 2026/3/2, lesson 6 open; the study list gives each lesson its
+// Course "英语口语句型速成" of six lessons on 2026/3/2, lesson 6 open; the study list gives each lesson its
 // first-study date, its reviewed-today mark and its review marks.
 class ReviewTest : public CourseTest
 {

@@ -38,11 +38,13 @@ protected:
     void SetUp() override
     {
         CourseTest::SetUp();
+        WriteCourse(2, Lesson());
         platform::InstallKeyPreview();
         w().Show();
         w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$cat[kæt]n.猫$red[red]adj.红色的$bus[bʌs]n.公共汽车$");
         app().Form2().AutoNextLesson.Checked = true;
     }
+    static QStringList Lesson() { return {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}; }
     void PickPoolWord(const QString& word)
     {
         for (int k = 1; k <= w().SenWriteWordCount; ++k)
@@ -95,7 +97,8 @@ TEST_F(CompletionKeysTest, SpaceAfterTheLastAnswerClosesTheScoreWindowOnly)
         SCOPED_TRACE(c.test);
         QApplication::setActiveWindow(w().Window());
         c.start();
-        WriteCourse(2, {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))});
+        for (int n : {1, 2})
+            WriteLesson(n, Lesson(), Course());
         OpenCourseLesson(1);
         w().modes.TabImage_Click(c.mode);
         ASSERT_EQ(w().ModeIndex, c.mode);

@@ -15,7 +15,7 @@
 #include "scorewindows/score_windows.h"
 
 namespace {
-// Course "课程甲" of three lessons, lesson 2 open, in a given study mode.
+// Course "英语口语句型速成" of three lessons, lesson 2 open, in a given study mode.
 class ScoreWindowTest : public CourseTest
 {
 protected:

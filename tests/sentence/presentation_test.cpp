@@ -149,8 +149,8 @@ TEST_F(LessonTest, NotebookEntriesOpenTheirSourceRecording)
         return key ? record + QStringLiteral("@#") : record;
     };
     WriteLesson(1, {entry("One.", "走遍美国~12", false), entry("Two.", "走遍美国~12", true),
-                    entry("Three.", "走遍美国~13", false), entry("Four.", "课程乙~5", false),
-                    entry("Five.", "课程乙~5", false), entry("Six.", "课程乙~6", false),
+                    entry("Three.", "走遍美国~13", false), entry("Four.", "常用口语1000句~5", false),
+                    entry("Five.", "常用口语1000句~5", false), entry("Six.", "常用口语1000句~6", false),
                     entry("Seven.", "[自建]课本1~2", false), entry("Eight.", "老友记第1季~5", false)},
                 note);
     Open(1, 1, note);

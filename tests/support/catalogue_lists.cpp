@@ -1,5 +1,8 @@
 #include "support/catalogue_lists.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "catalog/catalogue.h"
@@ -15,21 +18,32 @@ QString TitleList(int count, const QString& before, const QString& after)
     return text;
 }
 
-void WriteTitleList(const QString& course, const QString& text)
+// Written straight to the file: the program's own writer, a temporary file renamed, costs a test
+// that writes the whole catalogue several times as much as all else it does.
+void WriteTitleList(const QString& folder, const QString& course, const QString& text, bool keepExisting)
 {
-    SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + course + QStringLiteral(".dat")), text);
+    const QString path = folder + u'/' + course + QStringLiteral(".dat");
+    if (keepExisting && QFileInfo::exists(path))
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(PlainTextToRtf(text));
 }
 }  // namespace
 
-void WriteCatalogueTitleLists(int courseLessons, int selfBuiltLessons)
+void WriteCatalogueTitleLists(int courseLessons, int selfBuiltLessons, bool keepExisting)
 {
+    const QString folder = ProgramPath(QStringLiteral("\\SETTING\\BookList"));
+    QDir().mkpath(folder);
     const QString lesson = QStringLiteral("课");
     for (const CatalogueEntry& e : BuiltInCatalogue()) {
         if (e.kind == CatalogueEntry::Course)
-            WriteTitleList(e.text, TitleList(courseLessons, QStringLiteral("第"), lesson));
+            WriteTitleList(folder, e.text, TitleList(courseLessons, QStringLiteral("第"), lesson), keepExisting);
         else if (e.kind == CatalogueEntry::Notebook)
-            WriteTitleList(e.text, TitleList(20, QStringLiteral("第"), QStringLiteral("笔记本")));
+            WriteTitleList(folder, e.text, TitleList(20, QStringLiteral("第"), QStringLiteral("笔记本")), keepExisting);
         else if (e.kind == CatalogueEntry::SelfBuilt)
-            WriteTitleList(DefaultSelfBuiltName(e.selfBuilt), TitleList(selfBuiltLessons, QStringLiteral("第"), lesson));
+            WriteTitleList(folder, DefaultSelfBuiltName(e.selfBuilt),
+                           TitleList(selfBuiltLessons, QStringLiteral("第"), lesson), keepExisting);
     }
+    ForgetFolderListing(folder);
 }

@@ -72,11 +72,8 @@ void CourseTest::WriteCourse(int lessons, const QStringList& records)
     }
     WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(Course()), PlainTextToRtf(titles));
     WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(Course()), PlainTextToRtf(titles));
-    platform::TreeNodes& nodes = w().TreeView1.Nodes;
-    nodes.Clear();
-    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), Course());
-    for (int n = 1; n <= lessons; ++n)
-        nodes.Add(course, platform::tvwChild, QString(), QStringLiteral("第%1课").arg(n));
+    RestartApp();
+    w();
 }
 
 void CourseTest::WriteStudyList(const QString& list)

@@ -21,7 +21,8 @@ protected:
     // Opens lesson n of the course as the course tree does; the course's study list as saved.
     void OpenCourseLesson(int n) { Open(n, 1, Course()); }
     QString CourseStudyList() const;
-    // Titles "第1课" … "第n课" when none are given; every lesson holds the given records.
+    // Titles "第1课" … "第n课"; every lesson holds the given records. The program starts again on
+    // the folder, so that its course tree shows the course as written.
     void WriteCourse(int lessons, const QStringList& records = Numbered(2));
     void WriteStudyList(const QString& list);
     // A study-list record with the fields given by number (1 to 20), the rest empty.

@@ -9,16 +9,15 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "support/catalogue_lists.h"
+#include "support/lesson_opener.h"
 
 void LessonTest::SetUp()
 {
     AppTest::SetUp();
     UseProgramFolder(QStringLiteral("lesson"));
-    platform::TreeNodes& nodes = w().TreeView1.Nodes;
-    nodes.Clear();
-    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("课程甲"));
-    for (const char* title : {"第一课", "第二课", "第三课"})
-        nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
+    WriteCatalogueTitleLists(3, 3, true);
+    w();
 }
 
 Form1& LessonTest::w()
@@ -90,14 +89,30 @@ QString LessonTest::ProgramText(const QString& relative) const
     return LoadRichTextFile(ProgramFolder() + u'/' + relative).text;
 }
 
+void LessonTest::AddLessonTitles(int lessons, const QString& course)
+{
+    const QString relative = QStringLiteral("SETTING/booklist/%1.dat").arg(course);
+    QString titles = ProgramText(relative);
+    if (titles.isEmpty())
+        titles = QStringLiteral("^");
+    for (int k = int(titles.count(u'^')); k <= lessons; ++k)
+        titles += QStringLiteral("第%1课^").arg(k);
+    WriteProgramFile(relative, PlainTextToRtf(titles));
+    RestartApp();
+    w();
+}
+
 void LessonTest::Open(int n, int sentence, const QString& course)
 {
-    Form1& form = w();
-    form.CurrentBook = course;
-    form.LessonIndex = n;
-    form.NodeIndex = n + 1;
-    form.ShownSentenceNumber = sentence;
-    form.lesson.LoadData();
+    if (ClickLessonNode(w(), course, n))
+        GoOnToSentence(w(), sentence);
+}
+
+void LessonTest::Key(int code, int shift)
+{
+    int down = code, up = code;
+    w().KeyDown(down, shift);
+    w().KeyUp(up, shift);
 }
 
 void LessonTest::Show(int f)

@@ -10,9 +10,9 @@
 
 class Form1;
 
-// A program folder with the course "课程甲" (title list "第一课", "第二课", "第三课", empty voice
-// files, no study list yet), a course tree with the course at node 1 and lesson n at node n + 1,
-// and helpers that write lessons and open them.
+// A program folder with the course "英语口语句型速成" (title list "第一课", "第二课", "第三课", empty voice
+// files, no study list yet) and every other course of the catalogue with three lessons, the
+// program started on it, and helpers that write lessons and open them as the learner does.
 class LessonTest : public AppTest
 {
 public:
@@ -31,14 +31,20 @@ protected:
     Form1& w();
 
     // Writes lesson n of a course as the old control saved it (RTF).
-    void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("课程甲"));
+    void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("英语口语句型速成"));
     void WriteProgramFile(const QString& relative, const QByteArray& bytes);
     // The plain text of a program file: an RTF file's text, or the file's text.
     QString ProgramText(const QString& relative) const;
-    QString StudyList() const { return ProgramText(QStringLiteral("SETTING/studylist/课程甲.dat")); }
+    QString StudyList() const { return ProgramText(QStringLiteral("SETTING/studylist/英语口语句型速成.dat")); }
 
-    // Opens lesson n of the course at a sentence, as the course tree does.
-    void Open(int n, int sentence = 1, const QString& course = QStringLiteral("课程甲"));
+    // Titles "第k课" added to a course's title list up to the given count of lessons, then the
+    // program started again on the folder, so that its course tree shows them.
+    void AddLessonTitles(int lessons, const QString& course = QStringLiteral("英语口语句型速成"));
+    // Opens lesson n of the course with a click on its node in the course tree, then goes on to the
+    // sentence with the next-sentence key.
+    void Open(int n, int sentence = 1, const QString& course = QStringLiteral("英语口语句型速成"));
+    // A key through the main window's key preview, pressed and released.
+    void Key(int code, int shift = 0);
     // Makes sentence f current, as the sentence commands do.
     void Show(int f);
 };

@@ -9,6 +9,8 @@
 #include "common/rtf.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
+#include "support/catalogue_lists.h"
+#include "support/lesson_opener.h"
 #include "video/video_form.h"
 
 QString PlaybackTest::Sen(const QString& english, const QString& chinese, const QString& start, const QString& end)
@@ -32,13 +34,10 @@ void PlaybackTest::SetUp()
                     Sen(QStringLiteral("Fine thanks"), QStringLiteral("很好谢谢"), QStringLiteral("4.5"), QStringLiteral("6.25"))});
     WriteLesson(2, {Sen(QStringLiteral("See you"), QStringLiteral("再见"), QStringLiteral("1"), QStringLiteral("2")),
                     Sen(QStringLiteral("Bye now"), QStringLiteral("拜拜"), QStringLiteral("3"), QStringLiteral("4"))});
+    AddToProgramFolder();
+    WriteCatalogueTitleLists(3, 3, true);
     Form1& form = w();
     form.WinTimer.SetEnabled(false);  // the start-up placements are not what these tests watch
-    platform::TreeNodes& nodes = form.TreeView1.Nodes;
-    nodes.Clear();
-    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("日常英语口语句库"));
-    for (const char* title : {"第一课", "第二课"})
-        nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
     form.TM14 = QStringLiteral("0");
     form.TM24 = QStringLiteral("1");
     form.TM15 = QStringLiteral("0");
@@ -69,13 +68,9 @@ void PlaybackTest::WriteLessonText(int n, const QString& text, const QString& co
 
 void PlaybackTest::Open(int n, int sentence, int mode)
 {
-    Form1& form = w();
-    form.ModeIndex = mode;
-    form.CurrentBook = QStringLiteral("日常英语口语句库");
-    form.LessonIndex = n;
-    form.NodeIndex = n + 1;
-    form.ShownSentenceNumber = sentence;
-    form.lesson.LoadData();
+    w().ModeIndex = mode;
+    if (ClickLessonNode(w(), QStringLiteral("日常英语口语句库"), n))
+        GoOnToSentence(w(), sentence);
     platform::FakeMedia::Log().clear();
 }
 

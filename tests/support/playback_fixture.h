@@ -9,8 +9,8 @@ class Form1;
 
 // A program folder with the course "日常英语口语句库": lesson 1 of three timed sentences (0.5-2.0,
 // 2.5-4.0, 4.5-6.25 seconds), lesson 2 of two, each with a voice file ten seconds long on the
-// fake player; word sounds for "hello" and "hello there"; the course at tree node 1 and lesson n
-// at node n + 1. Chinese reading is off and each mode reads a sentence once, a second apart.
+// fake player; word sounds for "hello" and "hello there"; every other course of the catalogue with
+// three lessons. Chinese reading is off and each mode reads a sentence once, a second apart.
 class PlaybackTest : public AppTest
 {
 public:
@@ -18,13 +18,16 @@ public:
 
 protected:
     void SetUp() override;
+    // What a fixture adds to the program folder before the program starts on it.
+    virtual void AddToProgramFolder() {}
     Form1& w();
 
     // Writes lesson n of the course as the old control saved it.
     void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
     // Writes lesson n of the course with the given plain text.
     void WriteLessonText(int n, const QString& text, const QString& course = QStringLiteral("日常英语口语句库"));
-    // Opens lesson n at a sentence in a study mode, as the course tree does.
+    // Opens lesson n in a study mode with a click on its node in the course tree, then goes on to
+    // the sentence with the next-sentence key.
     void Open(int n = 1, int sentence = 1, int mode = 1);
     // The sentence player's position, seconds, on the engine in use.
     double Position();

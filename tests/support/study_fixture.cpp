@@ -80,13 +80,6 @@ void StudyTest::RightClick(platform::Form& form, const platform::Control& c)
     Release(form, x, y, 2);
 }
 
-void StudyTest::Key(int code, int shift)
-{
-    int down = code, up = code;
-    w().KeyDown(down, shift);
-    w().KeyUp(up, shift);
-}
-
 void StudyTest::Type(platform::Windowed& box, const QString& text)
 {
     QWidget* target = box.Widget();

@@ -37,8 +37,6 @@ protected:
     // A left click on a mode's tab; a right press and release at a control of a window.
     void ClickTab(int mode);
     static void RightClick(platform::Form& form, const platform::Control& c);
-    // A key through the main window's key preview, pressed and released.
-    void Key(int code, int shift = 0);
     // Types the text into a typing box as the keyboard does, one key after the other.
     static void Type(platform::Windowed& box, const QString& text);
     // Runs each shown and enabled item of the popup menu the last press opened, sub-menus

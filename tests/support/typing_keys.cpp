@@ -56,7 +56,7 @@ void DictationTest::SetUp()
 void DictationTest::OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode)
 {
     WriteLesson(1, records);
-    QFile::remove(ProgramFolder() + QStringLiteral("/Book/课程甲/1.wro"));
+    QFile::remove(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.wro"));
     w().WriteTestMode = testMode;
     if (!writeMode.isEmpty())
         w().WriteMode = writeMode;

@@ -14,7 +14,7 @@ class QWidget;
 void TypeChar(QWidget* target, QChar c);
 void PressMapKey(Form1& w, int code);
 
-// Lesson 1 of course "课程甲" opened in a dictation mode by its tab, with the main window's key
+// Lesson 1 of course "英语口语句型速成" opened in a dictation mode by its tab, with the main window's key
 // preview in place, as the running program receives keys and mouse events.
 class DictationTest : public CourseTest
 {

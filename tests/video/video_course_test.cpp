@@ -1,5 +1,7 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
+#include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "modes/controls.h"
 #include "notebook/notebook_course.h"
@@ -43,6 +45,17 @@ TEST_F(VideoCourses, AnOwnTextbookNamedLikeAVideoVolumeHasNoVideo)
     const QString own = QStringLiteral("[自建]我的第一册视频版");
     WriteLesson(1, {Sen(QStringLiteral("Good morning"), QStringLiteral("早上好"), QStringLiteral("0.5"), QStringLiteral("2.0"))},
                 own);
+    // The first self-built textbook so named in the settings a run left, field 116, with its title
+    // list; the next run's course tree shows it.
+    ASSERT_TRUE(SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + own + QStringLiteral(".dat")),
+                                 QStringLiteral("^第一课^")));
+    w().settings.SetDat();
+    const QString settings = ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"));
+    QStringList fields = LoadRichTextFile(settings).text.split(u'/');
+    ASSERT_GT(fields.size(), 116);
+    fields[115] = own;
+    ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
+    RestartApp();
     w().CurrentVideoSize = 3;
     OpenVideo(1, VideoMode, own);
     EXPECT_EQ(w().ModeIndex, FullTextMode);

@@ -5,19 +5,19 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
 
 // The playback folder with a video course beside the audio one: lessons 1 and 2 of "走遍美国"
 // hold the same sentences as the audio course's (three, then two), each with a video file ten
-// seconds long on the fake player, and the course at tree node 1 with lesson n at node n + 1.
+// seconds long on the fake player, and the audio course's title and results lists.
 class VideoLessonTest : public PlaybackTest
 {
 protected:
     static QString Course() { return QStringLiteral("走遍美国"); }
 
-    void SetUp() override
+    void AddToProgramFolder() override
     {
-        PlaybackTest::SetUp();
         const QString root = ProgramFolder();
         WriteLesson(
             1,
@@ -35,26 +35,16 @@ protected:
         for (const char* n : {"1", "2"})
             QFile::copy(root + QStringLiteral("/Sound/日常英语口语句库/1.mp3"),
                         root + QStringLiteral("/Sound/") + Course() + u'/' + QLatin1String(n) + QStringLiteral(".wmv"));
-        QFile::copy(root + QStringLiteral("/SETTING/booklist/日常英语口语句库.dat"),
-                    root + QStringLiteral("/SETTING/booklist/") + Course() + QStringLiteral(".dat"));
-        platform::TreeNodes& nodes = w().TreeView1.Nodes;
-        nodes.Clear();
-        platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), Course());
-        for (const char* title : {"第一课", "第二课"})
-            nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
+        for (const char* list : {"booklist", "Results"})
+            QFile::copy(root + QStringLiteral("/SETTING/%1/日常英语口语句库.dat").arg(QLatin1String(list)),
+                        root + QStringLiteral("/SETTING/%1/").arg(QLatin1String(list)) + Course() + QStringLiteral(".dat"));
     }
 
-    // Opens lesson n of the video course in a study mode, the video mode unless told, as the
-    // course tree does.
+    // Opens lesson n of the video course in a study mode, the video mode unless told, with a click
+    // on its node in the course tree.
     void OpenVideo(int n = 1, int mode = VideoMode, const QString& course = Course())
     {
-        Form1& form = w();
-        form.ModeIndex = mode;
-        form.CurrentBook = course;
-        form.LessonIndex = n;
-        form.NodeIndex = n + 1;
-        form.ShownSentenceNumber = 1;
-        form.BookLessonCountLabel.SetCaption(QStringLiteral("2"));  // as opening the course counts its lessons
-        form.lesson.LoadData();
+        w().ModeIndex = mode;
+        ClickLessonNode(w(), course, n);
     }
 };

@@ -11,7 +11,7 @@ class NewWordMarks : public WordsTest
 protected:
     // The word markup of every sentence of the lesson file (showing a sentence marks it studied in
     // its other fields).
-    QStringList LessonFile() { return Markups(ProgramText(QStringLiteral("Book/课程甲/1.dat"))); }
+    QStringList LessonFile() { return Markups(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat"))); }
     static QStringList Markups(const QString& lesson)
     {
         QStringList markups;

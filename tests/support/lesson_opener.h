@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Form1;
+
+// The node of a course in the course tree by its text, the first from the top; 0 when the tree
+// shows none.
+int CourseNodeOf(const Form1& w, const QString& course);
+
+// Opens lesson n of a course as the learner does in the course tree: every closed node that holds
+// the lesson opened by a click on its arrow, the lesson's line scrolled into view and clicked with
+// the left button. False, with a test failure, when the tree has no such lesson to click.
+bool ClickLessonNode(Form1& w, const QString& course, int lesson);
+// Goes on from the open lesson's sentence to sentence f with the next-sentence key, as far as the
+// lesson goes.
+void GoOnToSentence(Form1& w, int f);
