@@ -11,6 +11,15 @@ using namespace textrules;
 using platform::BottomOf;
 using platform::RightOf;
 
+namespace {
+// The full text holds labels for a lesson's first 32,767 tokens: the tokens past them have no
+// label to place, and asking for one would make a stand-in for each.
+int LastLaidLabel(const Form1& w)
+{
+    return std::min(w.AllWordCount, w.AllWordTextLabel.UBound());
+}
+}  // namespace
+
 // Steps both passes share: the prose layout taken back, the view scrolled to its top, the left
 // edge of the text X (510 with speaker icons, 570 with numbers) and sentence 1's icons placed
 // against word label 1.
@@ -90,7 +99,7 @@ void TextView::ShowEnglishChinese()
     const double margin = w.AllWordMainPicture.Width() - 300 * r;
     int s = 1, c = 0, n = 0, h = 1;
     double M = 0;
-    for (int k = 1; k <= w.AllWordCount; ++k) {
+    for (int k = 1; k <= LastLaidLabel(w); ++k) {
         platform::Label& label = w.AllWordTextLabel(k);
         platform::Label& prev = w.AllWordTextLabel(k - 1);
         if (IsClosingLabel(prev)) {
@@ -125,7 +134,7 @@ void TextView::OnlyShowEnglish()
     const double margin = w.AllWordMainPicture.Width() - 300 * r;
     int s = 1, n = 0, h = 1;
     double M = 0;
-    for (int k = 1; k <= w.AllWordCount; ++k) {
+    for (int k = 1; k <= LastLaidLabel(w); ++k) {
         platform::Label& label = w.AllWordTextLabel(k);
         platform::Label& prev = w.AllWordTextLabel(k - 1);
         FlowAfter(label, prev, X, margin);

@@ -77,14 +77,16 @@ void Words::PlaceFillInBanners()
 void Words::PositionRefresh(bool recount)
 {
     const platform::VbColor plain = w.AllWordTextLabel(0).ForeColor();
-    const int last = qMin(w.WordPosition, w.AllWordCount);
+    // Only the tokens with a label in the full text (its first 32,767) show a new-word colour.
+    const int labels = qMin(w.AllWordCount, w.AllWordTextLabel.UBound());
+    const int last = qMin(w.WordPosition, labels);
     int n = 0;
     for (int i = 1; i <= last; ++i)
         n += w.AllWordTextLabel(i).ForeColor() != plain ? 1 : 0;
     w.CurrentWordIndex.SetCaption(QString::number(n));
     if (recount) {
         int total = 0;
-        for (int i = 1; i <= w.AllWordCount; ++i)
+        for (int i = 1; i <= labels; ++i)
             total += w.AllWordTextLabel(i).ForeColor() != plain ? 1 : 0;
         w.WordCountLabel.SetCaption(QString::number(total));
         w.Label1(kFillInCount).SetCaption(w.Label1(kFillInTested).Caption() + QStringLiteral(" / ") +

@@ -42,7 +42,9 @@ void Words::LoadWordList()
     w.WordListCount = 0;
     w.WordEnglishLabel(0).SetTop(w.Label1(kWordListFontLabel).Height() - w.WordEnglishLabel(0).Height());
     int sentence = 1, before = 0;
-    for (int i = 1; i <= w.AllWordCount; ++i) {
+    // Only the tokens with a label in the full text (its first 32,767) show a new-word colour.
+    const int labels = qMin(w.AllWordCount, w.AllWordTextLabel.UBound());
+    for (int i = 1; i <= labels; ++i) {
         const platform::Label& label = w.AllWordTextLabel(i);
         if (label.Caption().startsWith(u'#')) {
             ++sentence;

@@ -1,6 +1,7 @@
 #include "words_fixture.h"
 
 #include "exercises/controls.h"
+#include "platform/inert_writes.h"
 #include "platform/msgbox.h"
 #include "platform/phonetic_font.h"
 #include "wordwindows/word_selector.h"
@@ -161,4 +162,27 @@ TEST_F(WordList, TheExamStartsOnTheFirstWordOfTheList)
     }
     EXPECT_EQ(w().ModeIndex, WordBrowseMode);
     EXPECT_EQ(CurrentCaption(), QStringLiteral("Leaves"));
+}
+
+// The full text holds labels for a lesson's first 32,767 tokens (about 81 sentences of 401 here):
+// a new word past them has no label, so the list and the count hold the labelled new words only,
+// and opening the lesson writes to no missing label.
+TEST_F(WordList, ALessonPastTheFullTextsLastLabelListsItsLabelledNewWords)
+{
+    QStringList words;
+    for (int i = 0; i < 199; ++i)
+        words << QStringLiteral("w");
+    const QString plain = QStringLiteral("w ") + words.join(u' ') + u'.';
+    const QString marked = QStringLiteral("*leaf ") + words.join(u' ') + u'.';
+    QStringList records;
+    for (int n = 1; n <= 85; ++n)
+        records << Sen(n == 1 || n == 84 ? marked : plain, QStringLiteral("句"));
+    w().WordData = QStringLiteral("$leaf[li:f]叶子$");
+    OpenRecords(records);
+    ASSERT_GT(w().AllWordCount, w().AllWordTextLabel.UBound());
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("leaf|[li:f]|叶子")});
+    EXPECT_EQ(w().WordCountLabel.Caption(), QStringLiteral("1"));
+    for (const platform::InertWrite& write : platform::InertWrites())
+        EXPECT_LE(write.index, w().AllWordTextLabel.UBound())
+            << write.array.toStdString() << "(" << write.index << ") written " << write.count << " times";
 }
