@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "menus/menu_holder.h"
+#include "support/course_fixture.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -13,17 +15,40 @@ int WriteModeOf(int mode)
 }
 }  // namespace
 
-class ModeSwitch : public WindowTest, public testing::WithParamInterface<StudyMode>
+// Lesson 1 of the video course "走遍美国" and of the audio course "英语口语句型速成", the video one
+// opened from the course tree.
+class CourseModes : public CourseTest
+{
+protected:
+    static QString VideoCourse() { return QStringLiteral("走遍美国"); }
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteLesson(1, Numbered(2), VideoCourse());
+        WriteLesson(1, Numbered(2));
+        Open(1, 1, VideoCourse());
+    }
+    // A mode entered as the learner enters it: its tab, or for the two other dictation screens the
+    // dictation tab and the screen item of its settings menu.
+    void Enter(int mode)
+    {
+        const int tab = (mode == SentenceTypingMode || mode == ReverseDictationMode) ? WordDictationMode : mode;
+        Click(w(), w().TabImage(tab));
+        if (mode == ReverseDictationMode)
+            app().Form2().LookWriteModeSet(1).Click();
+        if (mode == SentenceTypingMode)
+            app().Form2().LookWriteModeSet(2).Click();
+    }
+};
+
+class ModeSwitch : public CourseModes, public testing::WithParamInterface<StudyMode>
 {
 };
 
 TEST_P(ModeSwitch, ShowsTheModesPanelAndHidesTheOthers)
 {
     const int mode = GetParam();
-    w().CurrentBook = QStringLiteral("走遍美国");
-    w().WriteMode = QString::number(WriteModeOf(mode));
-    w().ModeIndex = mode;
-    w().modes.ModeSelect();
+    Enter(mode);
     EXPECT_EQ(w().ModeIndex, mode);
     for (int other : kPanelModes)
         EXPECT_EQ(w().ModePicture(other).Visible(), other == mode) << "panel of mode " << other;
@@ -31,30 +56,32 @@ TEST_P(ModeSwitch, ShowsTheModesPanelAndHidesTheOthers)
 
 INSTANTIATE_TEST_SUITE_P(EveryPanelMode, ModeSwitch, testing::ValuesIn(kPanelModes));
 
-TEST_F(WindowTest, VideoModeFallsBackToTheFullTextForAnAudioCourse)
+// The video mode of a video course, then a lesson of an audio course opened from the tree.
+TEST_F(CourseModes, VideoModeFallsBackToTheFullTextForAnAudioCourse)
 {
-    w().CurrentBook = QStringLiteral("日常英语口语句库");
-    w().modes.MoveTabMarker(SentenceStudyMode);
-    w().ModeIndex = VideoMode;
-    w().modes.ModeSelect();
+    Enter(VideoMode);
+    ASSERT_EQ(w().ModeIndex, VideoMode);
+    Open(1);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_TRUE(w().AllWordModePicture.Visible());
     EXPECT_FALSE(w().VideoModePicture.Visible());
     EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(FullTextMode).Left());
 }
 
-TEST_F(WindowTest, VideoTabAndTabCoverFollowTheCourse)
+TEST_F(CourseModes, VideoTabAndTabCoverFollowTheCourse)
 {
     const struct { const char* book; int lesson; bool video; } cases[] = {
-        {"走遍美国", 1, true},          {"日常英语口语句库", 1, false}, {"老友记第一季", 7, true},
+        {"走遍美国", 1, true},          {"英语口语句型速成", 1, false}, {"老友记第1季", 7, true},
         {"365天口语大全", 2, true},     {"365天口语大全", 296, true},  {"365天口语大全", 3, false},
-        {"365天口语大全", 298, false},  {"", 1, false},
+        {"365天口语大全", 298, false},
     };
+    AddLessonTitles(298, QStringLiteral("365天口语大全"));
+    AddLessonTitles(7, QStringLiteral("老友记第1季"));
     for (const auto& c : cases) {
-        w().CurrentBook = QString::fromUtf8(c.book);
-        w().LessonIndex = c.lesson;
-        w().ModeIndex = FullTextMode;
-        w().modes.ModeSelect();
+        WriteLesson(c.lesson, Numbered(1), QString::fromUtf8(c.book));
+        Open(c.lesson, 1, QString::fromUtf8(c.book));
+        ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
+        ASSERT_EQ(w().ModeIndex, FullTextMode);
         EXPECT_EQ(w().TabImage(VideoMode).Visible(), c.video) << c.book << " " << c.lesson;
         EXPECT_EQ(w().IconImage(kTabStripEnd).Visible(), !c.video) << c.book;
         const platform::Image& end = w().IconImage(kTabStripEnd);

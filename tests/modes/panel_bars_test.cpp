@@ -8,11 +8,14 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "support/catalogue_lists.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -82,6 +85,13 @@ protected:
         QDir().mkpath(ProgramFolder() + QStringLiteral("/Bitmap"));
         for (const char* name : {"/Bitmap/Tip.gif", "/Bitmap/Set.gif", "/Bitmap/Point.gif"})
             QFile::copy(QStringLiteral(YV_DATA_DIR) + QLatin1String(name), ProgramFolder() + QLatin1String(name));
+        // The catalogue's title lists and a lesson of the video course, for the tree to open it.
+        WriteCatalogueTitleLists(3, 3);
+        QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/走遍美国"));
+        QFile lesson(ProgramFolder() + QStringLiteral("/Book/走遍美国/1.dat"));
+        ASSERT_TRUE(lesson.open(QIODevice::WriteOnly));
+        lesson.write(PlainTextToRtf(LessonTest::LessonOf(LessonTest::Numbered(2))));
+        lesson.close();
         platform::Screen::SetTestScreen(QRectF(0, 0, 2560, 1440), QRectF(0, 0, 2560, 1400));
         UseDpi(GetParam().dpi);
         SizeWindowPixels(GetParam().width, GetParam().height);
@@ -170,8 +180,7 @@ TEST_P(PanelBars, EachModeShowsItsBarFrameAndSettingsIcon)
 TEST_P(PanelBars, VideoSettingsIconOpensTheVideoMenu)
 {
     Form1& f = w();
-    f.CurrentBook = QStringLiteral("走遍美国");
-    f.LessonIndex = 1;
+    ASSERT_TRUE(ClickLessonNode(f, QStringLiteral("走遍美国"), 1));
     Enter(FullTextMode);
     Enter(VideoMode);
     ASSERT_EQ(f.ModeIndex, VideoMode);

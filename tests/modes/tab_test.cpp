@@ -11,6 +11,7 @@
 #include "layout/layout.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "support/course_fixture.h"
 #include "support/window_fixture.h"
 
 TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
@@ -26,16 +27,27 @@ TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
     }
 }
 
-// A video course shows its video tab; a click anywhere on it, its caption included, opens video.
-TEST_F(WindowTest, VideoTabReachesTheVideoMode)
+namespace {
+// Lesson 1 of the video course "走遍美国" opened from the course tree.
+class VideoTab : public CourseTest
 {
-    w().CurrentBook = QStringLiteral("走遍美国");
-    w().LessonIndex = 1;
-    w().modes.TabImage_Click(FullTextMode);
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteLesson(1, Numbered(2), QStringLiteral("走遍美国"));
+        Open(1, 1, QStringLiteral("走遍美国"));
+    }
+};
+}  // namespace
+
+// A video course shows its video tab; a click anywhere on it, its caption included, opens video.
+TEST_F(VideoTab, ACaptionClickReachesTheVideoMode)
+{
+    ASSERT_EQ(w().ModeIndex, FullTextMode);
     ASSERT_TRUE(w().TabImage(VideoMode).Visible());
     ASSERT_TRUE(w().Label1(kVideoTabCaption).Visible());
-    const QPointF at = CentreOf(w().Label1(kVideoTabCaption));
-    ClickWindow(at.x(), at.y());
+    Click(w(), w().Label1(kVideoTabCaption));
     EXPECT_EQ(w().ModeIndex, VideoMode);
     EXPECT_TRUE(w().VideoModePicture.Visible());
     EXPECT_DOUBLE_EQ(w().IconImage(kTabMarker).Left(), w().TabImage(VideoMode).Left());
@@ -43,11 +55,10 @@ TEST_F(WindowTest, VideoTabReachesTheVideoMode)
 
 // The video tab's caption is drawn in its own blue, as the pictures of the other tabs draw theirs:
 // drawn as a disabled label's grey, it looked unavailable.
-TEST_F(WindowTest, VideoTabCaptionIsDrawnInItsColour)
+TEST_F(VideoTab, TheCaptionIsDrawnInItsColour)
 {
-    w().CurrentBook = QStringLiteral("走遍美国");
-    w().LessonIndex = 1;
-    w().modes.TabImage_Click(VideoMode);
+    Click(w(), w().TabImage(VideoMode));
+    ASSERT_EQ(w().ModeIndex, VideoMode);
     const platform::Label& caption = w().Label1(kVideoTabCaption);
     ASSERT_TRUE(caption.Visible());
     EXPECT_TRUE(caption.Enabled());
