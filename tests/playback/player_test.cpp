@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "catalog/catalogue.h"
 #include "menus/menu_holder.h"
+#include "notebook/notebook_course.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
 #include "playback/english_speech.h"
@@ -93,17 +94,22 @@ class UntimedSentence : public PlaybackTest, public testing::WithParamInterface<
 TEST_P(UntimedSentence, IsSpokenOrPlayedByItsCourseAndMode)
 {
     const UntimedCase& c = GetParam();
-    Open(1, 1, FullTextMode);
+    const QString untimed = Sen(QStringLiteral("Hi there"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0"));
+    const QString book = QString::fromUtf8(c.book), noteBook = QString::fromUtf8(c.noteBook);
+    if (!noteBook.isEmpty()) {
+        // An entry of the notebook collected from that textbook, shown before the lesson opens.
+        WriteLesson(1, {untimed + noteBook + QStringLiteral("~1#")}, NotebookCourse());
+        Open(1, 1, FullTextMode, NotebookCourse());
+        ASSERT_EQ(w().NoteCurrentBook, noteBook);
+    }
+    WriteLesson(1, {untimed}, book);
+    Open(1, 1, c.mode, book);
+    ASSERT_EQ(w().CurrentBook, book);
     w().playback.VoicePause();
     platform::FakeMedia::Log().clear();
-    w().ModeIndex = c.mode;
-    w().CurrentBook = QString::fromUtf8(c.book);
-    w().NoteCurrentBook = QString::fromUtf8(c.noteBook);
     w().InputLoad = c.inputLoad;
     w().PickReadSen = c.pickReadSen;
     a().Form2().ReadWordSen.Checked = c.readWordSen;
-    w().BasicLabel(1).SetCaption(Sen(QStringLiteral("Hi there"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0")));
-    w().SenEnglishTextLabel.SetCaption(QStringLiteral("Hi there"));
     platform::SpVoice::SpokenLog().clear();
     w().playback.VoicePlay();
     EXPECT_EQ(platform::SpVoice::SpokenLog().contains(QStringLiteral("Hi there")), c.spoken) << c.name;
@@ -129,11 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SentencePlayer, SpokenSentenceCountsAReadingAndStartsTheRepeatTimer)
 {
-    Open(1, 1, FullTextMode);
+    WriteLesson(1, {Sen(QStringLiteral("Hi"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0"))},
+                QStringLiteral("[自建]课本1"));
+    Open(1, 1, FullTextMode, QStringLiteral("[自建]课本1"));
     w().playback.VoicePause();
-    w().CurrentBook = QStringLiteral("[自建]课本1");
-    w().BasicLabel(1).SetCaption(Sen(QStringLiteral("Hi"), QStringLiteral("嗨"), QStringLiteral("0"), QStringLiteral("0")));
-    w().SenEnglishTextLabel.SetCaption(QStringLiteral("Hi"));
     w().CurrentReadCount = 0;
     HoldTimerJobs();
     w().playback.VoicePlay();
@@ -203,10 +208,12 @@ TEST_F(SentencePlayer, ASilentSentencePlayerIsHeardAgainAtTheNextSentence)
 
 TEST_F(SentencePlayer, NotebookEntryTakesTheVolumeOfItsSourceCourse)
 {
-    Open(1, 1, FullTextMode);
-    w().CurrentBook = QStringLiteral("我的笔记本");
-    w().NoteCurrentBook = QStringLiteral("365天口语大全");
-    w().NoteLessonIndex = QStringLiteral("72");
+    WriteLesson(1, {Sen(QStringLiteral("Hi"), QStringLiteral("嗨"), QStringLiteral("1"), QStringLiteral("2")) +
+                    QStringLiteral("365天口语大全~72#")},
+                NotebookCourse());
+    Open(1, 1, FullTextMode, NotebookCourse());
+    ASSERT_EQ(w().NoteCurrentBook, QStringLiteral("365天口语大全"));
+    ASSERT_EQ(w().NoteLessonIndex, QStringLiteral("72"));
     w().playback.NoteVoiceSet();
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 30);
 }

@@ -157,12 +157,16 @@ TEST_F(WordSounds, WordEndIsHeardWhenAnotherPathLoadedThePlayers)
 TEST_F(WordSounds, SoundFolderOfTheOpenSelfBuiltTextbookOpens)
 {
     QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/[自建]课本1"));
-    w().CurrentBook = QStringLiteral("[自建]课本1");
+    WriteLesson(1, {Sen(QStringLiteral("Hi"), QStringLiteral("嗨"), QStringLiteral("1"), QStringLiteral("2"))},
+                QStringLiteral("[自建]课本1"));
+    Open(1, 1, FullTextMode, QStringLiteral("[自建]课本1"));
+    ASSERT_EQ(w().CurrentBook, QStringLiteral("[自建]课本1"));
     w().PickBook = QStringLiteral("[自建]课本2");
     platform::ShellOpenLog().clear();
     w().playback.SenSoundDir();
     ASSERT_EQ(platform::ShellOpenLog().size(), 1);
     EXPECT_TRUE(QUrl(platform::ShellOpenLog()[0]).toLocalFile().endsWith(QStringLiteral("/Sound/[自建]课本1")));
+    // No course the tree can open bears such a name; the folder procedure is given it as data.
     w().CurrentBook = QStringLiteral("../..");
     w().playback.SenSoundDir();
     EXPECT_EQ(platform::ShellOpenLog().size(), 1) << "a name that is no folder name opens nothing";

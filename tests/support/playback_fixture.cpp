@@ -66,10 +66,10 @@ void PlaybackTest::WriteLessonText(int n, const QString& text, const QString& co
     file.write(PlainTextToRtf(text));
 }
 
-void PlaybackTest::Open(int n, int sentence, int mode)
+void PlaybackTest::Open(int n, int sentence, int mode, const QString& course)
 {
     w().ModeIndex = mode;
-    if (ClickLessonNode(w(), QStringLiteral("日常英语口语句库"), n))
+    if (ClickLessonNode(w(), course, n))
         GoOnToSentence(w(), sentence);
     platform::FakeMedia::Log().clear();
 }

@@ -28,7 +28,7 @@ protected:
     void WriteLessonText(int n, const QString& text, const QString& course = QStringLiteral("日常英语口语句库"));
     // Opens lesson n in a study mode with a click on its node in the course tree, then goes on to
     // the sentence with the next-sentence key.
-    void Open(int n = 1, int sentence = 1, int mode = 1);
+    void Open(int n = 1, int sentence = 1, int mode = 1, const QString& course = QStringLiteral("日常英语口语句库"));
     // The sentence player's position, seconds, on the engine in use.
     double Position();
     bool Playing();
