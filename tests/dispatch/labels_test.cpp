@@ -6,6 +6,7 @@
 #include "wordcard/word_card.h"
 #include "common/rtf.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "platform/msgbox.h"
 
 using platform::MsgBox;
@@ -16,15 +17,16 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        w().CurrentBook = QStringLiteral("我的笔记本");
-        w().LessonIndex = 1;
-        w().NodeIndex = 2;
-        w().Label1(kFullTextLessonTitle).SetCaption(QStringLiteral("复习"));
         WriteProgramFile(kTitles, PlainTextToRtf(QStringLiteral("^复习^复习二^")));
-        w().LessonResultsData = QStringLiteral("^☆复习^★复习二^");
-        w().TreeView1.Nodes(2).SetText(QStringLiteral("复习"));
+        WriteProgramFile(kResults, PlainTextToRtf(QStringLiteral("^☆复习^★复习二^")));
+        WriteLesson(1, {Sen("Hello.", "你好。")}, QStringLiteral("我的笔记本"));
+        RestartApp();
+        Open(1, 1, QStringLiteral("我的笔记本"));
+        ASSERT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("复习"));
         MsgBox::script().Clear();
     }
+    // The tree node of the open notebook, the first.
+    platform::Node& NotebookNode() { return w().TreeView1.Nodes(CourseNodeOf(w(), QStringLiteral("我的笔记本")) + 1); }
     void Rename(const QString& name)
     {
         w().Picture7(kRenamePanel).SetVisible(true);
@@ -32,6 +34,7 @@ protected:
         w().Command12.Click(34);
     }
     static constexpr const char* kTitles = "SETTING/booklist/我的笔记本.dat";
+    static constexpr const char* kResults = "SETTING/Results/我的笔记本.dat";
 };
 
 // Only the whole entry of the old name changes; a name that contains it keeps it.
@@ -40,7 +43,7 @@ TEST_F(NotebookRenameTest, RenamesTheWholeEntryEverywhere)
     Rename(QStringLiteral("精读"));
     EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^精读^复习二^"));
     EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/我的笔记本.dat")), QStringLiteral("^☆精读^★复习二^"));
-    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("精读"));
+    EXPECT_EQ(NotebookNode().Text(), QStringLiteral("精读"));
     EXPECT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("精读"));
     EXPECT_EQ(app().Form2().CurrentNoteIndex(0).Caption, QStringLiteral("精读"));
     EXPECT_FALSE(w().Picture7(kRenamePanel).Visible());
@@ -71,7 +74,9 @@ TEST_F(NotebookRenameTest, EmptyNamesAndCancelChangeNothing)
 // No results list was read for the notebook: none is written.
 TEST_F(NotebookRenameTest, NoResultsListReadNoneWritten)
 {
-    w().LessonResultsData.clear();
+    ASSERT_TRUE(QFile::remove(ProgramFolder() + u'/' + QString::fromUtf8(kResults)));
+    Open(1, 1, QStringLiteral("我的笔记本"));
+    ASSERT_TRUE(w().LessonResultsData.isEmpty());
     Rename(QStringLiteral("精读"));
     EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/SETTING/Results/我的笔记本.dat")));
 }
@@ -87,10 +92,10 @@ TEST_F(NotebookRenameTest, ATitleListThatCannotBeSavedKeepsTheOldName)
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
     EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral("booklist"), Qt::CaseInsensitive)) << MsgBox::script().shown[0].prompt.toStdString();
-    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("复习"));
+    EXPECT_EQ(NotebookNode().Text(), QStringLiteral("复习"));
     EXPECT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("复习"));
     EXPECT_TRUE(w().Picture7(kRenamePanel).Visible());
-    EXPECT_FALSE(QFile::exists(ProgramFolder() + QStringLiteral("/SETTING/Results/我的笔记本.dat")));
+    EXPECT_EQ(ProgramText(kResults), QStringLiteral("^☆复习^★复习二^"));
 }
 
 // A results list that cannot be written (a file where its folder should be) is told; the name
@@ -105,7 +110,7 @@ TEST_F(NotebookRenameTest, AResultsListThatCannotBeSavedIsTold)
     EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示"));
     EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral("Results"), Qt::CaseInsensitive)) << MsgBox::script().shown[0].prompt.toStdString();
     EXPECT_EQ(ProgramText(kTitles), QStringLiteral("^精读^复习二^"));
-    EXPECT_EQ(w().TreeView1.Nodes(2).Text(), QStringLiteral("精读"));
+    EXPECT_EQ(NotebookNode().Text(), QStringLiteral("精读"));
 }
 
 class LabelClickTest : public LessonTest
