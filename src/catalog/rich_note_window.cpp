@@ -22,14 +22,11 @@ RichNoteWindow::RichNoteWindow(const Design& d) : ToolWindow("RichNoteWindow.Ico
     ExitCommand.Click = [this] { ExitCommand_Click(); };
 }
 
-// The editor's outline lies 15 twips (scaled) outside it on every side.
 void RichNoteWindow::LoadNoteFrame(const QString& face)
 {
     LoadFrame(face);
     CentreOnScreen();
-    const double r = Ratio();
-    Shape1.Move(RichTextBox1.Left() - 15 * r, RichTextBox1.Top() - 15 * r, RichTextBox1.Width() + 30 * r,
-                RichTextBox1.Height() + 30 * r);
+    PlaceOutline(Shape1, RichTextBox1);
 }
 
 void RichNoteWindow::OpenNote(platform::Form* owner, const QString& path)

@@ -80,9 +80,7 @@ void Form34::Form_Load()
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face04.jpg"));
     CentreOnScreen();
-    const double r = Ratio();
-    Shape1.Move(Picture1.Left() - 15 * r, Picture1.Top() - 15 * r, Picture1.Width() + 30 * r,
-                Picture1.Height() + 30 * r);
+    PlaceOutline(Shape1, Picture1);
     FillList();
 }
 

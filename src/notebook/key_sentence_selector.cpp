@@ -165,8 +165,7 @@ void Form20::Form_Load()
     LoadFrame(QStringLiteral("face01.jpg"));
     Form1& w = app().Form1();
     CentreOver(w);
-    const double r = Ratio();
-    Shape1.Move(Picture2.Left() - 15 * r, Picture2.Top() - 15 * r, Picture2.Width() + 30 * r, Picture2.Height() + 30 * r);
+    PlaceOutline(Shape1, Picture2);
     Picture1.SetVisible(true);
     if (w.TM41 == QStringLiteral("0")) {
         Option1.SetValue(true);

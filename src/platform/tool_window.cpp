@@ -57,6 +57,12 @@ void ToolWindow::CentreOver(const Form& owner)
     Move(owner.Left() + (owner.Width() - Width()) / 2, owner.Top() + (owner.Height() - Height()) / 2);
 }
 
+void ToolWindow::PlaceOutline(Shape& outline, const Control& around) const
+{
+    const double m = 15 * ratio_;
+    outline.Move(around.Left() - m, around.Top() - m, around.Width() + 2 * m, around.Height() + 2 * m);
+}
+
 void ToolWindow::DragFrom(double x, double y)
 {
     pressX_ = x;

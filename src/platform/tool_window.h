@@ -53,6 +53,8 @@ protected:
     void CentreOver(const Form& owner);
     // The window's own layout scale, 1 until LoadFrame measured a screen.
     double Ratio() const { return ratio_; }
+    // Lays an outline 15 twips (scaled) outside a control on every side.
+    void PlaceOutline(Shape& outline, const Control& around) const;
 
 private:
     void DragFrom(double x, double y);

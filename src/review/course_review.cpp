@@ -70,9 +70,8 @@ void Form24::Form_Load()
     Image1.LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     LoadFrame(QStringLiteral("face01.jpg"));
     CentreOver(app().Form1());
-    const double r = Ratio();
-    for (auto [box, frame] : {std::pair{&Picture1, &Shape1}, std::pair{&Picture2, &Shape2}})
-        frame->Move(box->Left() - 15 * r, box->Top() - 15 * r, box->Width() + 30 * r, box->Height() + 30 * r);
+    PlaceOutline(Shape1, Picture1);
+    PlaceOutline(Shape2, Picture2);
     BuildLists();
 }
 

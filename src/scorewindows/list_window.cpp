@@ -125,9 +125,7 @@ void ListWindow::UpdateScroller()
 
 void ListWindow::PlaceBorder()
 {
-    const double r = WindowDpiRatio();
-    BorderShape.Move(Picture5.Left() - 15 * r, Picture5.Top() - 15 * r, Picture5.Width() + 30 * r,
-                     Picture5.Height() + 30 * r);
+    PlaceOutline(BorderShape, Picture5);
 }
 
 void ListWindow::BringIntoView(double rowBottom, double margin)

@@ -163,12 +163,9 @@ void Form21::Form_Load()
     IconImage(kHintIcon).LoadPicture(ProgramPath(QStringLiteral("\\Bitmap\\Point.gif")));
     for (int level = 0; level < kBadgeLevels; ++level)
         Image2(level + 1).LoadPicture(BadgeFile(level));
-    const double r = Ratio();
     for (int k = 0; k < 3; ++k)
-        Shape1(k).Move(Picture2(k).Left() - 15 * r, Picture2(k).Top() - 15 * r, Picture2(k).Width() + 30 * r,
-                       Picture2(k).Height() + 30 * r);
-    Shape1(kThresholdFrame).Move(Picture3.Left() - 15 * r, Picture3.Top() - 15 * r, Picture3.Width() + 30 * r,
-                                 Picture3.Height() + 30 * r);
+        PlaceOutline(Shape1(k), Picture2(k));
+    PlaceOutline(Shape1(kThresholdFrame), Picture3);
     for (const char* value : kThresholds)
         Combo1.AddItem(QString::fromLatin1(value));
     Combo1.SetCaption(CStr(app().Form1().WordPassNum));

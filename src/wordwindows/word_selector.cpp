@@ -119,8 +119,7 @@ void Form18::Form_Load()
         Timer2.SetEnabled(true);
     }
     Timer3.SetEnabled(true);
-    const double r = Ratio();
-    Shape1.Move(Picture2.Left() - 15 * r, Picture2.Top() - 15 * r, Picture2.Width() + 30 * r, Picture2.Height() + 30 * r);
+    PlaceOutline(Shape1, Picture2);
 }
 
 void Form18::Timer1_Timer()
