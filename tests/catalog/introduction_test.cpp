@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
+#include "support/lesson_opener.h"
 
 class Introduction : public CatalogTest
 {
@@ -51,9 +52,13 @@ TEST_F(Introduction, AMissingIntroductionStartsEmptyAndKeepsWhatIsTyped)
 // course's introduction never inherits the text.
 TEST_F(Introduction, WritesIntoTheCourseItWasOpenedFor)
 {
+    WriteAllTitleLists(2);
+    ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/Book/常用英语会话/1.dat"), QStringLiteral("*^Go$go$$$$$^#走#1#2#*")));
+    RestartApp();
     Open("英语900句");
     window().RichTextBox1.SetText(QStringLiteral("甲"));
-    w().CurrentBook = QStringLiteral("常用英语会话");
+    ASSERT_TRUE(ClickLessonNode(w(), QStringLiteral("常用英语会话"), 1));
+    ASSERT_EQ(w().CurrentBook, QStringLiteral("常用英语会话"));
     window().RichTextBox1_LostFocus();
     EXPECT_EQ(Stored("英语900句"), QStringLiteral("甲"));
     EXPECT_EQ(Stored("常用英语会话"), QStringLiteral("<missing>"));

@@ -8,6 +8,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/tree_view.h"
+#include "support/lesson_opener.h"
 
 using platform::MsgBox;
 
@@ -33,12 +34,8 @@ protected:
         MsgBox::script().Clear();
     }
     platform::Node& node(int i) { return w().TreeView1.Nodes(i); }
-    // A click of the learner: the tree's selection moves to the node before the handler runs.
-    void Click(int i)
-    {
-        node(i).SetSelected(true);
-        w().catalog.TreeView1_NodeClick(node(i));
-    }
+    // A click of the learner on the node's line.
+    void Click(int i) { ClickNodeLine(w().TreeView1, i); }
     int Selected() { return w().TreeView1.SelectedItem() ? w().TreeView1.SelectedItem()->Index() : 0; }
     void StartExam() { w().Picture7(kExamBanner).SetVisible(true); }
     QStringList Prompts()

@@ -14,13 +14,15 @@ using platform::MsgBox;
 class NotebookRenameTest : public LessonTest
 {
 protected:
-    void SetUp() override
+    void AddToProgramFolder() override
     {
-        LessonTest::SetUp();
         WriteProgramFile(kTitles, PlainTextToRtf(QStringLiteral("^复习^复习二^")));
         WriteProgramFile(kResults, PlainTextToRtf(QStringLiteral("^☆复习^★复习二^")));
         WriteLesson(1, {Sen("Hello.", "你好。")}, QStringLiteral("我的笔记本"));
-        RestartApp();
+    }
+    void SetUp() override
+    {
+        LessonTest::SetUp();
         Open(1, 1, QStringLiteral("我的笔记本"));
         ASSERT_EQ(w().Label1(kFullTextLessonTitle).Caption(), QStringLiteral("复习"));
         MsgBox::script().Clear();

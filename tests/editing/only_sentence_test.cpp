@@ -8,6 +8,7 @@
 #include "menus/menu_holder.h"
 #include "modes/modes.h"
 #include "platform/msgbox.h"
+#include "support/lesson_opener.h"
 #include "support/startup_fixture.h"
 
 // Deleting the only sentence of a lesson, in the whole catalogue: the lesson file goes and the
@@ -18,7 +19,7 @@ TEST_F(StartUpTest, DeletingALessonsOnlySentenceOpensTheDefaultLesson)
     Form1& w = Start();
     const int defaultNode = w.NodeIndex;
     const QString firstSentence = RecordField(w.BasicLabel(1).Caption(), 2);
-    w.catalog.TreeView1_NodeClick(w.TreeView1.Nodes(defaultNode + 1));
+    ASSERT_TRUE(ClickNodeLine(w.TreeView1, defaultNode + 1));
     ASSERT_EQ(w.LessonIndex, 2);
     w.modes.TabImage_Click(SentenceStudyMode);
     const QString lessonFile = ProgramPath(QStringLiteral("\\Book\\") + DefaultCourse() + QStringLiteral("\\2.dat"));

@@ -13,15 +13,13 @@
 class Favourites : public NotebookTest
 {
 protected:
-    void SetUp() override
+    void AddToProgramFolder() override
     {
-        NotebookTest::SetUp();
+        NotebookTest::AddToProgramFolder();
         course_ = DefaultCourse();
         WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(course_), "^第一课^第二课^第三课^");
         for (int n = 1; n <= 3; ++n)
             WriteLesson(n, Numbered(2), course_);
-        RestartApp();
-        w();
     }
     // The tree node of lesson n of the course.
     int LessonNode(int n) { return CourseNodeOf(w(), course_) + n; }

@@ -22,14 +22,16 @@
 class NotebookTest : public LessonTest
 {
 protected:
-    void SetUp() override
+    void AddToProgramFolder() override
     {
-        LessonTest::SetUp();
         QString titles = QStringLiteral("^");
         for (int i = 1; i <= 20; ++i)
             titles += QStringLiteral("笔记%1^").arg(i);
         WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(NotebookCourse()), titles.toUtf8());
-        RestartApp();
+    }
+    void SetUp() override
+    {
+        LessonTest::SetUp();
         w().ModeIndex = FullTextMode;
         platform::MsgBox::script().Clear();
     }

@@ -8,6 +8,7 @@
 #include "playback/speech_windows.h"
 #include "platform/speech.h"
 #include "selfbook_fixture.h"
+#include "support/lesson_opener.h"
 
 class OpenPickTest : public SelfBookTest
 {
@@ -81,7 +82,7 @@ TEST_F(OpenPickTest, DeletingTheOnlySentenceOpensTheDefaultLesson)
     w().ModeIndex = 2;
     ytm(11);
     EXPECT_FALSE(QFile::exists(ProgramFolder() + u'/' + LessonFile(1, 1)));
-    EXPECT_EQ(w().NodeIndex, 2);
+    EXPECT_EQ(w().NodeIndex, CourseNodeOf(w(), kCourse) + 1);
     EXPECT_EQ(w().CurrentBook, kCourse);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_EQ(w().SenChineseLabel.Caption(), QStringLiteral("默认"));

@@ -4,38 +4,36 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "catalog/catalogue.h"
 #include "common/records.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "support/lesson_opener.h"
 
 const QString SelfBookTest::kCourse = QStringLiteral("日常英语口语句库");
 
-void SelfBookTest::SetUp()
+void SelfBookTest::AddToProgramFolder()
 {
-    LessonTest::SetUp();
-    platform::TreeNodes& nodes = w().TreeView1.Nodes;
-    nodes.Clear();
-    platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), kCourse);
-    nodes.Add(course, platform::tvwChild, QString(), QStringLiteral("第一课"));
-    nodes.Add(course, platform::tvwChild, QString(), QStringLiteral("第二课"));
-    platform::Node& category = nodes.Add({}, platform::tvwLast, QStringLiteral("自建课本"), QStringLiteral("自建课本"));
     QString titles = QStringLiteral("^"), results = QStringLiteral("^");
     for (int n = 1; n <= 100; ++n) {
         titles += QStringLiteral("第%1课^").arg(n);
         results += QStringLiteral("☆第%1课^").arg(n);
     }
     for (int k = 1; k <= 5; ++k) {
-        platform::Node& book = nodes.Add(category, platform::tvwChild, BookName(k), BookName(k));
-        for (int n = 1; n <= 100; ++n)
-            nodes.Add(book, platform::tvwChild, QString(), QStringLiteral("第%1课").arg(n));
-        WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(BookName(k)), PlainTextToRtf(titles));
-        WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(BookName(k)), PlainTextToRtf(results));
-        QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/") + BookName(k));
-        QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/") + BookName(k));
+        const QString book = DefaultSelfBuiltName(k);
+        WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(book), PlainTextToRtf(titles));
+        WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(book), PlainTextToRtf(results));
+        QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/") + book);
+        QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/") + book);
     }
     WriteProgramFile(QStringLiteral("SETTING/booklist/%1.dat").arg(kCourse), PlainTextToRtf(QStringLiteral("^第一课^第二课^")));
     WriteLesson(1, {Sen(QStringLiteral("Default."), QStringLiteral("默认"))}, kCourse);
+}
+
+void SelfBookTest::SetUp()
+{
+    LessonTest::SetUp();
     w().catalog.LoadPickNode();
     platform::MsgBox::script().Clear();
 }
@@ -48,20 +46,12 @@ QString SelfBookTest::BookName(int k)
 
 void SelfBookTest::OpenBook(int k, int n)
 {
-    w().catalog.LoadPickNode();
-    const int nodes[] = {w().PickNode1, w().PickNode2, w().PickNode3, w().PickNode4, w().PickNode5};
-    w().NodeIndex = nodes[k - 1] + n;
-    w().catalog.TreeToNum();
-    w().ShownSentenceNumber = 1;
-    w().lesson.LoadData();
+    ClickLessonNode(w(), BookName(k), n);
 }
 
 void SelfBookTest::OpenCourse()
 {
-    w().NodeIndex = 2;
-    w().catalog.TreeToNum();
-    w().ShownSentenceNumber = 1;
-    w().lesson.LoadData();
+    Open(1, 1, kCourse);
     platform::MsgBox::script().Clear();
 }
 

@@ -5,16 +5,17 @@
 
 #include "support/lesson_fixture.h"
 
-// A program folder with the sample course "日常英语口语句库" (node 1, its lessons at nodes 2 and
-// 3) and the five self-built textbooks under "自建课本" (node 4): textbook k at PickNode k, its
-// hundred lessons "第1课" … "第100课" after it, their title and results lists on disk.
+// A program folder with the sample course "日常英语口语句库" of two lessons and the five
+// self-built textbooks under "自建课本": textbook k at PickNode k, its hundred lessons "第1课" …
+// "第100课" after it, their title and results lists on disk, the program started on it.
 class SelfBookTest : public LessonTest
 {
 protected:
     static const QString kCourse;
 
+    void AddToProgramFolder() override;
     void SetUp() override;
-    // Opens the sample course's first lesson (node 2, the default lesson).
+    // Opens the sample course's first lesson, the default lesson, from the course tree.
     void OpenCourse();
     // Opens lesson n of textbook k from the course tree, as a click on its node does.
     void OpenBook(int k, int n);

@@ -16,6 +16,7 @@ void LessonTest::SetUp()
 {
     AppTest::SetUp();
     UseProgramFolder(QStringLiteral("lesson"));
+    AddToProgramFolder();
     WriteCatalogueTitleLists(3, 3, true);
     w();
 }

@@ -28,6 +28,8 @@ public:
 
 protected:
     void SetUp() override;
+    // What a fixture adds to the program folder before the program starts on it.
+    virtual void AddToProgramFolder() {}
     Form1& w();
 
     // Writes lesson n of a course as the old control saved it (RTF).

@@ -48,22 +48,30 @@ int CourseNodeOf(const Form1& w, const QString& course)
     return 0;
 }
 
-bool ClickLessonNode(Form1& w, const QString& course, int lesson)
+bool ClickNodeLine(platform::TreeView& tree, int index)
 {
-    const int at = CourseNodeOf(w, course);
-    platform::TreeView& tree = w.TreeView1;
-    if (at == 0 || lesson < 1 || lesson > tree.Nodes(at).Children()) {
-        ADD_FAILURE() << "the course tree has no lesson " << lesson << " of " << course.toStdString();
+    if (index < 1 || index > tree.Nodes.Count()) {
+        ADD_FAILURE() << "the course tree has no node " << index;
         return false;
     }
-    QTreeWidgetItem* item = ShowLine(tree, tree.Nodes(at + lesson));
+    QTreeWidgetItem* item = ShowLine(tree, tree.Nodes(index));
     if (!item) {
-        ADD_FAILURE() << "lesson " << lesson << " of " << course.toStdString() << " has no line to click";
+        ADD_FAILURE() << "node " << index << " has no line to click";
         return false;
     }
     QTreeWidget* tw = TreeWidgetOf(tree);
     SendLeftClick(tw->viewport(), tw->visualItemRect(item).center());
     return true;
+}
+
+bool ClickLessonNode(Form1& w, const QString& course, int lesson)
+{
+    const int at = CourseNodeOf(w, course);
+    if (at == 0 || lesson < 1 || lesson > w.TreeView1.Nodes(at).Children()) {
+        ADD_FAILURE() << "the course tree has no lesson " << lesson << " of " << course.toStdString();
+        return false;
+    }
+    return ClickNodeLine(w.TreeView1, at + lesson);
 }
 
 void GoOnToSentence(Form1& w, int f)

@@ -4,9 +4,18 @@
 
 class Form1;
 
+namespace platform {
+class TreeView;
+}
+
 // The node of a course in the course tree by its text, the first from the top; 0 when the tree
 // shows none.
 int CourseNodeOf(const Form1& w, const QString& course);
+
+// A left click on the line of node index, as the learner clicks it: every closed node that holds
+// it opened by a click on its arrow, the line scrolled into view. False, with a test failure, when
+// the tree has no such node.
+bool ClickNodeLine(platform::TreeView& tree, int index);
 
 // Opens lesson n of a course as the learner does in the course tree: every closed node that holds
 // the lesson opened by a click on its arrow, the lesson's line scrolled into view and clicked with
