@@ -6,7 +6,6 @@
 #include "dictation/controls.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
-#include "platform/tree_view.h"
 #include "sentence/controls.h"
 #include "words/controls.h"
 
@@ -28,11 +27,6 @@ protected:
     {
         platform::Screen::SetTestDpi(dpi);
         RestartApp();
-        platform::TreeNodes& nodes = w().TreeView1.Nodes;
-        nodes.Clear();
-        platform::Node& course = nodes.Add({}, platform::tvwLast, QStringLiteral("c"), QStringLiteral("英语口语句型速成"));
-        for (const char* title : {"第一课", "第二课", "第三课"})
-            nodes.Add(course, platform::tvwChild, QString(), QString::fromUtf8(title));
         Open(2);
     }
     std::vector<float> Sizes()

@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
+#include "support/lesson_opener.h"
 
 // Each panel shows its Chinese line or the masked copy by its own flag, whatever mode is active;
 // the menu item offers the opposite.
@@ -99,10 +100,10 @@ TEST_F(LessonTest, ShowingASentenceKeysItsStudyAndEditor)
 {
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。"), Sen("Three.", "三。")});
     Open(2);
-    w().NodeIndex = 12;
     w().Timer25(kCountStudiedSentenceJob).SetEnabled(false);
     Show(3);
-    EXPECT_EQ(w().ShownSentenceKey, QStringLiteral("123"));
+    // The key is the lesson's node followed by the sentence number.
+    EXPECT_EQ(w().ShownSentenceKey, QString::number(CourseNodeOf(w(), QStringLiteral("英语口语句型速成")) + 2) + u'3');
     EXPECT_TRUE(w().Timer25(kCountStudiedSentenceJob).Enabled());
     EXPECT_EQ(app().Form6().Text2.Text(), QStringLiteral("Three."));
     EXPECT_EQ(app().Form6().Text3.Text(), QStringLiteral("三。"));
