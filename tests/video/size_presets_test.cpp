@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "layout/controls.h"
 #include "menus/menu_holder.h"
+#include "platform/screen.h"
+#include "support/course_fixture.h"
 #include "support/window_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
@@ -19,11 +21,31 @@ struct Preset
     double width, height, panels;
 };
 constexpr Preset kPresets[] = {{3455, 2810, 3625}, {3955, 3310, 4125}, {4955, 4310, 5125}, {5955, 5310, 6125}};
+
+// Lesson 2 of a volume of the video series, of "365天口语大全" (a video lesson) and of "走遍美国",
+// each opened from the course tree, at a display density.
+class VideoCoursePresets : public CourseTest
+{
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        for (const char* book : {"经典四册教程第一册视频版", "365天口语大全", "走遍美国"})
+            WriteLesson(2, Numbered(2), QString::fromUtf8(book));
+    }
+    // The display density: twips per pixel and DpiRatio change together.
+    void UseDpi(int dpi)
+    {
+        platform::Screen::SetTestDpi(dpi);
+        w().DpiRatio = 96.0 / dpi;
+    }
+    double r() { return w().DpiRatio; }
+};
 }  // namespace
 
 // Each preset sizes the small panel, the window over it and the tree, moves the mode panels, and
 // enlarges the player by the course's class so that only its middle shows.
-TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
+TEST_F(VideoCoursePresets, VideoSizePresetsByCourseClassAndDensity)
 {
     struct Crop
     {
@@ -35,15 +57,15 @@ TEST_F(WindowTest, VideoSizePresetsByCourseClassAndDensity)
         bool fixedTwips;
         Crop crops[4];
     } courses[] = {
-        {"英语第一册视频版", true, {{390, -150, -210}, {590, -175, -295}, {960, -260, -510}, {1305, -330, -690}}},
+        {"经典四册教程第一册视频版", true, {{390, -150, -210}, {590, -175, -295}, {960, -260, -510}, {1305, -330, -690}}},
         {"365天口语大全", false, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
         {"走遍美国", false, {{330, -15, -150}, {530, -30, -245}, {865, -30, -405}, {1245, -45, -580}}},
     };
     for (const int dpi : {96, 120, 144}) {
         for (const auto& c : courses) {
             UseDpi(dpi);
-            w().CurrentBook = QString::fromUtf8(c.book);
-            w().LessonIndex = 2;
+            Open(2, 1, QString::fromUtf8(c.book));
+            ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
             w().ModeIndex = FullTextMode;
             w().VideoSizeIndex = 1;
             a().Form4().VideoSize(0).Enabled = true;
@@ -113,9 +135,9 @@ TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
     }
 }
 
-TEST_F(WindowTest, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
+TEST_F(VideoCoursePresets, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
 {
-    w().CurrentBook = QStringLiteral("走遍美国");
+    Open(2, 1, QStringLiteral("走遍美国"));
     w().ModeIndex = VideoMode;
     w().modes.ModeSelect();
     w().video.SetMovieSize();

@@ -3,17 +3,33 @@
 #include "layout/controls.h"
 #include "menus/menu_holder.h"
 #include "platform/screen.h"
-#include "support/window_fixture.h"
+#include "support/course_fixture.h"
 #include "video/video_form.h"
 
 namespace {
 const QString kVideoCourse = QStringLiteral("走遍美国");
-const QString kAudioCourse = QStringLiteral("日常英语口语句库");
+const QString kAudioCourse = QStringLiteral("英语口语句型速成");
+
+// Lesson 1 of the video course, of the audio course and lesson 3 of "365天口语大全" (an audio
+// lesson of a course with video), each opened from the course tree.
+class SmallPanel : public CourseTest
+{
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteLesson(1, Numbered(2), kVideoCourse);
+        WriteLesson(1, Numbered(2), kAudioCourse);
+        WriteLesson(3, Numbered(2), QStringLiteral("365天口语大全"));
+    }
+    void OpenLessonOf(const QString& course) { Open(course == kVideoCourse || course == kAudioCourse ? 1 : 3, 1, course); }
+    double r() { return w().DpiRatio; }
+};
 }  // namespace
 
 // Outside the video mode a video course shows its picture above the course tree; the tree sits
 // below the panel, or at the top of the left pane when there is no panel.
-TEST_F(WindowTest, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
+TEST_F(SmallPanel, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
 {
     const struct
     {
@@ -25,15 +41,15 @@ TEST_F(WindowTest, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
         {"走遍美国", FullTextMode, false, true},
         {"走遍美国", SentenceStudyMode, false, true},
         {"走遍美国", FullTextMode, true, false},
-        {"日常英语口语句库", FullTextMode, false, false},
+        {"英语口语句型速成", FullTextMode, false, false},
         {"365天口语大全", SentenceStudyMode, false, false},
     };
     for (const auto& c : cases) {
         a().VideoForm.Unload();
         w().Option3.SetValue(c.backup);
         w().Option4.SetValue(!c.backup);
-        w().CurrentBook = QString::fromUtf8(c.book);
-        w().LessonIndex = 3;
+        OpenLessonOf(QString::fromUtf8(c.book));
+        ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
         w().ModeIndex = c.mode;
         w().modes.ModeSelect();
         EXPECT_EQ(w().Picture6.Visible(), c.panel) << c.book << " " << c.mode;
@@ -43,19 +59,19 @@ TEST_F(WindowTest, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
     }
 }
 
-TEST_F(WindowTest, CourseTreeReachesTheBottomOfAMaximisedWindow)
+TEST_F(SmallPanel, CourseTreeReachesTheBottomOfAMaximisedWindow)
 {
-    w().CurrentBook = kAudioCourse;
+    OpenLessonOf(kAudioCourse);
     w().ModeIndex = FullTextMode;
     w().modes.ModeSelect();
-    SizeWindowPixels(1280, 760);
+    w().Move(0, 0, platform::Screen::ToTwipsX(1280), platform::Screen::ToTwipsY(760));
     Advance(1000);
     EXPECT_DOUBLE_EQ(w().TreeView1.Top() + w().TreeView1.Height(), w().Height() - 400 * r());
 }
 
-TEST_F(WindowTest, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
+TEST_F(SmallPanel, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
 {
-    w().CurrentBook = kVideoCourse;
+    OpenLessonOf(kVideoCourse);
     const struct
     {
         const char* caption;
@@ -71,9 +87,9 @@ TEST_F(WindowTest, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
 }
 
 // The results panel can be dragged: the video comes back only when the panel lay over it.
-TEST_F(WindowTest, ClosingTheResultsPanelShowsTheVideoItCovered)
+TEST_F(SmallPanel, ClosingTheResultsPanelShowsTheVideoItCovered)
 {
-    w().CurrentBook = kVideoCourse;
+    OpenLessonOf(kVideoCourse);
     w().ModeIndex = WordDictationMode;
     w().modes.ModeSelect();
     const double panelRight = w().Picture6.Left() + w().Picture6.Width();
@@ -87,7 +103,7 @@ TEST_F(WindowTest, ClosingTheResultsPanelShowsTheVideoItCovered)
     }
 }
 
-TEST_F(WindowTest, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
+TEST_F(SmallPanel, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
 {
     const struct
     {
@@ -95,9 +111,9 @@ TEST_F(WindowTest, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
         int mode;
         bool shown;
     } cases[] = {
-        {"走遍美国", FullTextMode, true}, {"日常英语口语句库", FullTextMode, false}, {"走遍美国", MiniMode, false}};
+        {"走遍美国", FullTextMode, true}, {"英语口语句型速成", FullTextMode, false}, {"走遍美国", MiniMode, false}};
     for (const auto& c : cases) {
-        w().CurrentBook = QString::fromUtf8(c.book);
+        OpenLessonOf(QString::fromUtf8(c.book));
         w().ModeIndex = c.mode;
         a().VideoForm().SetVisible(!c.shown);
         w().Timer8.SetEnabled(true);
