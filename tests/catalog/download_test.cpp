@@ -13,8 +13,10 @@
 #include "app/form1.h"
 #include "catalog/download_window.h"
 #include "catalog_fixture.h"
+#include "common/rtf.h"
 #include "platform/download.h"
 #include "platform/msgbox.h"
+#include "support/lesson_opener.h"
 
 using platform::MsgBox;
 
@@ -74,7 +76,12 @@ protected:
         platform::SetDownloadBaseAddress(1, server.Base("/down/42/download/"));
         platform::SetDownloadBaseAddress(2, server.Base("/download"));
         QDir().mkpath(ProgramFolder() + QStringLiteral("/Sound/英语900句"));
-        OpenLesson(3);
+        WriteAllTitleLists(5);
+        for (int n : {3, 4, 5})
+            WriteLesson(QStringLiteral("英语900句"), n);
+        WriteLesson(QStringLiteral("英语会话300句"), 3);
+        RestartApp();
+        OpenLessonQuietly(3);
     }
     void TearDown() override
     {
@@ -82,11 +89,26 @@ protected:
         platform::SetDownloadBaseAddress(2, QString());
         CatalogTest::TearDown();
     }
-    void OpenLesson(int n)
+    void WriteLesson(const QString& course, int n)
     {
-        w().CurrentBook = QStringLiteral("英语900句");
-        w().LessonIndex = n;
-        w().DownLoadIndex = QStringLiteral("yy900");
+        QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/") + course);
+        ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/Book/%1/%2.dat").arg(course).arg(n),
+                                     QStringLiteral("*^Go$go$$$$$^#走#1#2#*")));
+    }
+    // Opens lesson n of a course from the course tree; the loader starts fetching its missing
+    // voice at once, as it does for every ordinary course.
+    void OpenLesson(int n, const QString& course = QStringLiteral("英语900句"))
+    {
+        ClickLessonNode(w(), course, n);
+    }
+    // The same, with what that first fetch asked and told let run out and forgotten.
+    void OpenLessonQuietly(int n, const QString& course = QStringLiteral("英语900句"))
+    {
+        server.sizes.clear();
+        OpenLesson(n, course);
+        Advance(2000);
+        server.asked.clear();
+        MsgBox::script().Clear();
     }
     DownLoadForm& window() { return a().DownLoadForm(); }
     // Opens the window for the open lesson and lets its primary step run.
@@ -179,8 +201,9 @@ TEST_F(VoiceDownload, FailsCleanlyWithoutAddressesCodeOrFolder)
              platform::SetDownloadBaseAddress(2, QString());
          }},
         {"a course without a code", [](VoiceDownload& t) { t.w().DownLoadIndex.clear(); }},
-        {"no folder for the course", [](VoiceDownload& t) {
-             t.w().CurrentBook = QStringLiteral("英语会话300句");
+        {"no folder for the course", [this](VoiceDownload&) {
+             OpenLessonQuietly(3, QStringLiteral("英语会话300句"));
+             server.sizes.insert(QStringLiteral("/down/42/download/yyhh300/3.mp3"), 10000);
          }},
     };
     for (const auto& c : cases) {
@@ -188,7 +211,7 @@ TEST_F(VoiceDownload, FailsCleanlyWithoutAddressesCodeOrFolder)
         MsgBox::script().Clear();
         platform::SetDownloadBaseAddress(1, server.Base("/down/42/download/"));
         platform::SetDownloadBaseAddress(2, server.Base("/download"));
-        OpenLesson(3);
+        OpenLessonQuietly(3);
         server.sizes.insert(QLatin1String(kPrimary), 10000);
         c.setUp(*this);
         Start();
@@ -217,25 +240,33 @@ TEST_F(VoiceDownload, StopEndsTheTransferAndTheFallbackTakesOver)
     EXPECT_EQ(Failures(), 0);
 }
 
-// A transfer belongs to the lesson it was started for: the file lands in that lesson's place,
-// and opening another lesson without voice starts over for that lesson.
+// A transfer belongs to the lesson it was started for: the file lands in that lesson's place when
+// a lesson with its voice is opened meanwhile, and opening another lesson without voice starts
+// over for that lesson.
 TEST_F(VoiceDownload, StaysWithTheLessonItWasStartedFor)
 {
+    const QString voice5 = ProgramFolder() + QStringLiteral("/Sound/英语900句/5.mp3");
+    {
+        QFile f(voice5);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("voice 5");
+    }
     server.sizes.insert(QLatin1String(kPrimary), 20000);
     QTimer::singleShot(0, [this] { OpenLesson(5); });
     Start();
+    EXPECT_EQ(w().LessonIndex, 5);
     EXPECT_EQ(VoiceSize(3), 20000);
-    EXPECT_EQ(VoiceSize(5), -1);
+    EXPECT_EQ(VoiceSize(5), 7);
+    QFile::remove(voice5);
 
+    // Lesson 3 opened again without its voice fetches it; while that transfer waits, lesson 4,
+    // without voice too, is opened from the tree.
     QFile::remove(ProgramFolder() + QStringLiteral("/Sound/英语900句/3.mp3"));
-    OpenLesson(3);
+    MsgBox::script().Clear();
     server.held = QLatin1String(kPrimary);
     server.sizes.insert(QStringLiteral("/down/42/download/yy900/4.mp3"), 12000);
-    QTimer::singleShot(100, [this] {
-        OpenLesson(4);
-        w().catalog.StartVoiceDownload();
-    });
-    Start();
+    QTimer::singleShot(100, [this] { OpenLesson(4); });
+    OpenLesson(3);
     EXPECT_TRUE(window().Visible());
     EXPECT_EQ(Failures(), 0);
     Advance(300);
