@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/dates.h"
+#include "common/paths.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "support/app_test.h"
@@ -20,6 +22,12 @@ protected:
         w().Label1(kLastRunDate).SetCaption(QStringLiteral("2026-3-2"));
     }
 
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        SetTodayOverride(QDate());
+    }
+
     Form1& w() { return a().Form1(); }
 
     void FillSlots(const QString& value)
@@ -34,26 +42,30 @@ protected:
     }
 };
 
-// A day is new when the date the settings file was written on is not today's: the open course's
-// reviewed-today marks go, in memory and in its study list file; the same day keeps them.
+// A day is new when the date the settings file was written on is not today's: a run on the open
+// course's lesson with the settings a run on the day before left clears the course's reviewed-today
+// marks, in memory and in its study list file; the same day keeps them.
 TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
 {
     const QString list = QStringLiteral("*第一课#80#2026/3/1#^#*第二课#0#2026/3/1#^#*");
+    SetTodayOverride(QDate(2026, 3, 2));
+    ASSERT_TRUE(SaveRichTextFile(ProgramPath(QStringLiteral("\\Book\\") + kCourse + QStringLiteral("\\1.dat")),
+                                 QStringLiteral("*^Go$go$$$$$^#走#1#2#*")));
     for (const bool newDay : {false, true}) {
-        QFile::remove(StudyListPath());
-        w().PrevBook = kCourse;
-        w().CurrentBook = kCourse;
-        w().StudyListData = list;
-        w().Label1(kLastRunDate).SetCaption(newDay ? QStringLiteral("2026-3-1") : QStringLiteral("2026-3-2"));
-        w().settings.GetTime();
-        if (!newDay) {
-            EXPECT_EQ(w().StudyListData, list);
-            EXPECT_FALSE(QFile::exists(StudyListPath()));
-            continue;
-        }
-        const QString cleared = QStringLiteral("*第一课#80#2026/3/1##*第二课#0#2026/3/1##*");
-        EXPECT_EQ(w().StudyListData, cleared);
-        EXPECT_EQ(LoadRichTextFile(StudyListPath()).text, cleared);
+        SCOPED_TRACE(newDay);
+        ASSERT_TRUE(SaveRichTextFile(StudyListPath(), list));
+        w().settings.SetDat();
+        const QString settings = ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"));
+        QStringList fields = LoadRichTextFile(settings).text.split(u'/');
+        ASSERT_GT(fields.size(), 80);
+        fields[79] = newDay ? QStringLiteral("2026-3-1") : QStringLiteral("2026-3-2");
+        ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
+        RestartApp();
+        ASSERT_EQ(w().CurrentBook, kCourse);
+        ASSERT_EQ(w().LessonIndex, 1);
+        const QString expected = newDay ? QStringLiteral("*第一课#80#2026/3/1##*第二课#0#2026/3/1##*") : list;
+        EXPECT_EQ(w().StudyListData, expected);
+        EXPECT_EQ(LoadRichTextFile(StudyListPath()).text, expected);
     }
 }
 
