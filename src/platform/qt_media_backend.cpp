@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/work_ahead.h"
+
 namespace platform {
 
 namespace {
@@ -98,7 +100,10 @@ void PrepareMediaAhead()
         return;
     // Where no thread can be had, the first player loads the media stack itself.
     try {
-        g_mediaAhead.loader = std::thread([] { LoadMediaStack(); });
+        g_mediaAhead.loader = std::thread([] {
+            GiveWayToTheWindow();
+            LoadMediaStack();
+        });
     } catch (const std::system_error&) {
     }
 }

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "menus/menu_holder.h"
+#include "platform/work_ahead.h"
 
 namespace {
 // The word-data files in the order they are kept: the five frequency-star lists, the seven exam
@@ -71,6 +72,7 @@ void WordDataFiles::ReadAhead()
         return;
     // Where no thread can be had, the files are read when they are asked for.
     ahead_ = std::async(std::launch::async | std::launch::deferred, [paths = WordFilePaths()] {
+        platform::GiveWayToTheWindow();
         Files read{ReadWordFiles(paths), {}};
         if (read.files.size() == kWordFiles && read.files[kLibraryFile].status == ReadStatus::Ok)
             read.libraryIndex.IndexWhole(read.files[kLibraryFile].text);
