@@ -1,7 +1,5 @@
 #include "editing/markup_builder.h"
 
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "common/strings.h"
@@ -93,31 +91,9 @@ QString FindBaseForm(const QString& word, LibraryText words)
     QString base = word;
     if (TryHeadword(base, words))
         return base;
-    // Per ending: how many letters each candidate leaves out, and what it adds.
-    struct Ending
-    {
-        const char* ending;
-        std::initializer_list<std::pair<int, const char*>> candidates;
-    };
-    static const Ending kEndings[] = {
-        {"ing", {{3, ""}, {3, "e"}, {4, ""}}},
-        {"er", {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
-        {"est", {{3, ""}, {2, ""}, {4, "y"}}},
-        {"s", {{1, ""}, {2, ""}, {3, "y"}}},
-        {"ed", {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}},
-    };
-    for (const Ending& e : kEndings) {
-        if (!word.endsWith(QLatin1String(e.ending)))
-            continue;
-        for (const auto& [cut, add] : e.candidates) {
-            if (cut > word.size())
-                break;
-            QString candidate = word.left(word.size() - cut) + QLatin1String(add);
-            if (TryHeadword(candidate, words))
-                return candidate;
-        }
-        break;
-    }
+    for (QString candidate : StripCandidates(word, EndingUse::SentenceMarkup))
+        if (TryHeadword(candidate, words))
+            return candidate;
     return word;
 }
 

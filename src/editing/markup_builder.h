@@ -17,8 +17,8 @@ struct LibraryText
 bool TryHeadword(QString& candidate, LibraryText words);
 
 // The base form of a word (or of a joined phrase): its own headword; else, for a lower-case
-// ending "ing", "er", "est", "s" or "ed", the first headword among that ending's candidates;
-// else the word itself. A candidate that needs more letters than the word has ends the chain.
+// ending "ing", "er", "est", "s" or "ed", the first headword among the word library's strip
+// candidates for the sentence markup; else the word itself.
 QString FindBaseForm(const QString& word, LibraryText words);
 
 // The English field of a sentence record built from plain English: each run of the letters a to

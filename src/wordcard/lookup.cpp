@@ -129,7 +129,7 @@ void WordCard::wb()
 // alone.
 void WordCard::FindWinWord()
 {
-    for (const QString& candidate : StripCandidates(w.WinWord)) {
+    for (const QString& candidate : StripCandidates(w.WinWord, EndingUse::WordCard)) {
         w.WinWordHead = candidate;
         wb();
         if (w.WordFindPos > 0)

@@ -1,5 +1,8 @@
 #include "wordcard/word_library.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "common/strings.h"
 
 namespace {
@@ -49,27 +52,39 @@ int EntryEnd(const QString& library, int pos)
     return pos > 0 ? InStr(pos + 1, library, kDollar) : 0;
 }
 
-QStringList StripCandidates(const QString& form)
+namespace {
+constexpr unsigned UseBit(EndingUse use) { return 1u << unsigned(use); }
+constexpr unsigned kEveryUse =
+    UseBit(EndingUse::WordCard) | UseBit(EndingUse::SentenceMarkup) | UseBit(EndingUse::WordTip);
+
+// Per ending, the uses that take the row and its candidates: letters taken away, letters added.
+struct EndingRow
 {
-    struct Rule
-    {
-        const char* ending;
-        std::initializer_list<std::pair<int, const char*>> candidates;  // letters taken away, letter added
-    };
-    static const Rule kRules[] = {
-        {"ing", {{3, ""}, {3, "e"}, {4, ""}}},
-        {"er", {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
-        {"est", {{3, ""}, {2, ""}, {4, "y"}}},
-        {"s", {{1, ""}, {2, ""}, {3, "y"}}},
-        {"ed", {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
-    };
+    const char* ending;
+    unsigned uses;
+    std::initializer_list<std::pair<int, const char*>> candidates;
+};
+const EndingRow kEndingRows[] = {
+    {"ing", kEveryUse, {{3, ""}, {3, "e"}, {4, ""}}},
+    {"er", kEveryUse, {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
+    {"est", kEveryUse, {{3, ""}, {2, ""}, {4, "y"}}},
+    {"s", kEveryUse, {{1, ""}, {2, ""}, {3, "y"}}},
+    {"ed", UseBit(EndingUse::WordCard), {{2, ""}, {2, "e"}, {3, "y"}, {3, ""}}},
+    {"ed", UseBit(EndingUse::SentenceMarkup) | UseBit(EndingUse::WordTip), {{1, ""}, {2, ""}, {3, "y"}, {3, ""}}},
+};
+}  // namespace
+
+QStringList StripCandidates(const QString& form, EndingUse use)
+{
     QStringList out;
-    for (const Rule& rule : kRules) {
-        if (!form.endsWith(QLatin1String(rule.ending)))
+    for (const EndingRow& row : kEndingRows) {
+        if (!(row.uses & UseBit(use)) || !form.endsWith(QLatin1String(row.ending)))
             continue;
-        for (const auto& [cut, add] : rule.candidates)
-            if (cut < form.size())
-                out << form.left(form.size() - cut) + QLatin1String(add);
+        for (const auto& [cut, add] : row.candidates) {
+            if (cut > form.size())
+                break;
+            out << form.left(form.size() - cut) + QLatin1String(add);
+        }
         break;
     }
     return out;

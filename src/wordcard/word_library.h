@@ -20,10 +20,18 @@ QString EntryAt(const QString& library, int pos, int end);
 // The 1-based position of the first "$" after pos, 0 when there is none.
 int EntryEnd(const QString& library, int pos);
 
+// The look-ups that strip an ending off a word to find its headword: the word card's phrase
+// parts, the base forms of the sentence markup and the word tip of the word lists. They share the
+// five endings and their candidates but for the first two of "ed": the word card takes two letters
+// away and then adds "e" back (studied: studi, studie), the others take one letter away and then
+// two (studied: studie, studi; used finds use before us).
+enum class EndingUse { WordCard, SentenceMarkup, WordTip };
+
 // The base forms tried for an inflected form, in the order tried: the form's ending, compared
-// exactly, picks one row ("ing", "er", "est", "s", "ed"); no row gives no candidate. A candidate
-// that would take away the whole word is left out.
-QStringList StripCandidates(const QString& form);
+// exactly (so in lower case), picks one row ("ing", "er", "est", "s", "ed"); no row gives no
+// candidate. A candidate that needs more letters than the form has ends the row; one that takes
+// every letter away is tried like the others ("s" gives the empty text, "bed" ends in "y" and "").
+QStringList StripCandidates(const QString& form, EndingUse use);
 
 // True when the list holds "$" + word + "$", compared without regard to case.
 bool InLevelList(const QString& list, const QString& word);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // What the word tip shows for a list word: the library's headword, "[phonetic]" and meaning.
 struct TipEntry
@@ -14,13 +13,9 @@ struct TipEntry
 
 // Looks a word of a word list up in the word library ("$" headword "[" phonetic "]" meaning …):
 // the word itself, then, when its ending (case counts) is "ing", "er", "est", "s" or "ed", the
-// candidates of TipWordCandidates in order; headwords match whole and ignoring case. A miss gives
-// the word itself with an empty phonetic and "暂无解释".
+// word library's strip candidates for the word tip in order; headwords match whole and ignoring
+// case. A miss gives the word itself with an empty phonetic and "暂无解释".
 TipEntry FindTipWord(const QString& wordData, const QString& word);
-
-// The stripped forms tried after the word itself, in order ("running": runn, runne, run). A step
-// that would drop the whole word is left out.
-QStringList TipWordCandidates(const QString& word);
 
 // The 1-based position of the "$" that opens the entry of headword in wordData, ignoring case;
 // 0 when there is none.

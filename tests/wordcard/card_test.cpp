@@ -1,10 +1,12 @@
 #include "wordcard_fixture.h"
 
 #include "menus/menu_holder.h"
+#include "modes/modes.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
+#include "support/course_fixture.h"
 
 class CardTest : public WordCardTest
 {
@@ -253,4 +255,35 @@ TEST_F(CardTest, PhoneticDigitsShowAsTheirSymbols)
     digits.SetCaption(QStringLiteral("1stei82n"));
     digits.SetFontName(QStringLiteral("pron"));
     EXPECT_DOUBLE_EQ(digits.Width(), symbols.Width());
+}
+
+// A phrase clicked in a lesson's sentence: a part the library lacks is looked up through the
+// word card's row of its ending, to the candidates that take every letter away ("fed": f, fe, y).
+class PhraseCardInLesson : public CourseTest
+{
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
+                         QStringLiteral("$fed up[]吃饱了$up[ʌp]adv. 向上$Y[waɪ]n. 字母Y$").toUtf8());
+        a().Form4.Unload();
+        WriteCourse(1, {QStringLiteral("^fed up$fed up$$$$$^ ^now$now$$$$$^#吃饱了#1#2#############")});
+        OpenCourseLesson(1);
+        a().Form4();
+        w().modes.TabImage_Click(SentenceStudyMode);
+    }
+    QString Part(int row, int (*label)(int)) { return a().WordPictureForm().Label1(label(row)).Caption(); }
+};
+
+TEST_F(PhraseCardInLesson, APartTriesEveryCandidateOfItsEnding)
+{
+    ASSERT_EQ(w().SenWordLabel(1).Caption(), QStringLiteral("fed up"));
+    Click(w(), w().SenWordLabel(1));
+    ASSERT_TRUE(a().WordPictureForm().Visible());
+    EXPECT_EQ(a().WordPictureForm().WordEnglishTextLabel.Caption(), QStringLiteral("fed up"));
+    EXPECT_EQ(Part(1, WordPictureForm::PartWord), QStringLiteral("Y"));
+    EXPECT_EQ(Part(1, WordPictureForm::PartPron), QStringLiteral("[waɪ]"));
+    EXPECT_EQ(Part(1, WordPictureForm::PartMeaning), QStringLiteral("n. 字母Y"));
+    EXPECT_EQ(Part(2, WordPictureForm::PartWord), QStringLiteral("up"));
 }

@@ -82,26 +82,62 @@ TEST(LibraryEntry, CutsHeadwordPhoneticAndMeaning)
     EXPECT_EQ(EntryAt(open, 7, 0), QStringLiteral("$go[g2u]去"));
 }
 
-// The five endings pick their row of candidates; a candidate that would take the whole word
-// away is left out, and any other ending gives none.
-TEST(StripCandidates, TriesTheBaseFormsOfEachEndingInOrder)
+// The five endings pick their row of candidates, compared exactly; the word card's "ed" row takes
+// two letters away and adds "e" back, the sentence markup's and the word tip's take one letter
+// away and then two. A candidate that takes every letter away is tried, one that needs more
+// letters than the word has ends the row, and any other ending gives none.
+TEST(StripCandidates, EachUseTriesItsRowInOrder)
 {
-    const struct { const char* form; QStringList candidates; } cases[] = {
-        {"making", {"mak", "make", "ma"}},
-        {"happier", {"happi", "happie", "happy", "happ"}},
-        {"largest", {"larg", "large", "lary"}},
-        {"cities", {"citie", "citi", "city"}},
-        {"stopped", {"stopp", "stoppe", "stopy", "stop"}},
-        {"boxes", {"boxe", "box", "boy"}},
-        {"is", {"i"}},
-        {"s", {}},
-        {"ing", {}},
-        {"sing", {"s", "se"}},
-        {"READING", {}},
-        {"children", {}},
+    const struct
+    {
+        const char* form;
+        QStringList card;          // EndingUse::WordCard
+        QStringList markupAndTip;  // EndingUse::SentenceMarkup and EndingUse::WordTip
+    } cases[] = {
+        {"cats", {"cat", "ca", "cy"}, {"cat", "ca", "cy"}},
+        {"boxes", {"boxe", "box", "boy"}, {"boxe", "box", "boy"}},
+        {"cities", {"citie", "citi", "city"}, {"citie", "citi", "city"}},
+        {"studies", {"studie", "studi", "study"}, {"studie", "studi", "study"}},
+        {"studied", {"studi", "studie", "study", "stud"}, {"studie", "studi", "study", "stud"}},
+        {"stopped", {"stopp", "stoppe", "stopy", "stop"}, {"stoppe", "stopp", "stopy", "stop"}},
+        {"loved", {"lov", "love", "loy", "lo"}, {"love", "lov", "loy", "lo"}},
+        {"played", {"play", "playe", "play", "pla"}, {"playe", "play", "play", "pla"}},
+        {"used", {"us", "use", "uy", "u"}, {"use", "us", "uy", "u"}},
+        {"running", {"runn", "runne", "run"}, {"runn", "runne", "run"}},
+        {"making", {"mak", "make", "ma"}, {"mak", "make", "ma"}},
+        {"happier", {"happi", "happie", "happy", "happ"}, {"happi", "happie", "happy", "happ"}},
+        {"bigger", {"bigg", "bigge", "bigy", "big"}, {"bigg", "bigge", "bigy", "big"}},
+        {"largest", {"larg", "large", "lary"}, {"larg", "large", "lary"}},
+        {"happiest", {"happi", "happie", "happy"}, {"happi", "happie", "happy"}},
+        {"quickly", {}, {}},
+        {"children", {}, {}},
+        {"book", {}, {}},
+        // Short words: the candidates that take the whole word away are tried, the rest end the row.
+        {"bed", {"b", "be", "y", ""}, {"be", "b", "y", ""}},
+        {"red", {"r", "re", "y", ""}, {"re", "r", "y", ""}},
+        {"her", {"h", "he", "y", ""}, {"h", "he", "y", ""}},
+        {"is", {"i", ""}, {"i", ""}},
+        {"has", {"ha", "h", "y"}, {"ha", "h", "y"}},
+        {"ring", {"r", "re", ""}, {"r", "re", ""}},
+        {"sing", {"s", "se", ""}, {"s", "se", ""}},
+        {"s", {""}, {""}},
+        {"ed", {"", "e"}, {"e", ""}},
+        {"er", {"", "e"}, {"", "e"}},
+        {"ing", {"", "e"}, {"", "e"}},
+        {"est", {"", "e"}, {"", "e"}},
+        {"", {}, {}},
+        // Endings count in lower case only.
+        {"READING", {}, {}},
+        {"BOOKS", {}, {}},
+        {"PlayED", {}, {}},
+        {"Played", {"Play", "Playe", "Play", "Pla"}, {"Playe", "Play", "Play", "Pla"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(StripCandidates(QString::fromUtf8(c.form)), c.candidates) << c.form;
+    for (const auto& c : cases) {
+        const QString form = QString::fromUtf8(c.form);
+        EXPECT_EQ(StripCandidates(form, EndingUse::WordCard), c.card) << c.form;
+        EXPECT_EQ(StripCandidates(form, EndingUse::SentenceMarkup), c.markupAndTip) << c.form;
+        EXPECT_EQ(StripCandidates(form, EndingUse::WordTip), c.markupAndTip) << c.form;
+    }
 }
 
 // Whole items only, in any case.

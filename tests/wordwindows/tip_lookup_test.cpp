@@ -4,32 +4,6 @@
 #include "wordwindows/tip_lookup.h"
 
 namespace {
-TEST(TipWordCandidates, StripOneEndingInTheOrderOfItsRow)
-{
-    const struct
-    {
-        const char* word;
-        QStringList candidates;
-    } cases[] = {
-        {"making", {"mak", "make", "ma"}},
-        {"running", {"runn", "runne", "run"}},
-        {"bigger", {"bigg", "bigge", "bigy", "big"}},
-        {"happiest", {"happi", "happie", "happy"}},
-        {"studies", {"studie", "studi", "study"}},
-        {"stopped", {"stoppe", "stopp", "stopy", "stop"}},
-        {"RUNNING", {}},
-        {"BOOKS", {}},
-        {"book", {}},
-        {"s", {}},
-        {"ed", {"e"}},
-        {"ing", {}},
-        {"er", {}},
-        {"est", {"e"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TipWordCandidates(QString::fromUtf8(c.word)), c.candidates) << c.word;
-}
-
 TEST(FindTipWord, TakesTheFirstCandidateThatIsAWholeHeadword)
 {
     const QString library = QStringLiteral("$Monday[1mVndi]n. 星期一$book[buk]n. 书$booking[1bukiN]n. 预订"

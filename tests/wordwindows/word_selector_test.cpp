@@ -261,6 +261,28 @@ TEST_F(WordSelectorTest, AWordClickLooksUpAndPlaysTheWord)
     EXPECT_FALSE(tip.Visible());
 }
 
+// A word the library lacks is looked up through the word tip's whole row of its ending, to the
+// candidates that take every letter away: "fed" tries fe, f and then y, which the library holds.
+TEST_F(WordSelectorTest, AShortWordTriesEveryCandidateOfItsEnding)
+{
+    WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
+                     QStringLiteral("$go[ɡəʊ]v. 去$Y[waɪ]n. 字母Y$").toUtf8());
+    a().Form4.Unload();
+    WriteCourse(1, {Sen(QStringLiteral("The cat was fed."), QStringLiteral("猫喂过了。"))});
+    OpenCourseLesson(1);
+    a().Form4();
+    w().modes.TabImage_Click(FullTextMode);
+    w().TM40 = QStringLiteral("0");
+    Form18& f = OpenByF1();
+    platform::Screen::SetTestCursor(QPointF(400, 300));
+    ClickWord(f, RowOf(f, QStringLiteral("[其他]fed")));
+    ASSERT_TRUE(a().Form22.Loaded());
+    EXPECT_TRUE(a().Form22().Visible());
+    EXPECT_EQ(a().Form22().WordEnglishTextLabel.Caption(), QStringLiteral("Y"));
+    EXPECT_EQ(f.Tip.phonetic, QStringLiteral("[waɪ]"));
+    EXPECT_EQ(f.Tip.meaning, QStringLiteral("n. 字母Y"));
+}
+
 // The tip shown over the selector outlives it: closing the selector, by 取消 or by 确定, hides
 // the tip and keeps its window, so the progress window's next word click shows it again (its
 // window went with the selector, and the next use of the tip crashed the program).
