@@ -95,11 +95,16 @@ QString CourseTest::StudyRecord(const QString& title, const std::map<int, QStrin
     return record;
 }
 
-void CourseTest::Click(platform::Form& form, const platform::Control& c, int button)
+void ClickControl(platform::Form& form, const platform::Control& c, int button)
 {
     const QPointF p = CentreInWindow(c);
-    Press(form, p.x(), p.y(), button);
-    Release(form, p.x(), p.y(), button);
+    Send(form, QEvent::MouseButtonPress, p.x(), p.y(), QtButton(button), QtButton(button));
+    Send(form, QEvent::MouseButtonRelease, p.x(), p.y(), QtButton(button), Qt::NoButton);
+}
+
+void CourseTest::Click(platform::Form& form, const platform::Control& c, int button)
+{
+    ClickControl(form, c, button);
 }
 
 QPointF CourseTest::CentreOf(const platform::Control& c)

@@ -11,6 +11,10 @@ class Control;
 class Form;
 }
 
+// Mouse events at the centre of a control of a window (windowless controls through their
+// container), pressed and released with a button (1 left, 2 right, 4 middle).
+void ClickControl(platform::Form& form, const platform::Control& c, int button = 1);
+
 // A course of the catalogue ("英语900句", so that the course tree maps its nodes) with a lesson
 // file and a results-list entry for every title, so that the loader counts its lessons; helpers
 // that press, move and click a window's controls with the mouse and type keys where the keys go.

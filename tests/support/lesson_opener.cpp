@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "platform/tree_view.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/tree_outline.h"
 
 namespace {
@@ -81,4 +84,22 @@ void GoOnToSentence(Form1& w, int f)
         w.KeyDown(down, 0);
         w.KeyUp(up, 0);
     }
+}
+
+void EnterMode(Form1& w, int mode)
+{
+    if (mode == MiniMode) {
+        ClickControl(w, w.MiniLabel);
+        if (w.ModeIndex != MiniMode)
+            ADD_FAILURE() << "the mini strip was not entered";
+        return;
+    }
+    const bool otherDictation = mode == SentenceTypingMode || mode == ReverseDictationMode;
+    ClickControl(w, w.TabImage(otherDictation ? int(WordDictationMode) : mode));
+    if (mode == ReverseDictationMode)
+        app().Form2().LookWriteModeSet(1).Click();
+    if (mode == SentenceTypingMode)
+        app().Form2().LookWriteModeSet(2).Click();
+    if (w.ModeIndex != mode)
+        ADD_FAILURE() << "mode " << mode << " was not entered: the screen is mode " << w.ModeIndex;
 }

@@ -38,8 +38,8 @@ TEST_F(VideoCourses, ThePresetStepsAreOfferedAgainAfterAnAudioCourse)
     EXPECT_NEAR(w().Picture6.Width(), 3955 * w().DpiRatio, 0.01);
 }
 
-// A textbook of the learner's own named like a volume of the video series is no video course: it
-// opens in the full text, with no video tab and the smallest preset.
+// A textbook of the learner's own named like a volume of the video series is no video course:
+// opened from the video mode, it opens in the full text, with no video tab and the smallest preset.
 TEST_F(VideoCourses, AnOwnTextbookNamedLikeAVideoVolumeHasNoVideo)
 {
     const QString own = QStringLiteral("[自建]我的第一册视频版");
@@ -57,7 +57,10 @@ TEST_F(VideoCourses, AnOwnTextbookNamedLikeAVideoVolumeHasNoVideo)
     ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
     RestartApp();
     w().CurrentVideoSize = 3;
-    OpenVideo(1, VideoMode, own);
+    OpenVideo(1);
+    ASSERT_EQ(w().ModeIndex, VideoMode);
+    ClickLessonNode(w(), own, 1);
+    ASSERT_EQ(w().CurrentBook, own);
     EXPECT_EQ(w().ModeIndex, FullTextMode);
     EXPECT_FALSE(w().TabImage(VideoMode).Visible());
     EXPECT_FALSE(w().Label1(kVideoTabCaption).Visible());

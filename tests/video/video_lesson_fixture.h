@@ -41,10 +41,14 @@ protected:
     }
 
     // Opens lesson n of the video course in a study mode, the video mode unless told, with a click
-    // on its node in the course tree.
+    // on its node in the course tree: the lesson, for its course to offer the mode, then the mode
+    // entered and the lesson opened in it.
     void OpenVideo(int n = 1, int mode = VideoMode, const QString& course = Course())
     {
-        w().ModeIndex = mode;
+        if (w().ModeIndex != mode) {
+            ClickLessonNode(w(), course, n);
+            EnterMode(w(), mode);
+        }
         ClickLessonNode(w(), course, n);
     }
 };
