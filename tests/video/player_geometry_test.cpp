@@ -1,7 +1,6 @@
 #include "app/app.h"
 #include "platform/screen.h"
 #include "support/course_fixture.h"
-#include "support/window_fixture.h"
 #include "video/video_form.h"
 
 namespace {
@@ -68,11 +67,12 @@ TEST_F(PlayerPlaces, ThePlayerTakesItsCoursesPlaceInTheVideoWindow)
 }
 
 // With the backup engine chosen, tly leaves the player as it is; sdx still places it.
-TEST_F(WindowTest, TheBackupEngineLeavesThePlayerWhereItIs)
+TEST_F(PlayerPlaces, TheBackupEngineLeavesThePlayerWhereItIs)
 {
+    Open(1, 1, QStringLiteral("365天口语大全"));
+    const double r = w().DpiRatio;
     w().Option3.SetValue(true);
     w().Option4.SetValue(false);
-    w().CurrentBook = QStringLiteral("365天口语大全");
     platform::MediaPlayer& player = a().VideoForm().WindowsMediaPlayer1;
     player.settings.SetAutoStart(true);
     player.Move(15, 30, 1500, 1200);
@@ -81,5 +81,5 @@ TEST_F(WindowTest, TheBackupEngineLeavesThePlayerWhereItIs)
     EXPECT_DOUBLE_EQ(player.Left(), 15);
     EXPECT_DOUBLE_EQ(player.Width(), 1500);
     w().video.sdx();
-    EXPECT_NEAR(player.Left(), -105 * r(), 0.01);
+    EXPECT_NEAR(player.Left(), -105 * r, 0.01);
 }
