@@ -22,23 +22,27 @@ for tool in wmctrl xdotool openbox; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup installs it)"; exit 1; }
 done
 
-# A display number of our own: the first whose lock file is free and that Xvfb accepts.
+# A display of our own: Xvfb takes the first free display number itself (its lock file is made
+# atomically, so runs started side by side never share one) and writes it back on a descriptor.
 start_display() {
-    for n in $(seq 140 199); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        local pid=$!
-        for _ in $(seq 1 100); do
-            if [ -S "/tmp/.X11-unix/X$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    local number=$work/display.number
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number" >"$work/xvfb.log" 2>&1 &
+    local pid=$!
+    for _ in $(seq 1 100); do
+        if [ -s "$number" ]; then
+            local n
+            n=$(head -n 1 "$number")
+            if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
                 pids+=("$pid")
                 display=":$n"
                 return 0
             fi
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$pid" 2>/dev/null
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
     done
+    kill "$pid" 2>/dev/null
     return 1
 }
 display=
