@@ -37,7 +37,8 @@ void PlaybackTest::SetUp()
     AddToProgramFolder();
     WriteCatalogueTitleLists(3, 3, true);
     Form1& form = w();
-    form.WinTimer.SetEnabled(false);  // the start-up placements are not what these tests watch
+    // The start-up's last placements, which its window timer makes once 10 ms after the start.
+    Advance(10);
     form.TM14 = QStringLiteral("0");
     form.TM24 = QStringLiteral("1");
     form.TM15 = QStringLiteral("0");
@@ -68,9 +69,17 @@ void PlaybackTest::WriteLessonText(int n, const QString& text, const QString& co
 
 void PlaybackTest::Open(int n, int sentence, int mode, const QString& course)
 {
-    w().ModeIndex = mode;
+    // The lesson, for its course to offer the mode; the mode; then the lesson opened in it. The
+    // mini strip, which hides the tree, is entered last.
+    if (w().ModeIndex != mode) {
+        ClickLessonNode(w(), course, n);
+        if (mode != MiniMode)
+            EnterMode(w(), mode);
+    }
     if (ClickLessonNode(w(), course, n))
         GoOnToSentence(w(), sentence);
+    if (mode == MiniMode && w().ModeIndex != MiniMode)
+        EnterMode(w(), mode);
     platform::FakeMedia::Log().clear();
 }
 

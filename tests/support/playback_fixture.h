@@ -26,8 +26,8 @@ protected:
     void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
     // Writes lesson n of the course with the given plain text.
     void WriteLessonText(int n, const QString& text, const QString& course = QStringLiteral("日常英语口语句库"));
-    // Opens lesson n in a study mode with a click on its node in the course tree, then goes on to
-    // the sentence with the next-sentence key.
+    // Opens lesson n in a study mode with a click on its node in the course tree, the mode entered
+    // as the learner enters it, then goes on to the sentence with the next-sentence key.
     void Open(int n = 1, int sentence = 1, int mode = 1, const QString& course = QStringLiteral("日常英语口语句库"));
     // The sentence player's position, seconds, on the engine in use.
     double Position();
