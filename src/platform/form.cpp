@@ -145,6 +145,25 @@ void RaiseOwnedWindows(QWidget* owner)
         RaiseOwnedWindows(owned);
     }
 }
+// A form's place on the screen in pixels, from its place in twips.
+QRect PixelRect(double left, double top, double width, double height)
+{
+    const int l = Screen::ToPixelsX(left), t = Screen::ToPixelsY(top);
+    const int w = std::max(1, Screen::ToPixelsX(left + width) - l);
+    const int h = std::max(1, Screen::ToPixelsY(top + height) - t);
+    return QRect(l, t, w, h);
+}
+
+// A window placed wholly above or left of the screens is where the program parks a window it
+// keeps loaded. It is kept off the screen by not being mapped: a window manager pulls a mapped
+// window back into reach, which left a strip of the parked window across the screen's top.
+bool Parked(const QRect& r)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect screens = screen ? screen->virtualGeometry() : QRect(0, 0, 1, 1);
+    return r.bottom() < screens.top() || r.right() < screens.left();
+}
+
 // The windows an owner's window owns belong to their own forms: before the owner's window goes,
 // they leave it hidden, so that Qt does not delete them with it and their forms keep a live window
 // until their own slots unload them, in whatever order that comes.
@@ -219,11 +238,8 @@ void Form::ApplyGeometry()
 {
     if (!window_)
         return;
-    const int l = Screen::ToPixelsX(left_), t = Screen::ToPixelsY(top_);
-    const int w = std::max(1, Screen::ToPixelsX(left_ + width_) - l);
-    const int h = std::max(1, Screen::ToPixelsY(top_ + height_) - t);
     window_->syncing = true;
-    window_->setGeometry(l, t, w, h);
+    window_->setGeometry(PixelRect(left_, top_, width_, height_));
     window_->syncing = false;
 }
 
@@ -239,9 +255,10 @@ void Form::Changed(bool geometry)
     if (geometry) {
         const QSize before = window_->size();
         ApplyGeometry();
-        if (visible_ && loaded_ && !window_->isVisible() && shownOnce_)
+        const bool parked = Parked(PixelRect(left_, top_, width_, height_));
+        if (visible_ && loaded_ && !window_->isVisible() && shownOnce_ && !parked)
             window_->show();
-        if (!visible_ && window_->isVisible())
+        if ((!visible_ || parked) && window_->isVisible())
             window_->hide();
         if (loaded_ && window_->size() != before)
             Form_Resize();      // runs at once, inside the statement that changed the size
@@ -297,15 +314,17 @@ void Form::Show(int modal, Form* owner)
         SetOwner(owner);
     visible_ = true;
     ApplyGeometry();
-    if (windowState_ == vbMaximized)
-        window_->showMaximized();
-    else if (windowState_ == vbMinimized)
-        window_->showMinimized();
-    else
-        window_->show();
-    if (ownerWindow_ && Stacked())
-        window_->raise();
-    RaiseOwnedWindows(window_);
+    if (!Parked(PixelRect(left_, top_, width_, height_))) {
+        if (windowState_ == vbMaximized)
+            window_->showMaximized();
+        else if (windowState_ == vbMinimized)
+            window_->showMinimized();
+        else
+            window_->show();
+        if (ownerWindow_ && Stacked())
+            window_->raise();
+        RaiseOwnedWindows(window_);
+    }
     if (!shownOnce_) {
         shownOnce_ = true;
         Form_Resize();

@@ -143,6 +143,8 @@ TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
     case Closing::Parks:
         ASSERT_EQ(after, form) << t.name;
         EXPECT_LT(form->Top() + form->Height(), 0) << t.name << ": parked above the screen";
+        EXPECT_FALSE(form->Window()->isVisible())
+            << t.name << ": no window is left mapped for a window manager to pull back into reach";
         break;
     }
 }
