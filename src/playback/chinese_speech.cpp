@@ -51,10 +51,12 @@ QString& Form16::RateSlot()
     return app().Form1().TM12;
 }
 
-// The Chinese voice, rate, readings and reveal option come back from TM11, TM12, TM13, TM23.
+// The Chinese voice, rate, readings and reveal option come back from TM11, TM12, TM13, TM23;
+// the window, scaled, stands in the middle of the screen until the learner drags it.
 void Form16::Form_Load()
 {
     LoadVoice();
+    CentreOnScreen();
     for (int n = 1; n <= 5; ++n)
         Combo1.AddItem(CStr(n));
     Form1& w = app().Form1();

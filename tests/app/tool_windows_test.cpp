@@ -13,6 +13,7 @@
 #include "notebook/lesson_note_window.h"
 #include "platform/inert_writes.h"
 #include "platform/menu.h"
+#include "platform/screen.h"
 #include "platform/tool_window.h"
 #include "platform/windowless.h"
 #include "playback/chinese_speech.h"
@@ -185,3 +186,32 @@ std::string WindowName(const testing::TestParamInfo<ToolWindow>& info)
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolWindows, testing::ValuesIn(kWindows), WindowName);
+
+using ToolWindowPlaces = StudyTest;
+
+// The Chinese reading settings open in the middle of the screen; dragged and closed, they open
+// again where the learner left them.
+TEST_F(ToolWindowPlaces, ChineseSpeechSettingsOpenInTheMiddleOfTheScreen)
+{
+    const auto open = [this] {
+        platform::Menu::ClearLastPopup();
+        Click(w(), w().Image10(kFullTextSettingsIcon));
+        return RunPopupItem(QStringLiteral("中文朗读设置"));
+    };
+    ASSERT_TRUE(open());
+    Form16& window = app().Form16();
+    ASSERT_TRUE(window.Visible());
+    EXPECT_NEAR(window.Left() + window.Width() / 2, platform::Screen::Width() / 2, 15);
+    EXPECT_NEAR(window.Top() + window.Height() / 2, platform::Screen::Height() / 2, 15);
+    const double x = window.ExitCommand.Left() - 300, y = 60;
+    const double left = window.Left();
+    Press(window, x, y);
+    MoveTo(window, x - 600, y + 300);
+    Release(window, x - 600, y + 300);
+    ASSERT_DOUBLE_EQ(window.Left(), left - 600);
+    Click(window, window.ExitCommand);
+    EXPECT_FALSE(window.Visible());
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(window.Visible());
+    EXPECT_DOUBLE_EQ(window.Left(), left - 600);
+}
