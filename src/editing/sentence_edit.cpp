@@ -10,14 +10,15 @@
 
 // "修改句子": the editor opens on the current sentence with the texts its boxes hold (they follow
 // the sentence shown, and keep what was typed when the close button parked the window before
-// another sentence was shown). An editor still open on another sentence takes the current one.
+// another sentence was shown). An editor last opened on another sentence takes the current one's
+// texts, open still or parked after the learner moved on while it was open.
 // It stands 360 twips (scaled) right of the middle of a window of the main window's size at the
 // screen's top left: the main window's own left and top are not added.
 void Editing::OpenSentenceEditor()
 {
     Form6& editor = app().Form6();
     const EditTarget target = CurrentTarget();
-    if (editor.Editing() && editor.Target() != target) {
+    if (editor.Target() != target) {
         editor.Text2.SetText(w.SenEnglishTextLabel.Caption());
         editor.Text3.SetText(w.SenChineseLabel.Caption());
     }

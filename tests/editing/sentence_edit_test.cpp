@@ -150,6 +150,25 @@ TEST_F(SentenceEditTest, WritesToTheSentenceItWasOpenedOn)
     EXPECT_EQ(ReadProgramFile(kLessonFile), file);
 }
 
+// Closed by its close button after the learner moved on, the editor reopened on the current
+// sentence shows that sentence, not the texts of the one it was open on, and stores it unchanged:
+// the other sentence's texts were written over it.
+TEST_F(SentenceEditTest, ReopenedOnAnotherSentenceShowsThatSentence)
+{
+    SenEditMenu(0);
+    Show(3);
+    Editor().ExitCommand.Click();
+    SenEditMenu(0);
+    EXPECT_EQ(Editor().Text2.Text(), QStringLiteral("Three."));
+    EXPECT_EQ(Editor().Text3.Text(), QStringLiteral("三"));
+    const QStringList before = FileRecords();
+    Editor().Command1.Click();
+    EXPECT_EQ(w().f, 3);
+    EXPECT_EQ(w().SenEnglishTextLabel.Caption(), QStringLiteral("Three."));
+    EXPECT_EQ(RecordField(FileRecords().value(2), 2), QStringLiteral("三"));
+    EXPECT_EQ(FileRecords().value(1), before.value(1));
+}
+
 // Separators typed or pasted are stored full-width, so the lesson keeps its three records.
 TEST_F(SentenceEditTest, TypedSeparatorsDoNotBreakTheLesson)
 {
