@@ -3,6 +3,7 @@
 #include "menus/menu_holder.h"
 #include "video/video_form.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -19,14 +20,17 @@ enum : int {
 class KeyboardTest : public LessonTest
 {
 protected:
-    // A three-sentence lesson open at sentence f in a study mode.
+    // A three-sentence lesson open at sentence f in a study mode entered by its tab, menu item or
+    // label.
     void OpenAt(int mode, int f)
     {
         WriteLesson(2, Numbered(3));
-        w().ModeIndex = mode;
         Open(2, f);
+        EnterMode(w(), mode);
+        // A word screen starts at the lesson's first word; its page keys step words, so its
+        // sentence is set as the sentence commands set it.
         Show(f);
-        w().ModeIndex = mode;
+        EXPECT_EQ(w().f, f) << "mode " << mode;
     }
     void Press(int code)
     {

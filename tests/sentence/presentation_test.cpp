@@ -120,9 +120,11 @@ TEST_F(LessonTest, ShowingASentenceResetsThePerSentenceState)
     EXPECT_EQ(w().ShownSentenceNumber, 2);
     EXPECT_TRUE(w().SenLine(2).Visible());
     EXPECT_FALSE(w().SenLine(1).Visible());
+    // The next sentence's current word empties the fill-in answer, and its delete button with it.
     w().CurrentWordWriteText.SetText(QStringLiteral("ab"));
     Show(3);
-    EXPECT_TRUE(w().Command7(2).Enabled());
+    EXPECT_TRUE(w().CurrentWordWriteText.Text().isEmpty());
+    EXPECT_FALSE(w().Command7(2).Enabled());
 }
 
 TEST_F(LessonTest, AMutedPlayerIsHeardAgainWithTheDefaultEngine)

@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "modes/state.h"
 #include "support/catalogue_lists.h"
 #include "support/lesson_opener.h"
 
@@ -118,6 +119,14 @@ void LessonTest::Key(int code, int shift)
 
 void LessonTest::Show(int f)
 {
-    w().f = f;
-    w().sentence.ShowCurrentSen();
+    const int mode = w().ModeIndex;
+    if (f == w().f || f < 1 || f > w().AllSenCount || mode == WordBrowseMode || mode == WordFillInMode) {
+        // Showing the current sentence again, a sentence number outside the lesson (which no key
+        // reaches, and the showing itself guards against) and a sentence of the word screens (whose
+        // page keys step words) stay the sentence commands' own step.
+        w().f = f;
+        w().sentence.ShowCurrentSen();
+        return;
+    }
+    GoToSentence(w(), f);
 }

@@ -47,6 +47,7 @@ protected:
     void Open(int n, int sentence = 1, const QString& course = QStringLiteral("英语口语句型速成"));
     // A key through the main window's key preview, pressed and released.
     void Key(int code, int shift = 0);
-    // Makes sentence f current, as the sentence commands do.
+    // Makes sentence f current with the next- or previous-sentence key, as far as the lesson goes;
+    // the current sentence is shown again where it stands.
     void Show(int f);
 };

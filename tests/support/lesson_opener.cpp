@@ -86,6 +86,26 @@ void GoOnToSentence(Form1& w, int f)
     }
 }
 
+void GoToSentence(Form1& w, int f)
+{
+    const int count = w.AllSenCount;
+    const bool on = f > w.f;
+    const int key = on ? platform::vbKeyPageDown : platform::vbKeyPageUp;
+    for (int step = 0; w.f != f && step <= count; ++step) {
+        // The next-sentence key on the last sentence starts the lesson over: no key then.
+        if (!(on ? w.SenNextCommand : w.SenBackCommand).Enabled())
+            break;
+        const int before = w.f;
+        int down = key, up = key;
+        w.KeyDown(down, 0);
+        w.KeyUp(up, 0);
+        if (w.f == before)
+            break;
+    }
+    if (w.f != f && f >= 1 && f <= count)
+        ADD_FAILURE() << "sentence " << f << " was not reached with the sentence keys: sentence " << w.f << " is current";
+}
+
 void EnterMode(Form1& w, int mode)
 {
     if (mode == MiniMode) {
@@ -96,6 +116,9 @@ void EnterMode(Form1& w, int mode)
     }
     const bool otherDictation = mode == SentenceTypingMode || mode == ReverseDictationMode;
     ClickControl(w, w.TabImage(otherDictation ? int(WordDictationMode) : mode));
+    // The dictation tab brings back the dictation screen last shown: word dictation by its item.
+    if (mode == WordDictationMode && w.ModeIndex != mode)
+        app().Form2().LookWriteModeSet(0).Click();
     if (mode == ReverseDictationMode)
         app().Form2().LookWriteModeSet(1).Click();
     if (mode == SentenceTypingMode)

@@ -25,6 +25,10 @@ bool ClickLessonNode(Form1& w, const QString& course, int lesson);
 // lesson goes.
 void GoOnToSentence(Form1& w, int f);
 
+// Goes from the open lesson's sentence to sentence f with the next- or previous-sentence key, as
+// far as the lesson goes; a test failure when the keys do not reach it.
+void GoToSentence(Form1& w, int f);
+
 // Enters a study mode as the learner does: its tab, for the two other dictation screens the
 // dictation tab and the screen item of its settings menu, for the mini strip its toolbar label. A
 // test failure when the screen is not that mode's then.
