@@ -203,6 +203,13 @@ void QtMediaBackend::StartOpening(const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     Player()->stop();
+    // A file that is not there (a voice still to be downloaded) cannot play: the player holds
+    // nothing, as GStreamer would only warn that it cannot start on it.
+    if (!QFileInfo::exists(path)) {
+        player_->setSource(QUrl());
+        SetState(State::Failed);
+        return;
+    }
     if (player_->source() == url) {
         if (Loaded()) {
             player_->setPosition(0);

@@ -112,6 +112,33 @@ TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
     EXPECT_EQ(box.Widget()->findChild<QVideoWidget*>(), nullptr);
 }
 
+// A lesson's voice that is not there yet (its download still to come) leaves the player stopped
+// without a warning on the log; once the file is there, naming it again plays it.
+TEST_F(MediaIntegrationTest, AMissingVoiceStopsWithoutAWarningAndPlaysOnceItIsThere)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << m;
+    });
+    const QString voice = dir.filePath(QStringLiteral("3.mp3"));
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    player.SetURL(voice);
+    player.controls.play();
+    WaitFor([] { return false; }, 1000);
+    EXPECT_EQ(player.playState(), MediaPlayer::wmppsStopped);
+    ASSERT_TRUE(QFile::copy(MediaFixture("tone3s.mp3"), voice));
+    player.SetURL(voice);
+    player.controls.play();
+    EXPECT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsPlaying; }, 10000));
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(std::none_of(warnings.begin(), warnings.end(), [](const QString& m) {
+        return m.contains(QLatin1String("pipeline"));
+    })) << warnings.join(u'\n').toStdString();
+}
+
 // Start-up asks for the first voice before the window is painted; the file opens after the paint
 // (or after the longest wait) and then plays from where it was asked to.
 TEST_F(MediaIntegrationTest, AFileAskedForWhileOpeningIsHeldPlaysOnceTheHoldEnds)
