@@ -111,6 +111,16 @@ void Form16::Timer4_Timer()
     Advance();
 }
 
+// The reading is handed over for every TM14 but "0" (an empty slot, as a first start leaves it,
+// included), so a pending one is dropped under the same rule.
+void Form16::DropPendingReading()
+{
+    if (app().Form1().TM14 == QStringLiteral("0"))
+        return;
+    Timer4.SetEnabled(false);
+    Timer1.SetEnabled(false);
+}
+
 // The modes that move on by themselves do so now, each by its own rules.
 void Form16::Advance()
 {

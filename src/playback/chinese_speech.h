@@ -21,6 +21,9 @@ public:
     void Check1_MouseUp(int Button, int Shift, double X, double Y);
     void Timer1_Timer();
     void Timer4_Timer();
+    // Drops the readings still to come and the advance after them, while the Chinese reading is
+    // on (TM14 not "0"); a speech under way goes on.
+    void DropPendingReading();
 
     // Chinese readings of the current hand-over.
     int ChineseReadCount = 0;

@@ -119,11 +119,8 @@ void Playback::VoicePlay()
         w.ReadPlayerSeenPlaying = false;
     }
     // A Chinese reading still pending from the sentence before must not follow this one.
-    if (w.TM14 == QStringLiteral("1"))
-        if (Form16* chinese = app().Form16.IfLoaded()) {
-            chinese->Timer4.SetEnabled(false);
-            chinese->Timer1.SetEnabled(false);
-        }
+    if (Form16* chinese = app().Form16.IfLoaded())
+        chinese->DropPendingReading();
     w.ABReadCommand.SetEnabled(true);
 }
 
