@@ -7,15 +7,30 @@
 #include "editing/sentence_editor.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "playback/chinese_speech.h"
+
+namespace {
+// While the learner edits, the reading loop stands still: the page keeps the edited sentence
+// underlined, where the reading under way, a pending repeat or the advance after a Chinese
+// reading moved it on to the next sentence behind the editor.
+void HoldReading(Form1& w)
+{
+    w.ReadTimer.SetEnabled(false);
+    w.playback.VoicePause();
+    if (Form16* chinese = app().Form16.IfLoaded())
+        chinese->DropPendingReading();
+}
+}  // namespace
 
 // "修改句子": the editor opens on the current sentence with the texts its boxes hold (they follow
 // the sentence shown, and keep what was typed when the close button parked the window before
 // another sentence was shown). An editor last opened on another sentence takes the current one's
-// texts, open still or parked after the learner moved on while it was open.
-// It stands 360 twips (scaled) right of the middle of a window of the main window's size at the
-// screen's top left: the main window's own left and top are not added.
+// texts, open still or parked after the learner moved on while it was open. The reading stops on
+// the sentence. The editor stands 360 twips (scaled) right of the middle of a window of the main
+// window's size at the screen's top left: the main window's own left and top are not added.
 void Editing::OpenSentenceEditor()
 {
+    HoldReading(w);
     Form6& editor = app().Form6();
     const EditTarget target = CurrentTarget();
     if (editor.Target() != target) {

@@ -10,6 +10,7 @@
 #include "common/records.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
+#include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
 #include "platform/menu.h"
 #include "support/playback_fixture.h"
@@ -138,4 +139,32 @@ TEST_F(PopupSentenceTest, AnOptionLeavesTheReadingWhereItWent)
     ASSERT_EQ(movedTo, 2);
     EXPECT_EQ(w().f, 2);
     EXPECT_TRUE(app().Form2().AllModeReadSet(2).Checked);
+}
+
+// "修改句子" chosen from the menu opens the editor on the menu's sentence, whether the reading
+// went on to the next sentence while the menu stood open or was still reading the sentence; the
+// reading then stops there, so the page keeps that sentence underlined while the learner edits.
+TEST_F(PopupSentenceTest, TheSentenceEditorOpensOnTheMenusSentenceAndThePageStaysThere)
+{
+    const struct {
+        int openFor;
+        int movedTo;
+    } cases[] = {{2600, 2}, {300, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openFor);
+        TearDown();
+        SetUp();
+        Open(1, 1, FullTextMode);
+        ChooseWhileReading(c.openFor, {"辅助功能", "句子编辑", "修改句子"});
+        ASSERT_EQ(movedTo, c.movedTo);
+        Form6& editor = app().Form6();
+        ASSERT_TRUE(editor.Visible());
+        EXPECT_EQ(editor.Text2.Text(), QStringLiteral("Good morning"));
+        Advance(6000);
+        EXPECT_EQ(w().f, 1) << "the page stays on the edited sentence";
+        EXPECT_TRUE(w().AllWordLine(1).Visible());
+        EXPECT_FALSE(w().AllWordLine(5).Visible()) << "the next sentence is not underlined";
+        EXPECT_EQ(editor.Text2.Text(), QStringLiteral("Good morning"));
+        EXPECT_FALSE(Playing());
+    }
 }
