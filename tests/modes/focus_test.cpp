@@ -3,7 +3,9 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "wordcard/level_tip.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 #include "platform/keyboard.h"
 
@@ -99,8 +101,7 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
     Form26& tip = a().Form26();
     for (int mode : {SentenceRecallMode, ReverseDictationMode, WordDictationMode, FullTextMode, MiniMode}) {
         const bool framed = mode == SentenceRecallMode || mode == ReverseDictationMode;
-        w().ModeIndex = mode;
-        w().modes.SetFoc();
+        EnterMode(w(), mode);
         EXPECT_EQ(tip.Shape1.Visible(), framed) << mode;
         EXPECT_EQ(tip.BackColor(), framed ? platform::RGB(245, 245, 245) : platform::RGB(250, 240, 220)) << mode;
         const platform::VbColor text = framed ? platform::RGB(60, 60, 60) : platform::RGB(110, 110, 110);
@@ -110,8 +111,9 @@ TEST_F(WindowTest, LevelTipColoursFollowTheMode)
         for (int k : {Form26::kExamBox, Form26::kLabelsHolder})
             EXPECT_EQ(tip.Picture7(k).BackColor(), tip.BackColor()) << k;
     }
+    EnterMode(w(), WordDictationMode);
     w().SetWindowState(platform::vbMinimized);
-    w().ModeIndex = ReverseDictationMode;
-    w().modes.SetFoc();
+    app().Form2().LookWriteModeSet(1).Click();
+    EXPECT_EQ(w().ModeIndex, ReverseDictationMode);
     EXPECT_TRUE(tip.Shape1.Visible());
 }

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "menus/menu_holder.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -92,10 +93,8 @@ TEST_F(CourseModes, VideoTabAndTabCoverFollowTheCourse)
 
 TEST_F(WindowTest, MiniModeChangesNoPanel)
 {
-    w().ModeIndex = SentenceStudyMode;
-    w().modes.ModeSelect();
-    w().ModeIndex = MiniMode;
-    w().modes.ModeSelect();
+    EnterMode(w(), SentenceStudyMode);
+    EnterMode(w(), MiniMode);
     EXPECT_EQ(w().ModeIndex, MiniMode);
     EXPECT_TRUE(w().SenModePicture.Visible());
 }
@@ -105,12 +104,11 @@ TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
     const struct { int testMode; const char* s4; bool panel, marks; } cases[] = {
         {1, "85", true, true}, {1, "", true, false}, {0, "85", false, false}};
     for (const auto& c : cases) {
-        w().WriteMode = QStringLiteral("2");
+        EnterMode(w(), FullTextMode);
         w().WriteTestMode = c.testMode;
         w().S4 = QString::fromUtf8(c.s4);
         w().Picture7(kScoredMark).SetVisible(false);
-        w().ModeIndex = WordDictationMode;
-        w().modes.ModeSelect();
+        EnterMode(w(), WordDictationMode);
         EXPECT_EQ(w().Picture7(kDictationStrip).Visible(), c.panel) << c.testMode << c.s4;
         EXPECT_EQ(w().Picture7(kScoredMark).Visible(), c.marks) << c.testMode << c.s4;
     }
@@ -119,9 +117,7 @@ TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
 TEST_F(WindowTest, SwitchClearsHeldKeysAndArmsTheLevelTipInWordDictation)
 {
     w().AllMiniWord = w().CtrlHeld = w().ShiftHeld = true;
-    w().WriteMode = QStringLiteral("2");
-    w().ModeIndex = WordDictationMode;
-    w().modes.ModeSelect();
+    EnterMode(w(), WordDictationMode);
     EXPECT_FALSE(w().AllMiniWord || w().CtrlHeld || w().ShiftHeld);
     EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());
 }

@@ -6,6 +6,7 @@
 #include "menus/menu_holder.h"
 #include "records/count_tag.h"
 #include "records/counting_fixture.h"
+#include "support/lesson_opener.h"
 
 namespace {
 const QString kOn = QStringLiteral("隐藏句子学习次数");
@@ -20,6 +21,7 @@ protected:
     {
         CountingTest::SetUp();
         WriteLesson(2, {Sen("Good morning.", "早上好。", "1", "2", {{14, "3"}}), Sen("Thank you.", "谢谢。")});
+        WriteLesson(1, {Sen("Hi.", "嗨。")}, QStringLiteral("走遍美国"));
         Open(2);
         w().Move(1500, 900, w().Width(), w().Height());
         menus().ShowNumForm.Caption = kOn;
@@ -29,8 +31,17 @@ protected:
     Form32& tag() { return a().Form32(); }
     void Place(int mode)
     {
-        w().ModeIndex = mode;
-        w().records.SetNumForm();
+        OpenLessonFor(mode);
+        EnterMode(w(), mode);
+    }
+    // The video mode is entered on a lesson of a video course, every other mode on lesson 2.
+    void OpenLessonFor(int mode)
+    {
+        const bool video = w().lesson.IsVideoLesson(w().CurrentBook, w().LessonIndex);
+        if (mode == VideoMode && !video)
+            Open(1, 1, QStringLiteral("走遍美国"));
+        if (mode != VideoMode && video)
+            Open(2);
     }
     void Park()
     {
@@ -115,6 +126,7 @@ TEST_F(CountTagTest, ModesWithoutASentenceAnchorHideTheTagWhereItStands)
         bool proseLayout;
     } cases[] = {{VideoMode, false}, {WordBrowseMode, false}, {MiniMode, false}, {FullTextMode, true}};
     for (const auto& c : cases) {
+        OpenLessonFor(c.mode);
         Park();
         tag().SetVisible(true);
         menus().ShowNumForm.Enabled = !c.proseLayout;

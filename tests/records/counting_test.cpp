@@ -10,6 +10,7 @@
 #include "records/count_tag.h"
 #include "records/counting_fixture.h"
 #include "records/overview_panel.h"
+#include "support/lesson_opener.h"
 
 namespace {
 QString Sets(const Form1& w)
@@ -256,10 +257,10 @@ TEST_F(CountingTest, TheNewWordListCountsOnlyThroughItsSentenceTip)
     for (const auto& c : cases) {
         WriteLesson(2, Numbered(3));
         Open(2);
+        EnterMode(w(), FullTextMode);
         w().Timer25(kCountStudiedSentenceJob).SetEnabled(false);
         w().LastCountedSentenceKey.clear();
         w().Label1(overview::kSentenceStudies.today).SetCaption(QStringLiteral("0"));
-        w().ModeIndex = FullTextMode;
         w().SeeMode = 2;
         w().Picture7(kWordSentencePanel).SetVisible(c.tip);
         Study(2);

@@ -1,5 +1,6 @@
 #include "records/overview_fixture.h"
 #include "records/overview_panel.h"
+#include "support/lesson_opener.h"
 
 namespace {
 struct TimeCase
@@ -54,7 +55,12 @@ TEST_F(OverviewTest, StudyTimeFollowsTheMainWindowsFocusExceptInMiniMode)
 {
     const struct { int mode; bool counts; } cases[] = {{1, false}, {2, false}, {5, false}, {11, false}, {12, true}};
     for (const auto& c : cases) {
-        w().ModeIndex = c.mode;
+        // The empty program folder has no video lesson to enter the video mode on: its number is
+        // set as the video tab sets it.
+        if (c.mode == VideoMode)
+            w().ModeIndex = c.mode;
+        else
+            EnterMode(w(), c.mode);
         w().WindowActivation(true);
         w().WindowActivation(false);
         const double before = w().StudyTime;
