@@ -4,6 +4,7 @@
 #include "common/records.h"
 #include "lesson/formats.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
 
@@ -67,8 +68,8 @@ TEST_F(ExamTest, StartKeepsTheMenuStateAndOpensMeaningChoice)
 // here the recall sub-mode 1 and view 2 that the first case put back.
 TEST_F(ExamTest, LeavingAsksAndRestoresTheKeptState)
 {
+    EnterMode(w(), WordBrowseMode);
     w().Picture7(kExamBanner).SetVisible(true);
-    w().ModeIndex = 6;
     MsgBox::script().answers.push_back(platform::vbNo);
     w().Label1.Click(386);
     EXPECT_TRUE(w().Picture7(kExamBanner).Visible());

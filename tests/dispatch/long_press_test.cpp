@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "support/window_fixture.h"
+#include "support/lesson_opener.h"
 #include "platform/screen.h"
 
 namespace {
@@ -95,8 +96,7 @@ TEST_F(LongPressTest, HeldTokenOpensTheWordScreenForItsWord)
     const struct { int pressed, word, sentence, scan; } cases[] = {
         {1, 1, 1, 0}, {2, 1, 1, 0}, {4, 4, 1, 0}, {7, 8, 2, 6}, {10, 10, 2, 6}};
     for (const auto& c : cases) {
-        w().ModeIndex = FullTextMode;
-        w().modes.ModeSelect();
+        EnterMode(w(), FullTextMode);
         Hold(c.pressed, 300);
         EXPECT_EQ(w().ModeIndex, WordBrowseMode) << c.pressed;
         EXPECT_EQ(w().nzc, c.word) << c.pressed;

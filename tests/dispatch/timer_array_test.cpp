@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "support/window_fixture.h"
+#include "support/lesson_opener.h"
 #include "wordcard/word_card.h"
 
 class TimerArrayTest : public WindowTest
@@ -136,11 +137,11 @@ TEST_F(TimerArrayTest, RecallJobsShowTheSentenceThenMaskItAgainOnlyInSentenceRec
         w().ClickWordLine.Load(i);
         w().ClickWordLine(i).SetVisible(true);
     }
-    w().ModeIndex = FullTextMode;
+    EnterMode(w(), FullTextMode);
     T(kRecallHoldJob).SetEnabled(true);
     Advance(400);
     EXPECT_FALSE(w().Picture7(kRecallTip).Visible());
-    w().ModeIndex = SentenceRecallMode;
+    EnterMode(w(), SentenceRecallMode);
     w().RecallAllShown = false;
     T(kRecallDoubleClickJob).SetEnabled(true);
     Advance(200);

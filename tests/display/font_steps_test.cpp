@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "sentence/controls.h"
+#include "support/lesson_opener.h"
 #include "words/controls.h"
 
 namespace {
@@ -73,7 +74,7 @@ TEST_F(FontSteps, BigAddsTheScaledStepAndSmallTakesItBack)
 TEST_F(FontSteps, SentenceStepPlacesTheBannersTipsAndHeadwordBlock)
 {
     for (const int mode : {WordBrowseMode, WordDictationMode}) {
-        w().ModeIndex = mode;
+        EnterMode(w(), mode);
         Open(2);
         ASSERT_EQ(w().ModeIndex, mode);
         if (mode == WordDictationMode) {
