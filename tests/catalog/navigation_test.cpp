@@ -115,8 +115,8 @@ TEST_F(Navigation, TheWordModesThatReadNothingPauseTheVoiceASecondLater)
         {SentenceStudyMode, true, false},
     };
     for (const auto& c : cases) {
+        EnterMode(w(), c.mode);
         w().Timer11.SetEnabled(false);
-        w().ModeIndex = c.mode;
         a().Form2().RecordModeReadSet(0).Checked = c.readsNothing;
         Click(kCourse + 2);
         EXPECT_EQ(w().Timer11.Enabled(), c.paused) << "mode " << c.mode;

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "support/lesson_opener.h"
 
 using platform::MsgBox;
 
@@ -125,9 +126,9 @@ TEST_F(LessonTest, TheLoaderLeavesItsDeferredJobsRunning)
         bool silentSeek;
     } cases[] = {{1, false, false}, {4, true, false}, {6, false, true}};
     for (const auto& c : cases) {
+        EnterMode(w(), c.mode);
         w().Timer18.SetEnabled(false);
         w().Timer19.SetEnabled(false);
-        w().ModeIndex = c.mode;
         Open(2);
         EXPECT_TRUE(w().Timer25(kPlaceVideoJob).Enabled());
         EXPECT_TRUE(w().Timer25(kFullScreenBarJob).Enabled());

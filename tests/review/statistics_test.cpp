@@ -6,6 +6,7 @@
 #include "review/lesson_statistics.h"
 #include "review/statistics_figures.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 TEST(StatisticsFigures, BandsAndCutPercents)
 {
@@ -65,7 +66,7 @@ protected:
         lists.WordSort1 = QStringLiteral("$the$cat$");
         lists.WordSort7 = QStringLiteral("$cat$ran$");
         OpenCourseLesson(1);
-        w().ModeIndex = 1;
+        EnterMode(w(), 1);
     }
     Form29& OpenStatistics()
     {

@@ -27,7 +27,7 @@ TEST_F(OpenPickTest, OpensTheTextbookLessonAtItsLastSentence)
 {
     WriteLesson(3, Three(), BookName(2));
     OpenCourse();
-    w().ModeIndex = 2;
+    EnterMode(w(), 2);
     w().PickBook = BookName(2);
     w().PickIndex = 3;
     platform::SpVoice::SpokenLog().clear();
@@ -79,7 +79,7 @@ TEST_F(OpenPickTest, DeletingTheOnlySentenceOpensTheDefaultLesson)
 {
     WriteLesson(1, {Three().first()}, BookName(1));
     OpenBook(1, 1);
-    w().ModeIndex = 2;
+    EnterMode(w(), 2);
     ytm(11);
     EXPECT_FALSE(QFile::exists(ProgramFolder() + u'/' + LessonFile(1, 1)));
     EXPECT_EQ(w().NodeIndex, CourseNodeOf(w(), kCourse) + 1);

@@ -8,6 +8,7 @@
 #include "selfbook_fixture.h"
 #include "selfbooks/add_sentence_window.h"
 #include "selfbooks/voice_maker.h"
+#include "support/lesson_opener.h"
 
 class VoiceMakerTest : public SelfBookTest
 {
@@ -20,7 +21,7 @@ protected:
             records << Sen(QStringLiteral("Line."), QString::fromUtf8(chinese), QStringLiteral("0"), QStringLiteral("0"));
         WriteLesson(1, records, BookName(1));
         WriteProgramFile(QStringLiteral("Sound/%1/1.mp3").arg(BookName(1)), "mp3");
-        w().ModeIndex = TextRecallMode;    // a mode that waits for the learner
+        EnterMode(w(), TextRecallMode);    // a mode that waits for the learner
         OpenBook(1, 1);
         platform::MsgBox::script().Clear();
         ytm(8);

@@ -36,7 +36,7 @@ TEST_F(LessonTest, EachPanelShowsItsChineseOrTheMaskedCopy)
         for (const Panel& p : panels)
             w().*p.flag = flag;
         w().WriteChineseCheck = flag;
-        w().ModeIndex = 1;
+        EnterMode(w(), 1);
         Open(2);
         for (const Panel& p : panels) {
             EXPECT_EQ(p.plain->Visible(), flag != 0);
@@ -121,7 +121,7 @@ TEST_F(LessonTest, TheResultStripStandsUnderTheChineseLine)
     } cases[] = {{2, "One.", 645}, {4, "One.", 210}, {4, "123.", 590}};
     for (const auto& c : cases) {
         WriteLesson(2, {Sen(c.english, "一。")});
-        w().ModeIndex = c.mode;
+        EnterMode(w(), c.mode);
         Open(2);
         Show(1);
         const platform::Label& chinese = w().SenChineseLabel;

@@ -10,6 +10,7 @@
 #include "platform/mci_device.h"
 #include "platform/screen.h"
 #include "wordcard/level_tip.h"
+#include "support/lesson_opener.h"
 
 // Every bar follows f: the look-alike over the back button at the first sentence, the
 // last-sentence button over the disabled next button at the last.
@@ -82,7 +83,7 @@ TEST_F(LessonTest, TheLastSentenceTipShowsInModesThatHaveOne)
 TEST_F(LessonTest, TheEndOfLessonTipShowsItsTextUnderTheButtons)
 {
     WriteLesson(2, Numbered(2));
-    w().ModeIndex = SentenceStudyMode;
+    EnterMode(w(), SentenceStudyMode);
     Open(2, 1);
     ASSERT_TRUE(app().Form2().AutoNextLesson.Checked);
     static_cast<QAbstractButton*>(w().SenNextCommand.Widget())->click();
@@ -113,7 +114,7 @@ TEST_F(LessonTest, TheEndOfLessonTipShowsItsTextUnderTheButtons)
 TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
 {
     WriteLesson(2, Numbered(3));
-    w().ModeIndex = 4;
+    EnterMode(w(), 4);
     w().TM50 = QStringLiteral("1");
     Open(2);
     w().ABPressCount = 2;
@@ -146,7 +147,7 @@ TEST_F(LessonTest, TheWordModesStandThePlayerAtTheSentence)
 {
     WriteLesson(2, Numbered(3));
     for (int mode : {6, 9, 2}) {
-        w().ModeIndex = mode;
+        EnterMode(w(), mode);
         Open(2);
         w().Timer19.SetEnabled(false);
         Show(2);

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "video/subtitle_bar.h"
 #include "wordcard/level_tip.h"
+#include "support/lesson_opener.h"
 
 // Token n of the sentence gets label n on every panel; words and separators are told apart by
 // their first letter, new words by colour.
@@ -92,7 +93,7 @@ TEST_F(LessonTest, WordsWrapAtThePanelsRightMargin)
 TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
 {
     WriteLesson(2, {Sen("aaaa bbbb cccc.", "长。")});
-    w().ModeIndex = WordDictationMode;
+    EnterMode(w(), WordDictationMode);
     w().TM50 = QStringLiteral("0");
     Open(2);
     w().WriteWordIndex = 3;
