@@ -28,12 +28,9 @@ void SetEnvironmentDefault(const char* name, const char* value)
 // Before the application object: the display platform and the media backend are read there.
 void PrepareEnvironment(Setup setup)
 {
-    if (setup == Setup::RealMedia) {
+    if (setup == Setup::RealMedia)
         SetEnvironmentDefault("QT_MEDIA_BACKEND", "gstreamer");
-        SetEnvironmentDefault("QT_QPA_PLATFORM", "offscreen");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    SetEnvironmentDefault("QT_QPA_PLATFORM", "offscreen");
 }
 
 void PrepareProgram(Setup setup)

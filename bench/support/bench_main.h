@@ -2,15 +2,17 @@
 
 namespace bench {
 
-// What a benchmark program runs on. Every program runs offscreen, in test mode (no modal loops,
-// message boxes answered at once), inside one QApplication, through the one shared main().
+// What a benchmark program runs on. Every program runs in test mode (no modal loops, message
+// boxes answered at once), inside one QApplication, through the one shared main(); offscreen,
+// unless the caller chose a display platform in the environment (QT_QPA_PLATFORM=xcb on an X
+// server, for what a shown window costs on a real display).
 enum class Setup {
     // The program under the test clock (timers tick only when advanced, media takes its fakes) on
     // a 1920 × 1080 test screen, dated 2 March 2026 09:00: figures that do not depend on the
     // machine's display, sound or date. The default.
     TestClock,
-    // The real clock and Qt's GStreamer media backend, for figures of real playback. A display
-    // platform or media backend that the caller chose in the environment is kept.
+    // The real clock and Qt's GStreamer media backend, for figures of real playback. A media
+    // backend that the caller chose in the environment is kept.
     RealMedia,
 };
 

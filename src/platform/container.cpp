@@ -310,11 +310,20 @@ void Surface::paintEvent(QPaintEvent* e)
     // rectangle is made.
     const double clipRight = (clip.right() + 1 + kPaintSlack) * Screen::TwipsPerPixelX();
     const double clipBottom = (clip.bottom() + 1 + kPaintSlack) * Screen::TwipsPerPixelY();
+    auto passedOver = [&](const Windowless* item) {
+        return !item->Visible() || item->Top() > clipBottom || item->Left() > clipRight;
+    };
+    // A windowless item wholly under an opaque one standing as a window would be painted over.
+    std::vector<QRect> covers;
+    for (const Windowless* item : owner_->items_)
+        if (item->StandsAsWindow() && item->Opaque() && !passedOver(item))
+            covers.push_back(item->PixelRect());
+    auto covered = [&covers](const QRect& r) {
+        return std::any_of(covers.begin(), covers.end(), [&r](const QRect& c) { return c.contains(r); });
+    };
     for (bool asWindow : {false, true}) {
         for (Windowless* item : owner_->items_) {
-            if (item->StandsAsWindow() != asWindow || !item->Visible())
-                continue;
-            if (item->Top() > clipBottom || item->Left() > clipRight)
+            if (item->StandsAsWindow() != asWindow || passedOver(item))
                 continue;
             const QRect r = item->PaintedRect();
             if (!item->queued_)
@@ -322,6 +331,8 @@ void Surface::paintEvent(QPaintEvent* e)
             // An item drawn past its rectangle (text, a pen) is drawn again where the area
             // repainted for a neighbour may have covered that part of it.
             if (!r.adjusted(-2 * kItemSlack, -2 * kItemSlack, 2 * kItemSlack, 2 * kItemSlack).intersects(clip))
+                continue;
+            if (!asWindow && covered(r))
                 continue;
             item->Paint(p, clip);
         }

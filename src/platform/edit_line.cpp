@@ -196,7 +196,7 @@ void EditLine::Paint(QPainter& p) const
     // Rendered apart and then drawn: a widget rendered straight into the painter of a widget
     // that is itself painted inside a window lands at the window's offsets, not the widget's.
     QPixmap shot(r.size());
-    shot.fill(Qt::transparent);
+    shot.fill(Opaque() ? ToQColor(backColor_) : QColor(Qt::transparent));
     stamp.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
     p.drawPixmap(r.topLeft(), shot);
 }

@@ -33,6 +33,8 @@ public:
 
     void Paint(QPainter& p) const override;
     bool StandsAsWindow() const override { return true; }
+    // A box without a border fills its rectangle with its back colour.
+    bool Opaque() const override { return borderStyle_ == 0; }
     bool RaisesClick() const override { return false; }
     void PointerOver() override;
     void CopyDesignFrom(const Control& t) override;

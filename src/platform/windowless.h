@@ -41,6 +41,9 @@ public:
     // Whether the control stands above its container's other windowless controls, as a control
     // with a window of its own does.
     virtual bool StandsAsWindow() const { return false; }
+    // Whether its drawing fills every pixel of its rectangle, as a window does: the windowless
+    // controls that lie wholly under such a control standing as a window are not drawn.
+    virtual bool Opaque() const { return false; }
     // The pointer came over the control; its mouse event follows.
     virtual void PointerOver() {}
     // Whether a click on the control raises its Click event (a text box raises none).

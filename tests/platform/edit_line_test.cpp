@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/color.h"
 #include "platform/control_array.h"
 #include "platform/edit_line.h"
 #include "platform/text_controls.h"
@@ -172,4 +173,45 @@ TEST_F(EditLineTest, CharFromPosReadsTheLinesText)
     text.SetText(QStringLiteral("Sentence number 1."));
     for (int x : {0, 13, 40, 77, 200, 299})
         EXPECT_EQ(lines(1).CharFromPos(x, 10), text.CharFromPos(x, 10)) << x;
+}
+
+// A label that a borderless line covers whole is hidden by it, as by a text box's window; what
+// the line leaves uncovered of a label (past its edge, round its border, all of it once the line
+// is hidden) still shows the label.
+TEST_F(EditLineTest, ALabelShowsWhereNoLineCoversIt)
+{
+    const VbColor labelColour = RGB(200, 0, 0);
+    // The label stands at pixels (20, 10) to (260, 38); its text ends well before x = 240.
+    const struct
+    {
+        int border;
+        double lineWidth;
+        bool lineShown;
+        QPoint probe;    // pixels of the picture box
+        bool labelShows;
+    } cases[] = {
+        {0, 3630, true, QPoint(240, 20), false}, {0, 3630, true, QPoint(20, 10), false},
+        {0, 3000, true, QPoint(240, 20), true},  {1, 3630, true, QPoint(20, 10), true},
+        {0, 3630, false, QPoint(240, 20), true},
+    };
+    for (const auto& c : cases) {
+        PictureBox picture;
+        picture.Move(0, 0, 6000, 1500);
+        Label label;
+        label.SetContainer(&picture);
+        label.SetBackStyle(vbOpaque);
+        label.SetBackColor(labelColour);
+        label.SetCaption(QStringLiteral("Good morning, Tom."));
+        label.Move(300, 150, 3600, 420);
+        label.SetVisible(true);
+        EditLine line;
+        line.SetContainer(&picture);
+        Give(line, {c.border, vbBlack, vbWhite, 0, "Good morning, Tom."});
+        line.Move(300, 150, c.lineWidth, 420);
+        line.SetVisible(c.lineShown);
+        const QColor shown = picture.Widget()->grab().toImage().pixelColor(c.probe);
+        EXPECT_EQ(shown == ToQColor(labelColour), c.labelShows)
+            << "border " << c.border << " width " << c.lineWidth << " shown " << c.lineShown << " at "
+            << c.probe.x() << "," << c.probe.y();
+    }
 }
