@@ -45,13 +45,36 @@ start_display() {
     kill "$pid" 2>/dev/null
     return 1
 }
+# A display with its window manager. A window manager started while other displays are being
+# started side by side now and then cannot open its display and ends at once; the display and the
+# manager are then started again, up to three times.
+start_desktop() {
+    local xvfb=${#pids[@]}
+    start_display || return 2
+    DISPLAY=$display openbox >"$work/openbox.log" 2>&1 &
+    local wm=$!
+    pids+=("$wm")
+    for _ in $(seq 1 200); do
+        DISPLAY=$display wmctrl -m >/dev/null 2>&1 && return 0
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$wm" "${pids[$xvfb]}" 2>/dev/null
+    wait "$wm" "${pids[$xvfb]}" 2>/dev/null
+    pids=("${pids[@]:0:$xvfb}")
+    return 1
+}
 display=
-start_display || { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+desktop=1
+for attempt in 1 2 3; do
+    start_desktop
+    desktop=$?
+    [ "$desktop" -ne 1 ] && break
+    echo "the window manager did not start on $display (attempt $attempt):"; cat "$work/openbox.log"
+done
+[ "$desktop" -eq 2 ] && { echo "SKIP: no X server could be started"; cat "$work/xvfb.log"; exit 77; }
+[ "$desktop" -ne 0 ] && { echo "FAIL: the window manager did not start"; exit 1; }
 export DISPLAY=$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 1 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || { echo "FAIL: the window manager did not start"; exit 1; }
 
 # The program's own environment: its per-user settings and runtime folder in the work folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
