@@ -4,6 +4,7 @@
 #include "menus/menu_holder.h"
 #include "support/window_fixture.h"
 #include "platform/screen.h"
+#include "support/lesson_opener.h"
 
 class MiniStripTest : public WindowTest
 {
@@ -12,8 +13,7 @@ protected:
     {
         WindowTest::SetUp();
         w().layout.NormalCommand_Click();
-        w().ModeIndex = SentenceStudyMode;
-        w().modes.ModeSelect();
+        EnterMode(w(), SentenceStudyMode);
     }
     void Enter()
     {

@@ -7,6 +7,7 @@
 #include "common/rtf.h"
 #include "notebook/lesson_note_window.h"
 #include "notebook_fixture.h"
+#include "support/lesson_opener.h"
 
 using LessonNotes = NotebookTest;
 
@@ -39,14 +40,14 @@ TEST_F(LessonNotes, F6OpensTheIntroductionInTheFullTextOnly)
 {
     WriteLesson(1, Numbered(2));
     Open(1);
-    w().ModeIndex = SentenceStudyMode;
+    EnterMode(w(), SentenceStudyMode);
     for (int key : {platform::vbKeyF4, platform::vbKeyF6}) {
         int k = key;
         w().KeyDown(k, 0);
     }
     EXPECT_FALSE(a().Form28.Loaded());
     EXPECT_FALSE(a().Form30.Loaded());
-    w().ModeIndex = FullTextMode;
+    EnterMode(w(), FullTextMode);
     int f6 = platform::vbKeyF6;
     w().KeyDown(f6, 0);
     ASSERT_TRUE(a().Form30.Loaded());

@@ -11,6 +11,7 @@
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
 #include "wordcard/word_card.h"
+#include "support/lesson_opener.h"
 
 namespace {
 class WordSounds : public PlaybackTest
@@ -21,7 +22,7 @@ protected:
     // A word played in word browse with its loop stopped: the word's end starts the loop.
     void PlayWordInWordBrowse()
     {
-        w().ModeIndex = WordBrowseMode;
+        EnterMode(w(), WordBrowseMode);
         w().SelectModePicture.SetVisible(false);
         w().Timer25(kWordLoopJob).SetEnabled(false);
         HoldTimerJobs();
@@ -92,7 +93,7 @@ TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
     Open(1, 2, FullTextMode);
     w().playback.VoicePause();
     w().ReadTimer.SetEnabled(false);
-    w().ModeIndex = c.mode;
+    EnterMode(w(), c.mode);
     w().SelectModePicture.SetVisible(c.meaningPanel);
     a().Form2().ReadWordSen.Checked = c.readWordSen;
     a().Form2().CueWordPlay.Checked = true;

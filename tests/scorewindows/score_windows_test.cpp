@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "scorewindows/score_windows.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // Course "英语口语句型速成" of three lessons, lesson 2 open, in a given study mode.
@@ -112,7 +113,7 @@ TEST_F(ScoreWindowTest, OpensOnTheTabOfTheStudyMode)
         {2, 0, "按空格关闭"},
     };
     for (const auto& c : cases) {
-        w().ModeIndex = c.mode;
+        EnterMode(w(), c.mode);
         w().scorewindows.ShowResults();
         Form25& window = a().Form25();
         EXPECT_TRUE(window.Visible());
@@ -132,7 +133,7 @@ TEST_F(ScoreWindowTest, ATabClickShowsItsHistory)
 {
     OpenLesson();
     w().scorewindows.wd4(QStringLiteral("060"));
-    w().ModeIndex = 2;
+    EnterMode(w(), 2);
     w().scorewindows.ShowResults();
     Form25& window = a().Form25();
     Click(window, window.Label9(1));
@@ -152,7 +153,7 @@ TEST_F(ScoreWindowTest, ALongTableScrollsToTheOpenLessonAndByArrowsAndKeys)
 {
     platform::InstallKeyPreview();
     OpenLesson(40, 40);
-    w().ModeIndex = 10;
+    EnterMode(w(), 10);
     w().Show();
     w().scorewindows.ShowResults();
     Form25& window = a().Form25();
@@ -187,7 +188,7 @@ TEST_F(ScoreWindowTest, AnOpenLessonWithoutARowKeepsTheArrowShown)
     WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(Course()),
                      PlainTextToRtf(QStringLiteral("^第1课^第2课^第3课^")));
     OpenCourseLesson(2);
-    w().ModeIndex = 10;
+    EnterMode(w(), 10);
     platform::Menu& item = app().Form2().OrderRightSet(3);
     ASSERT_EQ(item.Caption, QStringLiteral("查看成绩"));
     item.Click();
@@ -252,7 +253,7 @@ TEST_F(ScoreWindowTest, TheExamWindowShowsTheExamHistory)
 {
     OpenLesson(3, 3);
     w().scorewindows.ExamWd5(QStringLiteral("100"));
-    w().ModeIndex = 10;
+    EnterMode(w(), 10);
     w().scorewindows.ShowExamScores();
     Form35& window = a().Form35();
     EXPECT_FALSE(window.Command32.Visible());

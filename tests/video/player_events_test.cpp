@@ -10,6 +10,7 @@
 #include "video_lesson_fixture.h"
 #include "wordcard/word_card.h"
 #include "words/controls.h"
+#include "support/lesson_opener.h"
 
 namespace {
 class PlayerEvents : public VideoLessonTest
@@ -101,7 +102,7 @@ TEST_F(PlayerEvents, SilentScreensPauseASentenceThatStartsPlaying)
                  {SentenceStudyMode, false, false}};
     for (const auto& c : cases) {
         Open(1, 1, SentenceStudyMode);
-        w().ModeIndex = c.mode;
+        EnterMode(w(), c.mode);
         w().NoteReadSen = c.noteReadSen;
         platform::MediaPlayer& player = Video().WindowsMediaPlayer1;
         player.controls.pause();

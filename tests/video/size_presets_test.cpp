@@ -6,6 +6,7 @@
 #include "support/window_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // Clicks "放大视频" (0) or "缩小视频" (1) of the video window's menu.
@@ -66,7 +67,7 @@ TEST_F(VideoCoursePresets, VideoSizePresetsByCourseClassAndDensity)
             UseDpi(dpi);
             Open(2, 1, QString::fromUtf8(c.book));
             ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
-            w().ModeIndex = FullTextMode;
+            EnterMode(w(), FullTextMode);
             w().VideoSizeIndex = 1;
             a().Form4().VideoSize(0).Enabled = true;
             ClickVideoMenu(1);  // from 2 down to 1, so that every preset is reached by the menu
@@ -138,8 +139,7 @@ TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
 TEST_F(VideoCoursePresets, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
 {
     Open(2, 1, QStringLiteral("走遍美国"));
-    w().ModeIndex = VideoMode;
-    w().modes.ModeSelect();
+    EnterMode(w(), VideoMode);
     w().video.SetMovieSize();
     const VideoForm& video = a().VideoForm();
     EXPECT_TRUE(video.Visible());

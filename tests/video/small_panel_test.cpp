@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "support/course_fixture.h"
 #include "video/video_form.h"
+#include "support/lesson_opener.h"
 
 namespace {
 const QString kVideoCourse = QStringLiteral("走遍美国");
@@ -50,8 +51,7 @@ TEST_F(SmallPanel, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
         w().Option4.SetValue(!c.backup);
         OpenLessonOf(QString::fromUtf8(c.book));
         ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
-        w().ModeIndex = c.mode;
-        w().modes.ModeSelect();
+        EnterMode(w(), c.mode);
         EXPECT_EQ(w().Picture6.Visible(), c.panel) << c.book << " " << c.mode;
         const double top = c.panel ? w().Picture6.Top() + w().Picture6.Height() + 15 * r() : 1665 * r();
         EXPECT_DOUBLE_EQ(w().TreeView1.Top(), top) << c.book << " " << c.mode;
@@ -62,8 +62,7 @@ TEST_F(SmallPanel, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
 TEST_F(SmallPanel, CourseTreeReachesTheBottomOfAMaximisedWindow)
 {
     OpenLessonOf(kAudioCourse);
-    w().ModeIndex = FullTextMode;
-    w().modes.ModeSelect();
+    EnterMode(w(), FullTextMode);
     w().Move(0, 0, platform::Screen::ToTwipsX(1280), platform::Screen::ToTwipsY(760));
     Advance(1000);
     EXPECT_DOUBLE_EQ(w().TreeView1.Top() + w().TreeView1.Height(), w().Height() - 400 * r());
@@ -80,8 +79,7 @@ TEST_F(SmallPanel, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
     } cases[] = {{"打开视频", FullTextMode, false}, {"打开视频", VideoMode, true}, {"关闭视频", FullTextMode, true}};
     for (const auto& c : cases) {
         a().Form4().VideoSize(3).Caption = QString::fromUtf8(c.caption);
-        w().ModeIndex = c.mode;
-        w().modes.ModeSelect();
+        EnterMode(w(), c.mode);
         EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.Visible(), c.player) << c.caption << " " << c.mode;
     }
 }
@@ -90,8 +88,7 @@ TEST_F(SmallPanel, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
 TEST_F(SmallPanel, ClosingTheResultsPanelShowsTheVideoItCovered)
 {
     OpenLessonOf(kVideoCourse);
-    w().ModeIndex = WordDictationMode;
-    w().modes.ModeSelect();
+    EnterMode(w(), WordDictationMode);
     const double panelRight = w().Picture6.Left() + w().Picture6.Width();
     for (const double left : {panelRight - 15, panelRight, panelRight + 300}) {
         a().VideoForm().Hide();
@@ -114,7 +111,7 @@ TEST_F(SmallPanel, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
         {"走遍美国", FullTextMode, true}, {"英语口语句型速成", FullTextMode, false}, {"走遍美国", MiniMode, false}};
     for (const auto& c : cases) {
         OpenLessonOf(QString::fromUtf8(c.book));
-        w().ModeIndex = c.mode;
+        EnterMode(w(), c.mode);
         a().VideoForm().SetVisible(!c.shown);
         w().Timer8.SetEnabled(true);
         Advance(100);

@@ -20,6 +20,7 @@
 #include "textview/controls.h"
 #include "wordcard/controls.h"
 #include "wordcard/level_tip.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // Twelve entries a to l whose meanings are A义 to L义.
@@ -142,7 +143,7 @@ TEST_F(BrowseScreen, KindTagAndItsHelp)
 TEST_F(BrowseScreen, ButtonsStepTheWords)
 {
     OpenLesson({QStringLiteral("The *cat and the *dog."), QStringLiteral("A *bird sings.")});
-    w().ModeIndex = WordBrowseMode;
+    EnterMode(w(), WordBrowseMode);
     w().VoiceModeCommand.Click(kBrowseNextWord);
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
     w().VoiceModeCommand.Click(kBrowseNextWord);
@@ -179,7 +180,7 @@ TEST_F(BrowseScreen, AtTheLastWordTheDisabledNextWordIsGrey)
 TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
 {
     OpenLesson({QStringLiteral("The cat and the *dog.")});
-    w().ModeIndex = FullTextMode;
+    EnterMode(w(), FullTextMode);
     w().ReturnMode = FullTextMode;
     w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
     Advance(400);

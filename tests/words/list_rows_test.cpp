@@ -8,6 +8,7 @@
 #include "platform/vb.h"
 #include "textview/controls.h"
 #include "wordwindows/word_selector.h"
+#include "support/lesson_opener.h"
 
 namespace {
 constexpr int kAltKey = 18;
@@ -21,7 +22,7 @@ protected:
     {
         WordsTest::SetUp();
         OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
-        w().ModeIndex = FullTextMode;
+        EnterMode(w(), FullTextMode);
         w().ReturnMode = FullTextMode;
         w().words.LoadWordList();
     }
@@ -79,7 +80,7 @@ TEST_F(WordsTest, RowGradesStandSideBySide)
     a().Form4.Unload();
     a().Form4();
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *hen ran."), QStringLiteral("A *dog ran.")});
-    w().ModeIndex = FullTextMode;
+    EnterMode(w(), FullTextMode);
     w().words.LoadWordList();
     ASSERT_EQ(w().WordListCount, 3);
     const platform::PictureBox& starTag = w().Picture7(kWordListFrequencyTip);
@@ -117,8 +118,7 @@ TEST_F(ListRows, LongPressOpensAWordScreen)
     } cases[] = {{false, false, 400, WordBrowseMode}, {false, true, 400, WordFillInMode},
                  {true, false, 400, WordFillInMode}, {false, false, 100, FullTextMode}};
     for (const auto& c : cases) {
-        w().ModeIndex = FullTextMode;
-        w().modes.ModeSelect();
+        EnterMode(w(), FullTextMode);
         w().AllMiniWord = c.alt;
         if (c.icon)
             w().WordAddImage.MouseDown(2, platform::vbLeftButton, 0, 0, 0);
@@ -269,8 +269,7 @@ TEST_F(WordsTest, LevelTagsExplainThemselves)
 TEST_F(WordsTest, BrowseSentenceWordsArePicked)
 {
     OpenLesson({QStringLiteral("The *cat sat.")});
-    w().ModeIndex = WordBrowseMode;
-    w().words.WordView();
+    EnterMode(w(), WordBrowseMode);
     w().RecordWordLabel.MouseUp(5, platform::vbLeftButton, 0, 0, 0);
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("sat"));
     w().RecordWordLabel.MouseUp(6, platform::vbLeftButton, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "menus/menu_holder.h"
 #include "platform/vb.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // Three sentences, new words cat and dog in the second and bird in the third.
@@ -58,7 +59,7 @@ TEST_F(WordSteps, TheButtonsWalkTheNewWordsAcrossSentences)
 TEST_F(WordSteps, KeysStepAndStopAtTheEnds)
 {
     OpenLesson(kThreeNewWords);
-    w().ModeIndex = WordFillInMode;
+    EnterMode(w(), WordFillInMode);
     const struct {
         int key;
         Place after;

@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
+#include "support/lesson_opener.h"
 
 // Word browse on "cat", the first of the lesson's two new words.
 class SpellingBox : public WordsTest
@@ -22,8 +23,7 @@ protected:
         for (const char* sound : {"type.wav", "Wrong.wav", "WordRight.wav"})
             WriteProgramFile(QStringLiteral("SETTING/Sound/") + QLatin1String(sound), QByteArray("RIFF"));
         OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
-        w().ModeIndex = WordBrowseMode;
-        w().words.WordView();
+        EnterMode(w(), WordBrowseMode);
         platform::FeedbackSoundLog().clear();
     }
     platform::TextBox& Box() { return w().Text1(kWordBrowseBox); }
@@ -174,8 +174,7 @@ TEST_F(SpellingBox, OffersNoEditMenu)
 TEST_F(WordsTest, SpellingWithoutNewWordsPointsToMarking)
 {
     OpenLesson({QStringLiteral("The cat sat.")});
-    w().ModeIndex = WordBrowseMode;
-    w().words.WordView();
+    EnterMode(w(), WordBrowseMode);
     w().Text1(kWordBrowseBox).SetText(w().Label1(kHeadword).Caption());
     EXPECT_TRUE(w().Picture7(kWordBrowseSpellBanner).Visible());
     EXPECT_TRUE(w().Label1(kSpellingMessage).Caption().contains(QStringLiteral("Ctrl+鼠标右键")));

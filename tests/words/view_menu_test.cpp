@@ -3,6 +3,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "support/lesson_opener.h"
 
 // Each view item ticks itself alone, sets the stored view, shows the choice panel for the choice
 // only and switches the reading items against "查看成绩".
@@ -59,7 +60,7 @@ TEST_F(WordsTest, RevealViewWarnsInAutomaticStepping)
 TEST_F(WordsTest, DetailItemOpensWordBrowseAndReturns)
 {
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
-    w().ModeIndex = FullTextMode;
+    EnterMode(w(), FullTextMode);
     w().ReturnMode = FullTextMode;
     Show(2);
     w().ChosenWordIndex = 0;
