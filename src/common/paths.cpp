@@ -18,6 +18,9 @@ namespace {
 struct Listing {
     qint64 modifiedNs = 0;
     qint64 listedAtNs = 0;
+    // Carried over the program's own replacing of a file the folder held: the names are the
+    // ones listed, though the folder's time moved on just now.
+    bool carried = false;
     QSet<QString> exact;
     QHash<QString, QString> byFolded;
 };
@@ -61,7 +64,7 @@ bool HasDrivePrefix(const QString& text)
 bool IsSettled(const Listing& listing)
 {
     constexpr qint64 kStampGrainNs = 2'000'000'000;
-    return listing.listedAtNs - listing.modifiedNs > kStampGrainNs;
+    return listing.carried || listing.listedAtNs - listing.modifiedNs > kStampGrainNs;
 }
 
 // The folder's modification time in nanoseconds since the epoch, read with one stat call and no
@@ -173,6 +176,28 @@ QString ProgramPath(const QString& oldPath)
         path += u'/' + SpelledAsOnDisk(path, part);
     }
     return folderPath ? path + u'/' : path;
+}
+
+qint64 FolderStamp(const QString& folder)
+{
+    qint64 modified = 0;
+    return FolderModified(QDir::cleanPath(folder), modified) ? modified : 0;
+}
+
+void KeepFolderListing(const QString& folder, qint64 stampBefore)
+{
+    const QString key = QDir::cleanPath(folder);
+    const QMutexLocker lock(&ListingsGuard());
+    auto it = Listings().find(key);
+    if (it == Listings().end())
+        return;
+    qint64 now = 0;
+    if (stampBefore == 0 || it->modifiedNs != stampBefore || !FolderModified(key, now)) {
+        Listings().erase(it);
+        return;
+    }
+    it->modifiedNs = now;
+    it->carried = true;
 }
 
 void ForgetFolderListing(const QString& folder)

@@ -17,6 +17,15 @@ QString ProgramPath(const QString& oldPath);
 // Forgets the cached listing of one folder (after creating, renaming or removing a file in it).
 void ForgetFolderListing(const QString& folder);
 void ForgetAllFolderListings();
+// The folder's modification stamp, 0 when it is no folder: taken before the program replaces a
+// file the folder holds, and handed to KeepFolderListing after it.
+qint64 FolderStamp(const QString& folder);
+// After the program replaced a file the folder already held (a temporary file renamed over it),
+// the folder's names are the ones it held before: a listing that was current at the stamp taken
+// before is kept for the folder's new time, where it would be listed again at every look-up while
+// the change is recent (a lesson saved at every step would list its course folder at each step).
+// Any other listing of the folder is forgotten.
+void KeepFolderListing(const QString& folder, qint64 stampBefore);
 
 // A name from data or the learner may become one path component only when it is not empty, holds
 // no "/" or "\", no control character, no drive prefix ("C:") and is not "." or "..".

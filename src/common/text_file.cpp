@@ -310,10 +310,14 @@ bool WriteFileBytes(const QString& path, ByteSource& source)
     const bool existed = QFileInfo::exists(path);
     if (existed && SameAsFile(path, source))
         return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 stampBefore = existed ? FolderStamp(folder) : 0;
     if (!ReplaceThroughTemporary(path, source))
         return false;
-    if (!existed)
-        ForgetFolderListing(QFileInfo(path).absolutePath());
+    if (existed)
+        KeepFolderListing(folder, stampBefore);
+    else
+        ForgetFolderListing(folder);
     return true;
 }
 

@@ -73,6 +73,24 @@ TEST_F(ProgramFolderTest, NamesAddedByOtherCodeAreFound)
     EXPECT_EQ(ProgramPath(u"\\sound\\1.mp3"_qs), root + u"/Sound/1.MP3"_qs);
 }
 
+// The program's own save of a lesson (a temporary file renamed over it) keeps the course folder's
+// listing for later look-ups in any case, and a file another program adds after it is still found.
+TEST_F(ProgramFolderTest, ALookUpAfterTheProgramsOwnSaveStillFindsWhatOthersAdd)
+{
+    const QString lesson = root + u"/Book/日常英语口语句库/1.dat"_qs;
+    EXPECT_EQ(ProgramPath(u"\\book\\日常英语口语句库\\1.DAT"_qs), lesson);
+    for (int save = 0; save < 3; ++save) {
+        ASSERT_TRUE(ReplaceTextFile(lesson, QStringLiteral("^a$%1^").arg(save).toUtf8()));
+        EXPECT_EQ(ProgramPath(u"\\BOOK\\日常英语口语句库\\1.dat"_qs), lesson) << save;
+    }
+    Touch(u"Book/日常英语口语句库/2.DAT"_qs);
+    EXPECT_EQ(ProgramPath(u"\\book\\日常英语口语句库\\2.dat"_qs), root + u"/Book/日常英语口语句库/2.DAT"_qs);
+    ASSERT_TRUE(ReplaceTextFile(lesson, QByteArray("^b^")));
+    QFile::remove(root + u"/Book/日常英语口语句库/2.DAT"_qs);
+    Touch(u"Book/日常英语口语句库/2.Dat"_qs);
+    EXPECT_EQ(ProgramPath(u"\\book\\日常英语口语句库\\2.dat"_qs), root + u"/Book/日常英语口语句库/2.Dat"_qs);
+}
+
 TEST_F(ProgramFolderTest, ContainmentResolvesLinks)
 {
     EXPECT_TRUE(IsInProgramFolder(ProgramPath(u"\\SETTING\\SetFile.dat"_qs)));
