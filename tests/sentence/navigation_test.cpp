@@ -59,18 +59,27 @@ TEST_F(LessonTest, TheMiniStripOffersWhatFollowsTheLastSentence)
     }
 }
 
-// The last sentence's tip shows for a moment where the mode has one.
+// The last sentence's tip shows for a moment where the mode has one, as the next-sentence key
+// reaches the last sentence in the mode; the video mode on a lesson of a video course.
 TEST_F(LessonTest, TheLastSentenceTipShowsInModesThatHaveOne)
 {
     const struct {
         int mode;
         bool senTip, videoTip;
     } cases[] = {{2, true, false}, {1, false, false}, {9, false, false}, {5, false, true}, {10, true, false}};
-    WriteLesson(2, Numbered(2));
-    Open(2, 2);
+    const QString video = QStringLiteral("走遍美国");
+    // New words in both sentences, for the word fill-in to step from one sentence to the next; the
+    // word it steps to is not the last, whose own tip is the end tip too.
+    const QStringList lesson = {Sen("*Hello.", "你好。"), Sen("*Good *night.", "晚安。")};
+    WriteLesson(2, lesson);
+    WriteLesson(2, lesson, video);
     for (const auto& c : cases) {
-        w().ModeIndex = c.mode;
-        Show(2);
+        const QString course = c.mode == VideoMode ? video : QStringLiteral("英语口语句型速成");
+        Open(2, 1, course);
+        EnterMode(w(), c.mode);
+        ASSERT_EQ(w().f, 1);
+        Key(platform::vbKeyPageDown);
+        ASSERT_EQ(w().f, 2) << c.mode;
         EXPECT_EQ(w().Picture7(kEndTip).Visible(), c.senTip) << c.mode;
         EXPECT_EQ(w().Picture7(kVideoLastSentenceTip).Visible(), c.videoTip) << c.mode;
         EXPECT_TRUE(w().Timer25(kHideHoverTipJob).Enabled() || !(c.senTip || c.videoTip));

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/tree_view.h"
+#include "playback/controls.h"
 #include "platform/vb.h"
 #include "support/course_fixture.h"
 #include "support/tree_outline.h"
@@ -125,4 +126,14 @@ void EnterMode(Form1& w, int mode)
         app().Form2().LookWriteModeSet(2).Click();
     if (w.ModeIndex != mode)
         ADD_FAILURE() << "mode " << mode << " was not entered: the screen is mode " << w.ModeIndex;
+}
+
+void ChooseEngine(Form1& w, bool backup)
+{
+    app().Form2().bjk(9).Click();
+    if (!w.Picture7(kEngineChoice).Visible())
+        ADD_FAILURE() << "the engine choice did not open";
+    ClickControl(w, backup ? w.Option3 : w.Option4);
+    if (w.Option3.Value() != backup)
+        ADD_FAILURE() << "the " << (backup ? "backup" : "default") << " engine was not chosen";
 }

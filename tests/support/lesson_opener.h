@@ -33,3 +33,7 @@ void GoToSentence(Form1& w, int f);
 // dictation tab and the screen item of its settings menu, for the mini strip its toolbar label. A
 // test failure when the screen is not that mode's then.
 void EnterMode(Form1& w, int mode);
+
+// Chooses the playback engine as the learner does: "选择发音引擎" in the full text's settings menu,
+// then the backup or the default engine's option in the panel it shows, clicked with the mouse.
+void ChooseEngine(Form1& w, bool backup);
