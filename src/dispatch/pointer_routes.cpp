@@ -81,7 +81,7 @@ void Dispatch::IconImage_MouseDown(int index, int Button, int Shift, double X, d
     switch (index) {
     case kMiniSettingsIcon: w.layout.PopupMiniMenu(); break;
     case kVolumeIcon: app().Form17().Show(platform::vbModeless, &app().VideoForm()); break;
-    case kTabStripEnd: w.layout.StartPanelDrag(X, Y); break;
+    case kTabStripEnd: w.layout.StartTabIconDrag(X, Y); break;
     case kDailyPointsIcon: app().Form23().Show(platform::vbModeless, &w); break;
     case kReadWordIcon: w.words.Speaker_MouseDown(); break;
     case kFillInDoneIcon: case kDictationDoneIcon: w.layout.PressIcon(index, 15); break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QPointF>
 #include <QRectF>
 
 #include "app/app.h"
@@ -115,10 +116,11 @@ void Layout::ToggleMaximised()
         NormalCommand_Click();
 }
 
-void Layout::FrameMouseDown(double x, double y)
+void Layout::FrameMouseDown(const platform::Control& pressed, double x, double y)
 {
     w.DragOriginX = x;
     w.DragOriginY = y;
+    StartWindowDrag(pressed, x, y);
 }
 
 void Layout::FrameMouseMove(int Button, double x, double y, bool titleTile)
@@ -130,14 +132,35 @@ void Layout::FrameMouseMove(int Button, double x, double y, bool titleTile)
             if (w.Picture7(k).Visible())
                 w.Picture7(k).SetVisible(false);
     if (Button == platform::vbLeftButton)
-        DragWindow(x, y);
+        DragWindow();
+}
+
+// The press point comes from the press itself, which finds the window at rest; the pointer may
+// have gone on by the time the press is handled.
+void Layout::StartWindowDrag(const platform::Control& pressed, double x, double y)
+{
+    QPointF p(x, y);
+    for (const platform::Control* c = &pressed; c && !dynamic_cast<const platform::Form*>(c);
+         c = dynamic_cast<const platform::Control*>(c->Parent()))
+        p += QPointF(c->Left(), c->Top());
+    w.WindowDragX = p.x();
+    w.WindowDragY = p.y();
+}
+
+// The place comes from the pointer's position on the screen, not from its place in the window:
+// a window manager that has not yet carried out the last moves reports the pointer against the
+// window's old place, and adding that to the new place carried a fast drag past the pointer.
+void Layout::MoveWindowUnderPointer()
+{
+    const QPointF pointer = platform::Screen::CursorPos();
+    w.Move(pointer.x() - w.WindowDragX, pointer.y() - w.WindowDragY);
 }
 
 // The window follows the pointer (normal window only) and the satellite windows follow it.
-void Layout::DragWindow(double x, double y)
+void Layout::DragWindow()
 {
     if (w.WindowsMode == QStringLiteral("0")) {
-        w.Move(w.Left() - w.DragOriginX + x, w.Top() - w.DragOriginY + y);
+        MoveWindowUnderPointer();
         w.records.SetNumForm();
         if (w.ModeIndex == WordDictationMode)
             PlaceLevelTipByTypingBox();
@@ -308,14 +331,14 @@ void Layout::ShowVideoForm(bool shown)
 
 void Layout::WireChrome()
 {
-    w.FaceImage.MouseDown = [this](int, int, int, double x, double y) { FrameMouseDown(x, y); };
+    w.FaceImage.MouseDown = [this](int index, int, int, double x, double y) { FrameMouseDown(w.FaceImage(index), x, y); };
     w.FaceImage.MouseMove = [this](int, int Button, int, double x, double y) { FrameMouseMove(Button, x, y, true); };
     w.FaceImage.DblClick = [this](int) { ToggleMaximised(); };
-    w.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(x, y); };
+    w.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(w, x, y); };
     w.MouseMove = [this](int Button, int, double x, double y) { FrameMouseMove(Button, x, y, false); };
     w.DblClick = [this] { ToggleMaximised(); };
     // The title band's picture is the window's background: it drags and toggles as the window does.
-    w.TitleImage.MouseDown = w.MouseDown;
+    w.TitleImage.MouseDown = [this](int, int, double x, double y) { FrameMouseDown(w.TitleImage, x, y); };
     w.TitleImage.MouseMove = w.MouseMove;
     w.TitleImage.DblClick = w.DblClick;
     w.Image9.MouseMove = [this](int index, int Button, int, double x, double y) {

@@ -2,6 +2,7 @@
 
 class Form1;
 namespace platform {
+class Control;
 class Label;
 }
 
@@ -31,7 +32,10 @@ public:
     // The stored normal rectangle, brought onto the work area.
     void PlaceStoredRectangle();
     void ToggleMaximised();
-    void DragWindow(double x, double y);
+    // A press at (x, y) on a control that can start a drag of the window notes that point's place
+    // in the window; each move then puts the window so that the point lies under the pointer.
+    void StartWindowDrag(const platform::Control& pressed, double x, double y);
+    void DragWindow();
     void Form_Resize();
     void GripMove(int Button, double x, double y);
     void EndGripResize();
@@ -41,6 +45,7 @@ public:
     // Dragging a floating panel Picture7(panel), and the window by its tab icon.
     void StartPanelDrag(double X, double Y);
     void DragPanel(int panel, int Button, double X, double Y);
+    void StartTabIconDrag(double X, double Y);
     void DragByTabIcon(int Button, double X, double Y);
     // Moves IconImage(index) by offset twips right and down: +15 pressed, -15 released.
     void PressIcon(int index, double offset);
@@ -113,7 +118,8 @@ private:
     // Chrome and mini strip helpers.
     double WorkAreaHeight() const;
     void PlaceSatellites();
-    void FrameMouseDown(double x, double y);
+    void FrameMouseDown(const platform::Control& pressed, double x, double y);
+    void MoveWindowUnderPointer();
     void FrameMouseMove(int Button, double x, double y, bool titleTile);
     void ResizeMinimumSize();
     void ResizeVideoWindow();
@@ -127,7 +133,7 @@ private:
     void MiniEnglishTextLabel_MouseUp(int index, int Button);
     void ShowMiniWordCard(int index);
     void Image15_MouseDown(int Button, double x, double y);
-    void Image15_MouseMove(int Button, double x, double y);
+    void Image15_MouseMove(int Button);
     void WireChrome();
     void WireMiniStrip();
     void WireWindowHandlers();

@@ -261,14 +261,16 @@ void Layout::Image15_MouseDown(int Button, double x, double y)
     }
     w.DragOriginX = x;
     w.DragOriginY = y;
+    StartWindowDrag(w.Image15, x, y);
 }
 
-// The strip moves by its drag handle; its place is not remembered.
-void Layout::Image15_MouseMove(int Button, double x, double y)
+// The strip moves by its drag handle, the point pressed staying under the pointer; its place is
+// not remembered.
+void Layout::Image15_MouseMove(int Button)
 {
     if (Button != platform::vbLeftButton)
         return;
-    w.Move(w.Left() - w.DragOriginX + x, w.Top() - w.DragOriginY + y);
+    MoveWindowUnderPointer();
     w.records.SetNumForm();
     if (!w.Option3.Value() && app().VideoForm.Loaded())
         app().VideoForm().Hide();
@@ -311,7 +313,7 @@ void Layout::WireMiniStrip()
     w.MiniLabel.MouseDown = [this](int, int, double, double) { MiniLabel_MouseDown(); };
     w.MiniLabel.MouseUp = [this](int, int, double, double) { MiniLabel_MouseUp(); };
     w.Image15.MouseDown = [this](int Button, int, double x, double y) { Image15_MouseDown(Button, x, y); };
-    w.Image15.MouseMove = [this](int Button, int, double x, double y) { Image15_MouseMove(Button, x, y); };
+    w.Image15.MouseMove = [this](int Button, int, double, double) { Image15_MouseMove(Button); };
     w.MiniModePicture.MouseUp = [this](int, int, double, double) {
         w.WordEditMode = false;
         PopupMiniMenu();

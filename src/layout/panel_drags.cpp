@@ -9,6 +9,11 @@ void Layout::StartPanelDrag(double X, double Y)
     w.DragOriginY = Y;
 }
 
+void Layout::StartTabIconDrag(double X, double Y)
+{
+    StartWindowDrag(w.IconImage(kTabStripEnd), X, Y);
+}
+
 void Layout::DragPanel(int panel, int Button, double X, double Y)
 {
     if (Button != platform::vbLeftButton)
@@ -20,7 +25,7 @@ void Layout::DragPanel(int panel, int Button, double X, double Y)
 void Layout::DragByTabIcon(int Button, double X, double Y)
 {
     if (Button == platform::vbLeftButton)
-        DragWindow(X, Y);
+        DragWindow();
     w.SetMousePointer(platform::vbArrow);
 }
 

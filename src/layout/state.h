@@ -8,6 +8,10 @@ struct LayoutState
     // The pointer position inside the pressed control when a window or panel drag starts, twips.
     double DragOriginX = 0;
     double DragOriginY = 0;
+    // The point of the window pressed when a drag of the window starts, twips from its top left
+    // corner: the drag keeps that point under the pointer.
+    double WindowDragX = 0;
+    double WindowDragY = 0;
     // Wrap widths of the sentence lines of the sentence panels and of the free-typing panel, twips.
     double SenLineWidth = 0;
     double WriteLineWidth = 0;

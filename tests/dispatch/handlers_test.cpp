@@ -1,5 +1,8 @@
+#include <QPointF>
+
 #include "app/app.h"
 #include "common/records.h"
+#include "platform/screen.h"
 #include "records/overview_panel.h"
 #include "support/window_fixture.h"
 
@@ -99,10 +102,14 @@ TEST_F(WindowTest, TitleIconDragsOnlyWithTheLeftButton)
 {
     w().layout.NormalCommand_Click();
     const double left = w().Left();
-    w().IconImage.MouseDown(20, 2, 0, 50, 50);
-    w().IconImage.MouseMove(20, 2, 0, 500, 50);
+    // The pointer on the screen over the point pressed, 15 twips a pixel, then 30 pixels right.
+    const QPointF pressed(left + w().IconImage(20).Left() + 45, w().Top() + w().IconImage(20).Top() + 45);
+    platform::Screen::SetTestCursor(pressed / 15);
+    w().IconImage.MouseDown(20, 2, 0, 45, 45);
+    platform::Screen::SetTestCursor(pressed / 15 + QPointF(30, 0));
+    w().IconImage.MouseMove(20, 2, 0, 495, 45);
     EXPECT_DOUBLE_EQ(w().Left(), left);
     EXPECT_EQ(w().MousePointer(), platform::vbArrow);
-    w().IconImage.MouseMove(20, 1, 0, 500, 50);
+    w().IconImage.MouseMove(20, 1, 0, 495, 45);
     EXPECT_DOUBLE_EQ(w().Left(), left + 450);
 }

@@ -1,3 +1,4 @@
+#include <QPointF>
 #include <QRectF>
 
 #include "app/app.h"
@@ -154,7 +155,11 @@ TEST_F(WindowTest, DragMovesOnlyTheNormalWindowAndRemembersThePlace)
 {
     w().layout.NormalCommand_Click();
     const double left = w().Left(), top = w().Top();
+    // The pointer on the screen over the point pressed, 15 twips a pixel, then 20 pixels on.
+    const QPointF pressed(left + w().FaceImage(0).Left() + 300, top + w().FaceImage(0).Top() + 150);
+    platform::Screen::SetTestCursor(pressed / 15);
     w().FaceImage.MouseDown(0, 1, 0, 300, 150);
+    platform::Screen::SetTestCursor(pressed / 15 + QPointF(20, 20));
     w().FaceImage.MouseMove(0, 1, 0, 600, 450);
     EXPECT_DOUBLE_EQ(w().Left(), left + 300);
     EXPECT_DOUBLE_EQ(w().Top(), top + 300);

@@ -1,3 +1,4 @@
+#include <QPointF>
 #include <QRectF>
 
 #include "app/app.h"
@@ -148,8 +149,13 @@ TEST_F(MiniStripTest, StripMovesByItsHandleAndOpensItsMenuOnOtherButtons)
     ShowSentenceTokens({QStringLiteral("Go")});
     Enter();
     const double left = w().Left();
-    w().Image15.MouseDown(1, 0, 100, 50);
-    w().Image15.MouseMove(1, 0, 400, 50);
+    // The pointer on the screen over the point pressed, 15 twips a pixel, then 20 pixels right.
+    const QPointF pressed(left + w().MiniModePicture.Left() + w().Image15.Left() + 105,
+                          w().Top() + w().MiniModePicture.Top() + w().Image15.Top() + 45);
+    platform::Screen::SetTestCursor(pressed / 15);
+    w().Image15.MouseDown(1, 0, 105, 45);
+    platform::Screen::SetTestCursor(pressed / 15 + QPointF(20, 0));
+    w().Image15.MouseMove(1, 0, 405, 45);
     EXPECT_DOUBLE_EQ(w().Left(), left + 300);
     platform::Menu::ClearLastPopup();
     w().Image15.MouseDown(2, 0, 100, 50);
