@@ -37,10 +37,12 @@ void Layout::EnterMiniStrip(bool fromToolbar)
 {
     const double r = w.DpiRatio;
     w.MiniModePicture.Move(0, 0);
-    w.Move(90 * r, 90 * r, w.MiniModePicture.Width(), w.MiniModePicture.Height());
+    // The mode first: the main window's minimum size holds for every mode but the strip, so the
+    // window takes the strip's size even when no sentence lays the strip out again.
     w.ModeBeforeMini = w.ModeIndex;
     w.ModeIndex = MiniMode;
     w.ReturnMode = MiniMode;
+    w.Move(90 * r, 90 * r, w.MiniModePicture.Width(), w.MiniModePicture.Height());
     SetMiniMode();
     w.MiniModePicture.SetVisible(true);
     w.MiniModePicture.ZOrder();

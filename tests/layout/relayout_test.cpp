@@ -5,6 +5,9 @@
 #include <QRectF>
 #include <QSize>
 
+#include "layout/controls.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 #include "platform/screen.h"
 #include "platform/window_scale.h"
@@ -210,16 +213,22 @@ INSTANTIATE_TEST_SUITE_P(SizesAndDensities, WindowSizes,
 
 TEST_F(WindowTest, MinimumSizeHoldsAtEveryDensityButNotForTheMiniStrip)
 {
+    // The mini strip, entered from sentence study, sizes the window to the strip, far below the
+    // minimum; its close button brings the window back.
+    EnterMode(w(), SentenceStudyMode);
+    EnterMode(w(), MiniMode);
+    EXPECT_LT(w().Width(), 12150 * r());
+    EXPECT_LT(w().Height(), 8700 * r());
+    EXPECT_DOUBLE_EQ(w().Width(), w().MiniModePicture.Width());
+    EXPECT_DOUBLE_EQ(w().Height(), w().MiniModePicture.Height());
+    ClickControl(w(), w().Command12(kMiniCloseButton));
+    ASSERT_EQ(w().ModeIndex, SentenceStudyMode);
     for (int dpi : {96, 120, 144}) {
         UseDpi(dpi);
         SizeWindowPixels(400, 300);
         EXPECT_DOUBLE_EQ(w().Width(), 12150 * r()) << dpi;
         EXPECT_DOUBLE_EQ(w().Height(), 8700 * r()) << dpi;
     }
-    w().ModeIndex = MiniMode;
-    w().Move(0, 0, 2990, 900);
-    EXPECT_DOUBLE_EQ(w().Width(), 2990);
-    EXPECT_DOUBLE_EQ(w().Height(), 900);
 }
 
 // On a screen smaller than the minimum size, the maximised window covers the work area exactly.
