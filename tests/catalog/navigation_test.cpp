@@ -5,6 +5,8 @@
 #include "catalog/catalogue.h"
 #include "catalog/introduction_window.h"
 #include "catalog_fixture.h"
+#include "common/rtf.h"
+#include "layout/controls.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/tree_view.h"
@@ -160,11 +162,29 @@ TEST_F(Navigation, PreviousLessonStopsAtLessonOne)
 
 TEST_F(Navigation, TheWordFillInCoverIsGoneAfterEitherStep)
 {
-    w().ModeIndex = WordFillInMode;
-    w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
-    w().catalog.IntoNextLesson();
+    // Lesson 1 with one new word and the course's results list, which counts its lessons: the
+    // word step past the word goes on to the next lesson, the lesson before is the previous-lesson
+    // button's.
+    const QString root = ProgramFolder();
+    ASSERT_TRUE(SaveRichTextFile(root + QStringLiteral("/Book/") + DefaultCourse() + QStringLiteral("/1.dat"),
+                                 QStringLiteral("*^Hello$hello$◆$$$$^.^#你好。#0.35#1.71#############*")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/SETTING/Results")));
+    ASSERT_TRUE(SaveRichTextFile(root + QStringLiteral("/SETTING/Results/") + DefaultCourse() + QStringLiteral(".dat"),
+                                 QStringLiteral("^见面问候^逛街购物^问路指路^")));
+    Click(kCourse + 1);
+    ASSERT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("3"));
+    EnterMode(w(), WordFillInMode);
+    ASSERT_TRUE(a().Form2().AutoNextLesson.Checked);
+    for (int step = 0; step < 3 && w().LessonIndex == 1; ++step) {
+        int key = platform::vbKeyPageDown;
+        w().KeyDown(key, 0);
+        key = platform::vbKeyPageDown;
+        w().KeyUp(key, 0);
+    }
+    ExpectLesson(kCourse + 2, 2);
+    EXPECT_EQ(w().ModeIndex, WordFillInMode);
     EXPECT_FALSE(w().Picture7(kFillInInner).Visible());
-    w().catalog.IntoBackLesson();
+    w().Command12(kPreviousLessonButton).Click();
     EXPECT_FALSE(w().Picture7(kFillInInner).Visible());
     ExpectLesson(kCourse + 1, 1);
 }
