@@ -3,27 +3,29 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "player_mouse.h"
-#include "support/window_fixture.h"
+#include "support/course_fixture.h"
+#include "video_lesson_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 
 namespace {
 const QString kEnter = QStringLiteral("全屏播放");
 
-class FullScreen : public WindowTest
+// Lesson 1 of the video course open in the video mode, on a 1600 × 1000 pixel screen.
+class FullScreen : public VideoLessonTest
 {
 protected:
-    // A 1600 × 1000 pixel screen whose task bar takes the bottom 40 pixels, or the left 60.
-    void UseScreen(bool bottomBar)
+    // The program started again on a 1600 × 1000 pixel screen of this density whose task bar
+    // takes the bottom 40 pixels, or the left 60.
+    void StartOnScreen(bool bottomBar, int dpi = 96)
     {
+        platform::Screen::SetTestDpi(dpi);
         const QRectF work = bottomBar ? QRectF(0, 0, 1600, 960) : QRectF(60, 0, 1540, 1000);
         platform::Screen::SetTestScreen(QRectF(0, 0, 1600, 1000), work);
+        RestartApp();
+        w();
     }
-    void InVideoMode()
-    {
-        w().ModeIndex = VideoMode;
-        w().modes.ModeSelect();
-    }
+    void InVideoMode() { OpenVideo(); }
     void ToggleByMenu() { a().Form2().AllScreen.Click(); }
     // The pointer moves over the full-screen video at a screen row, twips.
     void PointerAtRow(double y)
@@ -40,10 +42,11 @@ TEST_F(FullScreen, EnteringCoversTheScreenAndLeavingMaximisesOverTheWorkArea)
 {
     for (const int dpi : {96, 120, 144}) {
         for (const bool bottomBar : {true, false}) {
-            UseDpi(dpi);
-            UseScreen(bottomBar);
-            SizeWindowPixels(900, 700);
-            w().WindowsMode = QStringLiteral("0");
+            StartOnScreen(bottomBar, dpi);
+            // A window that does not cover the work area: its restore button, where it shows.
+            if (w().NormalCommand.Visible())
+                ClickControl(w(), w().NormalCommand);
+            ASSERT_EQ(w().WindowsMode, QStringLiteral("0"));
             InVideoMode();
             ToggleByMenu();
             ASSERT_NE(a().Form2().AllScreen.Caption, kEnter);
@@ -76,19 +79,19 @@ TEST_F(FullScreen, EnteringCoversTheScreenAndLeavingMaximisesOverTheWorkArea)
 // rows between lay the video out without it. Both bounds ask for the bar.
 TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
 {
-    UseScreen(true);
+    StartOnScreen(true);
     InVideoMode();
     ToggleByMenu();
     const double r = w().DpiRatio;
-    a().Form15().SetTop(ScreenH() - 2005);  // where the subtitle bar of a sentence would lie
-    const double barTop = a().Form15().Top();
+    // A row from the top of the screen, or from 500r above the subtitle bar where it stands then.
     const struct
     {
         double y;
+        bool fromBar;
         bool bar;
-    } rows[] = {
-        {1500 * r, true}, {1500 * r + 15, false}, {barTop - 500 * r - 15, false}, {barTop - 500 * r, true}, {10, true}};
-    for (const auto& row : rows) {
+    } rows[] = {{1500 * r, false, true}, {1500 * r + 15, false, false}, {-15, true, false}, {0, true, true}, {10, false, true}};
+    for (const auto& at : rows) {
+        const struct { double y; bool bar; } row = {at.fromBar ? a().Form15().Top() - 500 * r + at.y : at.y, at.bar};
         PointerAtRow(row.y);
         EXPECT_EQ(a().VideoForm().ExitCommand.Visible(), row.bar) << row.y;
         if (row.bar) {
@@ -105,29 +108,26 @@ TEST_F(FullScreen, PointerRowsChooseTheLayoutWithOrWithoutTheBar)
     }
 }
 
-TEST_F(FullScreen, BackupEngineRefusesEitherWay)
+// The backup engine refuses full screen; the video stays in its panel.
+TEST_F(FullScreen, BackupEngineRefusesFullScreen)
 {
     InVideoMode();
-    for (const char* caption : {"全屏播放", "退出全屏"}) {
-        platform::MsgBox::script().Clear();
-        a().Form2().AllScreen.Caption = QString::fromUtf8(caption);
-        w().Option3.SetValue(true);
-        ToggleByMenu();
-        EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
-        EXPECT_EQ(a().Form2().AllScreen.Caption, QString::fromUtf8(caption));
-        w().Option3.SetValue(false);
-    }
+    ChooseEngine(w(), true);
+    platform::MsgBox::script().Clear();
+    ToggleByMenu();
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_EQ(a().Form2().AllScreen.Caption, kEnter);
+    EXPECT_LT(w().Width(), ScreenW());
 }
 
 // A routine that moves the full-screen video window is undone within 100 ms by the layout of the
 // toolbar state the pointer last asked for, so a shown bar stays shown.
 TEST_F(FullScreen, MovedWindowReturnsToTheLayoutOfTheToolbarState)
 {
-    UseScreen(true);
+    StartOnScreen(true);
     InVideoMode();
     ToggleByMenu();
     const double r = w().DpiRatio;
-    a().Form15().SetTop(ScreenH() - 2005);
     for (const bool bar : {true, false}) {
         PointerAtRow(bar ? 10 : 1500 * r + 15);
         VideoForm& video = a().VideoForm();
@@ -142,7 +142,7 @@ TEST_F(FullScreen, MovedWindowReturnsToTheLayoutOfTheToolbarState)
 // The menu window's timer switches full screen off once, as ttbb does; the maximised window stays.
 TEST_F(FullScreen, MenuWindowTimerLeavesFullScreenOnce)
 {
-    UseScreen(true);
+    StartOnScreen(true);
     InVideoMode();
     ToggleByMenu();
     Form2& menus = a().Form2();
