@@ -1,5 +1,7 @@
 #include "records/overview_fixture.h"
 #include "records/overview_panel.h"
+#include "layout/controls.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 namespace {
@@ -50,17 +52,22 @@ TEST_F(OverviewTest, ATickAddsOneSecondToTheTotalAndToToday)
 }
 
 // The study time stops while the main window has lost the focus, except in mini mode, and
-// counts again once the window has it back.
-TEST_F(OverviewTest, StudyTimeFollowsTheMainWindowsFocusExceptInMiniMode)
+// counts again once the window has it back. Each mode is entered on a lesson opened for it, the
+// video mode on a lesson of a video course, the mini strip from sentence study.
+TEST_F(LessonTest, StudyTimeFollowsTheMainWindowsFocusExceptInMiniMode)
 {
+    const QString video = QStringLiteral("走遍美国");
+    WriteLesson(1, Numbered(2));
+    WriteLesson(1, Numbered(2), video);
     const struct { int mode; bool counts; } cases[] = {{1, false}, {2, false}, {5, false}, {11, false}, {12, true}};
     for (const auto& c : cases) {
-        // The empty program folder has no video lesson to enter the video mode on: its number is
-        // set as the video tab sets it.
-        if (c.mode == VideoMode)
-            w().ModeIndex = c.mode;
-        else
-            EnterMode(w(), c.mode);
+        Open(1, 1, c.mode == VideoMode ? video : QStringLiteral("英语口语句型速成"));
+        if (c.mode == MiniMode)
+            EnterMode(w(), SentenceStudyMode);
+        EnterMode(w(), c.mode);
+        // The windows the mode shows (the video window) settle first: their activation events
+        // come before the focus is taken away.
+        ProcessEvents();
         w().WindowActivation(true);
         w().WindowActivation(false);
         const double before = w().StudyTime;
@@ -69,6 +76,8 @@ TEST_F(OverviewTest, StudyTimeFollowsTheMainWindowsFocusExceptInMiniMode)
         w().WindowActivation(true);
         Advance(2000);
         EXPECT_EQ(w().StudyTime - before, c.counts ? 5 : 2) << "mode " << c.mode;
+        if (c.mode == MiniMode)
+            ClickControl(w(), w().Command12(kMiniCloseButton));
     }
 }
 
