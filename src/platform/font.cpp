@@ -1,5 +1,7 @@
 #include "platform/font.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QMutex>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -125,6 +128,65 @@ const QFontMetricsF& CachedMetrics(const FontSpec& spec)
     return Lookup(spec).metrics;
 }
 
+namespace {
+// The files of the installed faces whose given property has the given value, a file once for
+// each of its faces.
+QStringList FaceFiles(const char* property, const FcChar8* value)
+{
+    QStringList out;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, property, value);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    if (FcFontSet* found = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < found->nfont; ++i)
+            if (FcChar8* file = nullptr; FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                out << QString::fromUtf8(reinterpret_cast<const char*>(file));
+        FcFontSetDestroy(found);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+// The file of the first installed family of a list where that file holds more than one face.
+QString CollectionFile(const char* const* families, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const QStringList files = FaceFiles(FC_FAMILY, reinterpret_cast<const FcChar8*>(families[i]));
+        if (files.isEmpty())
+            continue;
+        const QByteArray file = files.first().toUtf8();
+        const bool faces = FaceFiles(FC_FILE, reinterpret_cast<const FcChar8*>(file.constData())).size() > 1;
+        return faces ? files.first() : QString();
+    }
+    return {};
+}
+
+// The bytes of the collection file mapped once, or nothing where it could not be mapped; the
+// mapping is kept for the life of the process.
+QByteArray MapCollection(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    auto* file = new QFile(path);
+    const uchar* data = file->open(QIODevice::ReadOnly) ? file->map(0, file->size()) : nullptr;
+    if (!data) {
+        delete file;
+        return {};
+    }
+    // The font database keeps references to these bytes and never copies them out of the map.
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), file->size());
+}
+
+// The Chinese font's mapped bytes and its file, from the configuration's reader to the font
+// database; written by the reader before it is joined.
+struct MappedFont
+{
+    QByteArray bytes;
+    QString file;
+} g_chineseFont;
+}  // namespace
+
 void InstallFontSubstitutions()
 {
     const QStringList chinese = Families(kChineseFamilies, std::size(kChineseFamilies));
@@ -152,12 +214,42 @@ void InstallFontSubstitutions()
         QFont::insertSubstitutions(n, serif + chinese);
 }
 
-// Where no thread can be had, Qt reads the configuration itself at the first font.
+// The Chinese font is one file of several faces (the text face and its fixed-pitch face, in
+// which 新宋体 is drawn). Opened by name, every face drawn maps the file again, and the pages of
+// the tables and glyphs the faces share are held once per face. Handed to the font database as
+// data over one mapping, every face of it is opened over that mapping. The file itself is then
+// left out of the font configuration's system fonts, so that each of its families and faces is
+// found only in the data, whatever order the configuration lists fonts in; the configuration's
+// fallback for Chinese characters in the Latin fonts searches the data's faces as it searched
+// the file's. Where the file cannot be mapped, the configuration keeps it.
 FontConfigAhead::FontConfigAhead()
 {
+    const auto read = [] {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        if (!config)
+            return;
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);   // the configuration keeps its own reference
+        const QString path = CollectionFile(kChineseFamilies, std::size(kChineseFamilies));
+        if (path.isEmpty() || path.contains(u'*') || path.contains(u'?'))
+            return;
+        QByteArray bytes = MapCollection(path);
+        if (bytes.isEmpty())
+            return;
+        const QByteArray rule = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                                "<selectfont><rejectfont><glob>" +
+                                path.toHtmlEscaped().toUtf8() +
+                                "</glob></rejectfont></selectfont></fontconfig>";
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse) &&
+            FcConfigBuildFonts(config)) {
+            g_chineseFont = {std::move(bytes), path};
+        }
+    };
+    // Where no thread can be had, the configuration is read here.
     try {
-        reader_ = std::thread([] { FcInit(); });
+        reader_ = std::thread(read);
     } catch (const std::system_error&) {
+        read();
     }
 }
 
@@ -165,6 +257,17 @@ void FontConfigAhead::Wait()
 {
     if (reader_.joinable())
         reader_.join();
+    if (g_chineseFont.bytes.isEmpty())
+        return;
+    // Not to be without the font where there is no font database yet to take its data, or the
+    // data were refused: it is opened from its file then.
+    const MappedFont font = std::exchange(g_chineseFont, {});
+    if (!qGuiApp) {
+        const QByteArray file = font.file.toUtf8();
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(file.constData()));
+    } else if (QFontDatabase::addApplicationFontFromData(font.bytes) < 0) {
+        QFontDatabase::addApplicationFont(font.file);
+    }
 }
 
 }  // namespace platform
