@@ -9,28 +9,38 @@
 #include "platform/media_backend.h"
 #include "platform/pictures_ahead.h"
 #include "platform/qt_texts.h"
+#include "platform/window_support.h"
 
+// The program ends in a fixed order: the windows with their players, voices and recorder, then
+// the sound and media held outside them, then the application object, then the process.
 int main(int argc, char** argv)
 {
-    platform::FontConfigAhead fontConfig;
-    platform::PreferPlatforms();
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Yarvenly"));
-    const platform::QtChineseTexts qtTexts;
-    const platform::PictureReadersAhead pictureReaders;
-    SetProgramFolder(QApplication::applicationDirPath());
-    Catalog::ReadBookListsAhead();
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::InstallFontSubstitutions();
-    platform::InstallKeyPreview();
-    // The window shows its frame and the course tree first; the last lesson opens right after
-    // the first paint, and the first sentence's voice after that.
-    platform::HoldMediaOpening();
-    StartUp::OpenLessonAfterFirstPaint();
-    fontConfig.Wait();
-    App program;
-    program.Form1().Show();
-    platform::PrepareMediaAhead();
-    platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());
-    return QApplication::exec();
+    int status = 0;
+    {
+        platform::FontConfigAhead fontConfig;
+        platform::PreferPlatforms();
+        QApplication qapp(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Yarvenly"));
+        const platform::QtChineseTexts qtTexts;
+        const platform::PictureReadersAhead pictureReaders;
+        SetProgramFolder(QApplication::applicationDirPath());
+        Catalog::ReadBookListsAhead();
+        QApplication::setQuitOnLastWindowClosed(false);
+        platform::InstallFontSubstitutions();
+        platform::InstallKeyPreview();
+        // The window shows its frame and the course tree first; the last lesson opens right after
+        // the first paint, and the first sentence's voice after that.
+        platform::HoldMediaOpening();
+        StartUp::OpenLessonAfterFirstPaint();
+        fontConfig.Wait();
+        {
+            App program;
+            program.Form1().Show();
+            platform::PrepareMediaAhead();
+            platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());
+            status = QApplication::exec();
+        }
+        platform::ReleaseMediaForExit();
+    }
+    platform::EndProcess(status);
 }

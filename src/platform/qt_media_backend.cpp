@@ -108,6 +108,12 @@ void PrepareMediaAhead()
     }
 }
 
+void FinishMediaAhead()
+{
+    if (g_mediaAhead.loader.joinable())
+        g_mediaAhead.loader.join();
+}
+
 void HoldMediaOpening()
 {
     g_holdOpening = true;

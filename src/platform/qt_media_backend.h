@@ -14,6 +14,9 @@ class QVideoWidget;
 
 namespace platform {
 
+// Waits for the media libraries' loading started by PrepareMediaAhead, at the program's end.
+void FinishMediaAhead();
+
 // The real player: QMediaPlayer with a QAudioOutput on Qt Multimedia's GStreamer backend, and a
 // QVideoWidget for the picture. Without a sound card GStreamer's automatic sink falls back to its
 // fake sink, which keeps the clock, so files still play in time and the position moves.

@@ -34,6 +34,12 @@ void StopFeedbackSound()
     }
 }
 
+void ReleaseFeedbackSounds()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        qDeleteAll(app->findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly));
+}
+
 void sndPlaySound(const QString& path)
 {
     StopFeedbackSound();

@@ -11,6 +11,10 @@ namespace platform {
 void sndPlaySound(const QString& path);
 // Cuts the sound that is playing.
 void StopFeedbackSound();
+// Deletes every feedback sound at once, the one playing and those cut or ended but not yet
+// deleted, which the event loop would have deleted: the program's end, while the application
+// object still stands.
+void ReleaseFeedbackSounds();
 QStringList& FeedbackSoundLog();
 
 }  // namespace platform

@@ -9,7 +9,13 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/form.h"
+#include "platform/mci_device.h"
+#include "platform/qt_media_backend.h"
+#include "platform/sounds.h"
 #include "platform/vb.h"
 
 namespace platform {
@@ -65,6 +71,19 @@ bool ProgramEndRequested()
 void ClearProgramEndRequest()
 {
     g_endRequested = false;
+}
+
+void ReleaseMediaForExit()
+{
+    mciSendString(QStringLiteral("close all"));
+    ReleaseFeedbackSounds();
+    FinishMediaAhead();
+}
+
+void EndProcess(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 bool IsMailAddress(const QString& address)

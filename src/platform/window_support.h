@@ -14,6 +14,17 @@ void EndProgram();
 bool ProgramEndRequested();
 void ClearProgramEndRequest();
 
+// The sound and media the program holds outside its windows, released after the windows are gone
+// and while the application object still stands: the devices opened by string commands (the
+// recorder's), the feedback sounds still playing or finishing, and the media libraries' loading.
+void ReleaseMediaForExit();
+// Ends the process with the status once main's own objects are gone, without the libraries' exit
+// handlers: Qt Multimedia's sound-server connection, a static of its own, is torn down there from
+// the main thread while its sound thread still runs, unlocked, which now and then aborts the
+// process at its end ("Assertion 'm->io_events_please_scan == 0' failed"). The system closes
+// the connection instead.
+[[noreturn]] void EndProcess(int status);
+
 // Whether a text is one plain mail address (local part, "@", a domain with a dot), with nothing
 // that could add headers or a second recipient to a mailto address.
 bool IsMailAddress(const QString& address);

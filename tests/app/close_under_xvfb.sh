@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The whole program on a display of its own: a fresh program folder (the bundled data and the
-# program, no settings file) is started under Xvfb with a window manager, optionally given keys,
-# and closed through the window manager as a learner closes it. Each close must end the process
-# with status 0, leave no core file, and change no file of the folder but the study records.
-# With a sound server installed, a private one runs for the program, as on a learner's desktop.
+# program, no settings file) is started under Xvfb with a window manager, optionally given keys
+# and clicks, and closed through the window manager as a learner closes it. Each close must end
+# the process with status 0, leave no core file, write the settings, change no file of the folder
+# but the study records, and end the process without the libraries' exit handlers (Qt Multimedia's
+# own teardown of its sound-server connection there races its sound thread and now and then
+# aborts the process). With a sound server installed, a private one runs for the program, as on
+# a learner's desktop, with an output and a silent input; closes are made while a voice plays,
+# while the Chinese voice speaks and while a recording runs.
 # Usage: close_under_xvfb.sh PROGRAM DATA_FOLDER; exits 77 only when no X server can be started.
 set -uo pipefail
 program=$1
@@ -83,7 +87,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset PULSE_SERVER QT_QPA_PLATFORM
 sound="none"
 if command -v pulseaudio >/dev/null; then
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit -L module-null-sink \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit -L module-null-sink -L module-null-source \
         -L "module-native-protocol-unix socket=$XDG_RUNTIME_DIR/pulse-native" >"$work/pulse.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 1 100); do [ -S "$XDG_RUNTIME_DIR/pulse-native" ] && break; sleep 0.1; done
@@ -103,14 +107,40 @@ snapshot() { (cd "$1" && find . -type f ! -name yarvenly -printf '%P\n' | sort |
 
 runs=0
 failures=0
-# run NAME FOLDER [KEY...]: starts the program, waits for its window, presses the keys, closes it.
+# The id of the program's window with this title, waited for up to ten seconds.
+window_of() {
+    local pid=$1 title=$2 id=
+    for _ in $(seq 1 100); do
+        id=$(wmctrl -lp | awk -v p="$pid" -v t="$title" '$3 == p && substr($0, index($0, $5)) == t {print $1; exit}')
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+# Whether the private sound server has a playback (sink) or recording (source) stream of the
+# program whose name starts with the given text, waited for up to ten seconds.
+has_stream() {
+    local kind=$1 name=$2
+    for _ in $(seq 1 100); do
+        pactl list "${kind}-$([ "$kind" = sink ] && echo inputs || echo outputs)" 2>/dev/null |
+            grep -q "media.name = \"$name" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# run NAME FOLDER [STEP...]: starts the program, waits for its window, takes the steps, closes it.
+# A step is a key that opens one window (F4); "click:TITLE:X:Y" clicks at X,Y in the program's
+# window of that title, as the mouse does; "sink:NAME" and "source:NAME" wait until the private
+# sound server plays or records a stream of that name (skipped without a sound server).
 run() {
     local name=$1 folder=$2
     shift 2
     runs=$((runs + 1))
+    local failed=$failures
     local before=$work/$name.before
     snapshot "$folder" >"$before"
-    (cd "$folder" && exec ./yarvenly) >"$work/$name.log" 2>&1 &
+    touch "$work/$name.start"
+    (cd "$folder" && LD_DEBUG=files LD_DEBUG_OUTPUT="$work/$name.ld" exec ./yarvenly) >"$work/$name.log" 2>&1 &
     local pid=$!
     local window=
     for _ in $(seq 1 600); do
@@ -124,16 +154,42 @@ run() {
         return
     fi
     sleep 4
-    for key in "$@"; do
-        local count
-        count=$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)
-        timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1
-        xdotool key --clearmodifiers "$key"
-        # Each key opens one window: wait for it rather than a fixed time.
-        for _ in $(seq 1 300); do
-            [ "$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)" -gt "$count" ] && break
-            sleep 0.1
-        done
+    local step
+    for step in "$@"; do
+        case $step in
+        click:*)
+            local title x y target
+            IFS=: read -r _ title x y <<<"$step"
+            target=$(window_of "$pid" "$title")
+            if [ -z "$target" ]; then
+                echo "FAIL $name: no window \"$title\" to click"; failures=$((failures + 1)); break
+            fi
+            # An open menu stays open: its window is active already.
+            [ "$(xdotool getactivewindow 2>/dev/null)" = "$((target))" ] ||
+                timeout 10 xdotool windowactivate --sync "$target" >/dev/null 2>&1
+            xdotool mousemove --window "$target" "$x" "$y"
+            sleep 0.5
+            xdotool click 1
+            sleep 0.5
+            ;;
+        sink:* | source:*)
+            { [ "$sound" = none ] || ! command -v pactl >/dev/null; } && continue
+            if ! has_stream "${step%%:*}" "${step#*:}"; then
+                echo "FAIL $name: no ${step%%:*} stream \"${step#*:}\" before the close"; failures=$((failures + 1))
+            fi
+            ;;
+        *)
+            local count
+            count=$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)
+            timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+            xdotool key --clearmodifiers "$step"
+            # Each key opens one window: wait for it rather than a fixed time.
+            for _ in $(seq 1 300); do
+                [ "$(wmctrl -lp | awk -v p="$pid" '$3 == p' | wc -l)" -gt "$count" ] && break
+                sleep 0.1
+            done
+            ;;
+        esac
     done
     sleep 1
     wmctrl -i -c "$window"
@@ -153,12 +209,21 @@ run() {
     if [ -e "$folder/core" ] || compgen -G "$folder/core.*" >/dev/null; then
         echo "FAIL $name: a core file in the program folder"; failures=$((failures + 1))
     fi
+    if ! [ "$folder/SETTING/SetFile.dat" -nt "$work/$name.start" ]; then
+        echo "FAIL $name: the settings were not written at the close"; failures=$((failures + 1))
+    fi
+    # The dynamic linker's log of the process itself (not of the helpers it starts).
+    if grep -q "calling fini" "$work/$name.ld.$pid" 2>/dev/null; then
+        echo "FAIL $name: the libraries' exit handlers ran at the end of the process:"
+        grep "calling fini" "$work/$name.ld.$pid" | grep -m 3 -i "multimedia\|pulse"
+        failures=$((failures + 1))
+    fi
     local changed
     changed=$(snapshot "$folder" | diff "$before" - | sed -n 's/^[<>] [0-9a-f]\{40\} //p' | sort -u | grep -Ev "$allowed")
     if [ -n "$changed" ]; then
         echo "FAIL $name: files changed that no close should change:"; echo "$changed"; failures=$((failures + 1))
     fi
-    [ -n "$status" ] && [ "$status" -eq 0 ] && echo "ok   $name"
+    [ "$failures" -eq "$failed" ] && echo "ok   $name"
 }
 
 fresh() {
@@ -186,6 +251,30 @@ if [ -f "$settings" ]; then
 else
     echo "FAIL four-key-windows: no settings file written"; failures=$((failures + 1))
 fi
+
+
+# A folder whose first lesson has its voice: forty seconds of a tone, which the full text starts
+# reading at once.
+voiced() {
+    fresh "$1"
+    perl -e 'my ($rate, $n) = (11025, 11025 * 40);
+        print "RIFF", pack("V", 36 + 2 * $n), "WAVEfmt ", pack("VvvVVvv", 16, 1, 1, $rate, 2 * $rate, 2, 16),
+              "data", pack("V", 2 * $n), pack("s<*", map { int(3000 * sin($_ * 2 * 3.14159265 * 440 / $rate)) } 0 .. $n - 1);' \
+        >"$work/$1/Book/日常英语口语句库/1.mp3"
+}
+# Closed while the full text plays the lesson's voice.
+voiced voice
+run "voice-playing" "$work/voice" "sink:Playback Stream"
+# Closed while the Chinese voice speaks its test text in 中文朗读设置 (⚙设置, 语音选项, 中文朗读设置,
+# 朗读), over the lesson's voice.
+voiced speech
+run "speech-and-voice" "$work/speech" "click:Yarvenly:942:123" "click:Yarvenly:993:615" \
+    "click:Yarvenly:858:636" "click:中文朗读设置:278:243" "sink:QtmPulseStream"
+# Closed while a recording runs: 句子学习, then its 录音 button.
+fresh recording
+run "recording" "$work/recording" "click:Yarvenly:285:98" "click:Yarvenly:495:126" "source:QtmPulseStream"
+PULSE_SERVER=unix:$work/no-sound-server run "recording-without-sound" "$work/recording" \
+    "click:Yarvenly:285:98" "click:Yarvenly:495:126"
 
 echo "$((runs - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
