@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/rtf.h"
+#include "platform/clock.h"
 #include "platform/container.h"
 #include "platform/form.h"
 #include "platform/screen.h"
@@ -100,6 +102,21 @@ void ClickControl(platform::Form& form, const platform::Control& c, int button)
     const QPointF p = CentreInWindow(c);
     Send(form, QEvent::MouseButtonPress, p.x(), p.y(), QtButton(button), QtButton(button));
     Send(form, QEvent::MouseButtonRelease, p.x(), p.y(), QtButton(button), Qt::NoButton);
+}
+
+void HoldControl(platform::Form& form, const platform::Control& c, int ms, int button)
+{
+    const QPointF p = CentreInWindow(c);
+    QPointF at;
+    const QPointer<QWidget> target = WidgetAt(form, p.x(), p.y(), at);
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, QtButton(button), QtButton(button), Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    platform::Clock::Advance(ms);
+    if (!target)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, QtButton(button), Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 void CourseTest::Click(platform::Form& form, const platform::Control& c, int button)

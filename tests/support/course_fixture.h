@@ -14,6 +14,10 @@ class Form;
 // Mouse events at the centre of a control of a window (windowless controls through their
 // container), pressed and released with a button (1 left, 2 right, 4 middle).
 void ClickControl(platform::Form& form, const platform::Control& c, int button = 1);
+// The button pressed at the centre of a control, held for ms on the test clock and released; the
+// release goes to the widget that took the press, as the window system's grab sends it, whatever
+// the press made of the window meanwhile.
+void HoldControl(platform::Form& form, const platform::Control& c, int ms, int button = 1);
 
 // A course of the catalogue ("英语900句", so that the course tree maps its nodes) with a lesson
 // file and a results-list entry for every title, so that the loader counts its lessons; helpers
