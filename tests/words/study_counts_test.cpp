@@ -1,6 +1,11 @@
 #include "words_fixture.h"
 
+#include "exercises/controls.h"
+#include "platform/vb.h"
 #include "playback/controls.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
+#include "words/controls.h"
 #include "records/overview_panel.h"
 #include "wordcard/word_card.h"
 
@@ -105,16 +110,44 @@ TEST_F(StudyCounts, MasteredAtThePassCount)
     EXPECT_EQ(w().Label1(kListStudyCount).Caption(), QStringLiteral("6"));
 }
 
-// A press that may become a long press keeps the word screens silent.
+// A press that may become a long press keeps the word screens silent: the word screen a full-text
+// word held down opens (word fill-in with Alt held) drops the reading that a click on the word in
+// its sentence or its read-word button asks for; the screen entered by its tab reads it.
 TEST_F(StudyCounts, ReadingIsDroppedOnTheWordScreensWhileAPressIsPending)
 {
-    const struct { int mode; bool ski, armed; } cases[] = {
-        {WordBrowseMode, true, false}, {WordFillInMode, true, false}, {WordBrowseMode, false, true}, {FullTextMode, true, true}};
+    int cat = 0;
+    for (int k = 1; k <= w().AllWordCount && !cat; ++k)
+        cat = w().AllWordTextLabel(k).Caption() == QStringLiteral("cat") ? k : 0;
+    ASSERT_NE(cat, 0);
+    const struct { int mode; bool held, alt, armed; } cases[] = {
+        {WordBrowseMode, true, false, false}, {WordFillInMode, true, true, false}, {WordBrowseMode, false, false, true}};
     for (const auto& c : cases) {
-        w().Timer25(kPlayWordSoundJob).SetEnabled(false);
-        w().ModeIndex = c.mode;
-        w().ski = c.ski;
-        w().words.ReadWord();
-        EXPECT_EQ(w().Timer25(kPlayWordSoundJob).Enabled(), c.armed) << c.mode << c.ski;
+        EnterMode(w(), FullTextMode);
+        Advance(100);
+        ASSERT_FALSE(w().Timer25(kPlayWordSoundJob).Enabled());
+        if (c.held) {
+            int key = platform::vbKeyMenu;
+            if (c.alt)
+                w().KeyDown(key, 4);
+            HoldControl(w(), w().AllWordTextLabel(cat), 300);
+            key = platform::vbKeyMenu;
+            if (c.alt)
+                w().KeyUp(key, 0);
+            ASSERT_EQ(w().ModeIndex, c.mode);
+        } else {
+            EnterMode(w(), c.mode);
+        }
+        Advance(100);
+        ASSERT_FALSE(w().Timer25(kPlayWordSoundJob).Enabled());
+        if (c.mode == WordFillInMode) {
+            ClickControl(w(), w().Command7(kFillInReadWordButton));
+        } else {
+            int word = 0;
+            for (int k = 1; k <= w().RecordWordLabel.UBound() && !word; ++k)
+                word = w().RecordWordLabel(k).Caption() == QStringLiteral("cat") ? k : 0;
+            ASSERT_NE(word, 0);
+            ClickControl(w(), w().RecordWordLabel(word));
+        }
+        EXPECT_EQ(w().Timer25(kPlayWordSoundJob).Enabled(), c.armed) << c.mode << c.held;
     }
 }
