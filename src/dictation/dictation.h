@@ -28,6 +28,12 @@ public:
     void SetWritePicture();
     // Places the two beginner tips of word dictation.
     void SetUseNum();
+    // True while word dictation's hint-button tip stands in view under its bar, over the
+    // sentence's first line, where the study-count tag, a window above the main window, would
+    // cover its text.
+    bool HintButtonTipShown() const;
+    // Hides the hint-button tip; the study-count tag comes back where it hid for the tip.
+    void HideHintButtonTip();
 
     // Reverse dictation: places the word-level tip above the chosen hidden word.
     void SetBackXY();

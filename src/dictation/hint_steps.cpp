@@ -74,7 +74,7 @@ void Dictation::FinishHintedWord()
         if (w.WriteTestMode == 0)
             WritWordNext();
         ++w.HintRoundCount;
-        w.Picture7(kDictationOrderTip).SetVisible(false);
+        HideHintButtonTip();
         break;
     case ReverseDictationMode:
         if (w.WriteTestMode == 0) {

@@ -66,7 +66,7 @@ void Dictation::DictationStrip_MouseMove()
 {
     if (w.ModeIndex == WordDictationMode) {
         w.ski = false;
-        w.Picture7(kDictationOrderTip).SetVisible(false);
+        HideHintButtonTip();
     }
     if (InDictation(w.ModeIndex)) {
         w.sentence.HideEndTip();

@@ -33,6 +33,7 @@ void ShowHintButtonTip(Form1& w)
     tip.SetWidth(180 * w.DpiRatio + text.Width());
     tip.SetLeft(w.WriteCommand(kHint).Left());
     tip.SetVisible(true);
+    w.records.SetNumForm();
 }
 
 // The hint panel under the hint button, with the hints given so far.
@@ -258,8 +259,7 @@ void Dictation::WriteWordModePicture_MouseDown(int Button)
 void Dictation::WriteWordModePicture_MouseMove()
 {
     w.ski = false;
-    if (w.Picture7(kDictationOrderTip).Visible())
-        w.Picture7(kDictationOrderTip).SetVisible(false);
+    HideHintButtonTip();
     HideEndTipUnlessTiming(w);
     if (!w.WordEditMode)
         w.Timer25(kHideWordPopupJob).SetEnabled(true);
@@ -270,6 +270,22 @@ void Dictation::WriteWordChineseLabel_Click()
 {
     w.WriteWordChineseLabel.SetVisible(false);
     w.Label1(kDictationChineseMask).SetVisible(true);
+}
+
+bool Dictation::HintButtonTipShown() const
+{
+    return w.ModeIndex == WordDictationMode && w.WriteWordModePicture.Visible() &&
+           w.Picture7(kDictationOrderTip).Visible();
+}
+
+void Dictation::HideHintButtonTip()
+{
+    if (!w.Picture7(kDictationOrderTip).Visible())
+        return;
+    const bool shown = HintButtonTipShown();
+    w.Picture7(kDictationOrderTip).SetVisible(false);
+    if (shown)
+        w.records.SetNumForm();
 }
 
 // The beginner tips of word dictation stand in view only during the program's first uses: the

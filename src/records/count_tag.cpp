@@ -21,10 +21,12 @@ struct TagPlace
 };
 
 // The tag is a window of its own, above every panel of the main window: while the exam centre or
-// the timing editor is open over the text it stays hidden, as opening them hid it.
+// the timing editor is open over the text it stays hidden, as opening them hid it, and so it does
+// while word dictation's hint-button tip stands over the sentence, whose text it would cover.
 bool FloatingPanelOpen(Form1& w)
 {
-    return w.Picture7(kExamCentre).Visible() || w.Picture7(kTimingEditor).Visible();
+    return w.Picture7(kExamCentre).Visible() || w.Picture7(kTimingEditor).Visible() ||
+           w.dictation.HintButtonTipShown();
 }
 
 // The tag shows only while it lies wholly inside its page's visible frame, from top to bottom.

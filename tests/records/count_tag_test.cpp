@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "app/app.h"
 #include "menus/menu_holder.h"
 #include "records/count_tag.h"
+#include "platform/screen.h"
 #include "records/counting_fixture.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 namespace {
@@ -206,4 +211,29 @@ TEST_F(CountTagTest, TheTagStaysHiddenWhileAFloatingPanelIsOpen)
         EXPECT_TRUE(tag().Visible()) << p.panel << " closed";
         w().SenBackCommand.Click();
     }
+}
+
+// Word dictation's hint-button tip stands under the bar, over the sentence's first line, where
+// the tag, a window above the main window, covered its text: while the tip shows the tag gives way,
+// and once the pointer moves on over the panel, which hides the tip, the tag is back beside the
+// last word.
+TEST_F(CountTagTest, TheTagGivesWayToTheHintButtonTipOfWordDictation)
+{
+    Place(WordDictationMode);
+    ASSERT_TRUE(tag().Visible());
+    const double left = tag().Left(), top = tag().Top();
+    const platform::PictureBox& tip = w().Picture7(kDictationOrderTip);
+    ClickControl(w(), w().WriteCommand(7));
+    ASSERT_TRUE(tip.Visible());
+    EXPECT_FALSE(tag().Visible());
+
+    platform::PictureBox& panel = w().WriteWordModePicture;
+    const QPoint inPanel(platform::Screen::ToPixelsX(panel.Width() / 2), platform::Screen::ToPixelsY(panel.Height() - 600));
+    QMouseEvent move(QEvent::MouseMove, inPanel, panel.Widget()->mapToGlobal(inPanel), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(panel.Widget(), &move);
+    EXPECT_FALSE(tip.Visible());
+    EXPECT_TRUE(tag().Visible());
+    EXPECT_DOUBLE_EQ(tag().Left(), left);
+    EXPECT_DOUBLE_EQ(tag().Top(), top);
 }
