@@ -9,6 +9,7 @@
 
 #include "platform/screen.h"
 #include "platform/vb.h"
+#include "platform/windowed.h"
 #include "platform/windowless.h"
 
 namespace platform {
@@ -292,12 +293,24 @@ void Surface::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
 }
 
+// Shown within its window (the window itself perhaps not yet on the screen), it makes the
+// waiting widgets of the controls it and the surfaces inside it hold.
+bool Surface::event(QEvent* e)
+{
+    if (e->type() == QEvent::ShowToParent)
+        Windowed::BuildShownIn(this);
+    return QWidget::event(e);
+}
+
 void Surface::paintEvent(QPaintEvent* e)
 {
     if (!owner_)
         return;
     if (Control::AnyArrangementWaits())
         Control::ArrangeHeldBy(owner_);
+    // Drawn while hidden (into a picture), it draws the widgets it holds too.
+    if (!isVisible())
+        Windowed::BuildHeldBy(owner_);
     QPainter p(this);
     if (owner_->SurfaceOpaque())
         p.fillRect(rect(), ToQColor(owner_->SurfaceBackColor()));

@@ -234,15 +234,25 @@ TextBox::TextBox()
     backColor_ = vbWindowBackground;
     foreColor_ = vbWindowText;
     borderStyle_ = 1;
-    BuildWidget();
+    BuildWhenNeeded();
 }
 
 void TextBox::BuildWidget()
 {
-    QPointer<QWidget> old = widget_;
     QWidget* w = multiLine_ ? MakePlainEdit() : MakeLineEdit();
     w->setFocusPolicy(Qt::StrongFocus);
     Adopt(w);
+}
+
+// The new window stands above its siblings and joins the focus order last, as a window given to
+// its container does.
+void TextBox::Rebuild()
+{
+    Regiven();
+    if (WidgetWaits())
+        return;
+    QPointer<QWidget> old = widget_;
+    BuildWidget();
     if (container_)
         SetContainer(container_);
     delete old.data();
@@ -388,7 +398,7 @@ void TextBox::SetMultiLine(bool m)
     if (InertWrite() || m == multiLine_)
         return;
     multiLine_ = m;
-    BuildWidget();
+    Rebuild();
 }
 
 void TextBox::SetScrollBars(int s)
@@ -454,6 +464,7 @@ std::pair<int, int> TextBox::SelectionSpan() const
 
 void TextBox::Select(int start, int length)
 {
+    NeedWidget();
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data())) {
         if (length > 0)
             e->setSelection(start, length);
@@ -475,7 +486,10 @@ void TextBox::SetSelText(const QString& text)
 
 void TextBox::HideCaret()
 {
-    if (InertWrite() || !filter_)
+    if (InertWrite())
+        return;
+    NeedWidget();
+    if (!filter_)
         return;
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data())) {
         e->setStyle(Caretless());
@@ -489,6 +503,7 @@ void TextBox::HideCaret()
 
 int TextBox::CharFromPos(int x, int y) const
 {
+    NeedWidget();
     ApplyHeldFont();        // positions are measured in the box's own font
     if (auto* e = qobject_cast<QLineEdit*>(widget_.data()))
         return e->cursorPositionAt(QPoint(x, y));
@@ -504,7 +519,7 @@ void TextBox::CopyDesignFrom(const Control& t)
     if (auto* b = dynamic_cast<const TextBox*>(&t)) {
         if (b->multiLine_ != multiLine_) {
             multiLine_ = b->multiLine_;
-            BuildWidget();
+            Rebuild();
         }
         scrollBars_ = b->scrollBars_;
         locked_ = b->locked_;

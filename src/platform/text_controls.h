@@ -81,9 +81,11 @@ public:
 
 protected:
     void ApplyLook() override;
+    void BuildWidget() override;
 
 private:
-    void BuildWidget();
+    // Makes the box's window again for a new kind of box (one line or many).
+    void Rebuild();
     bool Phonetic() const;
     QString Shown(const QString& text) const;
     QWidget* MakeLineEdit();

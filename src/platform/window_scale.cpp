@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 #include "platform/screen.h"
+#include "platform/windowed.h"
 #include "platform/windowless.h"
 
 namespace platform {
@@ -45,6 +46,8 @@ void ScaleContainer(Container& container, double ratio)
     QWidget* surface = container.SurfaceWidget();
     if (!surface)
         return;
+    // The controls whose widgets wait are among the widgets walked.
+    Windowed::BuildHeldBy(&container);
     for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* control = static_cast<Control*>(child->property("yvControl").value<void*>());
         if (!control)

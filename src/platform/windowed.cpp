@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <map>
+
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
@@ -146,9 +148,195 @@ void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse)
     w->installEventFilter(new EventForwarder(c, w, mouse));
 }
 
+namespace {
+// The places given in containers' stacking orders: each control given to a container or raised
+// takes the next higher, each lowered one the next lower.
+long highestStackOrder = 0, lowestStackOrder = 0;
+
+// The controls by the order they were given to their containers (made, for those whose widgets
+// wait and that were not given to one yet): a container's waiting widgets are made in that
+// order, as they would have joined it, and a widget made late takes its place in its window's
+// focus order after the widget given before it.
+struct WaitingWidgets
+{
+    std::map<long, Windowed*> byOrder;     // those whose widgets wait
+    std::map<long, Windowed*> given;       // every control given to a container
+    long last = 0;
+};
+
+WaitingWidgets& Waiting()
+{
+    static WaitingWidgets w;
+    return w;
+}
+}  // namespace
+
 Windowed::~Windowed()
 {
+    WaitingWidgets& w = Waiting();
+    if (waits_)
+        w.byOrder.erase(givenOrder_);
+    if (container_)
+        w.given.erase(givenOrder_);
     delete widget_.data();
+}
+
+void Windowed::BuildWhenNeeded()
+{
+    if (waits_)
+        return;
+    waits_ = true;
+    WaitingWidgets& w = Waiting();
+    givenOrder_ = ++w.last;
+    w.byOrder.emplace(givenOrder_, this);
+}
+
+void Windowed::BuildNow(bool late)
+{
+    if (!waits_)
+        return;
+    waits_ = false;
+    Waiting().byOrder.erase(givenOrder_);
+    BuildWidget();
+    if (!widget_)
+        return;
+    if (container_) {
+        PlaceInContainer();
+        if (late)
+            TakeFocusPlace();
+    }
+    TakeStackingPlace();
+}
+
+namespace {
+// Puts a widget (with the widgets inside it) after another and the widgets inside that in their
+// window's focus order. Qt orders only widgets that take the focus: each takes it for the move.
+void PlaceAfterInFocusOrder(QWidget* before, QWidget* w)
+{
+    const Qt::FocusPolicy beforePolicy = before->focusPolicy(), policy = w->focusPolicy();
+    before->setFocusPolicy(Qt::StrongFocus);
+    w->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(before, w);
+    before->setFocusPolicy(beforePolicy);
+    w->setFocusPolicy(policy);
+}
+}  // namespace
+
+// Given to a container, a widget joins the end of its window's focus order, and a container given
+// joins with the widgets inside it. A widget made late goes after the widget of the control given
+// before it in the same window; where its container was given after it, after the widget given
+// before it into that container, or after the container.
+void Windowed::TakeFocusPlace()
+{
+    QWidget* surface = container_->SurfaceWidget();
+    if (!surface)
+        return;
+    const auto* holder = dynamic_cast<const Windowed*>(container_);
+    const bool joinedWithContainer = holder && holder->givenOrder_ > givenOrder_;
+    const QWidget* window = widget_->window();
+    const std::map<long, Windowed*>& given = Waiting().given;
+    for (auto it = given.find(givenOrder_); it != given.begin();) {
+        --it;
+        QWidget* before = it->second->widget_.data();
+        if (!before)
+            continue;
+        if (joinedWithContainer ? surface->isAncestorOf(before) : before->window() == window) {
+            PlaceAfterInFocusOrder(before, widget_);
+            return;
+        }
+    }
+    if (joinedWithContainer)
+        PlaceAfterInFocusOrder(surface, widget_);
+}
+
+// Makes the waiting widgets of the controls a test picks, in the order they were given.
+template <class Pick>
+void Windowed::BuildWaiting(Pick pick)
+{
+    WaitingWidgets& w = Waiting();
+    if (w.byOrder.empty())
+        return;
+    std::vector<Windowed*> picked;
+    for (const auto& [order, control] : w.byOrder) {
+        if (pick(*control))
+            picked.push_back(control);
+    }
+    for (Windowed* control : picked)
+        control->BuildNow();
+}
+
+void Windowed::BuildHeldBy(const Container* c)
+{
+    BuildWaiting([c](const Windowed& control) { return control.container_ == c; });
+}
+
+void Windowed::BuildShownIn(const QWidget* surface)
+{
+    BuildWaiting([surface](const Windowed& control) {
+        const QWidget* own = control.container_ ? control.container_->SurfaceWidget() : nullptr;
+        return own && (own == surface || surface->isAncestorOf(own)) && control.ContainerShown();
+    });
+}
+
+// Shown in its window, whether or not the window is on the screen yet: a window's show shows
+// every widget not hidden in it.
+bool Windowed::ContainerShown() const
+{
+    for (const QWidget* w = container_ ? container_->SurfaceWidget() : nullptr; w; w = w->parentWidget()) {
+        if (w->isWindow())
+            return true;
+        if (w->isHidden())
+            return false;
+    }
+    return false;
+}
+
+void Windowed::Regiven()
+{
+    if (!container_)
+        return;
+    StackedAnew();
+    TakeGivenOrder(container_);
+}
+
+void Windowed::StackedAnew()
+{
+    stackOrder_ = ++highestStackOrder;
+}
+
+// It joins its container (c, or the one it has, for a new widget given to it again) after the
+// controls given before it.
+void Windowed::TakeGivenOrder(const Container* c)
+{
+    WaitingWidgets& w = Waiting();
+    if (waits_)
+        w.byOrder.erase(givenOrder_);
+    if (container_)
+        w.given.erase(givenOrder_);
+    givenOrder_ = ++w.last;
+    if (waits_)
+        w.byOrder.emplace(givenOrder_, this);
+    if (c)
+        w.given.emplace(givenOrder_, this);
+}
+
+// A widget given to its parent stands above its siblings; one made late stands under the first
+// sibling that was given or raised after it.
+void Windowed::TakeStackingPlace()
+{
+    QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+    if (!parent || stackOrder_ == highestStackOrder)
+        return;
+    for (QObject* child : parent->children()) {
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (!sibling || sibling == widget_)
+            continue;
+        auto* control = dynamic_cast<Windowed*>(static_cast<Control*>(sibling->property("yvControl").value<void*>()));
+        if (control && control->stackOrder_ > stackOrder_) {
+            widget_->stackUnder(sibling);
+            return;
+        }
+    }
 }
 
 void Windowed::Adopt(QWidget* w)
@@ -157,6 +345,8 @@ void Windowed::Adopt(QWidget* w)
     // Lets a walk over a window's widgets find the control behind each (start-up scaling).
     w->setProperty("yvControl", QVariant::fromValue<void*>(static_cast<Control*>(this)));
     focusable_ = w->focusPolicy() != Qt::NoFocus;
+    if (focusable_ && !tabStop_)
+        w->setFocusPolicy(OutOfTabOrderFocus());
     if (HoldsLookWhileHidden())
         w->installEventFilter(new BeforeShown(w, [this] { WidgetShowing(); }));
     w->hide();
@@ -166,12 +356,26 @@ void Windowed::Adopt(QWidget* w)
 
 void Windowed::SetContainer(Container* c)
 {
-    if (InertWrite() || !widget_)
+    if (InertWrite() || (!widget_ && !waits_))
         return;
-    if (c != container_)
+    if (c != container_) {
         Arrange();
+        StackedAnew();
+        TakeGivenOrder(c);
+    }
     container_ = c;
-    QWidget* parent = c ? c->SurfaceWidget() : nullptr;
+    if (waits_) {
+        // Made as it is given, it joins the focus order as given.
+        if (ContainerShown())
+            BuildNow(false);
+        return;
+    }
+    PlaceInContainer();
+}
+
+void Windowed::PlaceInContainer()
+{
+    QWidget* parent = container_ ? container_->SurfaceWidget() : nullptr;
     widget_->setParent(parent);
     ApplyGeometry();
     ApplyLook();
@@ -180,7 +384,10 @@ void Windowed::SetContainer(Container* c)
 
 void Windowed::ZOrder(int position)
 {
-    if (InertWrite() || !widget_)
+    if (InertWrite() || (!widget_ && !waits_))
+        return;
+    stackOrder_ = position == 0 ? ++highestStackOrder : --lowestStackOrder;
+    if (waits_)
         return;
     if (position == 0)
         widget_->raise();
@@ -190,16 +397,21 @@ void Windowed::ZOrder(int position)
 
 void Windowed::SetFocus()
 {
-    if (InertWrite() || !widget_)
+    if (InertWrite())
+        return;
+    NeedWidget();
+    if (!widget_)
         return;
     widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void Windowed::SetTabStop(bool on)
 {
-    if (InertWrite() || !widget_)
+    if (InertWrite())
         return;
     tabStop_ = on;
+    if (!widget_)
+        return;
     if (focusable_)
         widget_->setFocusPolicy(on ? Qt::StrongFocus : OutOfTabOrderFocus());
 }
@@ -236,6 +448,12 @@ void Windowed::ApplyGeometry()
 
 void Windowed::Changed(bool geometry)
 {
+    if (waits_) {
+        // Shown on a container on the screen, the control needs its widget.
+        if (geometry && visible_ && ContainerShown())
+            BuildNow();
+        return;
+    }
     if (!widget_)
         return;
     if (!visible_ || !enabled_)
@@ -427,6 +645,11 @@ private:
 }  // namespace
 
 CommandButton::CommandButton()
+{
+    BuildWhenNeeded();
+}
+
+void CommandButton::BuildWidget()
 {
     auto* b = new FaceButton;
     b->setFocusPolicy(Qt::StrongFocus);

@@ -16,7 +16,8 @@ class Windowed : public Control
 {
 public:
     ~Windowed() override;
-    QWidget* Widget() const { return widget_.data(); }
+    // The control's widget; a control whose widget waits makes it now.
+    QWidget* Widget() const { NeedWidget(); return widget_.data(); }
     void SetContainer(Container* c) override;
     void ZOrder(int position = 0) override;
     void SetFocus() override;
@@ -28,9 +29,34 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool on);
 
+    // Makes the widgets that wait among the controls a container holds, in the order they were
+    // given to it, before it shows them or is drawn.
+    static void BuildHeldBy(const Container* c);
+    // Makes the waiting widgets of the controls held by a surface, or by the surfaces inside it,
+    // whose containers now show in their window: it was shown within its window.
+    static void BuildShownIn(const QWidget* surface);
+
 protected:
     // Derived classes create their widget in their constructor and hand it over here.
     void Adopt(QWidget* w);
+    // A control whose widget can wait: its constructor calls this where it would build, and
+    // BuildWidget() makes the widget from what the control holds when it is first needed: its
+    // container, shown, first shows or is drawn, it is given to a shown container, or something
+    // asks for the widget itself (its focus, its selection, Widget()). Most of the program's
+    // panels are never shown in a session, and a widget costs its making, its parenting and its
+    // look. Until then every property reads back as set; the widget takes its place in its
+    // container's stacking order as if it had been made at once.
+    void BuildWhenNeeded();
+    virtual void BuildWidget() {}
+    bool WidgetWaits() const { return waits_; }
+    void NeedWidget() const
+    {
+        if (waits_)
+            const_cast<Windowed*>(this)->BuildNow();
+    }
+    // A new widget takes the place of an earlier one on the same container: it stands on top and
+    // joins the focus order last, as a new widget given to its parent does.
+    void Regiven();
     void Changed(bool geometry) override;
     // Applies colours, font and state to the widget; derived controls extend it.
     virtual void ApplyLook();
@@ -53,8 +79,28 @@ protected:
 
 private:
     void HandFocusToWindow();
+    // Makes the waiting widget; one made later than given takes its place in the focus order.
+    void BuildNow(bool late = true);
+    // Whether the container's surface shows in its window, so that the widget is needed there.
+    bool ContainerShown() const;
+    // Puts a widget made late where the stacking order of its container's widgets had it.
+    void TakeStackingPlace();
+    // Puts a widget made late where its window's focus order had it.
+    void TakeFocusPlace();
+    template <class Pick>
+    static void BuildWaiting(Pick pick);
+    void TakeGivenOrder(const Container* c);
+    void StackedAnew();
+    // Gives the widget to the container's surface, placed, with its look and visibility.
+    void PlaceInContainer();
 
     void ApplyHeldLook();
+
+    bool waits_ = false;
+    long givenOrder_ = 0;
+    // The place in its container's stacking order: later given or raised stands higher; a
+    // lowered control takes a place below every other.
+    long stackOrder_ = 0;
 
     bool tabStop_ = true;
     bool focusable_ = false;
@@ -116,6 +162,7 @@ public:
 
 protected:
     void ApplyLook() override;
+    void BuildWidget() override;
     // A button out of the tab order is pressed with the mouse only: it never takes the focus, so
     // the keys stay with the control that had them.
     Qt::FocusPolicy OutOfTabOrderFocus() const override { return Qt::NoFocus; }

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -238,4 +241,147 @@ TEST_F(ControlElementsTest, PicturesLoadWhileTheirReadersAreMadeReady)
         EXPECT_EQ(images(i).Picture().size(), pixel ? QSize(1, 1) : source.size()) << paths[i].toStdString();
         EXPECT_GT(QColor(images(i).Picture().toImage().pixel(0, 0)).lightness(), 240) << paths[i].toStdString();
     }
+}
+
+namespace {
+// A panel hidden in its window.
+struct HiddenPanel
+{
+    HiddenPanel()
+    {
+        window.Move(0, 0, 9000, 6000);
+        panel.SetContainer(&window);
+        panel.Move(0, 0, 6000, 4000);
+        panel.SetVisible(false);
+    }
+    PictureBox window, panel;
+};
+
+// The controls standing as widgets on a surface, bottom to top.
+std::vector<const Control*> StackOf(const QWidget* surface)
+{
+    std::vector<const Control*> stack;
+    for (const QObject* child : surface->children()) {
+        if (auto* w = qobject_cast<const QWidget*>(child))
+            stack.push_back(static_cast<const Control*>(w->property("yvControl").value<void*>()));
+    }
+    return stack;
+}
+}  // namespace
+
+// The buttons and text boxes of a panel hidden in its window make their widgets only when the
+// panel first shows there (also while the window itself is not on the screen), or when it is
+// drawn into a picture, and then stand in the stacking order the panel's widgets would have had
+// had they been made at once: given later or raised stands higher, lowered stands lowest; a box
+// made a multi-line box after it was given stands as given then. What was set before reads back.
+TEST_F(ControlElementsTest, WidgetsOfAHiddenPanelAreMadeWhenItShowsInTheirStackingOrder)
+{
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn while hidden" : "shown in its window");
+        HiddenPanel hidden;
+        PictureBox& panel = hidden.panel;
+        CommandButton first, second;
+        TextBox typed, lowered;
+        ComboBox made;     // a control whose widget is made at once
+        first.SetContainer(&panel);
+        lowered.SetContainer(&panel);
+        made.SetContainer(&panel);
+        typed.SetContainer(&panel);
+        second.SetContainer(&panel);
+        typed.SetMultiLine(true);   // its new window stands above the button given before
+        first.ZOrder(0);
+        lowered.ZOrder(1);
+        for (Windowed* c : std::initializer_list<Windowed*>{&first, &second, &typed, &lowered}) {
+            c->Move(100, 100, 2000, 600);
+            c->SetVisible(true);
+        }
+        first.SetCaption("一");
+        typed.SetText("typed");
+        second.SetTabStop(false);
+        EXPECT_TRUE(panel.Widget()->findChildren<QPushButton*>().isEmpty());
+        EXPECT_TRUE(panel.Widget()->findChildren<QPlainTextEdit*>().isEmpty());
+        EXPECT_EQ(first.Caption(), "一");
+        EXPECT_EQ(typed.Left(), 100);
+        if (drawn)
+            panel.Widget()->grab();
+        else
+            panel.SetVisible(true);
+        const std::vector<const Control*> expected = {&lowered, &made, &second, &typed, &first};
+        EXPECT_EQ(StackOf(panel.Widget()), expected);
+        const auto* button = qobject_cast<QPushButton*>(first.Widget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), "一");
+        EXPECT_EQ(button->geometry(), QRect(Screen::ToPixelsX(100), Screen::ToPixelsY(100),
+                                            Screen::ToPixelsX(2100) - Screen::ToPixelsX(100),
+                                            Screen::ToPixelsY(700) - Screen::ToPixelsY(100)));
+        EXPECT_EQ(second.Widget()->focusPolicy(), Qt::NoFocus) << "out of the tab order";
+        const auto* edit = qobject_cast<QPlainTextEdit*>(typed.Widget());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->toPlainText(), "typed");
+        EXPECT_FALSE(typed.Widget()->isHidden());
+    }
+}
+
+// A waiting control makes its widget as soon as it is needed: given to a panel that shows in
+// its window (inside another panel shown later too), or asked for its selection or its focus. A
+// button made late still clicks.
+TEST_F(ControlElementsTest, AWaitingWidgetIsMadeWhenTheControlIsNeeded)
+{
+    PictureBox window, outer, inner;
+    window.Move(0, 0, 9000, 6000);
+    outer.SetContainer(&window);
+    outer.SetVisible(false);
+    inner.SetContainer(&outer);
+    CommandButton onShown, onInner;
+    onShown.SetContainer(&window);
+    EXPECT_EQ(window.Widget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(), 1)
+        << "a control given to a shown panel stands at once";
+    onInner.SetContainer(&inner);
+    int clicks = 0;
+    onInner.Click = [&clicks] { ++clicks; };
+    EXPECT_TRUE(inner.Widget()->findChildren<QPushButton*>().isEmpty());
+    outer.SetVisible(true);
+    ASSERT_EQ(inner.Widget()->findChildren<QPushButton*>().size(), 1) << "shown with the panel around its panel";
+    static_cast<QPushButton*>(onInner.Widget())->click();
+    EXPECT_EQ(clicks, 1);
+
+    outer.SetVisible(false);
+    TextBox box;
+    box.SetContainer(&inner);
+    box.SetText("hello");
+    box.SetSelStart(1);
+    box.SetSelLength(3);
+    EXPECT_EQ(box.SelText(), "ell");
+    window.Widget()->show();
+    QApplication::setActiveWindow(window.Widget());
+    outer.SetVisible(true);
+    box.SetFocus();
+    EXPECT_TRUE(box.HasFocus());
+    EXPECT_EQ(box.SelText(), "ell");
+}
+
+// A widget made late joins its window's focus order (which Tab follows) where it would have
+// joined had it been made at once: after the widgets given before it, and a box made a multi-line
+// box after the others were given joins after them, as its new window did.
+TEST_F(ControlElementsTest, AWidgetMadeLateKeepsItsPlaceInTheFocusOrder)
+{
+    HiddenPanel hidden;
+    PictureBox &window = hidden.window, &panel = hidden.panel;
+    CommandButton early;
+    TextBox multi, shown;
+    ComboBox made;     // its widget is made at once
+    early.SetContainer(&panel);
+    multi.SetContainer(&panel);
+    made.SetContainer(&window);
+    shown.SetContainer(&window);
+    multi.SetMultiLine(true);
+    panel.SetVisible(true);
+    std::vector<const Control*> order;
+    for (QWidget* w = window.Widget()->nextInFocusChain(); w != window.Widget(); w = w->nextInFocusChain()) {
+        if (const auto* c = static_cast<const Control*>(w->property("yvControl").value<void*>());
+            c && w->focusPolicy() != Qt::NoFocus)
+            order.push_back(c);
+    }
+    const std::vector<const Control*> expected = {&early, &made, &shown, &multi};
+    EXPECT_EQ(order, expected);
 }
