@@ -4,6 +4,9 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "wordcard/level_tip.h"
+#include "menus/menu_holder.h"
+#include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -275,26 +278,55 @@ TEST_F(WindowTest, MailLabelWritesToTheSupportAddressOnlyWhenItIsValid)
     EXPECT_EQ(platform::MailToLog().size(), 1);
 }
 
-TEST_F(WindowTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
+// A key released ends every held Shift, Ctrl and Alt action; in word dictation practice the release
+// of a word-step key held down starts the automatic hint its repeats held back, unless a hint
+// stands shown. The keys go through the main window's key preview on a lesson open in word
+// dictation, practice or test chosen in its menu.
+TEST_F(LessonTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
 {
-    const struct { int writeTestMode, key; bool hintShown, timerOn; } cases[] = {
-        {0, platform::vbKeyRight, false, true}, {0, platform::vbKeyF8, false, true},
-        {0, platform::vbKeyRight, true, false}, {1, platform::vbKeyRight, false, false},
-        {0, platform::vbKeyA, false, false},
+    // A step key held down, and the key released: the step key itself or, while it is held, another.
+    const struct { bool test; int held, key; bool hintShown, timerOn; } cases[] = {
+        {false, platform::vbKeyRight, platform::vbKeyRight, false, true},
+        {false, platform::vbKeyF8, platform::vbKeyF8, false, true},
+        {false, platform::vbKeyRight, platform::vbKeyRight, true, false},
+        {true, platform::vbKeyRight, platform::vbKeyRight, false, false},
+        {false, platform::vbKeyRight, platform::vbKeyA, false, false},
     };
+    WriteLesson(2, {Sen("Good morning, my friend.", "早上好，我的朋友。")});
+    Open(2);
+    EnterMode(w(), WordDictationMode);
     for (const auto& c : cases) {
         Form1& f = w();
-        f.ModeIndex = WordDictationMode;
-        f.WriteTestMode = c.writeTestMode;
-        f.WordCuePicture.SetVisible(c.hintShown);
-        f.FillRepeating = true;
-        f.Timer20.SetEnabled(false);
-        f.CtrlHeld = f.AllSetWord = f.SenSetWord = f.ShiftHeld = f.AllMiniWord = true;
-        int key = c.key;
-        f.KeyUp(key, 0);
-        EXPECT_EQ(f.Timer20.Enabled(), c.timerOn) << c.key;
+        app().Form2().PenStudySet(c.test ? 1 : 0).Click();
+        Advance(100);
+        ASSERT_FALSE(f.Timer20.Enabled());
+        for (int held : {platform::vbKeyControl, platform::vbKeyShift, platform::vbKeyMenu}) {
+            int down = held;
+            f.KeyDown(down, 0);
+        }
+        ASSERT_TRUE(f.CtrlHeld && f.AllSetWord && f.SenSetWord && f.ShiftHeld && f.AllMiniWord);
+        // The key held down: its first press and, after the first press's own hint has come and
+        // gone, the window system's repeat of it, which holds the hint back.
+        int down = c.held;
+        f.KeyDown(down, 0);
+        Advance(50);
+        down = c.held;
+        f.KeyDown(down, 0);
+        int up = c.key;
+        if (c.key != c.held) {
+            down = c.key;
+            f.KeyDown(down, 0);
+        }
+        // The hint asked for with F6 while the step key is still down.
+        if (c.hintShown)
+            Key(platform::vbKeyF6);
+        ASSERT_EQ(f.WordCuePicture.Visible(), c.hintShown);
+        ASSERT_FALSE(f.Timer20.Enabled()) << c.key;
+        f.KeyUp(up, 0);
+        EXPECT_EQ(f.Timer20.Enabled(), c.timerOn) << c.key << " test " << c.test << " hint " << c.hintShown;
         EXPECT_FALSE(f.CtrlHeld || f.AllSetWord || f.SenSetWord || f.ShiftHeld || f.AllMiniWord);
         EXPECT_EQ(f.KeyReleased, 1);
+        Key(platform::vbKeyHome);
     }
 }
 
