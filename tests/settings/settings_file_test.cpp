@@ -2,12 +2,17 @@
 #include <QFile>
 #include <QStringConverter>
 
+#include <map>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
 #include "menus/menu_holder.h"
 #include "support/app_test.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
+#include "support/playback_fixture.h"
 
 namespace {
 class SettingsFile : public AppTest
@@ -49,35 +54,58 @@ protected:
     }
 };
 
-TEST_F(SettingsFile, WrittenLineHoldsEveryFieldInOrderAndReadsBack)
+// The playback folder's lesson 1 (three sentences) in its course tree, for the choices a learner
+// makes before the close button writes them.
+class SettingsRoundTrip : public PlaybackTest
 {
-    Form1& f = w();
-    f.NodeIndex = 7;
-    f.SenIndex = 3;
-    f.ModeIndex = SentenceStudyMode;
-    f.SenReadCount = 5;
-    f.PlaybackEngine = QStringLiteral("1");
-    f.RecordMode = 1;
-    f.FristDay = QStringLiteral("2025/12/30 08:15:00");
-    f.TM2 = QStringLiteral("1");
-    f.TM13 = QStringLiteral("3");
-    f.TM57 = QStringLiteral("kept as it was");
-    f.TM99 = QStringLiteral("1");
-    f.settings.SetDat();
+protected:
+    QString SetFilePath() const { return ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat"); }
+    QString StoredLine() const { return LoadRichTextFile(SetFilePath()).text; }
+};
+
+// The learner's choices and the fields a previous run left, written by the close button and read by
+// the next start: every field in its place.
+TEST_F(SettingsRoundTrip, WrittenLineHoldsEveryFieldInOrderAndReadsBack)
+{
+    // A previous run's file, as the close button writes it, with the first day, two option fields,
+    // a field no reader takes and the last field of its own.
+    ClickControl(w(), w().ExitCommand);
+    RestartApp();
+    QStringList previous = StoredLine().split(u'/');
+    ASSERT_GE(previous.size(), 208);
+    for (const auto& [k, value] : std::map<int, QString>{{87, QStringLiteral("2025-12-30 08:15:00")},
+                                                         {112, QStringLiteral("1")},
+                                                         {123, QStringLiteral("3")},
+                                                         {166, QStringLiteral("kept as it was")},
+                                                         {208, QStringLiteral("1")}})
+        previous[k - 1] = value;
+    ASSERT_TRUE(SaveRichTextFile(SetFilePath(), previous.join(u'/')));
+    RestartApp();
+
+    // Lesson 1 at its third sentence in sentence study, five readings, the backup engine, the
+    // first recording engine.
+    ChooseEngine(w(), true);
+    ASSERT_TRUE(ClickLessonNode(w(), QStringLiteral("日常英语口语句库"), 1));
+    EnterMode(w(), SentenceStudyMode);
+    GoToSentence(w(), 3);
+    a().Form2().SenModeReadSet(4).Click();
+    a().Form2().SenRecSet(0).Click();
+    const int node = w().NodeIndex;
+    ASSERT_EQ(node, CourseNodeOf(w(), QStringLiteral("日常英语口语句库")) + 1);
+    ClickControl(w(), w().ExitCommand);
 
     const QString line = StoredLine();
     EXPECT_EQ(line.count(u'/'), 208);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("7/3/2/"))) << line.left(40).toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("%1/3/2/").arg(node))) << line.left(40).toStdString();
 
-    MarkSlots();
-    f.NodeIndex = 0;
-    f.settings.LoadSetFile();
+    RestartApp();
+    Form1& f = w();
     QString v;
     const struct
     {
         int field;
         QString value;
-    } expected[] = {{1, QStringLiteral("7")},     {2, QStringLiteral("3")},  {10, QStringLiteral("5")},
+    } expected[] = {{1, QString::number(node)}, {2, QStringLiteral("3")}, {10, QStringLiteral("5")},
                     {34, QStringLiteral("1")},    {50, QStringLiteral("1")}, {87, QStringLiteral("2025-12-30")},
                     {112, QStringLiteral("1")},   {123, QStringLiteral("3")},
                     {166, QStringLiteral("kept as it was")}, {208, QStringLiteral("1")}};
@@ -89,6 +117,10 @@ TEST_F(SettingsFile, WrittenLineHoldsEveryFieldInOrderAndReadsBack)
     EXPECT_EQ(f.TM57, QStringLiteral("kept as it was"));
     EXPECT_EQ(f.TM99, QStringLiteral("1"));
     EXPECT_EQ(f.SepPos[208], line.size());
+    // The next start comes back to where the learner left.
+    EXPECT_EQ(f.NodeIndex, node);
+    EXPECT_EQ(f.ModeIndex, SentenceStudyMode);
+    EXPECT_TRUE(f.Option3.Value());
 }
 
 // A name with "/" must not shift the fields after it: it is kept with "／".
