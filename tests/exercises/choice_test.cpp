@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "support/lesson_opener.h"
 #include "app/form1.h"
 #include "common/records.h"
 #include "common/rtf.h"
@@ -186,7 +187,8 @@ TEST_F(ChoiceTest, TextRecallSpeedItemsTickEvenWhenRefused)
     const struct { bool backup; int item; bool refused; } cases[] = {
         {false, 1, false}, {false, 0, false}, {true, 1, true}, {true, 0, true}};
     for (const auto& c : cases) {
-        w().Option3.SetValue(c.backup);
+        if (c.backup && !w().Option3.Value())
+            ChooseEngine(w(), true);
         const bool sentenceSlowBefore = m.SenSpeedSet(1).Checked;
         m.YlSpeedSet(c.item).Click();
         EXPECT_EQ(TakeMessages().size(), c.refused ? 1 : 0) << c.item;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "app/app.h"
+#include "support/lesson_opener.h"
 #include "app/form1.h"
 #include "exercises/controls.h"
 #include "layout/controls.h"
@@ -123,12 +124,12 @@ TEST_F(MenuOptions, ContinuousPlayGatesItsEndMenuAndReplaysWhenTurnedOn)
 TEST_F(MenuOptions, VolumeWindowIsRefusedWithTheBackupEngine)
 {
     Open(1, 1, FullTextMode);
-    w().Option3.SetValue(true);
+    ChooseEngine(w(), true);
     platform::MsgBox::script().Clear();
     m().bjk(8).Click();
     EXPECT_EQ(Messages(), 1u);
     EXPECT_FALSE(a().Form17.Loaded());
-    w().Option3.SetValue(false);
+    ChooseEngine(w(), false);
     m().bjk(8).Click();
     EXPECT_EQ(Messages(), 1u);
     EXPECT_TRUE(a().Form17().Visible());

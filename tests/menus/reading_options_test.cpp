@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/app.h"
+#include "support/lesson_opener.h"
 #include "app/form1.h"
 #include "menus/gap_code.h"
 #include "menus/menu_holder.h"
@@ -179,7 +180,7 @@ TEST_F(ReadingOptions, SlowSpeedTicksInEveryMenuAndRestartsTheSentence)
 TEST_F(ReadingOptions, BackupEngineRefusesASpeedAndKeepsEveryTick)
 {
     Open(1, 1, SentenceStudyMode);
-    w().Option3.SetValue(true);
+    ChooseEngine(w(), true);
     platform::MsgBox::script().Clear();
     m().OrderSpeedSet(1).Click();
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
@@ -201,10 +202,8 @@ TEST_F(ReadingOptions, CtrlF9SwitchesTheSpeedWithoutTheMenusRefusalOrReplay)
     };
     for (const bool backup : {false, true}) {
         Open(1, 1, SentenceStudyMode);
-        if (backup) {
-            w().Option3.SetValue(true);
-            w().playback.Option3_MouseUp();
-        }
+        if (backup)
+            ChooseEngine(w(), true);
         platform::MsgBox::script().Clear();
         platform::FakeMedia::Log().clear();
         ctrlF9();

@@ -89,7 +89,7 @@ class WordEnd : public WordSounds, public testing::WithParamInterface<WordEndCas
 TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
 {
     const WordEndCase& c = GetParam();
-    w().Option3.SetValue(c.backup);
+    ChooseEngine(w(), c.backup);
     Open(1, 2, FullTextMode);
     w().playback.VoicePause();
     w().ReadTimer.SetEnabled(false);

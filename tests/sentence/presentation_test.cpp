@@ -1,4 +1,5 @@
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -43,7 +44,7 @@ TEST_F(LessonTest, SentenceTimesFollowTheEngine)
     } cases[] = {{false, "3.5", "7.25"}, {true, "3500", "7250"}};
     WriteLesson(2, {Sen("Hi.", "嗨。", "3.5", "7.25", {{5, " a note "}, {6, "85"}})});
     for (const auto& c : cases) {
-        w().Option3.SetValue(c.backup);
+        ChooseEngine(w(), c.backup);
         Open(2);
         EXPECT_EQ(w().S1, QString::fromUtf8(c.s1));
         EXPECT_EQ(w().S2, QString::fromUtf8(c.s2));
