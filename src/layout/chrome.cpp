@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "common/strings.h"
 #include "platform/screen.h"
+#include "platform/window_drag.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"
@@ -135,25 +136,16 @@ void Layout::FrameMouseMove(int Button, double x, double y, bool titleTile)
         DragWindow();
 }
 
-// The press point comes from the press itself, which finds the window at rest; the pointer may
-// have gone on by the time the press is handled.
 void Layout::StartWindowDrag(const platform::Control& pressed, double x, double y)
 {
-    QPointF p(x, y);
-    for (const platform::Control* c = &pressed; c && !dynamic_cast<const platform::Form*>(c);
-         c = dynamic_cast<const platform::Control*>(c->Parent()))
-        p += QPointF(c->Left(), c->Top());
+    const QPointF p = platform::PointInWindow(pressed, x, y);
     w.WindowDragX = p.x();
     w.WindowDragY = p.y();
 }
 
-// The place comes from the pointer's position on the screen, not from its place in the window:
-// a window manager that has not yet carried out the last moves reports the pointer against the
-// window's old place, and adding that to the new place carried a fast drag past the pointer.
 void Layout::MoveWindowUnderPointer()
 {
-    const QPointF pointer = platform::Screen::CursorPos();
-    w.Move(pointer.x() - w.WindowDragX, pointer.y() - w.WindowDragY);
+    platform::MoveUnderPointer(w, {w.WindowDragX, w.WindowDragY});
 }
 
 // The window follows the pointer (normal window only) and the satellite windows follow it.

@@ -4,6 +4,7 @@
 #include "platform/place_controls.h"
 #include "platform/screen.h"
 #include "platform/vb.h"
+#include "platform/window_drag.h"
 #include "platform/window_scale.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ ToolWindow::ToolWindow(const char* iconArray) : IconImage(iconArray)
 {
     SetToolFrame(*this);
     MouseDown = [this](int, int, double x, double y) { DragFrom(x, y); };
-    MouseMove = [this](int button, int, double x, double y) { DragTo(button, x, y); };
+    MouseMove = [this](int button, int, double, double) { DragTo(button); };
 }
 
 void ToolWindow::DesignTitleBand(const QString& caption, Label& title, const TitleBand& band)
@@ -65,14 +66,13 @@ void ToolWindow::PlaceOutline(Shape& outline, const Control& around) const
 
 void ToolWindow::DragFrom(double x, double y)
 {
-    pressX_ = x;
-    pressY_ = y;
+    pressed_ = PointInWindow(*this, x, y);
 }
 
-void ToolWindow::DragTo(int button, double x, double y)
+void ToolWindow::DragTo(int button)
 {
     if (button == vbLeftButton)
-        Move(Left() - pressX_ + x, Top() - pressY_ + y);
+        MoveUnderPointer(*this, pressed_);
 }
 
 }  // namespace platform

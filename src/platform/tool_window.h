@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include "platform/control_array.h"
@@ -58,9 +59,9 @@ protected:
 
 private:
     void DragFrom(double x, double y);
-    void DragTo(int button, double x, double y);
+    void DragTo(int button);
 
-    double pressX_ = 0, pressY_ = 0;
+    QPointF pressed_;  // the point of the window pressed, twips from its top left corner
     int dpi_ = 0;
     double ratio_ = 1;
 };

@@ -5,6 +5,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "platform/window_drag.h"
 #include "wordcard/word_card.h"
 #include "wordcard/word_menu.h"
 
@@ -19,6 +20,13 @@ bool IsPartWord(int index)
 int PartRowOfWord(int index)
 {
     return index == Card::kFirstPhrasePart ? 1 : index == Card::kSecondPhrasePart ? 2 : 3;
+}
+
+// With the left button alone held, the card moves so that the point pressed stays under the pointer.
+void DragCard(Card& card, int button)
+{
+    if (button == platform::vbLeftButton)
+        platform::MoveUnderPointer(card, {card.DragOriginX, card.DragOriginY});
 }
 
 bool IsKey(int index)
@@ -40,11 +48,11 @@ void WordCard::connect()
 void WordCard::ConnectCard(WordPictureForm& card)
 {
     card.MouseDown = [this](int, int, double x, double y) { CardSurface_MouseDown(x, y); };
-    card.MouseMove = [this, &card](int button, int, double x, double y) {
-        if (button == platform::vbLeftButton)
-            card.Move(card.Left() - card.DragOriginX + x, card.Top() - card.DragOriginY + y);
+    card.MouseMove = [&card](int button, int, double, double) { DragCard(card, button); };
+    card.WordPicture.MouseDown = [this, &card](int, int, double x, double y) {
+        const QPointF p = platform::PointInWindow(card.WordPicture, x, y);
+        CardSurface_MouseDown(p.x(), p.y());
     };
-    card.WordPicture.MouseDown = [this](int, int, double x, double y) { CardSurface_MouseDown(x, y); };
     card.WordPicture.MouseMove = [this](int button, int, double x, double y) { CardSurface_MouseMove(button, x, y); };
     card.IconImage.MouseDown = [this](int index, int button, int, double, double) {
         if (index == Card::kHeadArea)
@@ -102,6 +110,7 @@ void WordCard::ConnectCard(WordPictureForm& card)
     card.Text1.LostFocus = [this](int index) { EditBox_LostFocus(index); };
 }
 
+// (x, y) is the point pressed in the card, from which a drag moves it.
 void WordCard::CardSurface_MouseDown(double x, double y)
 {
     WordPictureForm& card = Card();
@@ -111,15 +120,14 @@ void WordCard::CardSurface_MouseDown(double x, double y)
 
 // A move over the card's surface ends every tip and keeps the card: the pending hide is cancelled.
 // With the left button alone held it drags the card, the grabbed point staying under the pointer.
-void WordCard::CardSurface_MouseMove(int Button, double x, double y)
+void WordCard::CardSurface_MouseMove(int Button, double, double)
 {
     WordPictureForm& card = Card();
     card.Picture7(Card::kStarTip).SetVisible(false);
     card.Picture7(Card::kLevelTip).SetVisible(false);
     card.StarTipPlaced = false;
     card.LevelTipShown = false;
-    if (Button == platform::vbLeftButton)
-        card.Move(card.Left() - card.DragOriginX + x, card.Top() - card.DragOriginY + y);
+    DragCard(card, Button);
     w.Timer25(kHideWordPopupJob).SetEnabled(false);
     for (int row = 0; row < 3; ++row) {
         card.IconImage(Card::kPartStars1 + row).SetVisible(false);

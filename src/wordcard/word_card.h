@@ -89,7 +89,8 @@ public:
     platform::Label Label7;
     platform::Image Image1;
 
-    // The pointer position of the last press on the card (twips), from which a drag moves it; and
+    // The point of the card of the last press on it, twips from its top left corner, which a drag
+    // keeps under the pointer; and
     // whether the headword's star tip has been placed and the level tip shown in this hover.
     double DragOriginX = 0, DragOriginY = 0;
     bool StarTipPlaced = false, LevelTipShown = false;

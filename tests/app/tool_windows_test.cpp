@@ -101,9 +101,10 @@ TEST_P(ToolWindows, OpenAndClickedWriteNoMissingElement)
     EXPECT_EQ(InertWritesBut(kAllowed), QStringList()) << t.name;
 }
 
-// The window has no border of the window system. A left-button press on the band between the
-// title and the close button, then a move with the button held: the window follows the pointer, the pressed point staying under it; a move with
-// the right button leaves it. The close button then takes the window off the screen.
+// The window has no border of the window system. A fast drag with the left button from the band
+// between the title and the close button, under a window manager that lags behind the moves asked
+// for and under one that keeps up: the window follows the pointer, the pressed point staying under
+// it; a move with the right button leaves it. The close button then takes the window off the screen.
 TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
 {
     const ToolWindow& t = GetParam();
@@ -116,21 +117,20 @@ TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
     const Qt::WindowFlags flags = form->Window()->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint)) << t.name << ": no border of the window system";
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool) << t.name << ": a tool window of its owner";
-    const double left = form->Left(), top = form->Top();
     const double x = form->ExitCommand.Left() - 300, y = 60;
-    Press(*form, x, y);
-    MoveTo(*form, x + 600, y + 300);
-    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name;
-    EXPECT_DOUBLE_EQ(form->Top(), top + 300) << t.name;
-    // The pointer where it stopped stands at the pressed point of the window that followed it.
-    MoveTo(*form, x, y);
-    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name;
-    EXPECT_DOUBLE_EQ(form->Top(), top + 300) << t.name;
-    Release(*form, x, y);
+    const QPointF step(600, 300);
+    const struct { const char* manager; bool lags; } drags[] = {{"lags behind", true}, {"keeps up", false}};
+    for (const auto& d : drags) {
+        const double left = form->Left(), top = form->Top();
+        DragFast(*form, {x, y}, step, 3, d.lags);
+        EXPECT_DOUBLE_EQ(form->Left(), left + 3 * step.x()) << t.name << ", the window manager " << d.manager;
+        EXPECT_DOUBLE_EQ(form->Top(), top + 3 * step.y()) << t.name << ", the window manager " << d.manager;
+    }
+    const double left = form->Left();
     Press(*form, x, y, platform::vbRightButton);
     MoveTo(*form, x + 600, y + 300, platform::vbRightButton);
     Release(*form, x + 600, y + 300, platform::vbRightButton);
-    EXPECT_DOUBLE_EQ(form->Left(), left + 600) << t.name << ": the right button does not drag";
+    EXPECT_DOUBLE_EQ(form->Left(), left) << t.name << ": the right button does not drag";
 
     Click(*form, form->ExitCommand);
     Advance(500);
@@ -205,9 +205,7 @@ TEST_F(ToolWindowPlaces, ChineseSpeechSettingsOpenInTheMiddleOfTheScreen)
     EXPECT_NEAR(window.Top() + window.Height() / 2, platform::Screen::Height() / 2, 15);
     const double x = window.ExitCommand.Left() - 300, y = 60;
     const double left = window.Left();
-    Press(window, x, y);
-    MoveTo(window, x - 600, y + 300);
-    Release(window, x - 600, y + 300);
+    DragFast(window, {x, y}, {-600, 300}, 1, true);
     ASSERT_DOUBLE_EQ(window.Left(), left - 600);
     Click(window, window.ExitCommand);
     EXPECT_FALSE(window.Visible());

@@ -88,7 +88,13 @@ TEST_F(Introduction, DragsWithTheLeftButtonOnly)
 {
     Open("英语900句");
     const double left = window().Left(), top = window().Top();
+    // The pointer on the screen, twips: where it is pressed and where it moves on to.
+    const auto pointer = [](double x, double y) {
+        platform::Screen::SetTestCursor({x / platform::Screen::ToTwipsX(1.0), y / platform::Screen::ToTwipsY(1.0)});
+    };
+    pointer(left + 300, top + 200);
     window().MouseDown(platform::vbLeftButton, 0, 300, 200);
+    pointer(left + 900, top + 500);
     window().MouseMove(platform::vbLeftButton, 0, 900, 500);
     EXPECT_EQ(window().Left(), left + 600);
     EXPECT_EQ(window().Top(), top + 300);

@@ -12,21 +12,10 @@ struct DragCase
     bool mini;          // the mini strip by its handle, else the normal window by its title band
     bool managerLags;   // the window manager carries out the moves only after the burst of moves
 };
-
-QPointF Pixels(const QPointF& twips)
-{
-    return {double(platform::Screen::ToPixelsX(twips.x())), double(platform::Screen::ToPixelsY(twips.y()))};
-}
-
-QPointF Twips(const QPointF& pixels)
-{
-    return {platform::Screen::ToTwipsX(pixels.x()), platform::Screen::ToTwipsY(pixels.y())};
-}
 }  // namespace
 
-// A fast drag with the left button: the pointer moves in steps, and each move event reports the
-// pointer's place in the window. A window manager that has not yet carried out the moves asked for
-// reports it against the window's place at the press; one that keeps up, against its new place.
+// A fast drag with the left button, under a window manager that lags behind the moves asked for
+// and under one that keeps up.
 class WindowDrag : public CourseTest, public testing::WithParamInterface<DragCase>
 {
 protected:
@@ -53,20 +42,10 @@ protected:
 
 TEST_P(WindowDrag, EndsWithThePointPressedUnderThePointer)
 {
-    const QPointF at = Twips(Pixels(PressPoint()));
     const QPointF corner(w().Left(), w().Top());
     const QPointF step(platform::Screen::ToTwipsX(24), platform::Screen::ToTwipsY(10));
-    platform::Screen::SetTestCursor(Pixels(corner + at));
-    Press(w(), at.x(), at.y());
     const int steps = 6;
-    QPointF inWindow = at;
-    for (int k = 1; k <= steps; ++k) {
-        const QPointF pointer = corner + at + k * step;
-        platform::Screen::SetTestCursor(Pixels(pointer));
-        inWindow = GetParam().managerLags ? at + k * step : pointer - QPointF(w().Left(), w().Top());
-        MoveTo(w(), inWindow.x(), inWindow.y());
-    }
-    Release(w(), inWindow.x(), inWindow.y());
+    DragFast(w(), PressPoint(), step, steps, GetParam().managerLags);
     EXPECT_DOUBLE_EQ(w().Left(), corner.x() + steps * step.x());
     EXPECT_DOUBLE_EQ(w().Top(), corner.y() + steps * step.y());
 }

@@ -91,7 +91,10 @@ TEST_F(ToolWindowTest, DragsByItsBackgroundWithTheLeftButton)
     SampleWindow w;
     w.Move(1500, 1500);
     w.Show();
+    // The window stands at (100, 100) pixels on the screen; the pointer goes there and on.
+    Screen::SetTestCursor({300, 110});
     SendMouse(w, QEvent::MouseButtonPress, {200, 10}, Qt::LeftButton, Qt::LeftButton);
+    Screen::SetTestCursor({340, 130});
     SendMouse(w, QEvent::MouseMove, {240, 30}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(w.Left(), 1500 + 40 * 15);
     EXPECT_EQ(w.Top(), 1500 + 20 * 15);

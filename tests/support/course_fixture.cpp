@@ -119,6 +119,39 @@ void HoldControl(platform::Form& form, const platform::Control& c, int ms, int b
     QApplication::sendEvent(target, &release);
 }
 
+QPointF DragFast(platform::Form& form, const QPointF& at, const QPointF& step, int steps, bool managerLags)
+{
+    using platform::Screen;
+    const QPointF held(Screen::ToTwipsX(Screen::ToPixelsX(at.x())), Screen::ToTwipsY(Screen::ToPixelsY(at.y())));
+    const QPointF corner(form.Left(), form.Top());
+    // The test pointer stands at the very place asked for, between pixels where the window does.
+    const auto place = [](const QPointF& twips) {
+        Screen::SetTestCursor({twips.x() / Screen::ToTwipsX(1.0), twips.y() / Screen::ToTwipsY(1.0)});
+    };
+    place(corner + held);
+    // The moves and the release go to the widget that took the press, as the window system's grab
+    // sends them, wherever the pointer is in the window.
+    QPointF at0;
+    const QPointer<QWidget> target = WidgetAt(form, held.x(), held.y(), at0);
+    const auto send = [&](QEvent::Type type, const QPointF& twips, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        if (!target)
+            return;
+        const QPointF local = target->mapFrom(form.Window(), QPointF(twips.x() / Screen::ToTwipsX(1.0), twips.y() / Screen::ToTwipsY(1.0)));
+        QMouseEvent e(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    send(QEvent::MouseButtonPress, held, Qt::LeftButton, Qt::LeftButton);
+    QPointF pointer = corner + held, inWindow = held;
+    for (int k = 1; k <= steps; ++k) {
+        pointer = corner + held + k * step;
+        place(pointer);
+        inWindow = managerLags ? held + k * step : pointer - QPointF(form.Left(), form.Top());
+        send(QEvent::MouseMove, inWindow, Qt::NoButton, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, inWindow, Qt::LeftButton, Qt::NoButton);
+    return pointer;
+}
+
 void CourseTest::Click(platform::Form& form, const platform::Control& c, int button)
 {
     ClickControl(form, c, button);

@@ -18,6 +18,12 @@ void ClickControl(platform::Form& form, const platform::Control& c, int button =
 // release goes to the widget that took the press, as the window system's grab sends it, whatever
 // the press made of the window meanwhile.
 void HoldControl(platform::Form& form, const platform::Control& c, int ms, int button = 1);
+// A fast drag of a window with the left button, pressed at the point `at` of the window (twips
+// from its top left corner, taken to a whole pixel) and moved on in `steps` steps of `step`
+// (twips), the test pointer following. Each move event reports the pointer's place in the window: against the
+// window's place at the press when the window manager lags behind the moves asked for, against
+// its new place when it keeps up. Returns the pointer's place on the screen at the end, twips.
+QPointF DragFast(platform::Form& form, const QPointF& at, const QPointF& step, int steps, bool managerLags);
 
 // A course of the catalogue ("英语900句", so that the course tree maps its nodes) with a lesson
 // file and a results-list entry for every title, so that the loader counts its lessons; helpers

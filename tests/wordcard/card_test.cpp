@@ -221,19 +221,26 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
-// The card follows the pointer while the left button drags its surface, and a move over it keeps
-// it from being hidden.
+// The card follows the pointer while the left button drags its surface fast, under a window
+// manager that lags behind the moves asked for and under one that keeps up, the pressed point
+// staying under the pointer; a move over the surface keeps the card from being hidden.
 TEST_F(CardTest, TheCardIsDraggedByItsSurface)
 {
     UseLibrary(QStringLiteral("$go[g2u]v. 去$"));
     LookUpClicked(QStringLiteral("go"), QStringLiteral("go"));
-    const double left = Card().Left(), top = Card().Top();
-    Card().WordPicture.MouseDown(1, 0, 300, 200);
-    w().Timer25(kHideWordPopupJob).SetEnabled(true);
-    Card().WordPicture.MouseMove(1, 0, 450, 260);
-    EXPECT_DOUBLE_EQ(Card().Left(), left + 150);
-    EXPECT_DOUBLE_EQ(Card().Top(), top + 60);
-    EXPECT_FALSE(w().Timer25(kHideWordPopupJob).Enabled());
+    const platform::PictureBox& surface = Card().WordPicture;
+    const QPointF at(surface.Left() + surface.Width() - 150, surface.Top() + surface.Height() - 150);
+    const struct { const char* name; bool managerLags; } drags[] = {
+        {"the window manager lagging", true}, {"the window manager keeping up", false}};
+    const QPointF step(450, 180);
+    for (const auto& d : drags) {
+        const double left = Card().Left(), top = Card().Top();
+        w().Timer25(kHideWordPopupJob).SetEnabled(true);
+        DragFast(Card(), at, step, 4, d.managerLags);
+        EXPECT_DOUBLE_EQ(Card().Left(), left + 4 * step.x()) << d.name;
+        EXPECT_DOUBLE_EQ(Card().Top(), top + 4 * step.y()) << d.name;
+        EXPECT_FALSE(w().Timer25(kHideWordPopupJob).Enabled()) << d.name;
+    }
 }
 
 // A phonetic in the phonetic font shows the symbols its digits stand for: it takes the room of
