@@ -96,14 +96,16 @@ void WordPictureForm::DesignHeadword()
     origin.SetToolTipText(QStringLiteral("点击修改"));
     for (int k : {kHeadArea, kFrequencyStars, kPartStars1, kPartStars1 + 1, kPartStars1 + 2, kInflectionIcon})
         IconImage.Load(k);
-    DesignPicture(WordMoreImage, WordPicture, QStringLiteral("\\Bitmap\\Point.gif"), 900, 150);
-    WordMoreImage.SetMousePointer(platform::vbCustom);
     platform::Image& area = IconImage(kHeadArea);
     area.SetContainer(&WordPicture);
     area.SetStretch(true);
     area.Move(150, 90, 1200, 360);
     area.SetMousePointer(platform::vbCustom);
     area.SetVisible(true);
+    // The click area reaches past the more icon; the icon, placed after it, stands above it, so a
+    // press on the icon is the icon's own.
+    DesignPicture(WordMoreImage, WordPicture, QStringLiteral("\\Bitmap\\Point.gif"), 900, 150);
+    WordMoreImage.SetMousePointer(platform::vbCustom);
     IconImage(kFrequencyStars).SetContainer(&WordPicture);
     Picture7.Load(kExamLevelTag);
     DesignBox(Picture7(kExamLevelTag), WordPicture, 1500, 150, 600, 240, kCardFace);

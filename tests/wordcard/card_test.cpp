@@ -1,5 +1,7 @@
 #include "wordcard_fixture.h"
 
+#include <QFile>
+
 #include "menus/menu_holder.h"
 #include "modes/modes.h"
 #include "platform/msgbox.h"
@@ -264,20 +266,30 @@ TEST_F(CardTest, PhoneticDigitsShowAsTheirSymbols)
     EXPECT_DOUBLE_EQ(digits.Width(), symbols.Width());
 }
 
+// A course lesson of one sentence open, on a word library the test writes.
+class CardInLesson : public CourseTest
+{
+protected:
+    void OpenSentence(const QString& library, const QString& record)
+    {
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), library.toUtf8());
+        a().Form4.Unload();
+        WriteCourse(1, {record});
+        OpenCourseLesson(1);
+        a().Form4();
+    }
+};
+
 // A phrase clicked in a lesson's sentence: a part the library lacks is looked up through the
 // word card's row of its ending, to the candidates that take every letter away ("fed": f, fe, y).
-class PhraseCardInLesson : public CourseTest
+class PhraseCardInLesson : public CardInLesson
 {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
-        WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
-                         QStringLiteral("$fed up[]吃饱了$up[ʌp]adv. 向上$Y[waɪ]n. 字母Y$").toUtf8());
-        a().Form4.Unload();
-        WriteCourse(1, {QStringLiteral("^fed up$fed up$$$$$^ ^now$now$$$$$^#吃饱了#1#2#############")});
-        OpenCourseLesson(1);
-        a().Form4();
+        OpenSentence(QStringLiteral("$fed up[]吃饱了$up[ʌp]adv. 向上$Y[waɪ]n. 字母Y$"),
+                     QStringLiteral("^fed up$fed up$$$$$^ ^now$now$$$$$^#吃饱了#1#2#############"));
         w().modes.TabImage_Click(SentenceStudyMode);
     }
     QString Part(int row, int (*label)(int)) { return a().WordPictureForm().Label1(label(row)).Caption(); }
@@ -293,4 +305,40 @@ TEST_F(PhraseCardInLesson, APartTriesEveryCandidateOfItsEnding)
     EXPECT_EQ(Part(1, WordPictureForm::PartPron), QStringLiteral("[waɪ]"));
     EXPECT_EQ(Part(1, WordPictureForm::PartMeaning), QStringLiteral("n. 字母Y"));
     EXPECT_EQ(Part(2, WordPictureForm::PartWord), QStringLiteral("up"));
+}
+
+// A word of a lesson's sentence clicked open on the card, whose more icon has its picture: a hold
+// where a head-row control is drawn opens the word screen of that control.
+class CardHeadRowInLesson : public CardInLesson
+{
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        QFile icon(QStringLiteral(YV_DATA_DIR "/Bitmap/Point.gif"));
+        ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+        WriteProgramFile(QStringLiteral("Bitmap/Point.gif"), icon.readAll());
+        OpenSentence(QStringLiteral("$go[gəʊ]v. 去$now[naʊ]adv. 现在$"),
+                     QStringLiteral("^go$go$$$$$^ ^now$now$$$$$^#走#1#2#############"));
+    }
+};
+
+TEST_F(CardHeadRowInLesson, AHoldOpensTheWordScreenOfTheControlHeld)
+{
+    WordPictureForm& card = a().WordPictureForm();
+    const struct { const char* held; const platform::Control& control; int mode; bool silenced; } cases[] = {
+        {"headword", card.WordEnglishTextLabel, WordBrowseMode, false},
+        {"more icon", card.WordMoreImage, WordFillInMode, true},
+    };
+    for (const auto& c : cases) {
+        w().modes.TabImage_Click(SentenceStudyMode);
+        Click(w(), w().SenWordLabel(1));
+        ASSERT_TRUE(card.Visible()) << c.held;
+        ASSERT_EQ(card.WordEnglishTextLabel.Caption(), QStringLiteral("go"));
+        ASSERT_GT(card.WordMoreImage.Width(), 0);
+        HoldControl(card, c.control, 300);
+        EXPECT_EQ(w().ModeIndex, c.mode) << c.held;
+        EXPECT_EQ(w().CurrentWord, QStringLiteral("go")) << c.held;
+        EXPECT_EQ(w().ski, c.silenced) << c.held;
+    }
 }
