@@ -87,10 +87,18 @@ bool MciDevice::IsWave() const
            || (DeviceType.isEmpty() && FileName.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive));
 }
 
+namespace {
+// No file, or "new": a new, empty element.
+bool NamesNewElement(const QString& name)
+{
+    return name.isEmpty() || name.compare(QLatin1String("new"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
 // A wave-audio device without a file opens a new, empty element.
 int MciDevice::Open()
 {
-    const bool newElement = FileName.isEmpty() || FileName.compare(QLatin1String("new"), Qt::CaseInsensitive) == 0;
+    const bool newElement = NamesNewElement(FileName);
     if (newElement && !IsWave())
         return mciErrUnsupported;
     if (!newElement && !QFileInfo(FileName).isFile())
@@ -100,10 +108,15 @@ int MciDevice::Open()
     recordingLoaded_ = true;
     WaveFormat f;
     QByteArray pcm;
-    if (!newElement && IsWave() && ReadWaveFile(FileName, f, pcm))
+    if (!newElement && IsWave() && ReadWaveFile(FileName, f, pcm)) {
+        // A wave element is recorded into from its format; its own samples go to the player only
+        // when they are to be played before anything is recorded. The recorder's element is
+        // opened at every start, and a player made for it would cost every start its making.
         recorder_.SetFormat(f);
-    if (!newElement)
+        recordingLoaded_ = false;
+    } else if (!newElement) {
         backend_->Open(FileName);
+    }
     if (backend_->state() == MediaBackend::State::Failed) {
         backend_->Open(QString());
         return mciErrFileNotFound;
@@ -240,12 +253,17 @@ bool MciDevice::SetWaveFormat(const WaveFormat& f)
     return recorder_.SetFormat(f);
 }
 
-// The recording is played from a scratch wave file of its own.
+// The recording is played from a scratch wave file of its own; with nothing recorded, the element
+// opened plays from its file.
 void MciDevice::LoadRecording()
 {
     recordingLoaded_ = true;
-    if (!recorder_.HasRecording())
+    if (!recorder_.HasRecording()) {
+        const bool newElement = NamesNewElement(FileName);
+        if (!newElement && QFileInfo(FileName).isFile())
+            backend_->Open(FileName);       // the element as it was opened, nothing recorded into it
         return;
+    }
     if (!scratch_)
         scratch_ = std::make_unique<QTemporaryDir>();
     const QString path = scratch_->filePath(QStringLiteral("recording%1.wav").arg(++recordings_));

@@ -132,6 +132,35 @@ TEST_F(MciDeviceTest, RecordsPlaysBackAndSavesTheRecording)
     EXPECT_EQ(pcm.count('\0'), pcm.size());                        // no input device: silence
 }
 
+// A wave element opened is read for its format only; played before anything is recorded into it,
+// it plays from its own file.
+TEST_F(MciDeviceTest, AWaveElementGoesToThePlayerOnlyWhenItPlays)
+{
+    const QString element = Path(QStringLiteral("Recorder.wav"));
+    QFile f(element);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::WaveFileBytes({1, 8, 22050}, QByteArray(22050, 0)));
+    f.close();
+    FakeMedia::Log().clear();
+    Open(element, QStringLiteral("WaveAudio"));
+    EXPECT_EQ(device.Mode(), MciDevice::mciModeStop);
+    EXPECT_EQ(FakeMedia::Log(), QStringList());
+    device.SetCommand(QStringLiteral("Play"));
+    EXPECT_EQ(device.Mode(), MciDevice::mciModePlay);
+    EXPECT_EQ(FakeMedia::Log().filter(QStringLiteral("open ")), QStringList{QStringLiteral("open ") + element});
+    Advance(400);
+    EXPECT_EQ(device.Position(), 400);
+    device.SetCommand(QStringLiteral("Record"));                   // recorded at the element's format
+    Advance(1000);
+    device.SetCommand(QStringLiteral("Stop"));
+    device.FileName = Path(QStringLiteral("saved.wav"));
+    device.SetCommand(QStringLiteral("Save"));
+    platform::WaveFormat format;
+    QByteArray pcm;
+    ASSERT_TRUE(platform::ReadWaveFile(device.FileName, format, pcm));
+    EXPECT_EQ(format, (platform::WaveFormat{1, 8, 22050}));
+}
+
 // The recorder's command strings under the alias "capture", and "close all" reaching the
 // controls' devices too.
 TEST_F(MciDeviceTest, CaptureCommandsRecordAndCloseAllClosesEveryDevice)
