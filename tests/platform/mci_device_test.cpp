@@ -34,6 +34,15 @@ protected:
         device.FileName = file;
         device.SetCommand(QStringLiteral("Open"));
     }
+    // A wave element of silence in the test folder; empty when it could not be written.
+    QString WriteElement(const platform::WaveFormat& format, int bytes)
+    {
+        const QString element = Path(QStringLiteral("Recorder.wav"));
+        QFile f(element);
+        if (!f.open(QIODevice::WriteOnly) || f.write(platform::WaveFileBytes(format, QByteArray(bytes, 0))) < 0)
+            return {};
+        return element;
+    }
     QString lesson;
     MciDevice device;
     std::vector<int> done;
@@ -107,11 +116,8 @@ TEST_F(MciDeviceTest, RefusedCommandsLeaveTheDeviceAsItWas)
 // writes it as a wave file of the recorded length.
 TEST_F(MciDeviceTest, RecordsPlaysBackAndSavesTheRecording)
 {
-    const QString element = Path(QStringLiteral("Recorder.wav"));
-    QFile f(element);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::WaveFileBytes({1, 16, 11025}, QByteArray(2205, 0)));
-    f.close();
+    const QString element = WriteElement({1, 16, 11025}, 2205);
+    ASSERT_FALSE(element.isEmpty());
     Open(element, QStringLiteral("WaveAudio"));
     device.SetCommand(QStringLiteral("Record"));
     EXPECT_EQ(device.Mode(), MciDevice::mciModeRecord);
@@ -136,11 +142,8 @@ TEST_F(MciDeviceTest, RecordsPlaysBackAndSavesTheRecording)
 // it plays from its own file.
 TEST_F(MciDeviceTest, AWaveElementGoesToThePlayerOnlyWhenItPlays)
 {
-    const QString element = Path(QStringLiteral("Recorder.wav"));
-    QFile f(element);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::WaveFileBytes({1, 8, 22050}, QByteArray(22050, 0)));
-    f.close();
+    const QString element = WriteElement({1, 8, 22050}, 22050);
+    ASSERT_FALSE(element.isEmpty());
     FakeMedia::Log().clear();
     Open(element, QStringLiteral("WaveAudio"));
     EXPECT_EQ(device.Mode(), MciDevice::mciModeStop);
