@@ -162,12 +162,20 @@ struct WaitingWidgets
     std::map<long, Windowed*> byOrder;     // those whose widgets wait
     std::map<long, Windowed*> given;       // every control given to a container
     long last = 0;
+    bool atOnce = false;                   // every widget made as its control is
 };
 
 WaitingWidgets& Waiting()
 {
     static WaitingWidgets w;
     return w;
+}
+
+// The window a container stands in (itself, for a container not yet given to one).
+const QWidget* WindowOf(const Container* c)
+{
+    const QWidget* surface = c ? c->SurfaceWidget() : nullptr;
+    return surface ? surface->window() : nullptr;
 }
 }  // namespace
 
@@ -185,8 +193,12 @@ void Windowed::BuildWhenNeeded()
 {
     if (waits_)
         return;
-    waits_ = true;
     WaitingWidgets& w = Waiting();
+    if (w.atOnce) {
+        BuildWidget();
+        return;
+    }
+    waits_ = true;
     givenOrder_ = ++w.last;
     w.byOrder.emplace(givenOrder_, this);
 }
@@ -231,9 +243,9 @@ void Windowed::TakeFocusPlace()
     QWidget* surface = container_->SurfaceWidget();
     if (!surface)
         return;
-    const auto* holder = dynamic_cast<const Windowed*>(container_);
-    const bool joinedWithContainer = holder && holder->givenOrder_ > givenOrder_;
     const QWidget* window = widget_->window();
+    // Given to a container not yet in this window, it joined the window with that container.
+    const bool joinedWithContainer = givenWindow_ != window;
     const std::map<long, Windowed*>& given = Waiting().given;
     for (auto it = given.find(givenOrder_); it != given.begin();) {
         --it;
@@ -263,6 +275,13 @@ void Windowed::BuildWaiting(Pick pick)
     }
     for (Windowed* control : picked)
         control->BuildNow();
+}
+
+void Windowed::BuildAtOnce(bool on)
+{
+    Waiting().atOnce = on;
+    if (on)
+        BuildWaiting([](const Windowed&) { return true; });
 }
 
 void Windowed::BuildHeldBy(const Container* c)
@@ -314,6 +333,7 @@ void Windowed::TakeGivenOrder(const Container* c)
     if (container_)
         w.given.erase(givenOrder_);
     givenOrder_ = ++w.last;
+    givenWindow_ = WindowOf(c);
     if (waits_)
         w.byOrder.emplace(givenOrder_, this);
     if (c)
@@ -361,7 +381,10 @@ void Windowed::SetContainer(Container* c)
     if (c != container_) {
         Arrange();
         StackedAnew();
-        TakeGivenOrder(c);
+        // A widget moved to another container of the same window keeps its place in the
+        // window's focus order: only one that joins a window takes the place after the others.
+        if (!c || WindowOf(c) != WindowOf(container_))
+            TakeGivenOrder(c);
     }
     container_ = c;
     if (waits_) {

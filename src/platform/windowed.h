@@ -35,6 +35,9 @@ public:
     // Makes the waiting widgets of the controls held by a surface, or by the surfaces inside it,
     // whose containers now show in their window: it was shown within its window.
     static void BuildShownIn(const QWidget* surface);
+    // Makes every waiting widget, in the order the controls were given; while `on`, each widget
+    // is made with its control (a window built at once, to compare with one built when needed).
+    static void BuildAtOnce(bool on);
 
 protected:
     // Derived classes create their widget in their constructor and hand it over here.
@@ -98,6 +101,8 @@ private:
 
     bool waits_ = false;
     long givenOrder_ = 0;
+    // The window its container stood in when it was given (only compared, never reached).
+    const QWidget* givenWindow_ = nullptr;
     // The place in its container's stacking order: later given or raised stands higher; a
     // lowered control takes a place below every other.
     long stackOrder_ = 0;

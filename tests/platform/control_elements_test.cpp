@@ -267,6 +267,18 @@ std::vector<const Control*> StackOf(const QWidget* surface)
     }
     return stack;
 }
+
+// The controls whose widgets Tab reaches in a window, in its focus order.
+std::vector<const Control*> TabOrderOf(PictureBox& window)
+{
+    std::vector<const Control*> order;
+    for (QWidget* w = window.Widget()->nextInFocusChain(); w != window.Widget(); w = w->nextInFocusChain()) {
+        if (const auto* c = static_cast<const Control*>(w->property("yvControl").value<void*>());
+            c && w->focusPolicy() != Qt::NoFocus)
+            order.push_back(c);
+    }
+    return order;
+}
 }  // namespace
 
 // The buttons and text boxes of a panel hidden in its window make their widgets only when the
@@ -376,12 +388,29 @@ TEST_F(ControlElementsTest, AWidgetMadeLateKeepsItsPlaceInTheFocusOrder)
     shown.SetContainer(&window);
     multi.SetMultiLine(true);
     panel.SetVisible(true);
-    std::vector<const Control*> order;
-    for (QWidget* w = window.Widget()->nextInFocusChain(); w != window.Widget(); w = w->nextInFocusChain()) {
-        if (const auto* c = static_cast<const Control*>(w->property("yvControl").value<void*>());
-            c && w->focusPolicy() != Qt::NoFocus)
-            order.push_back(c);
-    }
     const std::vector<const Control*> expected = {&early, &made, &shown, &multi};
-    EXPECT_EQ(order, expected);
+    EXPECT_EQ(TabOrderOf(window), expected);
+}
+
+// A box moved from one panel to another of the same window keeps its place in the window's
+// focus order, as a widget made at once does (only a widget that joins a window goes last): made
+// late in the panel it was moved to, it stands where it was first given, before the widgets given
+// after that.
+TEST_F(ControlElementsTest, AWidgetMovedWithinItsWindowKeepsItsPlaceInTheFocusOrder)
+{
+    HiddenPanel hidden;
+    PictureBox &window = hidden.window, &panel = hidden.panel;
+    PictureBox other;
+    other.SetContainer(&window);
+    other.SetVisible(false);
+    TextBox moved;
+    CommandButton after;
+    ComboBox made;     // its widget is made at once
+    moved.SetContainer(&panel);
+    made.SetContainer(&window);
+    after.SetContainer(&other);
+    moved.SetContainer(&other);
+    other.SetVisible(true);
+    const std::vector<const Control*> expected = {&moved, &made, &after};
+    EXPECT_EQ(TabOrderOf(window), expected);
 }
