@@ -261,7 +261,7 @@ void Windowed::TakeFocusPlace()
         PlaceAfterInFocusOrder(surface, widget_);
 }
 
-// Makes the waiting widgets of the controls a test picks, in the order they were given.
+// Makes the waiting widgets of the controls that `pick` chooses, in the order they were given.
 template <class Pick>
 void Windowed::BuildWaiting(Pick pick)
 {

@@ -90,8 +90,8 @@ public:
     platform::Image Image1;
 
     // The point of the card of the last press on it, twips from its top left corner, which a drag
-    // keeps under the pointer; and
-    // whether the headword's star tip has been placed and the level tip shown in this hover.
+    // keeps under the pointer; and whether the headword's star tip has been placed and the level
+    // tip shown in this hover.
     double DragOriginX = 0, DragOriginY = 0;
     bool StarTipPlaced = false, LevelTipShown = false;
 

@@ -43,6 +43,13 @@ protected:
             return {};
         return element;
     }
+    // "save" to a wave file of the test folder, read back.
+    bool SaveAndRead(platform::WaveFormat& format, QByteArray& pcm)
+    {
+        device.FileName = Path(QStringLiteral("saved.wav"));
+        device.SetCommand(QStringLiteral("Save"));
+        return platform::ReadWaveFile(device.FileName, format, pcm);
+    }
     QString lesson;
     MciDevice device;
     std::vector<int> done;
@@ -128,11 +135,9 @@ TEST_F(MciDeviceTest, RecordsPlaysBackAndSavesTheRecording)
     device.SetCommand(QStringLiteral("Play"));
     Advance(1500);
     EXPECT_EQ(device.Position(), 1500);
-    device.FileName = Path(QStringLiteral("saved.wav"));
-    device.SetCommand(QStringLiteral("Save"));
     platform::WaveFormat format;
     QByteArray pcm;
-    ASSERT_TRUE(platform::ReadWaveFile(device.FileName, format, pcm));
+    ASSERT_TRUE(SaveAndRead(format, pcm));
     EXPECT_EQ(format, (platform::WaveFormat{1, 16, 11025}));
     EXPECT_EQ(pcm.size(), 2 * 11025 * 2);
     EXPECT_EQ(pcm.count('\0'), pcm.size());                        // no input device: silence
@@ -156,11 +161,9 @@ TEST_F(MciDeviceTest, AWaveElementGoesToThePlayerOnlyWhenItPlays)
     device.SetCommand(QStringLiteral("Record"));                   // recorded at the element's format
     Advance(1000);
     device.SetCommand(QStringLiteral("Stop"));
-    device.FileName = Path(QStringLiteral("saved.wav"));
-    device.SetCommand(QStringLiteral("Save"));
     platform::WaveFormat format;
     QByteArray pcm;
-    ASSERT_TRUE(platform::ReadWaveFile(device.FileName, format, pcm));
+    ASSERT_TRUE(SaveAndRead(format, pcm));
     EXPECT_EQ(format, (platform::WaveFormat{1, 8, 22050}));
 }
 
