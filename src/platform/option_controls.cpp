@@ -1,6 +1,8 @@
 #include "platform/option_controls.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
@@ -10,7 +12,10 @@
 namespace platform {
 
 // The button behind an option button. Qt's own grouping spans nested containers, so the group
-// is kept by OptionButton; a click on a chosen option leaves it chosen.
+// is kept by OptionButton; a click on a chosen option leaves it chosen. The press of the left
+// button chooses the option, after MouseDown and before MouseUp, as the old buttons did: the
+// handlers of the release read the choice, and one that moves it back to another option keeps it
+// there. A click from the keyboard chooses when it is made.
 class OptionWidget : public QRadioButton
 {
 public:
@@ -18,10 +23,29 @@ public:
     OptionButton* Owner() const { return owner_; }
 
 protected:
-    void nextCheckState() override { owner_->SetValue(true); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QRadioButton::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton && hitButton(e->position().toPoint()))
+            owner_->SetValue(true);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const QPointer<OptionWidget> self(this);
+        releasing_ = true;
+        QRadioButton::mouseReleaseEvent(e);
+        if (self)
+            releasing_ = false;
+    }
+    void nextCheckState() override
+    {
+        if (!releasing_)
+            owner_->SetValue(true);
+    }
 
 private:
     OptionButton* owner_;
+    bool releasing_ = false;
 };
 
 namespace {

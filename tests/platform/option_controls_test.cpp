@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,18 @@ namespace {
 void LearnerClicks(Control& c)
 {
     qobject_cast<QAbstractButton*>(static_cast<Windowed&>(c).Widget())->click();
+}
+
+// A press and a release of the pointer over the button's mark.
+void LearnerPressesAndReleases(Windowed& c, Qt::MouseButton button)
+{
+    QWidget* w = c.Widget();
+    const QPointF at(8, w->height() / 2.0);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
 }
 }  // namespace
 
@@ -58,6 +72,33 @@ TEST_F(OptionButtonTest, OneChosenOptionPerContainer)
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(options[2].Widget())->isChecked());
     EXPECT_FALSE(qobject_cast<QAbstractButton*>(options[1].Widget())->isChecked());
     EXPECT_EQ(clicked, std::vector<int>({0, 3, 1, 2}));
+}
+
+// The learner's press chooses the option, so that the handlers of the release read the choice,
+// and a release handler that gives the choice back to another option keeps it there.
+TEST_F(OptionButtonTest, ThePressChoosesBeforeTheReleaseIsHandled)
+{
+    for (int i = 0; i < 3; ++i) {
+        options[i].SetCaption(QStringLiteral("选项"));
+        options[i].Move(0, 300 * i, 1500, 300);
+    }
+    options[0].SetValue(true);
+    std::vector<QString> seen;
+    options[1].MouseDown = [&](int b, int, double, double) { seen.push_back(QStringLiteral("down %1 %2").arg(b).arg(options[1].Value())); };
+    options[1].MouseUp = [&](int b, int, double, double) { seen.push_back(QStringLiteral("up %1 %2").arg(b).arg(options[1].Value())); };
+    options[2].MouseUp = [&](int, int, double, double) { options[0].SetValue(true); };
+    clicked.clear();
+    LearnerPressesAndReleases(options[1], Qt::RightButton);
+    EXPECT_TRUE(Values({true, false, false})) << "the right button chooses nothing";
+    LearnerPressesAndReleases(options[1], Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<QString>({QStringLiteral("down 2 0"), QStringLiteral("up 2 0"), QStringLiteral("down 1 0"),
+                                          QStringLiteral("up 1 1")}));
+    EXPECT_TRUE(Values({false, true, false}));
+    LearnerPressesAndReleases(options[2], Qt::LeftButton);
+    EXPECT_TRUE(Values({true, false, false})) << "the choice given back by the release handler stays";
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(options[0].Widget())->isChecked());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(options[2].Widget())->isChecked());
+    EXPECT_EQ(clicked, std::vector<int>({1, 2, 0}));
 }
 
 TEST(CheckBoxTest, ClickFiresOnEveryChangeAndTheLearnerNeverGrays)

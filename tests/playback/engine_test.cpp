@@ -5,6 +5,8 @@
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 #include "reference/web_pages.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
 
@@ -38,8 +40,7 @@ protected:
 TEST_F(EngineSwitch, ToTheBackupEngineTakesMillisecondsAndSavesTheChoice)
 {
     Open(1, 2, FullTextMode);
-    w().Option3.SetValue(true);
-    w().playback.Option3_MouseUp();
+    ChooseEngine(w(), true);
     EXPECT_EQ(w().PlaybackEngine, QStringLiteral("1"));
     EXPECT_EQ(w().f, 1);
     EXPECT_EQ(w().S1, QStringLiteral("500"));
@@ -57,12 +58,10 @@ TEST_F(EngineSwitch, ToTheBackupEngineTakesMillisecondsAndSavesTheChoice)
 TEST_F(EngineSwitch, SwitchingTwiceKeepsTheLessonEndRight)
 {
     Open(1, 2, FullTextMode);
-    w().Option3.SetValue(true);
-    w().playback.Option3_MouseUp();
-    w().playback.Option3_MouseUp();
+    ChooseEngine(w(), true);
+    ChooseEngine(w(), true);
     EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6250);
-    w().Option4.SetValue(true);
-    w().playback.Option4_MouseUp();
+    ChooseEngine(w(), false);
     EXPECT_EQ(w().PlaybackEngine, QStringLiteral("2"));
     EXPECT_TRUE(w().Option4.Value());
     EXPECT_DOUBLE_EQ(w().LessonEndBase + w().LessonEndSpan, 6.25);
@@ -71,7 +70,8 @@ TEST_F(EngineSwitch, SwitchingTwiceKeepsTheLessonEndRight)
     EXPECT_EQ(StoredField(34), QStringLiteral("2"));
     Advance(520);
     EXPECT_TRUE(a().VideoForm.Loaded());
-    EXPECT_TRUE(Playing());
+    EXPECT_TRUE(Playing()) << "sentence 1 plays on the media player";
+    EXPECT_NEAR(Position(), 0.51, 0.011);
 }
 
 // The repair page is a setting: without one the learner is told that no address is set.
@@ -80,13 +80,12 @@ TEST_F(EngineSwitch, BrokenMediaPlayerKeepsTheBackupEngineAndShowsTheRepairPage)
     Open(1, 1, FullTextMode);
     for (const char* page : {"https://help.example/repair", ""}) {
         SetHelpPageAddress(HelpPage::MediaRepair, QString::fromUtf8(page));
-        w().Option3.SetValue(true);
-        w().playback.Option3_MouseUp();
+        ChooseEngine(w(), true);
         Playback::SetMediaPlayerBroken(true);
         platform::ShellOpenLog().clear();
         platform::MsgBox::script().shown.clear();
-        w().Option4.SetValue(true);
-        w().playback.Option4_MouseUp();
+        a().Form2().bjk(9).Click();
+        ClickControl(w(), w().Option4);
         EXPECT_TRUE(w().Option3.Value());
         EXPECT_FALSE(w().Option4.Value());
         const auto& shown = platform::MsgBox::script().shown;
