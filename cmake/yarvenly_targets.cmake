@@ -10,6 +10,8 @@ target_link_libraries(yv_options INTERFACE
 # The speech library is loaded when speech is first used; only its header is needed here.
 target_include_directories(yv_options INTERFACE ${ESPEAK_INCLUDE_DIRS})
 
+include(${CMAKE_CURRENT_LIST_DIR}/start_up_order.cmake)
+
 # An empty library that builds the precompiled Qt headers once for every folder.
 set(YV_PCH_HEADERS
     <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap> <QObject> <QWidget>

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "process_maps.h"
+
 namespace {
 class FirstPaint : public QObject
 {
@@ -79,5 +81,7 @@ int main(int argc, char** argv)
         });
     window.installEventFilter(&filter);
     window.show();
-    _exit(QApplication::exec());
+    const int code = QApplication::exec();
+    CopyProcessMaps();
+    _exit(code);
 }

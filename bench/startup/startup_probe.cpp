@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "process_maps.h"
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalog.h"
@@ -161,5 +163,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the last lesson opened before the run ended\n");
     }
     std::fflush(stderr);
+    CopyProcessMaps();
     _exit(code);
 }

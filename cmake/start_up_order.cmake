@@ -1,0 +1,18 @@
+# The release program's start-up code laid out together. A start runs about a third of the
+# program's code, spread over the whole of it, and the kernel maps a file's pages 64 KiB at a time
+# around each page read: a start mapped nearly all of the program's code. Built with a section per
+# function, the functions a start runs are linked first, one after the other, into a code section
+# of their own ahead of the rest (cmake/start_up_order.ld, written by
+# bench/startup/start_up_order). The script only adds to the linker's own layout: the segments,
+# position independence and read-only relocations stay as they were.
+set(YV_START_UP_ORDER ${PROJECT_SOURCE_DIR}/cmake/start_up_order.ld)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(yv_options INTERFACE -ffunction-sections)
+endif()
+
+function(yv_order_start_up_code target)
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        target_link_options(${target} PRIVATE "LINKER:-T,${YV_START_UP_ORDER}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${YV_START_UP_ORDER})
+    endif()
+endfunction()
