@@ -117,15 +117,15 @@ TEST_F(WordCardBuild, AWiderTagWidensTheCardAndMovesTheRowsDown)
 
 TEST_F(WordCardBuild, TheNewWordBarGrowsTheCardByTheKindOfWord)
 {
-    const struct { const char* headword; bool note, manyLines; double grow; } cases[] = {
-        {"look after", false, false, 400 + 30 * 0.8}, {"apple", false, false, 400 - 90 * 0.8},
-        {"apple", false, true, 400 - 60 * 0.8},       {"apple", true, false, 400}};
+    // The bar's 400 twips, and a shift of the rows that scales with the density.
+    const struct { const char* headword; bool note, manyLines; double scaled; } cases[] = {
+        {"look after", false, false, 30}, {"apple", false, false, -90}, {"apple", false, true, -60}, {"apple", true, false, 0}};
     for (const auto& c : cases) {
         Card().Move(0, 0, 2400, 900);
         Card().Picture7(WordPictureForm::kInflectionNote).SetVisible(c.note);
         Card().Label5(3).SetTop(c.manyLines ? 800 : 500);
         Build(QString::fromUtf8(c.headword), 0, QStringLiteral("◆"));
-        EXPECT_DOUBLE_EQ(Card().Height(), 900 + c.grow) << c.headword << c.note << c.manyLines;
+        EXPECT_DOUBLE_EQ(Card().Height(), 900 + 400 + c.scaled * r()) << c.headword << c.note << c.manyLines;
         EXPECT_TRUE(Card().Picture1.Visible());
         EXPECT_DOUBLE_EQ(Card().Picture1.Top() + Card().Picture1.Height(), Card().Height() - 30 * r());
         EXPECT_DOUBLE_EQ(Card().Picture1.Width(), Card().Width() - 60 * r());

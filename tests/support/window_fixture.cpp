@@ -27,7 +27,8 @@ void WindowTest::SizeWindowPixels(int width, int height)
 void WindowTest::UseDpi(int dpi)
 {
     platform::Screen::SetTestDpi(dpi);
-    w().DpiRatio = 96.0 / dpi;
+    RestartApp();
+    w();
 }
 
 void WindowTest::ShowSentenceTokens(const QStringList& tokens)

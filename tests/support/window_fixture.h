@@ -8,7 +8,7 @@
 #include "support/app_test.h"
 
 // A fresh main window on an empty program folder, at a fixed screen; helpers to size it in
-// pixels, change the display density and give the current sentence its word tokens.
+// pixels, start it on a screen of another density and give the current sentence its word tokens.
 class WindowTest : public AppTest
 {
 protected:
@@ -17,7 +17,8 @@ protected:
 
     // The window's size in pixels of the current density.
     void SizeWindowPixels(int width, int height);
-    // The display density: twips per pixel and DpiRatio change together.
+    // The program started again on a screen of this density, so that start-up takes its twips per
+    // pixel and scales the window by the DpiRatio it measures there.
     void UseDpi(int dpi);
     // The current sentence's tokens as the sentence panel's word labels.
     void ShowSentenceTokens(const QStringList& tokens);

@@ -139,20 +139,26 @@ TEST_F(FullScreen, MovedWindowReturnsToTheLayoutOfTheToolbarState)
     }
 }
 
-// The menu window's timer switches full screen off once, as ttbb does; the maximised window stays.
-TEST_F(FullScreen, MenuWindowTimerLeavesFullScreenOnce)
+// Nothing in the program arms the menu window's timer, whose tick would leave full screen: full
+// screen stays while the video plays on, the pointer rests or moves over it, until the learner
+// leaves it by the menu.
+TEST_F(FullScreen, FullScreenStaysUntilTheLearnerLeavesIt)
 {
     StartOnScreen(true);
     InVideoMode();
     ToggleByMenu();
     Form2& menus = a().Form2();
-    EXPECT_FALSE(menus.Timer1.Enabled()) << "off until armed";
-    menus.Timer1.SetEnabled(true);
-    Advance(500);
+    ASSERT_NE(menus.AllScreen.Caption, kEnter);
+    const double r = w().DpiRatio;
+    for (const double row : {1500 * r + 15, 10.0, 1500 * r + 15}) {
+        PointerAtRow(row);
+        Advance(1500);
+        EXPECT_FALSE(menus.Timer1.Enabled()) << row;
+        EXPECT_NE(menus.AllScreen.Caption, kEnter) << row;
+        EXPECT_DOUBLE_EQ(w().Width(), ScreenW()) << row;
+        EXPECT_DOUBLE_EQ(a().VideoForm().Top(), 0) << row;
+    }
+    ToggleByMenu();
     EXPECT_EQ(menus.AllScreen.Caption, kEnter);
-    EXPECT_FALSE(menus.Timer1.Enabled());
     EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(a().VideoForm().Top(), w().Top() + 2030 * w().DpiRatio);
-    Advance(1000);
-    EXPECT_EQ(menus.AllScreen.Caption, kEnter) << "one tick only";
 }

@@ -34,11 +34,12 @@ protected:
         for (const char* book : {"经典四册教程第一册视频版", "365天口语大全", "走遍美国"})
             WriteLesson(2, Numbered(2), QString::fromUtf8(book));
     }
-    // The display density: twips per pixel and DpiRatio change together.
+    // The program started again on a screen of this density, which start-up measures.
     void UseDpi(int dpi)
     {
         platform::Screen::SetTestDpi(dpi);
-        w().DpiRatio = 96.0 / dpi;
+        RestartApp();
+        w();
     }
     double r() { return w().DpiRatio; }
 };

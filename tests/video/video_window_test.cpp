@@ -23,8 +23,8 @@ TEST_F(WindowTest, VideoWindowScalesItselfOnlyOffNinetySixDpi)
         bool shown;
     } cases[] = {{96, 2955, 2310, false}, {120, 2364, 1848, true}, {144, 1970, 1540, true}};
     for (const auto& c : cases) {
-        a().VideoForm.Unload();
         UseDpi(c.dpi);
+        a().VideoForm.Unload();
         VideoForm& video = a().VideoForm();
         EXPECT_NEAR(video.Width(), c.width, 0.01) << c.dpi;
         EXPECT_NEAR(video.Height(), c.height, 0.01) << c.dpi;
