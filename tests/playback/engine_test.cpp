@@ -27,13 +27,19 @@ protected:
         return line.section(u'/', k - 1, k - 1);
     }
 
-    // A settings line whose field 34 holds the engine, read as start-up reads it.
-    void ReadEngineField(const QString& engine)
+    // The program started again on a settings file whose field 34 holds the engine: the file a
+    // previous run's close button wrote, with that field changed.
+    void StartWithEngineField(const QString& engine)
     {
-        QStringList fields(208, QStringLiteral("0"));
+        ClickControl(w(), w().ExitCommand);
+        RestartApp();
+        const QString path = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
+        QStringList fields = LoadRichTextFile(path).text.split(u'/');
+        ASSERT_GE(fields.size(), 208);
         fields[33] = engine;
-        w().SetRichTextBox.SetText(fields.join(u'/') + u'/');
-        w().settings.wtl();
+        ASSERT_TRUE(SaveRichTextFile(path, fields.join(u'/')));
+        RestartApp();
+        w();
     }
 };
 
@@ -115,15 +121,13 @@ class EngineAtStart : public EngineSwitch, public testing::WithParamInterface<St
 TEST_P(EngineAtStart, ChoosesByTheStoredFieldAndTheMediaPlayer)
 {
     const StartCase& c = GetParam();
-    a().VideoForm.Unload();
     Playback::SetMediaPlayerBroken(c.broken);
-    ReadEngineField(QString::fromLatin1(c.field));
-    w().playback.ChooseEngineAtStart();
+    StartWithEngineField(QString::fromLatin1(c.field));
     EXPECT_EQ(w().Option3.Value(), c.backup);
     EXPECT_EQ(w().Option4.Value(), !c.backup);
     EXPECT_EQ(w().PlaybackEngine, QString::fromLatin1(c.engine));
     EXPECT_EQ(a().Form2().PlayRate.Visible, !c.backup);
-    EXPECT_FALSE(a().VideoForm.Loaded()) << "the media-player window loads on first use";
+    EXPECT_EQ(a().VideoForm.Loaded(), !c.backup) << "the lesson reopened at start-up opens on the engine chosen";
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
