@@ -5,6 +5,7 @@
 #include "platform/screen.h"
 #include "records/overview_panel.h"
 #include "support/window_fixture.h"
+#include "support/lesson_opener.h"
 
 TEST_F(WindowTest, PressedIconsMoveFifteenTwipsAtEveryDensity)
 {
@@ -60,12 +61,12 @@ TEST_F(WindowTest, LevelTagTipTakesTheTagsTwoLetters)
 // 4 of the record, every other character stays.
 TEST_F(WindowTest, TimingPointRewritesOnlyStartAndEnd)
 {
+    ChooseEngine(w(), true);
     w().Text1(kTimingEndBox).SetText(QStringLiteral("4.5"));
     w().BasicLabel.Load(1);
     w().BasicLabel(1).SetCaption(QStringLiteral("^Hi$hi$$$$$^#你好#1.25#3.5#note#88#") + QString(10, u'#'));
     w().AllSenCount = 1;
     w().f = 1;
-    w().Option3.SetValue(true);
     w().Label1.MouseDown(124, 1, 0, 0, 0);
     const QString record = w().BasicLabel(1).Caption();
     EXPECT_EQ(RecordField(record, 3), QStringLiteral("0"));

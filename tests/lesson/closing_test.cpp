@@ -45,7 +45,7 @@ TEST_F(LessonTest, TheLessonEndIsFixedFromTheLastRecord)
     EXPECT_EQ(w().LessonData.mid(w().LastRecordHash3, w().LastRecordHash4 - w().LastRecordHash3 - 1),
               QStringLiteral("16.96"));
 
-    w().Option3.SetValue(true);
+    ChooseEngine(w(), true);
     Open(2);
     EXPECT_DOUBLE_EQ(w().LessonEndBase, 350);
     EXPECT_NEAR(w().LessonEndSpan, 16610, 1e-6);

@@ -8,6 +8,7 @@
 #include "playback/english_speech.h"
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
+#include "support/lesson_opener.h"
 
 namespace {
 using SentencePlayer = PlaybackTest;
@@ -31,9 +32,7 @@ TEST_F(SentencePlayer, SeekUsesTheEnginesUnit)
     w().S1 = QStringLiteral("0.7505");
     w().playback.VoiceSetPosition();
     EXPECT_NEAR(Position(), 0.7505, 0.0006);
-    w().Option3.SetValue(true);
-    w().playback.VoiceSet();
-    w().playback.VoiceOpen();
+    ChooseEngine(w(), true);
     for (const auto& [s1, ms] : {std::pair{"1234.5", 1234}, std::pair{"1235.5", 1236}, std::pair{"99.4", 99}}) {
         w().S1 = QString::fromLatin1(s1);
         w().playback.VoiceSetPosition();
@@ -49,7 +48,10 @@ TEST_F(SentencePlayer, PlayContinuesFromThePausedPositionOnBothEngines)
         SCOPED_TRACE(backup);
         TearDown();
         SetUp();
-        w().Option3.SetValue(backup);
+        if (backup) {
+            ChooseEngine(w(), true);
+            Advance(1000);      // the first sentence read again on the engine chosen, before the lesson opens
+        }
         Open(1, 1, FullTextMode);
         Advance(600);
         w().playback.VoicePause();
@@ -222,9 +224,7 @@ TEST_F(SentencePlayer, BackupSetUpClosesItsDevicesAndSetsNoVolume)
 {
     Open(1, 1, FullTextMode);
     const int before = a().VideoForm().WindowsMediaPlayer1.settings.volume();
-    w().Option3.SetValue(true);
-    w().playback.VoiceSet();
-    w().playback.VoiceOpen();
+    ChooseEngine(w(), true);
     EXPECT_TRUE(w().MMControl2.IsOpen());
     w().TM15 = QStringLiteral("1");
     w().TM16 = QStringLiteral("5");

@@ -250,7 +250,8 @@ TEST_F(ReadingLoop, PausedSilentSentenceDoesNotMoveOn)
 
 TEST_F(ReadingLoop, BackupEngineReadsInMilliseconds)
 {
-    w().Option3.SetValue(true);
+    ChooseEngine(w(), true);
+    Advance(1000);              // the first sentence read again on the engine chosen, before the lesson opens
     w().TM24 = QStringLiteral("0");
     Open(1, 2, FullTextMode);
     EXPECT_EQ(w().S1, QStringLiteral("2500"));

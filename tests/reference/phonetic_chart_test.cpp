@@ -9,6 +9,7 @@
 #include "reference/phonetic_chart.h"
 #include "reference_fixture.h"
 #include "video/video_form.h"
+#include "support/lesson_opener.h"
 
 namespace {
 class PhoneticChart : public ReferenceTest
@@ -43,7 +44,7 @@ TEST_F(PhoneticChart, EachCellPlaysItsSoundOnTheEngineInUse)
                  {35, true, "e-sound.mp3"}, {37, false, "e-sound.mp3"}, {38, true, "^-sound.mp3"},
                  {48, false, "uer.mp3"}, {48, true, "uer.mp3"}};
     for (const auto& c : cases) {
-        w().Option3.SetValue(c.backup);
+        ChooseEngine(w(), c.backup);
         ClickCell(c.cell);
         const QString expected = QStringLiteral("/SETTING/Sound/pron/") + QString::fromUtf8(c.file);
         EXPECT_TRUE(WordPlayerFile(c.backup).endsWith(expected)) << c.cell << " " << WordPlayerFile(c.backup).toStdString();

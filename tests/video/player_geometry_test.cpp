@@ -2,6 +2,7 @@
 #include "platform/screen.h"
 #include "support/course_fixture.h"
 #include "video/video_form.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // The lessons of the placement table, each written so that the tree opens it.
@@ -71,8 +72,7 @@ TEST_F(PlayerPlaces, TheBackupEngineLeavesThePlayerWhereItIs)
 {
     Open(1, 1, QStringLiteral("365天口语大全"));
     const double r = w().DpiRatio;
-    w().Option3.SetValue(true);
-    w().Option4.SetValue(false);
+    ChooseEngine(w(), true);
     platform::MediaPlayer& player = a().VideoForm().WindowsMediaPlayer1;
     player.settings.SetAutoStart(true);
     player.Move(15, 30, 1500, 1200);

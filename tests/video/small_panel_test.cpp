@@ -46,9 +46,7 @@ TEST_F(SmallPanel, SmallVideoPanelAndCourseTreeFollowCourseModeAndEngine)
         {"365天口语大全", SentenceStudyMode, false, false},
     };
     for (const auto& c : cases) {
-        a().VideoForm.Unload();
-        w().Option3.SetValue(c.backup);
-        w().Option4.SetValue(!c.backup);
+        ChooseEngine(w(), c.backup);
         OpenLessonOf(QString::fromUtf8(c.book));
         ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
         EnterMode(w(), c.mode);

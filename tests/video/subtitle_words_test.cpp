@@ -13,6 +13,7 @@
 #include "video_lesson_fixture.h"
 #include "wordcard/word_card.h"
 #include "words/controls.h"
+#include "support/lesson_opener.h"
 
 namespace {
 class SubtitleWords : public VideoLessonTest
@@ -126,8 +127,7 @@ TEST_F(SubtitleWords, CtrlAndShiftMarkTheWordTheSentenceOrTheNotebook)
 // and a pointer move beside the words takes the card and the timeline tip away.
 TEST_F(SubtitleWords, BackupEngineVideoAreaFindsThePieceUnderThePointer)
 {
-    w().Option3.SetValue(true);
-    w().playback.Option3_MouseUp();
+    ChooseEngine(w(), true);
     OpenPaused();
     ASSERT_TRUE(Bar().Visible());
     const platform::Label& last = Bar().Label1(3);

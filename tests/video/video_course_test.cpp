@@ -7,6 +7,7 @@
 #include "notebook/notebook_course.h"
 #include "video/video_form.h"
 #include "video_lesson_fixture.h"
+#include "support/lesson_opener.h"
 
 namespace {
 class VideoCourses : public VideoLessonTest
@@ -130,8 +131,7 @@ TEST_F(NotebookVideo, ResizeMiniStripAndBackupEngineLeaveTheEntryRule)
     EXPECT_FALSE(VideoShown());
     a().Form2().MiniExit.Click();
     EXPECT_TRUE(VideoShown());
-    w().Option3.SetValue(true);
-    w().playback.Option3_MouseUp();
+    ChooseEngine(w(), true);
     OpenNotebook();
     EXPECT_FALSE(w().Picture6.Visible());
     EXPECT_NEAR(w().TreeView1.Top(), 1665 * w().DpiRatio, 0.01);

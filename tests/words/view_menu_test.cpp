@@ -82,7 +82,7 @@ TEST_F(WordsTest, SpeedMenuOnlyWithTheDefaultEngine)
     w().VoiceModeCommand.Load(kBrowsePlaySentence);
     for (bool backup : {false, true}) {
         platform::Menu::ClearLastPopup();
-        w().Option3.SetValue(backup);
+        ChooseEngine(w(), backup);
         w().VoiceModeCommand.MouseDown(kBrowsePlaySentence, platform::vbRightButton, 0, 0, 0);
         EXPECT_EQ(platform::Menu::LastPopup(), backup ? nullptr : &a().Form2().RightMenu) << backup;
     }
