@@ -43,7 +43,10 @@ std::vector<platform::ControlArray<platform::Label>*> WordFamilies(Form1& w)
 void SpreadSentenceEnglishFont(Form1& w, WordRows rows)
 {
     const platform::Label& english = w.SenWordLabel(0);
+    // The measures of the word-dictation box take the box's font, so that the box grows with what
+    // is typed into it.
     for (Control* c : std::initializer_list<Control*>{&w.CurrentWordWriteText, &w.WriteWordText,
+                                                      &w.Label1(kDictationFontLabel), &w.Label1(kDictationFontLabel2),
                                                       &w.Label1(kEnglishFontLabel), &w.WriteSenEnglishLabel,
                                                       &w.RichTextBox2, &w.WriteText})
         CopyFont(*c, english);
@@ -79,7 +82,7 @@ void AnchorWordRows(Form1& w, WordRows rows)
 void SpreadSentenceChineseFont(Form1& w)
 {
     const platform::Label& chinese = w.SenChineseLabel;
-    for (int k : {kChineseFontLabel, kDictationFontLabel, kDictationFontLabel2})
+    for (int k : {kChineseFontLabel, kDictationFontLabel2})
         CopyFont(w.Label1(k), chinese);
     for (Control* c : std::initializer_list<Control*>{&w.WriteSenChineseLabel, &w.ClickWordChineseLabel,
                                                       &w.VoiceChineseTextLabel, &w.WriteWordChineseLabel})

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -138,6 +141,44 @@ protected:
     }
 };
 
+// A single-line editor whose text is no wider than the box but wider than the room the editor's
+// own margins leave shows that text from the inner edge of its left border, running on under the
+// right border, where the editor would scroll it by the width that is short and cut the first
+// letters (the word-dictation box, sized to its typed text, holds such texts). A wider text
+// scrolls with the caret as before.
+class LineEdit : public QLineEdit
+{
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        const QMargins fit = FittingMargins();
+        if (fit != textMargins())
+            setTextMargins(fit);
+        QLineEdit::paintEvent(e);
+    }
+
+private:
+    // The editor keeps this many pixels on either side of the text inside its border.
+    static constexpr int kEditorMargin = 2;
+
+    QMargins FittingMargins() const
+    {
+        if (!(alignment() & Qt::AlignLeft))
+            return {};
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const int border = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this) : 0;
+        const int room = width() - 2 * border - 2 * kEditorMargin;
+        const int text = qCeil(QFontMetricsF(font()).horizontalAdvance(displayText()));
+        // The caret after the last letter takes one pixel more.
+        if (text + 1 <= room || text > width())
+            return {};
+        const int give = text + 1 - room;
+        const int left = qMin(give, kEditorMargin);
+        return QMargins(-left, 0, -(give - left), 0);
+    }
+};
+
 QStyle* Caretless()
 {
     static QPointer<QStyle> style;
@@ -260,7 +301,7 @@ void TextBox::Rebuild()
 
 QWidget* TextBox::MakeLineEdit()
 {
-    auto* e = new QLineEdit;
+    auto* e = new LineEdit;
     e->setMouseTracking(true);
     QObject::connect(e, &QLineEdit::textChanged, e, [this] { WidgetTextChanged(); });
     ForwardWidgetEvents(this, e, true);

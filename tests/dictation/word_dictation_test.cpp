@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QtMath>
 #include <QKeyEvent>
 
 #include <vector>
@@ -15,6 +18,7 @@
 #include "common/strings.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/vb.h"
 #include "scorewindows/score_windows.h"
 #include "support/lesson_fixture.h"
@@ -25,6 +29,30 @@ using platform::MsgBox;
 namespace {
 const QString kCourseResults = QStringLiteral("SETTING/Results/英语口语句型速成.dat");
 
+// The columns [from, from + count) of a picture, inside its one-pixel border, stand in another
+// picture of the same height from a column at or after its border on.
+bool HoldsColumns(const QImage& in, const QImage& picture, int from, int count)
+{
+    for (int at = 1; at + count <= in.width(); ++at) {
+        bool same = true;
+        for (int x = 0; x < count && same; ++x)
+            for (int y = 1; y + 1 < picture.height() && same; ++y)
+                same = in.pixel(at + x, y) == picture.pixel(from + x, y);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// The first column inside the border with a dark pixel: where the text begins.
+int FirstInk(const QImage& picture)
+{
+    for (int x = 1; x + 1 < picture.width(); ++x)
+        for (int y = 1; y + 1 < picture.height(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
 }  // namespace
 
 // Word dictation on a lesson of course "英语口语句型速成", typed through the typing box.
@@ -79,6 +107,30 @@ TEST_F(WordDictationTest, TypedWordsFillTheBlanksUntilTheSentenceIsDone)
     EXPECT_EQ(Score(), QStringLiteral("100"));
     Press(platform::vbKeySpace);
     EXPECT_EQ(w().f, 2) << "space on the banner goes to the next sentence";
+}
+
+// The box grows with the word typed into it and shows it whole: the first letter, as the box draws
+// it while it has room to spare, stands whole in it once the word fills it.
+TEST_F(WordDictationTest, TheTypedWordShowsWholeInTheBox)
+{
+    OpenDictation({Sen(QStringLiteral("Good morning."), QStringLiteral("早上好。")),
+                   Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    platform::TextBox& box = w().WriteWordText;
+    Type(QStringLiteral("Goo"));
+    const QImage roomy = box.Widget()->grab().toImage();
+    Type(QStringLiteral("d"));
+    ASSERT_EQ(box.Text(), QStringLiteral("Good"));
+    const QImage full = box.Widget()->grab().toImage();
+    const QFontMetricsF shown(box.Widget()->font());
+    const double typed = platform::Screen::ToTwipsX(shown.horizontalAdvance(box.Text()));
+    EXPECT_GE(box.Width(), typed - platform::Screen::ToTwipsX(0.5)) << "the box is as wide as the word in its own font";
+    const platform::PictureBox& done = w().Picture7(kDictationWordDone);
+    EXPECT_TRUE(done.Visible());
+    EXPECT_GE(done.Left(), box.Left() + typed) << "the done marker stands after the word, not over its end";
+    const int first = FirstInk(roomy);
+    ASSERT_GT(first, 0);
+    EXPECT_TRUE(HoldsColumns(full, roomy, first, qCeil(shown.horizontalAdvance(QStringLiteral("G")))))
+        << "the first letter is cut";
 }
 
 // In the shown window the dictation tab gives the typing box the keys; the last word hides the

@@ -92,6 +92,8 @@ TEST_F(FontMenus, SentenceFontsGiveTheirDerivedSizes)
     EXPECT_FLOAT_EQ(w().WriteText.FontSize(), 20.f);
     EXPECT_FLOAT_EQ(w().ClickWordLabel(1).FontSize(), 20.f);
     EXPECT_EQ(w().Label1(kEnglishFontLabel).Font().Name, QStringLiteral("Arial"));
+    for (int k : {kDictationFontLabel, kDictationFontLabel2})
+        EXPECT_EQ(w().Label1(k).Font(), w().WriteWordText.Font()) << "the word-dictation box's measure " << k;
     EXPECT_EQ(w().Label1(kChineseFontLabel).Font(), chineseHolder);
     EXPECT_DOUBLE_EQ(w().SenWordLabel(0).Left() + w().SenWordLabel(0).Width(), 390);
 
@@ -99,9 +101,9 @@ TEST_F(FontMenus, SentenceFontsGiveTheirDerivedSizes)
     m().SenSize(1).Click();
     EXPECT_FLOAT_EQ(w().SenNoteText.FontSize(), float(12 * 0.857));
     EXPECT_EQ(w().Label1(kEnglishFontLabel).Font().Name, QStringLiteral("Arial"));
-    for (int k : {kChineseFontLabel, kDictationFontLabel, kDictationFontLabel2, kSentenceChineseMask, kRecallChineseMask,
-                  kHeadwordMeaning})
+    for (int k : {kChineseFontLabel, kDictationFontLabel2, kSentenceChineseMask, kRecallChineseMask, kHeadwordMeaning})
         EXPECT_EQ(w().Label1(k).FontName(), QStringLiteral("黑体")) << k;
+    EXPECT_EQ(w().Label1(kDictationFontLabel).Font(), w().WriteWordText.Font()) << "the typed text is measured in the box's font";
     for (const Control* c : {static_cast<const Control*>(&w().CurrentWordTextLabel(1)),
                              static_cast<const Control*>(&w().WriteWordChineseLabel),
                              static_cast<const Control*>(&w().VoiceChineseTextLabel)})
