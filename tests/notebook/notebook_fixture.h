@@ -14,7 +14,9 @@
 #include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 
 // The course "英语口语句型速成" and the notebook course with its twenty notebooks "笔记1" to "笔记20",
 // the program started on them, with helpers that click a sentence's first word with a key held and
@@ -32,7 +34,7 @@ protected:
     void SetUp() override
     {
         LessonTest::SetUp();
-        w().ModeIndex = FullTextMode;
+        EnterMode(w(), FullTextMode);
         platform::MsgBox::script().Clear();
     }
 
@@ -59,7 +61,7 @@ protected:
     {
         int down = key;
         w().KeyDown(down, 0);
-        w().textview.AllWordTextLabel_MouseUp(FirstLabelOf(s), platform::vbLeftButton, 0, 0, 0);
+        ClickControl(w(), w().AllWordTextLabel(FirstLabelOf(s)));
         int up = key;
         w().KeyUp(up, 0);
     }

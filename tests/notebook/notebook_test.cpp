@@ -116,6 +116,22 @@ TEST_F(NotebookEntries, DeletingAnEntryShowsTheNextOne)
     }
 }
 
+// While the notebook shows its key sentences only, Shift and a click on an entry delete nothing:
+// the learner is sent back to the whole text first.
+TEST_F(NotebookEntries, ShiftInTheFilteredNotebookDeletesNothing)
+{
+    const QStringList entries = {Sentences(2)[0] + QStringLiteral("#英语口语句型速成~1#@#"),
+                                 Sentences(2)[1] + QStringLiteral("#英语口语句型速成~1#")};
+    WriteLesson(2, entries, NotebookCourse());
+    Open(2, 1, NotebookCourse());
+    Menus().ShowTextMode(1).Click();
+    ASSERT_EQ(w().ShowLessonMode, 1);
+    platform::MsgBox::script().Clear();
+    ShiftClick(1);
+    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("请切换回“显示全文”模式再删除")});
+    EXPECT_EQ(ListRecordCount(NotebookText(2)), 2);
+}
+
 TEST_F(NotebookEntries, DeletingTheOnlyEntryRemovesTheNotebook)
 {
     WriteLesson(1, Sentences(2));

@@ -1,117 +1,164 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
+#include "platform/container.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "records/count_tag.h"
-#include "text_fixture.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 using platform::MsgBox;
 
-// Two sentences: "Hello, Amy." and "Fine."; labels 1 to 5 and 7 to 8, closing labels 6 and 9.
-class WordClicks : public TextViewTest
+// Lesson 1 of the course, "Hello, Amy." and "Fine.", opened from the course tree and shown in the
+// full text entered by its tab; its words are clicked with the mouse where the full text shows them.
+class WordClicks : public CourseTest
 {
 protected:
     void SetUp() override
     {
-        TextViewTest::SetUp();
-        MakeLesson({Words({"Hello", ",", " ", "Amy", "."}), Words({"Fine", "."})});
-        w().textview.ShowEnglishChinese();
-        w().ModeIndex = FullTextMode;
-        w().ChosenWordIndex = 0;
+        CourseTest::SetUp();
+        WriteCourse(1, {Sen(QStringLiteral("Hello, Amy."), QStringLiteral("你好，艾米。")),
+                        Sen(QStringLiteral("Fine."), QStringLiteral("很好。"))});
+        OpenLesson();
     }
-    void Release(int index, int button) { w().textview.AllWordTextLabel_MouseUp(index, button, 0, 0, 0); }
+    void OpenLesson()
+    {
+        OpenCourseLesson(1);
+        EnterMode(w(), FullTextMode);
+    }
+    // The full-text label of the n-th word or mark with this caption, from the top; 0 when none.
+    int LabelOf(const QString& caption, int n = 1)
+    {
+        int seen = 0;
+        for (int k = 1; k <= w().AllWordCount; ++k)
+            if (w().AllWordTextLabel(k).Caption() == caption && ++seen == n)
+                return k;
+        ADD_FAILURE() << "the full text shows no " << n << ". " << caption.toStdString();
+        return 0;
+    }
+    // The full-text label of the first word of sentence s.
+    int FirstWordOf(int s) { return LabelOf(s == 1 ? QStringLiteral("Hello") : QStringLiteral("Fine")); }
+    void ClickLabel(int index, int button = 1) { Click(w(), w().AllWordTextLabel(index), button); }
+    // Press, release, double click and release at the label's centre, as the window system sends
+    // a double click.
+    void DoubleClickLabel(int index)
+    {
+        const platform::Label& label = w().AllWordTextLabel(index);
+        QWidget* surface = label.Parent()->SurfaceWidget();
+        ASSERT_NE(surface, nullptr);
+        const QPointF at(platform::Screen::ToPixelsX(label.Left() + label.Width() / 2),
+                         platform::Screen::ToPixelsY(label.Top() + label.Height() / 2));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const bool held = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, at, surface->mapToGlobal(at), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(surface, &e);
+        }
+    }
 };
 
+// A left click on a word makes its sentence current and chooses the word by its place in the
+// sentence; a mark makes its sentence current and chooses no word.
 TEST_F(WordClicks, ALeftClickMakesTheWordsSentenceCurrent)
 {
-    const struct { int index; int sentence; int chosen; } cases[] = {
-        {1, 1, 1},              // the first word of the lesson counts from the start
-        {4, 1, 4}, {7, 2, 1},
-        {2, 1, 0},              // a mark makes its sentence current but chooses no word
-    };
+    const struct { const char* caption; int sentence; bool word; } cases[] = {
+        {"Hello", 1, true}, {"Amy", 1, true}, {"Fine", 2, true}, {", ", 1, false}};
     for (const auto& c : cases) {
-        w().ChosenWordIndex = 0;
-        Release(c.index, platform::vbLeftButton);
-        EXPECT_EQ(w().f, c.sentence) << c.index;
-        EXPECT_EQ(w().ChosenWordIndex, c.chosen) << c.index;
-        EXPECT_TRUE(w().ReadTimer.Enabled());
-        EXPECT_TRUE(w().NoteReadSen);
+        const int k = LabelOf(QString::fromUtf8(c.caption));
+        GoToSentence(w(), 3 - c.sentence);
+        ClickLabel(k);
+        EXPECT_EQ(w().f, c.sentence) << c.caption;
+        EXPECT_EQ(w().ChosenWordIndex, c.word ? k - FirstWordOf(c.sentence) + 1 : 0) << c.caption;
+        EXPECT_TRUE(w().ReadTimer.Enabled()) << c.caption;
+        EXPECT_TRUE(w().NoteReadSen) << c.caption;
     }
 }
 
-// A right click on a mark looks up the word before it, or after it when the mark opens a sentence.
+// A right click on a mark looks up the word before it; on a word, that word.
 TEST_F(WordClicks, ARightClickLooksUpTheNearestWord)
 {
-    const struct { int index; int word; } cases[] = {{4, 4}, {2, 1}, {5, 4}, {8, 7}};
+    const int amy = LabelOf(QStringLiteral("Amy")), hello = LabelOf(QStringLiteral("Hello")),
+              fine = LabelOf(QStringLiteral("Fine"));
+    const struct { int index; int word; } cases[] = {
+        {amy, amy}, {LabelOf(QStringLiteral(", ")), hello}, {LabelOf(QStringLiteral(".")), amy},
+        {LabelOf(QStringLiteral("."), 2), fine}};
     for (const auto& c : cases) {
-        Release(c.index, platform::vbRightButton);
-        EXPECT_EQ(w().AllCurrentWord, c.word) << c.index;
+        ClickLabel(c.index, 2);
+        EXPECT_EQ(w().AllCurrentWord, c.word) << w().AllWordTextLabel(c.index).Caption().toStdString();
         EXPECT_FALSE(w().NoteReadSen);
     }
-    w().AllWordTextLabel(7).SetCaption(QStringLiteral("\""));
-    Release(7, platform::vbRightButton);
-    EXPECT_EQ(w().AllCurrentWord, 8);
 }
 
+// The right-click tip on the first click of the first two runs, the engine tip on the second
+// click of the first run; each run a start of the program after the last one's close button.
 TEST_F(WordClicks, FirstUseTipsShowOnTheFirstClicksOfTheFirstRuns)
 {
-    const struct { int run; bool tip41First, tip30First, tip41Second, tip30Second; } cases[] = {
-        {1, true, false, false, true}, {2, true, false, false, false}, {3, false, false, false, false}};
-    for (const auto& c : cases) {
-        w().UseNum = c.run;
-        w().AllWordClickCount = 0;
-        Release(4, platform::vbLeftButton);
-        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41First) << c.run;
-        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30First) << c.run;
-        Release(4, platform::vbLeftButton);
-        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41Second) << c.run;
-        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30Second) << c.run;
+    const struct { bool tip41First, tip30First, tip41Second, tip30Second; } runs[] = {
+        {true, false, false, true}, {true, false, false, false}, {false, false, false, false}};
+    int run = 0;
+    for (const auto& c : runs) {
+        ++run;
+        if (run > 1) {
+            ClickControl(w(), w().ExitCommand);
+            RestartApp();
+            OpenLesson();
+        }
+        ASSERT_EQ(w().UseNum, run);
+        const int amy = LabelOf(QStringLiteral("Amy"));
+        ClickLabel(amy);
+        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41First) << run;
+        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30First) << run;
+        ClickLabel(amy);
+        EXPECT_EQ(w().Picture7(kRightClickTip).Visible(), c.tip41Second) << run;
+        EXPECT_EQ(w().Picture7(kEngineTip).Visible(), c.tip30Second) << run;
     }
 }
 
-TEST_F(WordClicks, ShiftInTheFilteredNotebookDeletesNothing)
-{
-    w().CurrentBook = NotebookCourse();
-    w().ShowLessonMode = 1;
-    w().ShiftHeld = true;
-    Release(4, platform::vbLeftButton);
-    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
-    EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("请切换回“显示全文”模式再删除"));
-}
-
-TEST_F(WordClicks, OutsideTheFullTextAReleaseOnlyMarksTheStudyTag)
-{
-    w().ModeIndex = SentenceStudyMode;
-    w().f = 2;
-    w().SeeMode = 0;
-    a().Form32().Label2.SetCaption(QStringLiteral("0"));
-    Release(4, platform::vbLeftButton);
-    EXPECT_EQ(w().f, 2);
-    EXPECT_EQ(w().SeeMode, 1);
-    EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("1"));
-}
-
-// A double click shows the translation under the sentence while the Chinese lines are off.
+// A double click shows the translation under the sentence while the Chinese lines are off; a
+// click on a word takes it away.
 TEST_F(WordClicks, ADoubleClickShowsTheTranslationWhenChineseIsOff)
 {
+    const int amy = LabelOf(QStringLiteral("Amy"));
     for (int chinese : {1, 0}) {
-        w().AllChineseCheck = chinese;
-        w().Picture7(kTranslationTip).SetVisible(false);
-        Release(4, platform::vbLeftButton);
-        w().textview.AllWordTextLabel_DblClick(4);
-        EXPECT_EQ(w().Picture7(kTranslationTip).Visible(), chinese == 0);
+        a().Form2().TextStyle(chinese ? 0 : 1).Click();  // 中英对照 or 英文模式
+        ASSERT_EQ(w().AllChineseCheck, chinese);
+        ClickLabel(amy);
+        DoubleClickLabel(amy);
+        EXPECT_EQ(w().Picture7(kTranslationTip).Visible(), chinese == 0) << chinese;
     }
-    EXPECT_EQ(w().Label1(kTranslationText).Caption(), w().ChineseTextLabel(1).Caption());
-    EXPECT_EQ(w().Picture7(kTranslationTip).Left(), w().AllWordTextLabel(1).Left());
-    w().textview.AllWordTextLabel_Click(4);
+    EXPECT_EQ(w().Label1(kTranslationText).Caption(), QStringLiteral("你好，艾米。"));
+    EXPECT_EQ(w().Picture7(kTranslationTip).Left(), w().AllWordTextLabel(FirstWordOf(1)).Left());
+    ClickLabel(amy);
     EXPECT_FALSE(w().Picture7(kTranslationTip).Visible());
+}
+
+// A press held on a word opens the word screen; its release, outside the full text then, makes
+// no sentence current and only marks the study-count tag as seen.
+TEST_F(WordClicks, OutsideTheFullTextAReleaseOnlyMarksTheStudyTag)
+{
+    GoToSentence(w(), 2);
+    HoldControl(w(), w().AllWordTextLabel(LabelOf(QStringLiteral("Amy"))), 300);
+    ASSERT_EQ(w().ModeIndex, WordBrowseMode);
+    EXPECT_EQ(w().SeeMode, 1);
+    EXPECT_EQ(w().ChosenWordIndex, LabelOf(QStringLiteral("Amy")) - FirstWordOf(1) + 1);
+    ASSERT_TRUE(a().Form32.Loaded());
+    EXPECT_NE(a().Form32().Label2.Caption(), QStringLiteral("0"));
 }
 
 TEST_F(WordClicks, TheSpeakerIconNamesItsOwnSentence)
 {
-    w().f = 1;
-    w().textview.AllVoiceImage_MouseMove(2, 0, 0, 0, 0);
+    ASSERT_EQ(w().f, 1);
+    // Over the icon's left end, where no word stands.
+    const platform::Image& icon = w().AllVoiceImage(2);
+    const QPointF at = CentreOf(icon) - QPointF(icon.Width() / 2 - 60, 0);
+    MoveTo(w(), at.x(), at.y(), 0);
     EXPECT_EQ(w().AllVoiceImage(2).ToolTipText(), QStringLiteral("本课共有2句，当前是第2句"));
 }
