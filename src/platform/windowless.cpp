@@ -113,6 +113,9 @@ QString ShownCaption(const FontSpec& font, const QString& caption)
 // any length costs what this much text costs, and no screen shows more of one label.
 constexpr double kMostPixels = 8192;
 
+// A text of no more characters than this is measured and drawn whole, line by line.
+constexpr qsizetype kLongestShownWhole = 4096;
+
 // The start of one line of text, without its line break, that runs at least `width` pixels
 // (the whole line when it is shorter). The part tried doubles, so the cost follows the width.
 QStringView LinePart(QStringView line, const QFontMetricsF& fm, double width)
@@ -145,7 +148,7 @@ QString ShownPart(const QString& text, const QFontMetricsF& fm, double width, do
             }
         }
     }
-    if (text.size() <= 4096)
+    if (text.size() <= kLongestShownWhole)
         return text;
     QString shown;
     qsizetype from = 0;
@@ -166,21 +169,28 @@ QString ShownPart(const QString& text, const QFontMetricsF& fm, double width, do
 // for every label dominated opening a lesson: short lines are measured once per font. A font
 // spec is shared and never freed, so its address keys its table; the tables are emptied when
 // they grow past what any lesson needs.
-double LineAdvance(const FontSpec* font, const QFontMetricsF& fm, QStringView line)
+double LineAdvance(const FontSpec* font, const QFontMetricsF& fm, const QString& line)
 {
     constexpr qsizetype kLongestKept = 48;
     constexpr qsizetype kMostKept = 20000;
     if (line.size() > kLongestKept)
-        return fm.horizontalAdvance(line.toString());
+        return fm.horizontalAdvance(line);
+    // The table of the font measured last is kept at hand: a lesson's labels come in long runs
+    // of one font.
     static std::unordered_map<const FontSpec*, QHash<QString, double>> widths;
-    QHash<QString, double>& table = widths[font];
-    const QString key = line.toString();
-    if (const auto it = table.constFind(key); it != table.cend())
+    static const FontSpec* lastFont = nullptr;
+    static QHash<QString, double>* lastTable = nullptr;
+    if (font != lastFont) {
+        lastTable = &widths[font];
+        lastFont = font;
+    }
+    QHash<QString, double>& table = *lastTable;
+    if (const auto it = table.constFind(line); it != table.cend())
         return it.value();
     if (table.size() >= kMostKept)
         table.clear();
-    const double w = fm.horizontalAdvance(key);
-    table.insert(key, w);
+    const double w = fm.horizontalAdvance(line);
+    table.insert(line, w);
     return w;
 }
 }  // namespace
@@ -209,11 +219,17 @@ QSizeF Label::FittedSize() const
     if (cell_ > 0 && !text.contains(QLatin1Char('\n')))
         return QSizeF(std::ceil(std::min(cell_ / tpx * double(text.size()), kMostPixels) + border) * tpx,
                       std::ceil(fm.height() + border) * tpy);
-    const QString shown = ShownPart(text, fm, 0, kMostPixels, false);
-    double w = 0;
-    for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
-        w = std::max(w, LineAdvance(font_, fm, line));
+    // A caption of one line, the most common by far (every word label of a lesson), is its own
+    // shown part and its own only line.
     const qsizetype lines = caption_.count(QLatin1Char('\n')) + 1;
+    double w = 0;
+    if (lines == 1 && text.size() <= kLongestShownWhole) {
+        w = LineAdvance(font_, fm, text);
+    } else {
+        const QString shown = ShownPart(text, fm, 0, kMostPixels, false);
+        for (const QStringView line : QStringView(shown).split(QLatin1Char('\n')))
+            w = std::max(w, LineAdvance(font_, fm, line.toString()));
+    }
     return QSizeF(std::ceil(std::min(w, kMostPixels) + border) * tpx,
                   std::ceil(std::min(fm.height() * double(lines), kMostPixels) + border) * tpy);
 }

@@ -173,6 +173,36 @@ TEST(LabelAutoSize, WidthFollowsTheCaptionAtOnce)
     Screen::ClearTestOverrides();
 }
 
+// Labels of two fonts measured by turns, as a lesson's words and lines are: each caption takes
+// its own font's width, a caption of several lines its widest line's, one measured before in
+// the other font or longer than the short words as well.
+TEST(LabelAutoSize, LabelsOfTwoFontsByTurnsEachTakeTheirFontsWidth)
+{
+    Screen::SetTestDpi(96);
+    const FontSpec fonts[] = {{QStringLiteral("Arial"), 12}, {QStringLiteral("Arial"), 20}};
+    const QString longLine = QStringLiteral("Nice to meet you, Kate. ").repeated(4);
+    const QString cases[] = {QStringLiteral("morning"), QStringLiteral("你好，世界。"), longLine,
+                             QStringLiteral("Good\nmorning, Amy"), QStringLiteral("morning")};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& caption : cases) {
+            for (const FontSpec& font : fonts) {
+                Label l;
+                l.SetFont(font);
+                l.SetAutoSize(true);
+                l.SetCaption(caption);
+                const QFontMetricsF fm(font.ToQFont());
+                double widest = 0;
+                for (const QString& line : caption.split(u'\n'))
+                    widest = std::max(widest, fm.horizontalAdvance(line));
+                EXPECT_DOUBLE_EQ(l.Width(), std::ceil(widest) * 15) << caption.toStdString() << ' ' << font.Size;
+                EXPECT_DOUBLE_EQ(l.Height(), std::ceil(fm.height() * double(caption.count(u'\n') + 1)) * 15)
+                    << caption.toStdString() << ' ' << font.Size;
+            }
+        }
+    }
+    Screen::ClearTestOverrides();
+}
+
 // The size of an auto-sized label is the fit of the caption, font and border it had when the fit
 // was asked for, whatever changes after that: turning auto-size off keeps it, a border set later
 // does not count, a move keeps the measured size, a copy takes the template's measured size.
