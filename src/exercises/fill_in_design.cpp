@@ -37,14 +37,17 @@ struct FillInButton
 };
 
 // The button bar: previous word (and its look-alike), next word (and the first-word button in its
-// place at the last word), delete, fill, hint, read word, read sentence.
-std::vector<FillInButton> FillInBar(Form1& f)
+// place at the last word), delete, fill, hint, read word, read sentence. In a test the hint, read-word
+// and read-sentence buttons stand one place to the left, the hint over the fill button.
+std::vector<FillInButton> FillInBar(Form1& f, bool test = false)
 {
+    const double shift = test ? 1185 : 0;
     return {{&f.Command5, "上一词", 15, 1200},     {&f.Command7(kFillInFirstWordLookAlike), "上一词", 15, 1200},
             {&f.Command1, "下一词", 1230, 1200},   {&f.Command6, "首词", 1230, 1200},
             {&f.Command7(kFillInDeleteButton), "删除", 2445, 1170}, {&f.Command9, "填写", 3630, 1170},
-            {&f.Command7(kFillInHintButton), "提示", 4815, 1170}, {&f.Command7(kFillInReadWordButton), "读词", 6000, 1170},
-            {&f.Command8, "读句", 7185, 1170}};
+            {&f.Command7(kFillInHintButton), "提示", 4815 - shift, 1170},
+            {&f.Command7(kFillInReadWordButton), "读词", 6000 - shift, 1170},
+            {&f.Command8, "读句", 7185 - shift, 1170}};
 }
 
 void DesignFillInBar(Form1& f)
@@ -269,12 +272,13 @@ void DesignFillInPanel(Form1& f)
     DesignListenPanel(f);
 }
 
-// The bar at its places, fitted before the panel's settings icon on a narrow panel.
+// The bar at its places for practice or test (TM48), fitted before the panel's settings icon on a
+// narrow panel.
 void Exercises::LayFillInBar()
 {
     const double r = w.DpiRatio;
     std::vector<platform::CommandButton*> row;
-    for (const FillInButton& b : FillInBar(w)) {
+    for (const FillInButton& b : FillInBar(w, w.TM48 == QStringLiteral("1"))) {
         b.button->SetLeft(b.left * r);
         b.button->SetWidth(b.width * r);
         row.push_back(b.button);

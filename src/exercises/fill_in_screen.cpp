@@ -13,15 +13,14 @@ constexpr int kFillInScoresItem = 5;
 }  // namespace
 
 // The layout of practice or test (TM48): the hint, read-word and read-sentence buttons move left
-// over the fill button in test mode, which has no word row and no word hint.
+// over the fill button in test mode, which has no word row and no word hint. The bar keeps its fit
+// before the panel's settings icon.
 void Exercises::tzm()
 {
     const double r = w.DpiRatio;
     const bool test = w.TM48 == QStringLiteral("1");
     Form2& menus = app().Form2();
-    w.Command7(kFillInHintButton).SetLeft((test ? 3630 : 4815) * r);
-    w.Command7(kFillInReadWordButton).SetLeft((test ? 4815 : 6000) * r);
-    w.Command8.SetLeft((test ? 6000 : 7185) * r);
+    LayFillInBar();
     w.Command7(kFillInHintButton).ZOrder(0);
     menus.CurrentWordEnglish.Enabled = !test;
     menus.SetTheWord(kFillInScoresItem).Visible = test;

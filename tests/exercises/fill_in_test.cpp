@@ -4,7 +4,9 @@
 #include "common/strings.h"
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
+#include "platform/screen.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/typing_keys.h"
 #include "wordcard/word_card.h"
 
@@ -293,6 +295,32 @@ TEST_F(FillInTest, AWordThatIsNotNewIsNotScored)
     EXPECT_TRUE(Done());
     EXPECT_EQ(LessonText(), before);
     EXPECT_EQ(w().Label1(kFillInTested).Caption(), QStringLiteral("0"));
+}
+
+// On the smallest screen the bar, at its practice or test places, ends before the panel's settings
+// icon whichever the learner chooses last, and a relayout of the window keeps the test's places.
+TEST_F(FillInTest, TheBarEndsBeforeTheSettingsIconOnASmallScreen)
+{
+    platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 560));
+    RestartApp();
+    OpenFillIn({WentHome()});
+    Form2& menus = app().Form2();
+    const platform::CommandButton* bar[] = {&w().Command5, &w().Command1, &w().Command7(kFillInDeleteButton),
+                                            &w().Command9, &w().Command7(kFillInHintButton),
+                                            &w().Command7(kFillInReadWordButton), &w().Command8};
+    const auto expectBeforeIcon = [&](const char* when) {
+        for (const platform::CommandButton* b : bar)
+            EXPECT_LE(b->Left() + b->Width(), w().Image10(kFillInSettingsIcon).Left()) << when << " " << b->Caption().toStdString();
+    };
+    menus.SetTheMode(1).Click();
+    expectBeforeIcon("test");
+    menus.SetTheMode(0).Click();
+    expectBeforeIcon("practice");
+    menus.SetTheMode(1).Click();
+    ClickControl(w(), w().MaxCommand.Visible() ? w().MaxCommand : w().NormalCommand);
+    expectBeforeIcon("test, the window relaid");
+    EXPECT_DOUBLE_EQ(w().Command7(kFillInHintButton).Left(), w().Command9.Left()) << "the hint stands over the fill button";
+    EXPECT_LT(w().Command8.Left(), w().Image10(kFillInSettingsIcon).Left());
 }
 
 // The test layout moves the hint, read-word and read-sentence buttons over the fill button and
