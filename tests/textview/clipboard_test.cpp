@@ -4,71 +4,98 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/clipboard.h"
-#include "text_fixture.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
-class Copies : public TextViewTest
+// Lesson 1 of the course, "Hello." (你好。) and "Bye." (再见。, with the note 打招呼), opened from
+// the course tree in the full text, its second sentence current by the sentence key; the full
+// text's menu items copy it.
+class Copies : public CourseTest
 {
 protected:
     void SetUp() override
     {
-        TextViewTest::SetUp();
-        MakeLesson({Words({"Hello."}), Words({"Bye."})});
-        w().SenNumLabel(1).SetCaption(QStringLiteral("01."));
-        w().SenNumLabel(2).SetCaption(QStringLiteral("02."));
-        w().ChineseTextLabel(1).SetCaption(QStringLiteral("你好。"));
-        w().ChineseTextLabel(2).SetCaption(QStringLiteral("再见。"));
-        w().SenNoteText.SetText(QStringLiteral("打招呼"));
-        w().f = 2;
+        CourseTest::SetUp();
+        WriteCourse(2, {Sen(QStringLiteral("Hello."), QStringLiteral("你好。")),
+                        Sen(QStringLiteral("Bye."), QStringLiteral("再见。"), QStringLiteral("3"), QStringLiteral("4"),
+                            {{5, QStringLiteral("打招呼")}})});
+        OpenCourseLesson(1);
+        EnterMode(w(), FullTextMode);
+        GoToSentence(w(), 2);
     }
+    // 显示句子序号 or 隐藏句子序号, as the item offers it.
     void Numbers(bool on)
     {
-        a().Form2().ShowIndex.Caption = on ? QStringLiteral("隐藏句子序号") : QStringLiteral("显示句子序号");
+        Form2& m = a().Form2();
+        if ((m.ShowIndex.Caption == QStringLiteral("隐藏句子序号")) != on)
+            m.ShowIndex.Click();
+        ASSERT_EQ(m.ShowIndex.Caption == QStringLiteral("隐藏句子序号"), on);
     }
+    // 中英对照 or 英文模式.
+    void Chinese(bool on)
+    {
+        a().Form2().TextStyle(on ? 0 : 1).Click();
+        ASSERT_EQ(w().AllChineseCheck, on ? 1 : 0);
+    }
+    void CopyLesson() { a().Form2().irk(12).Click(); }
+    void CopySentence() { a().Form2().irk(11).Click(); }
 };
 
 TEST_F(Copies, TheLessonIsCopiedAsTheFullTextShowsIt)
 {
-    const struct { bool numbers; int chinese; const char* text; } cases[] = {
-        {true, 1, "01.Hello.\r\n你好。\r\n\r\n02.Bye.\r\n再见。\r\n\r\n"},
-        {false, 1, "Hello.\r\n你好。\r\n\r\nBye.\r\n再见。\r\n\r\n"},
-        {false, 0, "Hello.\r\n\r\nBye.\r\n\r\n"},
-        {true, 0, "01.Hello.\r\n\r\n02.Bye.\r\n\r\n"},
+    const struct { bool numbers; bool chinese; const char* text; } cases[] = {
+        {true, true, "01.Hello.\r\n你好。\r\n\r\n02.Bye.\r\n再见。\r\n\r\n"},
+        {false, true, "Hello.\r\n你好。\r\n\r\nBye.\r\n再见。\r\n\r\n"},
+        {false, false, "Hello.\r\n\r\nBye.\r\n\r\n"},
+        {true, false, "01.Hello.\r\n\r\n02.Bye.\r\n\r\n"},
     };
     for (const auto& c : cases) {
         Numbers(c.numbers);
-        w().AllChineseCheck = c.chinese;
-        w().textview.CopyTo();
+        Chinese(c.chinese);
+        CopyLesson();
         EXPECT_EQ(platform::Clipboard::GetText(), QString::fromUtf8(c.text));
     }
-    w().AllSenCount = 0;
-    w().textview.CopyTo();
-    EXPECT_EQ(platform::Clipboard::GetText(), QString());
 }
 
-// A sentence copy never carries a number; each menu follows its own view's Chinese switch.
-TEST_F(Copies, TheCurrentSentenceFollowsItsViewsChineseSwitch)
+// The current sentence is copied without its number: with its Chinese line and its note while
+// the full text shows Chinese, alone otherwise.
+TEST_F(Copies, TheCurrentSentenceFollowsTheFullTextsChineseSwitch)
 {
     Numbers(true);
-    const struct { int all, sen; const char* allText; const char* senText; } cases[] = {
-        {1, 0, "Bye.\r\n再见。\r\n打招呼", "Bye."},
-        {0, 1, "Bye.", "Bye.\r\n再见。\r\n打招呼"},
-    };
-    for (const auto& c : cases) {
-        w().AllChineseCheck = c.all;
-        w().SenChineseCheck = c.sen;
-        w().textview.AllSenCopyTo();
-        EXPECT_EQ(platform::Clipboard::GetText(), QString::fromUtf8(c.allText));
-        w().textview.SenCopyTo();
-        EXPECT_EQ(platform::Clipboard::GetText(), QString::fromUtf8(c.senText));
+    for (const auto& [chinese, text] : {std::pair{true, "Bye.\r\n再见。\r\n打招呼"}, std::pair{false, "Bye."}}) {
+        Chinese(chinese);
+        CopySentence();
+        EXPECT_EQ(platform::Clipboard::GetText(), QString::fromUtf8(text));
     }
-    w().SenNoteText.SetText(QString());
-    w().textview.SenCopyTo();
-    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye.\r\n再见。\r\n"));
+    GoToSentence(w(), 1);
+    Chinese(true);
+    CopySentence();
+    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Hello.\r\n你好。\r\n"));
 }
 
-TEST_F(Copies, TheChineseLinesAloneCarryTheNumbersWhenShown)
+// The sentence study's copy and the copy of the Chinese lines, reached by no menu item: the
+// sentence study's own Chinese switch, the numbers with the Chinese lines when shown.
+TEST_F(Copies, TheSentenceStudyCopyAndTheChineseLines)
 {
     Numbers(true);
     w().textview.CopyChinese();
     EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("01.你好。\r\n\r\n02.再见。\r\n\r\n"));
+    Chinese(false);
+    w().textview.SenCopyTo();
+    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye.\r\n再见。\r\n打招呼")) << "its own switch is on";
+    EnterMode(w(), SentenceStudyMode);
+    Click(w(), w().SenChineseCheckImage);
+    ASSERT_EQ(w().SenChineseCheck, 0);
+    Chinese(true);
+    w().textview.SenCopyTo();
+    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye."));
+}
+
+TEST_F(Copies, ALessonWithoutSentencesCopiesNothing)
+{
+    WriteLesson(2, {}, Course());
+    OpenCourseLesson(2);
+    ASSERT_EQ(w().AllSenCount, 0);
+    CopyLesson();
+    EXPECT_EQ(platform::Clipboard::GetText(), QString());
 }
