@@ -27,20 +27,6 @@ protected:
         return line.section(u'/', k - 1, k - 1);
     }
 
-    // The program started again on a settings file whose field 34 holds the engine: the file a
-    // previous run's close button wrote, with that field changed.
-    void StartWithEngineField(const QString& engine)
-    {
-        ClickControl(w(), w().ExitCommand);
-        RestartApp();
-        const QString path = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
-        QStringList fields = LoadRichTextFile(path).text.split(u'/');
-        ASSERT_GE(fields.size(), 208);
-        fields[33] = engine;
-        ASSERT_TRUE(SaveRichTextFile(path, fields.join(u'/')));
-        RestartApp();
-        w();
-    }
 };
 
 TEST_F(EngineSwitch, ToTheBackupEngineTakesMillisecondsAndSavesTheChoice)
@@ -122,7 +108,7 @@ TEST_P(EngineAtStart, ChoosesByTheStoredFieldAndTheMediaPlayer)
 {
     const StartCase& c = GetParam();
     Playback::SetMediaPlayerBroken(c.broken);
-    StartWithEngineField(QString::fromLatin1(c.field));
+    RestartWithSettings({{34, QString::fromLatin1(c.field)}});
     EXPECT_EQ(w().Option3.Value(), c.backup);
     EXPECT_EQ(w().Option4.Value(), !c.backup);
     EXPECT_EQ(w().PlaybackEngine, QString::fromLatin1(c.engine));

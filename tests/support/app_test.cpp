@@ -9,8 +9,11 @@
 #include <QStringEncoder>
 
 #include "app/app.h"
+#include "app/form1.h"
+#include "common/rtf.h"
 #include "common/paths.h"
 #include "platform/clock.h"
+#include "support/course_fixture.h"
 #include "platform/form.h"
 #include "platform/inert_writes.h"
 #include "platform/menu.h"
@@ -117,6 +120,20 @@ void AppTest::RestartApp()
 {
     app_.reset();
     app_ = std::make_unique<App>();
+}
+
+void AppTest::RestartWithSettings(const std::map<int, QString>& fields)
+{
+    ClickControl(a().Form1(), a().Form1().ExitCommand);
+    RestartApp();
+    const QString path = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
+    QStringList line = LoadRichTextFile(path).text.split(u'/');
+    ASSERT_GE(line.size(), 208) << "the close button wrote the settings file";
+    for (const auto& [k, value] : fields)
+        line[k - 1] = value;
+    ASSERT_TRUE(SaveRichTextFile(path, line.join(u'/')));
+    RestartApp();
+    a().Form1();
 }
 
 void AppTest::Advance(int ms)

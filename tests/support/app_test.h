@@ -8,6 +8,7 @@
 
 #include "support/qt_printers.h"
 
+#include <map>
 #include <memory>
 
 class App;
@@ -36,6 +37,9 @@ protected:
     App& a();
     // Ends the program and starts a fresh one on the same program folder, as a second run.
     void RestartApp();
+    // Ends the program with its close button, changes fields of the settings file it wrote there
+    // (field k, 1-based, to its value) and starts the program again on that file.
+    void RestartWithSettings(const std::map<int, QString>& fields);
     void Advance(int ms);         // moves the test clock, firing due timers
     void ProcessEvents();
 
