@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QSizeF>
 #include <QTextDocument>
-#include <QTextEdit>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -66,15 +65,14 @@ void Dictation::FitSentenceBox()
     const platform::Label& label = w.WriteSenEnglishLabel;
     platform::RichTextBox& box = w.RichTextBox2;
     const double r = w.DpiRatio;
-    const auto* edit = qobject_cast<const QTextEdit*>(box.Widget());
-    if (!edit) {
+    const std::unique_ptr<QTextDocument> text = box.TextLayout();
+    if (!text) {
         box.Move(label.Left(), label.Top(), label.Width() + 60 * r, label.Height());
         w.WriteText.SetLeft(box.Left());
         return;
     }
     const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
-    const double margin = edit->document()->documentMargin(), frame = edit->frameWidth();
-    const std::unique_ptr<QTextDocument> text(edit->document()->clone());
+    const double margin = text->documentMargin(), frame = box.FrameWidth();
     text->setTextWidth(-1);
     const double room = (w.TextPicture.Width() - 760 * r - label.Left()) / tx;
     const double width = std::ceil(
@@ -131,8 +129,7 @@ void DesignSentenceLines(Form1& w)
     w.RichTextBox2.Move(kLineLeft, 600, 6060, 400);
     w.RichTextBox2.SetVisible(true);
     // Its right click looks a word up: the box offers no edit menu of its own.
-    if (QWidget* box = w.RichTextBox2.Widget())
-        box->setContextMenuPolicy(Qt::PreventContextMenu);
+    w.RichTextBox2.SetNoContextMenu(true);
     w.WriteSenChineseLabel.SetContainer(&panel);
     w.WriteSenChineseLabel.Move(kLineLeft, 1200, 6000, 300);
     w.WriteSenChineseLabel.SetVisible(true);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -55,8 +56,7 @@ namespace {
 // longer than this breaks between words only, and its long word runs past the box's edge, cut.
 constexpr qsizetype kLongestWrappedWord = 4000;
 
-template <class Edit>
-void WrapForText(Edit* e, const QString& text)
+QTextOption::WrapMode WrapModeFor(const QString& text)
 {
     qsizetype run = 0;
     bool longWord = false;
@@ -64,7 +64,13 @@ void WrapForText(Edit* e, const QString& text)
         run = text[i].isSpace() ? 0 : run + 1;
         longWord = run > kLongestWrappedWord;
     }
-    const QTextOption::WrapMode mode = longWord ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    return longWord ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+template <class Edit>
+void WrapForText(Edit* e, const QString& text)
+{
+    const QTextOption::WrapMode mode = WrapModeFor(text);
     if (e->wordWrapMode() != mode)
         e->setWordWrapMode(mode);
 }
@@ -587,6 +593,11 @@ RichTextBox::RichTextBox()
     backColor_ = vbWindowBackground;
     foreColor_ = vbWindowText;
     borderStyle_ = 1;
+    BuildWhenNeeded();
+}
+
+void RichTextBox::BuildWidget()
+{
     auto* e = new PlainPasteEdit<QTextEdit>;
     e->setAcceptRichText(false);
     e->setFocusPolicy(Qt::StrongFocus);
@@ -597,7 +608,27 @@ RichTextBox::RichTextBox()
     filter_ = new EditFilter(e);
     e->installEventFilter(filter_);
     e->viewport()->installEventFilter(filter_);
+    // A file loaded while the box had no editor shows its formatting now, under every change of
+    // the box's font since, as if the editor had stood at the load.
+    if (heldFile_) {
+        const HeldFile held = *std::exchange(heldFile_, std::nullopt);
+        if (caption_ == held.text && ShowFormattedIn(e, held.bytes, held.text))
+            textFont_ = held.font;
+    }
     Adopt(e);
+}
+
+void RichTextBox::SetCaption(const QString& s)
+{
+    if (s != caption_)
+        heldFile_.reset();      // the file's formatting goes with its text
+    TextControl::SetCaption(s);
+}
+
+// A stand-in has no editor to make: its getters give defaults.
+QTextEdit* RichTextBox::Edit() const
+{
+    return Inert() ? nullptr : qobject_cast<QTextEdit*>(Widget());
 }
 
 void RichTextBox::EnsureDocument() const
@@ -637,6 +668,8 @@ void RichTextBox::ApplyLook()
     ApplyHideSelection(e, hideSelection_);
     e->setFrameShape(borderStyle_ ? QFrame::StyledPanel : QFrame::NoFrame);
     ApplyScrollBars(e, scrollBars_);
+    if (noContextMenu_)
+        e->setContextMenuPolicy(Qt::PreventContextMenu);
     e->setReadOnly(locked_);
     if (locked_)
         e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -686,6 +719,50 @@ void RichTextBox::SetLocked(bool l)
     ApplyLook();
 }
 
+void RichTextBox::SetNoContextMenu(bool on)
+{
+    if (InertWrite())
+        return;
+    noContextMenu_ = on;
+    ApplyLook();
+}
+
+std::unique_ptr<QTextDocument> RichTextBox::TextLayout() const
+{
+    if (Inert())
+        return nullptr;
+    if (!WidgetWaits() || !visible_) {
+        const QTextEdit* e = Edit();
+        return std::unique_ptr<QTextDocument>(e ? e->document()->clone() : nullptr);
+    }
+    // The editor gives its document its font and its wrapping, and a shown box its text.
+    auto d = std::make_unique<QTextDocument>();
+    d->setDefaultFont(CachedFont(*font_));
+    QTextOption option = d->defaultTextOption();
+    option.setWrapMode(WrapModeFor(caption_));
+    d->setDefaultTextOption(option);
+    d->setPlainText(ToDocText(caption_));
+    return d;
+}
+
+int RichTextBox::FrameWidth() const
+{
+    if (Inert())
+        return 0;
+    if (!WidgetWaits()) {
+        const QTextEdit* e = EditOf(widget_);
+        return e ? e->frameWidth() : 0;
+    }
+    if (!borderStyle_)
+        return 0;
+    static const int styled = [] {
+        QFrame frame;
+        frame.setFrameShape(QFrame::StyledPanel);
+        return frame.frameWidth();
+    }();
+    return styled;
+}
+
 void RichTextBox::SetScrollBars(int s)
 {
     if (InertWrite() || s < vbSBNone || s > vbBoth)
@@ -696,7 +773,7 @@ void RichTextBox::SetScrollBars(int s)
 
 std::pair<int, int> RichTextBox::SelectionSpan() const
 {
-    QTextEdit* e = EditOf(widget_);
+    QTextEdit* e = Edit();
     if (!e)
         return {0, 0};
     EnsureDocument();
@@ -706,7 +783,7 @@ std::pair<int, int> RichTextBox::SelectionSpan() const
 
 void RichTextBox::Select(int start, int length)
 {
-    QTextEdit* e = EditOf(widget_);
+    QTextEdit* e = Edit();
     if (!e)
         return;
     EnsureDocument();
@@ -715,8 +792,10 @@ void RichTextBox::Select(int start, int length)
 
 void RichTextBox::SetSelText(const QString& text)
 {
-    QTextEdit* e = EditOf(widget_);
-    if (InertWrite() || !e)
+    if (InertWrite())
+        return;
+    QTextEdit* e = Edit();
+    if (!e)
         return;
     const int start = SelStart(), length = SelLength();
     QTextCursor c = e->textCursor();
@@ -736,7 +815,7 @@ void RichTextBox::SetSelText(const QString& text)
 
 QTextCursor RichTextBox::SelectionCursor() const
 {
-    QTextEdit* e = EditOf(widget_);
+    QTextEdit* e = Edit();
     if (!e)
         return QTextCursor();
     EnsureDocument();
@@ -760,8 +839,10 @@ QTextCharFormat RichTextBox::SelFormat() const
 template <class F>
 void RichTextBox::FormatSelection(F apply)
 {
-    QTextEdit* e = EditOf(widget_);
-    if (InertWrite() || !e)
+    if (InertWrite())
+        return;
+    QTextEdit* e = Edit();
+    if (!e)
         return;
     EnsureDocument();
     QTextCharFormat f;
@@ -795,8 +876,10 @@ void RichTextBox::SetSelFontName(const QString& name)
 // the box's text keeps the digits.
 void RichTextBox::ShowPhoneticSelection()
 {
-    QTextEdit* e = EditOf(widget_);
-    if (InertWrite() || !e || !e->textCursor().hasSelection())
+    if (InertWrite())
+        return;
+    QTextEdit* e = Edit();
+    if (!e || !e->textCursor().hasSelection())
         return;
     QTextDocument* d = e->document();
     const int start = e->textCursor().selectionStart(), end = e->textCursor().selectionEnd();
@@ -880,8 +963,10 @@ bool RichTextBox::SelBullet() const
 // Bullets belong to paragraphs: every paragraph the selection touches gets or loses its bullet.
 void RichTextBox::SetSelBullet(bool b)
 {
-    QTextEdit* e = EditOf(widget_);
-    if (InertWrite() || !e)
+    if (InertWrite())
+        return;
+    QTextEdit* e = Edit();
+    if (!e)
         return;
     EnsureDocument();
     QTextCursor c = e->textCursor();
@@ -913,8 +998,16 @@ bool RichTextBox::LoadFile(const QString& path, RichFileType type)
     if (file.status != ReadStatus::Ok && file.status != ReadStatus::Empty)
         return false;
     fileName_ = path;
-    if (!(visible_ && type == RichFileType::Rtf && ShowFormatted(path, file.text)))
-        SetText(file.text);
+    const bool formatted = visible_ && type == RichFileType::Rtf;
+    if (formatted && !WidgetWaits() && ShowFormatted(path, file.text))
+        return true;
+    SetText(file.text);
+    // A box whose editor waits keeps the file for its formatting until the editor is made.
+    if (formatted && WidgetWaits()) {
+        FileBytes bytes = ReadFileBytes(path);
+        if (bytes.status == ReadStatus::Ok && IsRtf(bytes.bytes))
+            heldFile_ = HeldFile{std::move(bytes.bytes), file.text, font_};
+    }
     return true;
 }
 
@@ -923,22 +1016,28 @@ bool RichTextBox::ShowFormatted(const QString& path, const QString& text)
 {
     QTextEdit* e = EditOf(widget_);
     const FileBytes bytes = ReadFileBytes(path);
-    if (!e || bytes.status != ReadStatus::Ok || !IsRtf(bytes.bytes))
+    if (!e || bytes.status != ReadStatus::Ok || !IsRtf(bytes.bytes) || !ShowFormattedIn(e, bytes.bytes, text))
         return false;
+    const bool changed = text != caption_;
+    caption_ = text;
+    if (changed && Change)
+        Change();
+    return true;
+}
+
+// The formatted document in the editor; it stands for the text when it reads as the same text.
+bool RichTextBox::ShowFormattedIn(QTextEdit* e, const QByteArray& rtf, const QString& text) const
+{
     syncing_ = true;
     WrapForText(e, text);
-    RtfToDocument(bytes.bytes, *e->document());
+    RtfToDocument(rtf, *e->document());
     syncing_ = false;
     if (e->toPlainText() != ToDocText(text)) {
         docValid_ = false;
         return false;
     }
-    const bool changed = text != caption_;
-    caption_ = text;
     shownText_ = text;
     docValid_ = true;
-    if (changed && Change)
-        Change();
     return true;
 }
 
@@ -956,8 +1055,10 @@ void RichTextBox::SetFileName(const QString& path)
 
 void RichTextBox::HideCaret()
 {
-    QTextEdit* e = EditOf(widget_);
-    if (InertWrite() || !e)
+    if (InertWrite())
+        return;
+    QTextEdit* e = Edit();
+    if (!e)
         return;
     const int width = e->cursorWidth() ? e->cursorWidth() : 1;
     e->setCursorWidth(0);
@@ -966,7 +1067,7 @@ void RichTextBox::HideCaret()
 
 int RichTextBox::CharFromPos(int x, int y) const
 {
-    QTextEdit* e = EditOf(widget_);
+    QTextEdit* e = Edit();
     if (!e)
         return 0;
     EnsureDocument();

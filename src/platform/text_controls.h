@@ -3,12 +3,15 @@
 #include <QString>
 #include <QTextCharFormat>
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/rtf.h"
 #include "platform/windowed.h"
 
 class QTextCursor;
+class QTextDocument;
 class QTextEdit;
 
 namespace platform {
@@ -108,7 +111,9 @@ private:
 // A rich-text box. Text is the plain text (CR LF line breaks) and positions count its characters
 // as the text box does; the Sel properties format the selection, or the typing point when nothing
 // is selected. A hidden box keeps its text without laying it out, so the program's many hidden
-// file holders cost no layout.
+// file holders cost no layout; its editor is made when first needed (shown, drawn, or asked for
+// its selection, formats, caret or positions), as the first editor made brings in the text
+// document's machinery and the holders are never shown.
 class RichTextBox : public TextControl
 {
 public:
@@ -152,14 +157,36 @@ public:
     void HideCaret();
     // The position of the character nearest to a point given in pixels of the box.
     int CharFromPos(int x, int y) const;
+    // No edit menu on a right click, nor for the box's container: the program's handler takes it.
+    void SetNoContextMenu(bool on);
+    // A copy of the document the box's editor lays its text out in, to fit the box to its text;
+    // for a shown box whose editor waits, a document of its text in its font as the editor would
+    // hold it, so that fitting the box makes no editor. None for a stand-in.
+    std::unique_ptr<QTextDocument> TextLayout() const;
+    // The width of the editor's frame, pixels.
+    int FrameWidth() const;
 
     void CopyDesignFrom(const Control& t) override;
+    void SetCaption(const QString& s) override;
 
 protected:
     void ApplyLook() override;
+    void BuildWidget() override;
     bool HoldsLookWhileHidden() const override { return false; }   // its document lays out in the font
 
 private:
+    // An RTF file loaded while the widget waited: its bytes, the text it was loaded as and the
+    // box's font then.
+    struct HeldFile
+    {
+        QByteArray bytes;
+        QString text;
+        const FontSpec* font;
+    };
+
+    // The editor, made now if it waits; none for a stand-in.
+    QTextEdit* Edit() const;
+    bool ShowFormattedIn(QTextEdit* e, const QByteArray& rtf, const QString& text) const;
     void EnsureDocument() const;
     void WidgetTextChanged();
     QTextCursor SelectionCursor() const;
@@ -172,9 +199,10 @@ private:
     void GiveFontToText(QTextEdit* e);
 
     const FontSpec* textFont_ = nullptr;    // the box's font its text was last given
-    bool locked_ = false;
+    bool locked_ = false, noContextMenu_ = false;
     int scrollBars_ = vbSBNone;
     QString fileName_;
+    std::optional<HeldFile> heldFile_;
     mutable QString shownText_;     // the text the document holds, when docValid_
     mutable bool docValid_ = true;
     mutable bool syncing_ = false;

@@ -40,7 +40,7 @@ QPixmap BarPicture(const QColor& fill, const QColor& edge)
     return pm;
 }
 
-// A floating tip with one line of text.
+// A floating tip with one line of text, sized to its text when first needed.
 void DesignTip(platform::PictureBox& tip, platform::Label& text, const QString& caption)
 {
     tip.SetBorderStyle(1);
@@ -50,7 +50,9 @@ void DesignTip(platform::PictureBox& tip, platform::Label& text, const QString& 
     text.SetCaption(caption);
     text.Move(45, 30);
     text.SetVisible(true);
-    tip.Move(0, 0, text.Width() + 90, text.Height() + 90);
+    platform::Control::ArrangeWhenNeeded({&tip, &text}, [&tip, &text] {
+        tip.Move(0, 0, text.Width() + 90, text.Height() + 90);
+    });
 }
 }  // namespace
 
@@ -149,7 +151,10 @@ void Form1::DesignTextViewTips()
     DesignTip(Picture7(41), TextTipLabel(41), QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
     DesignTip(Picture7(8), TextTipLabel(8), QStringLiteral("双击英语句子查看译文"));
     // On the bottom row of the full text, right of its hint line; the relayout gives it its top.
-    Picture7(8).Move(4620, 45, std::max(1935.0, Picture7(8).Width()), 255);
+    platform::PictureBox& translationTip = Picture7(8);
+    platform::Control::ArrangeWhenNeeded({&translationTip}, [&translationTip] {
+        translationTip.Move(4620, 45, std::max(1935.0, translationTip.Width()), 255);
+    });
     for (int placeholder : {9, 10})
         LoadOnPanel(IconImage, {placeholder}, AllWordTextPicture, false);
     for (int placeholder : {11, 12})

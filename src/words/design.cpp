@@ -408,7 +408,9 @@ void Form1::DesignWordBrowse()
     Look(VoiceChineseTextLabel, QStringLiteral("新宋体"), 10.5f);
     VoiceChineseTextLabel.Move(600, 3630);
     VoiceChineseTextLabel.SetVisible(true);
-    RecordWordLabel(0).SetLeft(600);
+    // After the step that places it with the sentence labels' template, which measures.
+    platform::Label& browseTemplate = RecordWordLabel(0);
+    platform::Control::ArrangeWhenNeeded({&browseTemplate}, [&browseTemplate] { browseTemplate.SetLeft(600); });
 
     LoadOnPanel(Picture7, {kDictionaryStrip}, page, true);
     Picture7(kDictionaryStrip).SetBorderStyle(0);

@@ -1,11 +1,16 @@
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -227,4 +232,85 @@ TEST_F(RichTextBoxTest, FilesLoadAndSaveThroughTheTextOnly)
     ASSERT_TRUE(other.LoadFile(path));
     EXPECT_EQ(other.Text(), text);
     EXPECT_EQ(other.FileName(), path);
+}
+
+// A holder that loads an RTF file before anything needs its editor makes none at the load, and
+// its editor, made when the box is asked for its formats, shows the file's formatting under the
+// font changes made since, as a box whose editor stood at the load shows it; a text set after
+// the load takes the formatting with it, as it does where the editor stood.
+TEST_F(RichTextBoxTest, AFileLoadedBeforeTheEditorIsMadeKeepsItsFormatting)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("SetFile.dat");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 plain {\\b bold} {\\i tail}\\par}");
+    }
+    const auto editors = [] {
+        const QWidgetList all = QApplication::allWidgets();
+        return std::count_if(all.begin(), all.end(), [](QWidget* w) { return qobject_cast<QTextEdit*>(w) != nullptr; });
+    };
+    const auto formats = [](RichTextBox& b) {
+        QStringList seen;
+        for (const int at : {1, 7, 12}) {
+            b.SetSelStart(at);
+            b.SetSelLength(1);
+            seen << QString("%1 %2 %3 %4").arg(b.SelFontName()).arg(b.SelBold()).arg(b.SelItalic()).arg(b.SelFontSize());
+        }
+        return seen;
+    };
+    RichTextBox atOnce;
+    atOnce.Widget();
+    const auto before = editors();
+    ASSERT_TRUE(box.LoadFile(path));
+    ASSERT_TRUE(atOnce.LoadFile(path));
+    EXPECT_EQ(editors(), before) << "the load makes no editor";
+    EXPECT_EQ(box.Text(), "plain bold tail");
+    for (RichTextBox* b : {&box, &atOnce}) {
+        b->SetFontSize(14);
+        b->SetFontBold(false);
+    }
+    const QStringList shown = formats(atOnce);
+    EXPECT_TRUE(shown[1].contains(" 1 0 14")) << shown.join(" | ").toStdString();
+    EXPECT_EQ(formats(box), shown);
+
+    RichTextBox reset;
+    ASSERT_TRUE(reset.LoadFile(path));
+    reset.SetText("plain bold tail!");
+    reset.SetText("plain bold tail");
+    EXPECT_FALSE(formats(reset)[1].contains(" 1 0 ")) << "the set text took the file's formatting with it";
+}
+
+// A shown box fitted to its text before its editor is made is fitted as the box with its editor:
+// the same document size unwrapped and at a width, the same margin and frame, and no editor made.
+TEST_F(RichTextBoxTest, ABoxWhoseEditorWaitsLaysItsTextOutAsItsEditorWould)
+{
+    const struct { const char* font; float size; QString text; bool border; } cases[] = {
+        {"Arial", 12, "Good morning, Amy.", true},
+        {"Times New Roman", 16, "____ _______, ___.", true},
+        {"Arial", 10.5f, "I'm fine, thanks. And you?\r\nNot bad. I just got back from a trip.", false},
+        {"宋体", 12, QString("早上好，艾米。") + QString(5000, QChar('a')), true},
+    };
+    for (const auto& c : cases) {
+        RichTextBox waiting, made;
+        made.Widget();
+        for (RichTextBox* b : {&waiting, &made}) {
+            b->SetFontName(QString::fromUtf8(c.font));
+            b->SetFontSize(c.size);
+            b->SetBorderStyle(c.border ? 1 : 0);
+            b->SetText(c.text);
+        }
+        const QWidgetList before = QApplication::allWidgets();
+        const std::unique_ptr<QTextDocument> a = waiting.TextLayout(), b = made.TextLayout();
+        EXPECT_EQ(QApplication::allWidgets().size(), before.size()) << "no editor made";
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(waiting.FrameWidth(), made.FrameWidth()) << c.font;
+        EXPECT_EQ(a->documentMargin(), b->documentMargin());
+        for (const double width : {-1.0, 120.0, 400.0}) {
+            a->setTextWidth(width);
+            b->setTextWidth(width);
+            EXPECT_EQ(a->size(), b->size()) << c.font << " at " << width;
+        }
+    }
 }
