@@ -63,7 +63,10 @@ void DesignVideoPanel(Form1& w)
     bar.SetContainer(&panel);
     bar.SetBorderStyle(0);
     bar.SetBackColor(panel.BackColor());
-    bar.Move(1200, 6200, 7500, 795);
+    // As wide as its buttons and switches with the margin of 2025 before the first on both sides,
+    // so that the bar, centred in the video area, centres them: the switches (each 510 wide) end at
+    // 7010, and they stay on the panel where a small window and a large preset leave it narrow.
+    bar.Move(1200, 6200, 9035, 795);
     Button(w.VideoBegainCommand, bar, QStringLiteral("首句"), 2025, 630, 150, 480);
     Button(w.VideoBackCommand, bar, QStringLiteral("上一句"), 2685, 750, 150, 480);
     Button(w.VideoReadCommand, bar, QStringLiteral("播放"), 3435, 660, 30, 735);

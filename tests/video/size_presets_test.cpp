@@ -152,3 +152,34 @@ TEST_F(VideoCoursePresets, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
     EXPECT_DOUBLE_EQ(bar.Top() + bar.Height(), video.Top() + video.Height());
     EXPECT_DOUBLE_EQ(bar.Width(), video.Width());
 }
+
+// On the smallest screen every button and switch of the video mode's control bar stands inside the
+// video panel at every preset, centred in it: the video course of the bundled program folder, its
+// first lesson opened from the course tree, the preset stepped in the video window's menu.
+TEST_F(WindowTest, TheVideoControlBarStandsInsideThePanelOnASmallScreen)
+{
+    UseBundledProgramFolder();
+    platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 560));
+    RestartApp();
+    ASSERT_TRUE(ClickLessonNode(w(), QStringLiteral("实用英语情景会话"), 1));
+    while (a().Form4().VideoSize(1).Enabled)
+        ClickVideoMenu(1);
+    const platform::Control* controls[] = {&w().VideoBegainCommand, &w().VideoBackCommand, &w().VideoReadCommand,
+                                           &w().VideoNextCommand,   &w().VideoPlayCommand, &w().Image12,
+                                           &w().Image13};
+    for (int preset = 1; preset <= 4; ++preset) {
+        if (preset > 1)
+            ClickVideoMenu(0);
+        EnterMode(w(), VideoMode);
+        const std::string at = "preset " + std::to_string(preset);
+        ASSERT_EQ(w().VideoSizeIndex, preset) << at;
+        const double bar = w().Picture4.Left(), panel = w().VideoModePicture.Width();
+        for (const platform::Control* c : controls) {
+            EXPECT_GE(bar + c->Left(), 0) << at;
+            EXPECT_LE(bar + c->Left() + c->Width(), panel) << at;
+        }
+        const double first = bar + w().VideoBegainCommand.Left(), last = bar + w().Image13.Left() + w().Image13.Width();
+        EXPECT_NEAR(first, panel - last, 30) << at << ": the buttons and switches centred";
+        EnterMode(w(), FullTextMode);
+    }
+}
