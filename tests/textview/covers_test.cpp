@@ -3,32 +3,49 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
-#include "text_fixture.h"
+#include "platform/menu.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 // The text page's covers: blocks of the mask colours over the English or Chinese lines, read back
-// from the colours.
-class Covers : public TextViewTest
+// from the colours. Lesson 1 of the course, of the sentences given, opened from the course tree
+// and shown in text recall entered by its tab; the covers chosen by their menu items and the
+// lines clicked with the mouse.
+class Covers : public CourseTest
 {
 protected:
     void SetUp() override
     {
-        TextViewTest::SetUp();
-        w().Label1(kEnglishMask).SetBackColor(platform::RGB(10, 20, 30));
-        w().ChineseTextLabel(0).SetBackColor(platform::RGB(40, 50, 60));
-        w().ChineseTextLabel(0).SetForeColor(platform::vbBlack);
-        w().Text2(0).SetForeColor(platform::vbBlack);
-        w().EnglishTextLabel(0).SetForeColor(platform::vbBlack);
-        MakeLesson({Words({"One"}), Words({"Two"}), Words({"Three"})});
-        w().textview.ShowEnglishChinese();
+        CourseTest::SetUp();
+        QStringList records;
+        for (int n = 1; n <= 3; ++n)
+            records << Sen(QStringLiteral("Line %1.").arg(n), QStringLiteral("第%1句").arg(n));
+        WriteCourse(1, records);
+        OpenLesson();
+    }
+    void OpenLesson()
+    {
+        OpenCourseLesson(1);
+        EnterMode(w(), TextRecallMode);
+    }
+    // 看英文点出中文 (1), 看中文点出英文 (2) or 听读音点出中英文 (3), by its item.
+    void Cover(int mode) { a().Form2().RSW(mode == 1 ? 1 : mode == 2 ? 0 : 2).Click(); }
+    void ClickEnglish(int n) { Click(w(), w().Text2(n)); }
+    void ClickChinese(int n) { Click(w(), w().ChineseTextLabel(n)); }
+    void HoverEnglish(int n)
+    {
+        const QPointF at = CentreOf(w().Text2(n));
+        MoveTo(w(), at.x(), at.y(), 0);
     }
     bool EnglishCovered(int n) { return w().Text2(n).ForeColor() != w().Text2(0).ForeColor(); }
     bool ChineseCovered(int n) { return w().ChineseTextLabel(n).ForeColor() != w().ChineseTextLabel(0).ForeColor(); }
     void ExpectPage(bool english, bool chinese)
     {
+        const auto mask = w().Label1(kEnglishMask).BackColor();
         for (int n = 1; n <= 3; ++n) {
             EXPECT_EQ(EnglishCovered(n), english) << n;
             EXPECT_EQ(ChineseCovered(n), chinese) << n;
-            EXPECT_EQ(w().Text2(n).BackColor() == platform::RGB(10, 20, 30), english) << n;
+            EXPECT_EQ(w().Text2(n).BackColor() == mask, english) << n;
             EXPECT_EQ(w().Text2(n).MousePointer() == platform::vbCustom, english) << n;
             EXPECT_EQ(w().ChinesePointLabel(n).BackStyle() == platform::vbOpaque, chinese) << n;
             EXPECT_TRUE(w().ChineseTextLabel(n).Visible());
@@ -38,14 +55,15 @@ protected:
 
 TEST_F(Covers, EachModeCoversItsLinesOnTheWholePage)
 {
-    const struct { void (TextView::*cover)(); int mode; bool english, chinese; const char* hint; } cases[] = {
-        {&TextView::PointChinese, 1, false, true, "点击遮挡的中文可显示或隐藏，按重置恢复界面"},
-        {&TextView::PointEnglish, 2, true, false, "点击遮挡的英文可显示或隐藏，按重置恢复界面"},
-        {&TextView::PointEnglishChinese, 3, true, true, "点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"},
+    ASSERT_NE(w().Label1(kEnglishMask).BackColor(), w().Text2(0).BackColor()) << "the mask shows on the page";
+    const struct { int mode; bool english, chinese; const char* hint; } cases[] = {
+        {1, false, true, "点击遮挡的中文可显示或隐藏，按重置恢复界面"},
+        {2, true, false, "点击遮挡的英文可显示或隐藏，按重置恢复界面"},
+        {3, true, true, "点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"},
     };
     for (const auto& c : cases) {
-        w().textview.Text2_MouseUp(2, platform::vbLeftButton, 0, 0, 0);       // a line uncovered before
-        (w().textview.*c.cover)();
+        ClickEnglish(2);        // a line uncovered before
+        Cover(c.mode);
         EXPECT_EQ(w().ClickMode, c.mode);
         EXPECT_EQ(w().Label1(kTextPageHint).Caption(), QString::fromUtf8(c.hint));
         ExpectPage(c.english, c.chinese);
@@ -54,55 +72,67 @@ TEST_F(Covers, EachModeCoversItsLinesOnTheWholePage)
 
 TEST_F(Covers, ClicksUncoverAndCoverAgain)
 {
-    w().textview.PointEnglish();
-    w().textview.Text2_MouseUp(2, platform::vbLeftButton, 0, 0, 0);
+    Cover(2);
+    ClickEnglish(2);
     EXPECT_FALSE(EnglishCovered(2));
     EXPECT_EQ(w().f, 2);
-    w().textview.Text2_MouseUp(2, platform::vbLeftButton, 0, 0, 0);
+    ClickEnglish(2);
     EXPECT_TRUE(EnglishCovered(2));
     // With the English covered, a click on a Chinese line does nothing to it.
-    w().textview.ChineseLine_MouseUp(3, false);
+    ClickChinese(3);
     EXPECT_FALSE(ChineseCovered(3));
 
-    w().textview.PointChinese();
-    w().f = 1;
-    w().ReadTimer.SetEnabled(false);
-    w().textview.Text2_MouseUp(3, platform::vbLeftButton, 0, 0, 0);       // mode 1 reads the sentence
+    Cover(1);
+    GoToSentence(w(), 1);
+    Advance(5000);              // the first sentence read to its end
+    ASSERT_FALSE(w().ReadTimer.Enabled());
+    ClickEnglish(3);            // mode 1 reads the sentence
     EXPECT_EQ(w().f, 3);
     EXPECT_TRUE(w().ReadTimer.Enabled());
-    w().textview.ChineseLine_MouseUp(2, true);
+    ClickChinese(2);
     EXPECT_FALSE(ChineseCovered(2));
     EXPECT_EQ(w().ChinesePointLabel(2).BackStyle(), platform::vbTransparent);
-    w().textview.ChineseLine_MouseUp(2, false);
+    ClickChinese(2);
     EXPECT_TRUE(ChineseCovered(2));
 }
 
+// 重置 covers every line again and scrolls the page back to its top.
 TEST_F(Covers, ResetCoversAgainAndScrollsToTheTop)
 {
-    w().textview.PointEnglishChinese();
-    w().textview.Text2_MouseUp(1, platform::vbLeftButton, 0, 0, 0);
-    w().textview.ChineseLine_MouseUp(3, true);
-    w().MainPicture.SetTop(-700);
-    w().MoveImage.SetTop(900);
-    w().textview.ResetCommand_Click();
+    QStringList records;
+    for (int n = 1; n <= 30; ++n)
+        records << Sen(QStringLiteral("Line %1.").arg(n), QStringLiteral("第%1句").arg(n));
+    WriteCourse(1, records);
+    OpenLesson();
+    const double thumb = w().MoveImage.Top();
+    Cover(3);
+    ClickEnglish(1);
+    ClickChinese(3);
+    ASSERT_TRUE(w().DownCommand.Visible()) << "the page scrolls";
+    Click(w(), w().DownCommand);
+    ASSERT_LT(w().MainPicture.Top(), 0);
+    ASSERT_NE(w().MoveImage.Top(), thumb);
+    Click(w(), w().ResetCommand);
     ExpectPage(true, true);
     EXPECT_EQ(w().ClickMode, 3);
     EXPECT_EQ(w().MainPicture.Top(), 0);
-    EXPECT_EQ(w().MoveImage.Top(), 255);
+    EXPECT_EQ(w().MoveImage.Top(), thumb);
 }
 
+// The page's option button offers the cover menu with the mode of the page ticked, the mode the
+// last run left in the settings file.
 TEST_F(Covers, TheModeMenuTicksTheCurrentModeOnly)
 {
-    Form2& menus = a().Form2();
     const struct { int mode; int ticked; } cases[] = {{1, 1}, {2, 0}, {3, 2}};
     for (const auto& c : cases) {
+        RestartWithSettings({{8, QString::number(c.mode)}});
+        OpenLesson();
+        ASSERT_EQ(w().ClickMode, c.mode);
+        Click(w(), w().OptionCommand);
+        Form2& m = a().Form2();
         for (int i = 0; i <= 2; ++i)
-            menus.RSW(i).Checked = true;
-        w().ClickMode = c.mode;
-        w().textview.OptionCommand_Click();
-        for (int i = 0; i <= 2; ++i)
-            EXPECT_EQ(menus.RSW(i).Checked, i == c.ticked) << c.mode << " item " << i;
-        EXPECT_EQ(platform::Menu::LastPopup(), &menus.Yl);
+            EXPECT_EQ(m.RSW(i).Checked, i == c.ticked) << c.mode << " item " << i;
+        EXPECT_EQ(platform::Menu::LastPopup(), &m.Yl);
     }
 }
 
@@ -110,17 +140,16 @@ TEST_F(Covers, TheModeMenuTicksTheCurrentModeOnly)
 // passing another covered sentence does not.
 TEST_F(Covers, HoverReadsEachCoveredSentenceOnce)
 {
-    w().textview.PointEnglishChinese();
-    w().TextHoverSen = 0;
+    Cover(3);
     const struct { int over; bool read; } moves[] = {{1, true}, {1, false}, {2, true}, {2, false}, {1, true}};
     for (const auto& m : moves) {
-        w().f = 0;
-        w().textview.Text2_MouseMove(m.over, 0, 0, 0, 0);
+        GoToSentence(w(), 3);
+        HoverEnglish(m.over);
         EXPECT_EQ(w().TextHoverSen, m.over);
         EXPECT_EQ(w().f == m.over, m.read) << m.over;
     }
-    w().textview.Text2_MouseUp(3, platform::vbLeftButton, 0, 0, 0);        // uncovered: no reading
-    w().f = 0;
-    w().textview.Text2_MouseMove(3, 0, 0, 0, 0);
-    EXPECT_EQ(w().f, 0);
+    ClickEnglish(3);            // uncovered: no reading
+    GoToSentence(w(), 1);
+    HoverEnglish(3);
+    EXPECT_EQ(w().f, 1);
 }
