@@ -73,7 +73,7 @@ TEST_F(DictationOptionsTest, AStartTicksTheStoredHintOrder)
         int ticked;
     } cases[] = {{"1", 0}, {"2", 1}, {"", 0}, {"7", 0}};
     for (const auto& c : cases) {
-        RestartWithSetting(62, QString::fromUtf8(c.stored));
+        RestartWithSettings({{62, QString::fromUtf8(c.stored)}});
         w();                                         // the program's start
         for (MenuArray* order : {&menus().CueOrderNum, &menus().BackOrderNum})
             for (int i = 0; i <= 1; ++i)

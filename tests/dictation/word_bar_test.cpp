@@ -298,7 +298,7 @@ TEST_F(WordBarTest, TheBeginnerTipsStandInViewDuringTheFirstUsesOnly)
         bool inView;
     } cases[] = {{0, 0, true}, {0, 2, true}, {0, 3, false}, {3, 0, true}, {4, 0, false}, {9, 1, false}};
     for (const auto& c : cases) {
-        RestartWithSetting(47, QString::number(c.startsBefore));
+        RestartWithSettings({{47, QString::number(c.startsBefore)}});
         ASSERT_EQ(w().UseNum, c.startsBefore + 1);
         OpenDictation(Lesson());
         for (int i = 0; i < c.wrongChecks; ++i) {

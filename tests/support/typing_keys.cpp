@@ -64,14 +64,3 @@ void DictationTest::OpenIn(int mode, const QStringList& records, int testMode, c
     w().modes.TabImage_Click(mode);
     ASSERT_EQ(w().ModeIndex, mode);
 }
-
-void DictationTest::RestartWithSetting(int field, const QString& value)
-{
-    const QString settings = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
-    w().settings.SetDat();
-    QStringList fields = LoadRichTextFile(settings).text.split(u'/');
-    ASSERT_GE(fields.size(), field);
-    fields[field - 1] = value;
-    ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
-    RestartApp();
-}

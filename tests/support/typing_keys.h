@@ -26,7 +26,4 @@ protected:
     // clicked.
     void OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode = {});
     void Press(int code) { PressMapKey(w(), code); }
-    // The settings saved with field `field` (counted from 1) set to `value`, then the program
-    // started again on them.
-    void RestartWithSetting(int field, const QString& value);
 };
