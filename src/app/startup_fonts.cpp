@@ -299,8 +299,11 @@ void StartUp::FullTextFonts()
     CopyFontSize(w.WriteSenEnglishLabel, sentence);
     CopyFontName(w.RichTextBox2, sentence);
     CopyFontSize(w.RichTextBox2, sentence);
+    // The Chinese lines' template stands higher by what its font is taller than 210 twips, when
+    // its place or size is first needed.
     platform::Label& line = w.ChineseTextLabel(0);
-    line.SetTop(line.Top() - (line.Height() - 210 * w.DpiRatio));
+    const double r = w.DpiRatio;
+    Control::ArrangeWhenNeeded({&line}, [&line, r] { line.SetTop(line.Top() - (line.Height() - 210 * r)); });
 }
 
 // The word card's layout follows the full-text size. The card is a window of its own that the
