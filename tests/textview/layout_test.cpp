@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "text_fixture.h"
 
 namespace {
@@ -43,52 +45,86 @@ TEST_F(TextLayout, WhichLineAWordGoesTo)
         }
 }
 
-TEST_F(TextLayout, SentencesFollowEachOtherUnderTheirChineseLines)
+// A lesson of the course opened from the course tree in the full text entered by its tab, laid
+// out as the program measures its words; the views switched by their menu items.
+class FullTextLines : public CourseTest
 {
-    MakeLesson({Words({"One", " ", "two"}), Words({"Three", " ", "four"}), Words({"Five"})});
-    Lay(true);
+protected:
+    void OpenWith(const QStringList& records)
+    {
+        WriteCourse(1, records);
+        OpenCourseLesson(1);
+        EnterMode(w(), FullTextMode);
+    }
+    // The full-text label of the first word of sentence s: the one after the sentence's opening
+    // closing mark of the sentence before.
+    platform::Label& FirstWord(int s)
+    {
+        int sentence = 1;
+        for (int k = 1; k <= w().AllWordCount; ++k) {
+            const QString caption = w().AllWordTextLabel(k).Caption();
+            if (sentence == s && !caption.startsWith(u'#'))
+                return w().AllWordTextLabel(k);
+            if (caption.startsWith(u'#'))
+                ++sentence;
+        }
+        ADD_FAILURE() << "no sentence " << s;
+        return w().AllWordTextLabel(0);
+    }
+    double r() { return w().DpiRatio; }
+};
+
+TEST_F(FullTextLines, SentencesFollowEachOtherUnderTheirChineseLines)
+{
+    OpenWith({Sen(QStringLiteral("One two."), QStringLiteral("一二。")), Sen(QStringLiteral("Three four."), QStringLiteral("三四。")),
+              Sen(QStringLiteral("Five."), QStringLiteral("五。"))});
+    ASSERT_EQ(w().AllChineseCheck, 1);
+    const double x = FirstWord(1).Left(), lineHeight = FirstWord(1).Height();
     const platform::Label& chinese1 = w().AllChineseLabel(1);
-    EXPECT_EQ(chinese1.Left(), X);
-    EXPECT_EQ(chinese1.Top(), 140 + kLineHeight + 60);
+    EXPECT_EQ(chinese1.Left(), x);
+    EXPECT_EQ(chinese1.Top(), FirstWord(1).Top() + lineHeight + 60 * r());
     EXPECT_TRUE(chinese1.Visible());
-    // Sentence 2 starts after the moved closing label: 30 to the right of X.
-    EXPECT_EQ(label(2, 1).Left(), X + 30);
-    EXPECT_EQ(label(2, 1).Top(), chinese1.Top() + chinese1.Height() + 60);
-    EXPECT_EQ(label(3, 1).Top(), w().AllChineseLabel(2).Top() + w().AllChineseLabel(2).Height() + 60);
+    // Sentence 2 starts after the moved closing label: 30 to the right of the text's left edge.
+    EXPECT_EQ(FirstWord(2).Left(), x + 30 * r());
+    EXPECT_EQ(FirstWord(2).Top(), chinese1.Top() + chinese1.Height() + 60 * r());
+    EXPECT_EQ(FirstWord(3).Top(), w().AllChineseLabel(2).Top() + w().AllChineseLabel(2).Height() + 60 * r());
     EXPECT_FALSE(w().AllWordTextLabel(w().AllWordCount).Visible());
 
-    Lay(false);
+    a().Form2().TextStyle(1).Click();  // 英文模式
     EXPECT_FALSE(w().AllChineseLabel(1).Visible());
-    EXPECT_EQ(label(2, 1).Left(), X);
-    EXPECT_EQ(label(2, 1).Top(), 140 + kLineHeight + 165);
-    EXPECT_EQ(label(3, 1).Top(), label(2, 1).Top() + kLineHeight + 165);
+    EXPECT_EQ(FirstWord(2).Left(), x);
+    EXPECT_EQ(FirstWord(2).Top(), FirstWord(1).Top() + lineHeight + 165 * r());
+    EXPECT_EQ(FirstWord(3).Top(), FirstWord(2).Top() + lineHeight + 165 * r());
 }
 
-TEST_F(TextLayout, NumbersOrSpeakerIconsLeadTheSentences)
+TEST_F(FullTextLines, NumbersOrSpeakerIconsLeadTheSentences)
 {
-    std::vector<MadeSentence> lesson(101, Words({"Hi"}));
-    MakeLesson(lesson);
+    OpenWith(QStringList(101, Sen(QStringLiteral("Hi."), QStringLiteral("嗨。"))));
+    a().Form2().TextStyle(1).Click();  // 英文模式
+    const double x = FirstWord(1).Left();
     const double numberLeft = w().SenNumLabel(0).Left();
-    a().Form2().ShowIndex.Caption = QStringLiteral("隐藏句子序号");
-    w().SenIndexCheck = 1;
-    Lay(false);
-    EXPECT_EQ(label(1, 1).Left(), 570);
+    Form2& menus = a().Form2();
+    ASSERT_EQ(menus.ShowIndex.Caption, QStringLiteral("显示句子序号"));
+    menus.ShowIndex.Click();
+    EXPECT_EQ(w().SenIndexCheck, 1);
+    EXPECT_EQ(FirstWord(1).Left(), x + 60 * r());
     const struct { int s; const char* caption; double shift; } numbers[] = {
         {7, "07.", 75}, {12, "12.", 75}, {99, "99.", 75}, {100, "100.", 165}, {101, "101.", 165}};
     for (const auto& n : numbers) {
         EXPECT_EQ(w().SenNumLabel(n.s).Caption(), QString::fromUtf8(n.caption));
-        EXPECT_EQ(w().SenNumLabel(n.s).Left(), numberLeft - n.shift) << n.s;
+        EXPECT_EQ(w().SenNumLabel(n.s).Left(), numberLeft - n.shift * r()) << n.s;
         EXPECT_TRUE(w().SenNumLabel(n.s).Visible());
         EXPECT_FALSE(w().AllVoiceImage(n.s).Visible());
     }
-    a().Form2().ShowIndex.Caption = QStringLiteral("显示句子序号");
-    w().SenIndexCheck = 0;
-    Lay(false);
-    EXPECT_EQ(label(1, 1).Left(), 510);
+    menus.ShowIndex.Click();
+    EXPECT_EQ(w().SenIndexCheck, 0);
+    EXPECT_EQ(FirstWord(1).Left(), x);
     EXPECT_FALSE(w().SenNumLabel(7).Visible());
     EXPECT_TRUE(w().AllVoiceImage(7).Visible());
-    // The icon is centred on its sentence's first line, the number 15 above it.
-    EXPECT_EQ(w().AllVoiceImage(2).Top(), label(2, 1).Top() + kLineHeight / 2 - 120 - 15);
+    // The icon is centred 15 above the middle of its sentence's first line, the number 15 above it.
+    const platform::Image& icon = w().AllVoiceImage(2);
+    EXPECT_EQ(icon.Top(), FirstWord(2).Top() + FirstWord(2).Height() / 2 - icon.Height() / 2 - 15 * r());
+    EXPECT_EQ(w().SenNumLabel(2).Top(), icon.Top() - 15 * r());
 }
 
 TEST_F(TextLayout, NoteAndKeyIconsFollowTheLastWord)
