@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "platform/windowed.h"
+#include "support/lesson_opener.h"
 
 namespace {
 Qt::MouseButton QtButton(int button)
@@ -76,6 +77,12 @@ void CourseTest::WriteCourse(int lessons, const QStringList& records)
     WriteProgramFile(QStringLiteral("SETTING/Results/%1.dat").arg(Course()), PlainTextToRtf(titles));
     RestartApp();
     w();
+}
+
+void CourseTest::OpenCourseLessonIn(int n, int mode)
+{
+    OpenCourseLesson(n);
+    EnterMode(w(), mode);
 }
 
 void CourseTest::WriteStudyList(const QString& list)

@@ -34,6 +34,8 @@ protected:
     static QString Course() { return QStringLiteral("英语900句"); }
     // Opens lesson n of the course as the course tree does; the course's study list as saved.
     void OpenCourseLesson(int n) { Open(n, 1, Course()); }
+    // Opens lesson n of the course from the course tree, then enters the mode by its tab.
+    void OpenCourseLessonIn(int n, int mode);
     QString CourseStudyList() const;
     // Titles "第1课" … "第n课"; every lesson holds the given records. The program starts again on
     // the folder, so that its course tree shows the course as written.

@@ -19,8 +19,7 @@ protected:
         WriteCourse(2, {Sen(QStringLiteral("Hello."), QStringLiteral("你好。")),
                         Sen(QStringLiteral("Bye."), QStringLiteral("再见。"), QStringLiteral("3"), QStringLiteral("4"),
                             {{5, QStringLiteral("打招呼")}})});
-        OpenCourseLesson(1);
-        EnterMode(w(), FullTextMode);
+        OpenCourseLessonIn(1, FullTextMode);
         GoToSentence(w(), 2);
     }
     // 显示句子序号 or 隐藏句子序号, as the item offers it.

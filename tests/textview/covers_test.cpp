@@ -25,8 +25,7 @@ protected:
     }
     void OpenLesson()
     {
-        OpenCourseLesson(1);
-        EnterMode(w(), TextRecallMode);
+        OpenCourseLessonIn(1, TextRecallMode);
     }
     // 看英文点出中文 (1), 看中文点出英文 (2) or 听读音点出中英文 (3), by its item.
     void Cover(int mode) { a().Form2().RSW(mode == 1 ? 1 : mode == 2 ? 0 : 2).Click(); }

@@ -18,8 +18,7 @@ protected:
     void OpenWith(const QStringList& records)
     {
         WriteCourse(2, records);
-        OpenCourseLesson(1);
-        EnterMode(w(), FullTextMode);
+        OpenCourseLessonIn(1, FullTextMode);
         MsgBox::script().Clear();
     }
     // Record k of the lesson as the program holds it open.

@@ -53,8 +53,7 @@ protected:
     void OpenWith(const QStringList& records)
     {
         WriteCourse(1, records);
-        OpenCourseLesson(1);
-        EnterMode(w(), FullTextMode);
+        OpenCourseLessonIn(1, FullTextMode);
     }
     // The full-text label of the first word of sentence s: the one after the sentence's opening
     // closing mark of the sentence before.

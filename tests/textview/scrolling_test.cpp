@@ -27,8 +27,7 @@ protected:
             records << Sen(QStringLiteral("Sentence number %1 of the lesson.").arg(n), QStringLiteral("第%1句").arg(n));
         WriteCourse(2, records);
         WriteLesson(2, Numbered(2), Course());
-        OpenCourseLesson(1);
-        EnterMode(w(), FullTextMode);
+        OpenCourseLessonIn(1, FullTextMode);
     }
     // One of the two pages: content, view, buttons and thumb.
     struct Page

@@ -30,8 +30,7 @@ protected:
     }
     void OpenLesson()
     {
-        OpenCourseLesson(1);
-        EnterMode(w(), FullTextMode);
+        OpenCourseLessonIn(1, FullTextMode);
     }
     // The full-text label of the n-th word or mark with this caption, from the top; 0 when none.
     int LabelOf(const QString& caption, int n = 1)
