@@ -42,6 +42,7 @@ void Notebook::ConnectMenus()
     for (int i = 0; i < 20; ++i)
         m.CurrentNoteIndex(i).Click = [this, i] { CurrentNoteIndex_Click(i); };
     m.ToNote.Click = [this] { ToNote_Click(); };
+    m.CopySen.Click = [this] { w.textview.SenCopyTo(); };
     m.WordSetNote.Click = [this] { WordSetNote_Click(); };
     m.WordSetAll.Click = [this] { WordSetAll_Click(); };
 }

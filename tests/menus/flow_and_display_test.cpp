@@ -393,6 +393,34 @@ protected:
     }
 };
 
+// Every item a learner can be shown runs something when chosen: the items of the menu window's
+// menus, of the video window's menu and of the new-word list's menu that the main window pops (the
+// menu window's own copy of that list menu is never popped). Only submenu headers, separators and
+// the items that are never shown or that stand for the mode already entered have none.
+TEST_F(MenuOptions, EveryItemThatCanShowHasItsHandler)
+{
+    Form2& menus = m();
+    const std::vector<const platform::Menu*> without = {&menus.WordMode2,   &menus.PenMode1,    &menus.LookThisSen,
+                                                        &menus.HelpTool(4), &menus.HelpTool(5), &menus.EditSet(3)};
+    QStringList unhandled;
+    std::function<void(const platform::Menu&, const QString&)> walk = [&](const platform::Menu& menu,
+                                                                          const QString& path) {
+        for (const platform::Menu* item : menu.Items()) {
+            const QString at = path + u'/' + item->Caption;
+            if (item->Items().empty() && item->Caption != QStringLiteral("-") && !item->Caption.isEmpty() &&
+                !item->Click && std::find(without.begin(), without.end(), item) == without.end())
+                unhandled << at;
+            walk(*item, at);
+        }
+    };
+    for (const platform::Menu* top : menus.TopMenus())
+        if (top != &menus.WordListSet)
+            walk(*top, top->Caption);
+    walk(w().WordListSet, w().WordListSet.Caption);
+    walk(a().Form4().VideoWin, QStringLiteral("VideoWin"));
+    EXPECT_TRUE(unhandled.isEmpty()) << unhandled.join(u'\n').toStdString();
+}
+
 // Every item of every menu, in every mode reached by its tab and in the mini strip, with and
 // without a lesson, also where it is hidden or grey: nothing breaks. Each item, chosen where the
 // learner can choose it, shows or sounds something at least once. Dialogs are cancelled and boxes

@@ -72,22 +72,30 @@ TEST_F(Copies, TheCurrentSentenceFollowsTheFullTextsChineseSwitch)
     EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Hello.\r\n你好。\r\n"));
 }
 
-// The sentence study's copy and the copy of the Chinese lines, reached by no menu item: the
-// sentence study's own Chinese switch, the numbers with the Chinese lines when shown.
-TEST_F(Copies, TheSentenceStudyCopyAndTheChineseLines)
+// The sentence study's settings menu copies the current sentence by the sentence study's own
+// Chinese switch, whatever the full text's shows.
+TEST_F(Copies, TheSentenceStudyMenuCopiesBySentenceStudysChineseSwitch)
+{
+    Numbers(true);
+    Chinese(false);
+    EnterMode(w(), SentenceStudyMode);
+    Form2& m = a().Form2();
+    m.CopySen.Click();
+    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye.\r\n再见。\r\n打招呼")) << "its own switch is on";
+    Click(w(), w().SenChineseCheckImage);
+    ASSERT_EQ(w().SenChineseCheck, 0);
+    Chinese(true);
+    m.CopySen.Click();
+    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye."));
+}
+
+// The copy of the Chinese lines, reached by no menu item: the numbers with the Chinese lines when
+// shown.
+TEST_F(Copies, TheChineseLinesCarryTheNumbersShown)
 {
     Numbers(true);
     w().textview.CopyChinese();
     EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("01.你好。\r\n\r\n02.再见。\r\n\r\n"));
-    Chinese(false);
-    w().textview.SenCopyTo();
-    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye.\r\n再见。\r\n打招呼")) << "its own switch is on";
-    EnterMode(w(), SentenceStudyMode);
-    Click(w(), w().SenChineseCheckImage);
-    ASSERT_EQ(w().SenChineseCheck, 0);
-    Chinese(true);
-    w().textview.SenCopyTo();
-    EXPECT_EQ(platform::Clipboard::GetText(), QStringLiteral("Bye."));
 }
 
 TEST_F(Copies, ALessonWithoutSentencesCopiesNothing)
