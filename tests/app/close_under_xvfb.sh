@@ -128,6 +128,18 @@ has_stream() {
     done
     return 1
 }
+# Waits, up to 20 s, until the program has gone quiet (less than a fifth of a processor over half
+# a second), so that a click lands on the screen its start or the click before has finished
+# building, not on the one a busy machine still shows.
+settle() {
+    local stat=/proc/$1/stat before now
+    for _ in $(seq 1 40); do
+        before=$(awk '{print $14 + $15}' "$stat" 2>/dev/null) || return 0
+        sleep 0.5
+        now=$(awk '{print $14 + $15}' "$stat" 2>/dev/null) || return 0
+        [ $((now - before)) -le 10 ] && return 0
+    done
+}
 # run NAME FOLDER [STEP...]: starts the program, waits for its window, takes the steps, closes it.
 # A step is a key that opens one window (F4); "click:TITLE:X:Y" clicks at X,Y in the program's
 # window of that title, as the mouse does; "sink:NAME" and "source:NAME" wait until the private
@@ -154,6 +166,7 @@ run() {
         return
     fi
     sleep 4
+    settle "$pid"
     local step
     for step in "$@"; do
         case $step in
@@ -171,6 +184,7 @@ run() {
             sleep 0.5
             xdotool click 1
             sleep 0.5
+            settle "$pid"
             ;;
         sink:* | source:*)
             { [ "$sound" = none ] || ! command -v pactl >/dev/null; } && continue
