@@ -25,7 +25,7 @@
 class FreeSpellingTest : public DictationTest
 {
 protected:
-    void OpenSpelling(const QStringList& records) { OpenIn(SentenceTypingMode, records, 0, QStringLiteral("1")); }
+    void OpenSpelling(const QStringList& records) { OpenIn(SentenceTypingMode, records, 0); }
     void Type(const QString& keys)
     {
         for (QChar c : keys)

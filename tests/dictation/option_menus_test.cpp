@@ -178,7 +178,7 @@ TEST_F(DictationOptionsTest, TestChosenInReverseDictationRestartsItsSentence)
 {
     OpenIn(ReverseDictationMode,
            {Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))},
-           0, QStringLiteral("5"));
+           0);
     for (QChar c : QStringLiteral("big rex "))
         TypeChar(w().BackText.Widget(), c);
     const auto hidden = [this](int k) { return w().BackLabel(k).BackColor() == w().Label1(kEnglishMask).BackColor(); };

@@ -28,7 +28,7 @@ class ReverseDictationTest : public DictationTest
 protected:
     void OpenDictation(const QStringList& records, int testMode = 0)
     {
-        OpenIn(ReverseDictationMode, records, testMode, QStringLiteral("5"));
+        OpenIn(ReverseDictationMode, records, testMode);
     }
     void Type(const QString& keys)
     {

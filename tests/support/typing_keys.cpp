@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "platform/keyboard.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // The Qt key of a character typed into a box.
@@ -53,14 +54,16 @@ void DictationTest::SetUp()
     platform::InstallKeyPreview();
 }
 
-void DictationTest::OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode)
+void DictationTest::OpenIn(int mode, const QStringList& records, int testMode)
 {
     WriteLesson(1, records);
     QFile::remove(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/1.wro"));
-    w().WriteTestMode = testMode;
-    if (!writeMode.isEmpty())
-        w().WriteMode = writeMode;
+    // Practice or test is a stored choice: the program starts again on the settings file that a
+    // run with the other choice would have written.
+    if (w().WriteTestMode != testMode)
+        RestartWithSettings({{42, QString::number(testMode)}});
     Open(1);
-    w().modes.TabImage_Click(mode);
+    EnterMode(w(), mode);
     ASSERT_EQ(w().ModeIndex, mode);
+    ASSERT_EQ(w().WriteTestMode, testMode);
 }

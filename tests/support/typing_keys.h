@@ -21,9 +21,9 @@ class DictationTest : public CourseTest
 protected:
     using CourseTest::Press;
     void SetUp() override;
-    // The lesson's records written (its wrong-word file gone), the test (1) or practice (0)
-    // choice and, when given, the write mode set, then the lesson opened and the mode's tab
-    // clicked.
-    void OpenIn(int mode, const QStringList& records, int testMode, const QString& writeMode = {});
+    // The lesson's records written (its wrong-word file gone), the program on the test (1) or
+    // practice (0) choice, then the lesson opened from the course tree and the mode entered by its
+    // tab (a dictation screen other than word dictation by its item of the dictation menu).
+    void OpenIn(int mode, const QStringList& records, int testMode);
     void Press(int code) { PressMapKey(w(), code); }
 };
