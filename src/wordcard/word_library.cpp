@@ -1,5 +1,6 @@
 #include "wordcard/word_library.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -8,14 +9,26 @@
 namespace {
 const QString kDollar = QStringLiteral("$");
 
-// The key both the index and the search use: Qt's case-insensitive comparison folds each
-// character on its own, and so does this.
-QString FoldedKey(const QString& word)
+// The order of the index: Qt's case-insensitive comparison folds each character on its own, and
+// so does this; a text comes before the longer texts it begins.
+char16_t Folded(QChar c)
 {
-    QString key = word;
-    for (QChar& c : key)
-        c = c.toCaseFolded();
-    return key;
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    return c.toCaseFolded().unicode();
+}
+
+int CompareFolded(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = Folded(a[i]);
+        const char16_t y = Folded(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 }  // namespace
 
@@ -109,7 +122,15 @@ int WordLibraryIndex::Find(const QString& library, const QString& word)
             Rebuild(library);
         }
     }
-    return first_.value(FoldedKey(word), 0);
+    const auto found = FirstNotBefore(word);
+    return found != first_.end() && CompareFolded(Text(*found), word) == 0 ? found->at : 0;
+}
+
+std::vector<WordLibraryIndex::Headword>::iterator WordLibraryIndex::FirstNotBefore(QStringView word)
+{
+    return std::lower_bound(first_.begin(), first_.end(), word, [this](Headword h, QStringView w) {
+        return CompareFolded(Text(h), w) < 0;
+    });
 }
 
 bool WordLibraryIndex::GrewAtEnd(const QString& library) const
@@ -118,32 +139,45 @@ bool WordLibraryIndex::GrewAtEnd(const QString& library) const
            QStringView(library).first(indexed_.size()) == QStringView(indexed_);
 }
 
+// Every headword in the order of the folded headwords, the first entry of each kept.
 void WordLibraryIndex::Rebuild(const QString& library)
 {
-    first_.clear();
-    first_.reserve(library.size() / 24);
-    IndexFrom(library, library.indexOf(u'$'));
+    indexed_ = library;
+    built_ = true;
+    first_ = HeadwordsFrom(library, library.indexOf(u'$'));
+    std::stable_sort(first_.begin(), first_.end(),
+                     [this](Headword a, Headword b) { return CompareFolded(Text(a), Text(b)) < 0; });
+    first_.erase(std::unique(first_.begin(), first_.end(),
+                             [this](Headword a, Headword b) { return CompareFolded(Text(a), Text(b)) == 0; }),
+                 first_.end());
+    first_.shrink_to_fit();
 }
 
-// Every "$" from position at on opens an entry whose headword runs to the first "[" before the
-// next "$"; a stretch without "[" names no headword. The first entry of each folded headword is
-// kept, also over entries indexed before.
+// The headwords from position at on join the index where no earlier entry has theirs.
 void WordLibraryIndex::IndexFrom(const QString& library, qsizetype at)
 {
     indexed_ = library;
     built_ = true;
+    for (const Headword h : HeadwordsFrom(library, at)) {
+        const auto place = FirstNotBefore(Text(h));
+        if (place == first_.end() || CompareFolded(Text(*place), Text(h)) != 0)
+            first_.insert(place, h);
+    }
+}
+
+// Every "$" from position at on opens an entry whose headword runs to the first "[" before the
+// next "$"; a stretch without "[" names no headword.
+std::vector<WordLibraryIndex::Headword> WordLibraryIndex::HeadwordsFrom(const QString& library, qsizetype at)
+{
+    std::vector<Headword> found;
     const qsizetype n = library.size();
     while (at >= 0 && at < n) {
-        qsizetype next = library.indexOf(u'$', at + 1);
+        const qsizetype next = library.indexOf(u'$', at + 1);
         const qsizetype stop = next < 0 ? n : next;
-        for (qsizetype k = at + 1; k < stop; ++k) {
-            if (library[k] != u'[')
-                continue;
-            const QString key = FoldedKey(library.mid(at + 1, k - at - 1));
-            if (!first_.contains(key))
-                first_.insert(key, int(at) + 1);
-            break;
-        }
+        const qsizetype open = QStringView(library).sliced(at + 1, stop - at - 1).indexOf(u'[');
+        if (open >= 0)
+            found.push_back({int(at) + 1, int(open)});
         at = next;
     }
+    return found;
 }

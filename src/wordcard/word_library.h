@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // The word library and the level lists are searched as text, as they are stored: an entry is
 // "$" + headword + "[" + phonetic + "]" + meaning, closed by the "$" of the next entry; a level
@@ -40,6 +42,8 @@ bool InLevelList(const QString& list, const QString& word);
 // compared without regard to case, 0 when there is none. The index is rebuilt whenever the
 // library text it was made from has changed, so the answer is always that of a plain search; a
 // library that only grew at its end (the entries a look-up appends) has only its new end read.
+// It keeps the place of each headword in the library's own text, in the order of the headwords
+// folded to one case, and finds a word by halving.
 class WordLibraryIndex
 {
 public:
@@ -49,11 +53,23 @@ public:
     void IndexWhole(const QString& library) { Rebuild(library); }
 
 private:
+    // A headword in the indexed text: its first character's 0-based place, which is also the
+    // 1-based place of the "$" before it, and its length.
+    struct Headword
+    {
+        int at;
+        int size;
+    };
+    QStringView Text(Headword h) const { return QStringView(indexed_).sliced(h.at, h.size); }
+    std::vector<Headword>::iterator FirstNotBefore(QStringView word);
     bool GrewAtEnd(const QString& library) const;
     void Rebuild(const QString& library);
     void IndexFrom(const QString& library, qsizetype at);
+    // The headwords of the entries that open at or after position at, in the order they stand.
+    static std::vector<Headword> HeadwordsFrom(const QString& library, qsizetype at);
 
     QString indexed_;
     bool built_ = false;
-    QHash<QString, int> first_;
+    // The first entry of each folded headword, ordered by the folded headwords.
+    std::vector<Headword> first_;
 };

@@ -61,6 +61,40 @@ TEST(WordLibraryIndex, AnswersAGrowingLibraryAsThePlainSearch)
     }
 }
 
+// In a library of many entries the index answers every word as the plain search does: twins in
+// other cases (the first of them wins wherever it stands), headwords that begin longer ones,
+// letters that fold to one case outside ASCII, Chinese headwords and an empty one; and again after
+// entries were appended.
+TEST(WordLibraryIndex, AnswersALargeLibraryAsThePlainSearch)
+{
+    const QStringList stems = {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc"),
+                               QStringLiteral("Ab"), QStringLiteral("b"), QStringLiteral("ba"),
+                               QStringLiteral("café"), QStringLiteral("CAFÉ"), QStringLiteral("éa"),
+                               QStringLiteral("苹果"), QStringLiteral("zz"), QStringLiteral("look up"),
+                               QStringLiteral("")};
+    QString library;
+    QStringList words;
+    for (int k = 0; k < 400; ++k) {
+        const QString stem = stems[(k * 7) % stems.size()];
+        const QString word = k % 3 == 0 ? stem.toUpper() : k % 3 == 1 ? stem : stem + QString::number(k % 11);
+        // Every fifth entry has no phonetic's "[": a stretch that names no headword.
+        library += u'$' + word + (k % 5 == 4 ? QStringLiteral("]x") : QStringLiteral("[p]m"));
+        words << word << word.toLower() << word + u'x';
+    }
+    words << QStringLiteral("A") << QStringLiteral("CAFé") << QStringLiteral("abcd") << QStringLiteral("");
+    const auto expectPlain = [&](WordLibraryIndex& index, const char* when) {
+        for (const QString& word : words) {
+            const int plain = int(library.indexOf(u'$' + word + u'[', 0, Qt::CaseInsensitive)) + 1;
+            ASSERT_EQ(index.Find(library, word), plain) << when << ": " << word.toStdString();
+        }
+    };
+    WordLibraryIndex index;
+    index.IndexWhole(library);
+    expectPlain(index, "indexed whole");
+    library += QStringLiteral("$ABCD[]appended$zz[]twin$Look Up[]twin$");
+    expectPlain(index, "grown at the end");
+}
+
 TEST(LibraryEntry, CutsHeadwordPhoneticAndMeaning)
 {
     const struct { const char* entry; const char* head; const char* pron; const char* meaning; } cases[] = {
