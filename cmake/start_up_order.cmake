@@ -5,14 +5,22 @@
 # of their own ahead of the rest (cmake/start_up_order.ld, written by
 # bench/startup/start_up_order). The script only adds to the linker's own layout: the segments,
 # position independence and read-only relocations stay as they were.
+# Turned off, the link writes its map beside each such program instead (PROGRAM.map), from which
+# bench/startup/start_up_order reads the section of each function that a start ran.
+option(YV_ORDER_START_UP_CODE "In a Release build, lay the start-up's code out together" ON)
 set(YV_START_UP_ORDER ${PROJECT_SOURCE_DIR}/cmake/start_up_order.ld)
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_compile_options(yv_options INTERFACE -ffunction-sections)
 endif()
 
 function(yv_order_start_up_code target)
-    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+        return()
+    endif()
+    if(YV_ORDER_START_UP_CODE)
         target_link_options(${target} PRIVATE "LINKER:-T,${YV_START_UP_ORDER}")
         set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${YV_START_UP_ORDER})
+    else()
+        target_link_options(${target} PRIVATE "LINKER:-Map=$<TARGET_FILE:${target}>.map")
     endif()
 endfunction()
