@@ -36,16 +36,31 @@ void PlaybackTest::SetUp()
                     Sen(QStringLiteral("Bye now"), QStringLiteral("拜拜"), QStringLiteral("3"), QStringLiteral("4"))});
     AddToProgramFolder();
     WriteCatalogueTitleLists(3, 3, true);
-    Form1& form = w();
+    w();
+    // The reading options are the learner's earlier choices: the program starts again on the
+    // settings file its close button wrote, holding them.
+    RestartWithSettings(ReadingSettings());
     // The start-up's last placements, which its window timer makes once 10 ms after the start.
     Advance(10);
-    form.TM14 = QStringLiteral("0");
-    form.TM24 = QStringLiteral("1");
-    form.TM15 = QStringLiteral("0");
-    for (double* code : {&form.Timer3Interval, &form.Timer4Interval, &form.Timer5Interval, &form.Timer6Interval,
-                         &form.Timer7Interval, &form.Timer9Interval, &form.Timer10Interval, &form.Timer12Interval,
-                         &form.RecordInterval})
-        *code = 1000;
+    const Form1& form = w();
+    ASSERT_EQ(form.TM14, QStringLiteral("0")) << "the start-up read the Chinese reading";
+    ASSERT_EQ(form.TM24, QStringLiteral("1")) << "the start-up read continuous play";
+    ASSERT_EQ(form.TM15, QStringLiteral("0")) << "the start-up read the automatic volumes";
+    for (double code : {form.Timer3Interval, form.Timer4Interval, form.Timer5Interval, form.Timer6Interval,
+                        form.Timer7Interval, form.Timer9Interval, form.Timer10Interval, form.Timer12Interval,
+                        form.RecordInterval})
+        ASSERT_EQ(code, 1000) << "the start-up read every mode's gap";
+}
+
+std::map<int, QString> PlaybackTest::ReadingSettings()
+{
+    const QString second = QStringLiteral("1000");     // "1秒"
+    std::map<int, QString> fields = {{kChineseReadingField, QStringLiteral("0")},
+                                     {kContinuousPlayField, QStringLiteral("1")},
+                                     {kVolumeModeField, QStringLiteral("0")}};
+    for (int field : kGapFields)
+        fields[field] = second;
+    return fields;
 }
 
 Form1& PlaybackTest::w()

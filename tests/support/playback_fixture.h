@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 #include "support/app_test.h"
 
 class Form1;
@@ -10,10 +12,21 @@ class Form1;
 // A program folder with the course "日常英语口语句库": lesson 1 of three timed sentences (0.5-2.0,
 // 2.5-4.0, 4.5-6.25 seconds), lesson 2 of two, each with a voice file ten seconds long on the
 // fake player; word sounds for "hello" and "hello there"; every other course of the catalogue with
-// three lessons. Chinese reading is off and each mode reads a sentence once, a second apart.
+// three lessons. The program starts on a settings file of an earlier run: Chinese reading off,
+// continuous play on, the volumes automatic, each mode reading a sentence once, a second apart.
 class PlaybackTest : public AppTest
 {
 public:
+    // Fields of the settings file (1-based).
+    enum Field : int {
+        kChineseReadingField = 124,
+        kVolumeModeField = 125,
+        kContinuousPlayField = 134,
+    };
+    // The gap codes of the nine modes that repeat a sentence.
+    static constexpr int kGapFields[] = {11, 13, 15, 17, 19, 37, 39, 44, 71};
+    // The reading options the fixture's program starts on, by field.
+    static std::map<int, QString> ReadingSettings();
     static QString Sen(const QString& english, const QString& chinese, const QString& start, const QString& end);
 
 protected:
