@@ -9,27 +9,41 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "records/overview_panel.h"
+#include "support/course_fixture.h"
 #include "support/lesson_fixture.h"
 #include "support/lesson_opener.h"
 
 // The course "英语口语句型速成" of the lesson fixture, with helpers that show a sentence and let its
-// 10 ms counting job run, and that read back what was stored.
+// 10 ms counting job run, that end a run with the close button and that read back what was stored.
 class CountingTest : public LessonTest
 {
 protected:
-    // Whatever start-up counted, every set and figure starts empty.
+    // A first start: no key set and no settings file, so every set and figure starts empty.
     void SetUp() override
     {
         LessonTest::SetUp();
         Form1& form = w();
         for (QString* set : {&form.SenStudyData, &form.SenStudyData2, &form.WordStudyData, &form.WordStudyData2})
-            *set = QStringLiteral("*");
+            ASSERT_EQ(*set, QStringLiteral("*"));
         for (int k : {overview::kNewSentences.today, overview::kNewSentences.total, overview::kSentences.today,
                       overview::kSentences.total, overview::kSentenceStudies.today, overview::kSentenceStudies.total})
-            form.Label1(k).SetCaption(QStringLiteral("0"));
-        form.SpokenNum = 0;
-        form.LastCountedSentenceKey.clear();
-        form.Timer25(kCountStudiedSentenceJob).SetEnabled(false);
+            ASSERT_EQ(form.Label1(k).Caption(), QStringLiteral("0")) << k;
+        ASSERT_EQ(form.SpokenNum, 0);
+    }
+    // The run ended with the close button, which writes the settings file (today's date with it) and
+    // the key sets; the next start on the same day reads today's sets as they are then.
+    void EndTheRun() { ClickControl(w(), w().ExitCommand); }
+    // Lesson n of the course open in sentence study, at its first sentence, counted.
+    void OpenInSentenceStudy(int n)
+    {
+        OpenAndCount(n);
+        EnterMode(w(), SentenceStudyMode);
+    }
+    // Word label k of the sentence-study panel clicked: the word is looked up and read, one study.
+    void ClickSentenceWord(int k)
+    {
+        ClickControl(w(), w().SenWordLabel(k));
+        Advance(100);
     }
 
     // Shows sentence f and lets the counting job run.
@@ -65,10 +79,10 @@ protected:
             set += node + QString::number(f) + u'*';
         return set;
     }
-    // Record k of lesson n as the lesson file holds it.
-    QString StoredRecord(int n, int k)
+    // Record k of lesson n of a course as the lesson file holds it.
+    QString StoredRecord(int n, int k, const QString& course = QStringLiteral("英语口语句型速成"))
     {
-        return ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/%1.dat").arg(n)), k);
+        return ListRecord(ProgramText(QStringLiteral("Book/%1/%2.dat").arg(course).arg(n)), k);
     }
     int StoredRecordCount(int n) { return ListRecordCount(ProgramText(QStringLiteral("Book/英语口语句型速成/%1.dat").arg(n))); }
     void WriteSetting(const QString& name, const QByteArray& bytes)

@@ -4,9 +4,11 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
 #include "common/records.h"
 #include "common/text_file.h"
 #include "platform/msgbox.h"
+#include "platform/tree_view.h"
 #include "records/count_tag.h"
 #include "records/counting_fixture.h"
 #include "records/overview_panel.h"
@@ -20,7 +22,8 @@ QString Sets(const Form1& w)
 }  // namespace
 
 // The key count of a set is its "*" less one; a file that is missing or empty reads as the empty
-// set, and a file that lost its frame gets it back, so adding a key keeps the keys apart.
+// set, and a file that lost its frame gets it back, so adding a key keeps the keys apart. Each set
+// is read by a start on the same day as the run that ended before it.
 TEST_F(CountingTest, OpenDataReadsEachSetAndCountsItsKeys)
 {
     const struct {
@@ -32,12 +35,13 @@ TEST_F(CountingTest, OpenDataReadsEachSetAndCountsItsKeys)
     const QString names[] = {QStringLiteral("StudyData.dat"), QStringLiteral("StudyData2.dat"),
                              QStringLiteral("WordData.dat"), QStringLiteral("WordData2.dat")};
     for (const auto& c : cases) {
+        EndTheRun();
         for (const QString& name : names) {
             QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/") + name);
             if (c.stored)
                 WriteSetting(name, c.stored);
         }
-        w().records.OpenData();
+        RestartApp();
         const QString set = QString::fromUtf8(c.set), count = QString::fromUtf8(c.count);
         for (const QString* read : {&w().SenStudyData, &w().SenStudyData2, &w().WordStudyData, &w().WordStudyData2})
             EXPECT_EQ(*read, set) << (c.stored ? c.stored : "(missing)");
@@ -46,75 +50,95 @@ TEST_F(CountingTest, OpenDataReadsEachSetAndCountsItsKeys)
     }
 }
 
-// The files are in the code page of the plain-text files: "◆" is the two bytes A1 F4 there.
+// The files are in the code page of the plain-text files: "◆" is the two bytes A1 F4 there. The
+// new word pear, clicked in sentence study, joins the set read with its mark.
 TEST_F(CountingTest, KeySetsAreReadAndWrittenInTheCodePageWithoutByteOrderMark)
 {
     const QByteArray word = QByteArray("*apple$2$") + "\xA1\xF4" + "$$$$$*";
     WriteSetting(QStringLiteral("WordData.dat"), word);
-    w().records.OpenData();
+    RestartApp();
     EXPECT_EQ(w().WordStudyData, QStringLiteral("*apple$2$◆$$$$$*"));
     EXPECT_EQ(Figure(overview::kNewWords.total), QStringLiteral("1"));
-    w().WordStudyData += QStringLiteral("pear$1$◆$$$$$*");
-    w().records.SaveWordLib();
+    WriteLesson(2, {Sen(QStringLiteral("A *pear."), QStringLiteral("梨"))});
+    OpenInSentenceStudy(2);
+    ASSERT_EQ(w().SenWordLabel(3).Caption(), QStringLiteral("pear"));
+    ClickSentenceWord(3);
+    EndTheRun();
     EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), word + "pear$1$\xA1\xF4$$$$$*");
 }
 
 // A file that exists but cannot be read (a folder in its place) leaves its own set empty, the
-// other sets as read; at exit it is left alone while the others are written.
+// other sets as read; at exit it is left alone while the others are written with what was
+// studied since.
 TEST_F(CountingTest, AnUnreadableKeySetIsNotWrittenBackAndSparesTheOthers)
 {
+    EndTheRun();
+    QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat"));
     QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat"));
     WriteSetting(QStringLiteral("StudyData2.dat"), "*31*");
     WriteSetting(QStringLiteral("WordData.dat"), "*go$1$$$$$$*");
     WriteSetting(QStringLiteral("WordData2.dat"), "*go*");
-    w().records.OpenData();
+    const QString dailyPoints = ProgramFolder() + QStringLiteral("/SETTING/DateStudy.dat");
+    ASSERT_TRUE(QFile::remove(dailyPoints)) << "the daily points the run before recorded";
+    RestartApp();
     EXPECT_EQ(w().SenStudyData, QStringLiteral("*"));
     EXPECT_EQ(w().SenStudyData2, QStringLiteral("*31*"));
     EXPECT_EQ(w().WordStudyData, QStringLiteral("*go$1$$$$$$*"));
     EXPECT_EQ(w().WordStudyData2, QStringLiteral("*go*"));
 
-    w().SenStudyData += QStringLiteral("32*");
-    w().SenStudyData2 += QStringLiteral("32*");
-    w().records.SaveWordLib();
+    WriteLesson(2, Numbered(3));
+    OpenAndCount(2);
+    ASSERT_EQ(w().SenStudyData, KeysOf(2, {1}));
+    EndTheRun();
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/StudyData.dat")).isDir());
-    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*31*32*"));
+    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*31") + KeysOf(2, {1}).toLatin1());
     EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*go*"));
-    EXPECT_TRUE(w().nhm);
+    EXPECT_TRUE(QFile::exists(dailyPoints)) << "today's points recorded after the sets";
 }
 
 // A key set whose bytes are not in the code page (Latin-1, UTF-16 without a byte-order mark) is
-// used as read but kept byte for byte at exit, which is told; the other sets are written.
+// used as read but kept byte for byte at exit, which is told, though a word was studied into it;
+// the other sets are written.
 TEST_F(CountingTest, AKeySetThatDoesNotDecodeKeepsItsBytesAtExit)
 {
     const QByteArray cases[] = {QByteArray("*caf\xE9*"), QByteArray("*\0c\0a\0f\0\xE9\0*\0", 12)};
+    WriteLesson(2, {Sen(QStringLiteral("A *pear."), QStringLiteral("梨"))});
     for (const QByteArray& stored : cases) {
         WriteSetting(QStringLiteral("WordData.dat"), stored);
         WriteSetting(QStringLiteral("StudyData.dat"), "*31*");
         RestartApp();
         EXPECT_EQ(w().SenStudyData, QStringLiteral("*31*"));
-        w().WordStudyData += QStringLiteral("go$1$$$$$$*");
-        w().SenStudyData += QStringLiteral("32*");
+        OpenInSentenceStudy(2);
+        ClickSentenceWord(3);
+        ASSERT_TRUE(w().WordStudyData.endsWith(QStringLiteral("pear$1$◆$$$$$*")));
         platform::MsgBox::script().Clear();
-        w().layout.ExitCommand_Click();
+        EndTheRun();
         EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), stored) << stored.toHex().constData();
         ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
         EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("WordData.dat")));
-        EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31*32*"));
+        EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31") + KeysOf(2, {1}).toLatin1());
     }
 }
 
-// The exit button writes the four sets whole; a missing file is created.
+// The exit button writes the four sets whole, each with what was studied since the start: the
+// first sentence of a lesson and its new word pear; a missing file is created.
 TEST_F(CountingTest, TheExitButtonWritesTheFourSets)
 {
-    w().SenStudyData = QStringLiteral("*31*712*");
-    w().SenStudyData2 = QStringLiteral("*712*");
-    w().WordStudyData = QStringLiteral("*go$3$$$$$$*");
-    w().WordStudyData2 = QStringLiteral("*");
-    w().layout.ExitCommand_Click();
-    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31*712*"));
-    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), QByteArray("*712*"));
-    EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), QByteArray("*go$3$$$$$$*"));
-    EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*"));
+    EndTheRun();
+    WriteSetting(QStringLiteral("StudyData.dat"), "*31*712*");
+    WriteSetting(QStringLiteral("StudyData2.dat"), "*712*");
+    WriteSetting(QStringLiteral("WordData.dat"), "*go$3$$$$$$*");
+    QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/WordData2.dat"));
+    RestartApp();
+    WriteLesson(2, {Sen(QStringLiteral("A *pear."), QStringLiteral("梨"))});
+    OpenInSentenceStudy(2);
+    ClickSentenceWord(3);
+    EndTheRun();
+    const QByteArray sentence = KeysOf(2, {1}).mid(1).toLatin1();
+    EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), "*31*712*" + sentence);
+    EXPECT_EQ(Setting(QStringLiteral("StudyData2.dat")), "*712*" + sentence);
+    EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), QByteArray("*go$3$$$$$$*pear$1$\xA1\xF4$$$$$*"));
+    EXPECT_EQ(Setting(QStringLiteral("WordData2.dat")), QByteArray("*pear*"));
 }
 
 // Leaving a lesson for another writes the sets as they stand, so a crash after it loses none of
@@ -185,26 +209,40 @@ TEST_F(CountingTest, ReopeningTheLessonCountsTheShowingOnce)
     EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("2"));
 }
 
+// The sentence was studied on an earlier day: the set of every sentence studied holds its key,
+// read at a start on a new day.
 TEST_F(CountingTest, AFirstStudyOnALaterDayIsNotNew)
 {
     WriteLesson(2, Numbered(3));
-    w().SenStudyData = KeysOf(2, {1});
+    WriteSetting(QStringLiteral("StudyData.dat"), KeysOf(2, {1}).toLatin1());
+    RestartApp();
     OpenAndCount(2);
     EXPECT_EQ(Sets(w()), KeysOf(2, {1}) + u' ' + KeysOf(2, {1}));
     EXPECT_EQ(Figure(overview::kNewSentences.today), QStringLiteral("0"));
-    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("0"));
+    EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("1")) << "the key read at the start";
     EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("1"));
     EXPECT_EQ(Figure(overview::kSentences.total), QStringLiteral("1"));
     EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
 }
 
-// Replaying, re-showing or switching the mode shows the same key again: nothing is counted.
+// Showing the same key again counts nothing: a click on a word of the current sentence in the
+// full text (which starts the count as every showing does), twice, entering sentence study and
+// replaying the sentence with 朗读.
 TEST_F(CountingTest, ShowingTheSameSentenceAgainCountsNothing)
 {
     WriteLesson(2, Numbered(3));
     OpenAndCount(2);
-    Study(1);
-    w().Timer25(kCountStudiedSentenceJob).SetEnabled(true);
+    EnterMode(w(), FullTextMode);
+    ASSERT_EQ(w().AllWordTextLabel(1).Caption(), QStringLiteral("Line"));
+    for (int click = 0; click < 2; ++click) {
+        ClickControl(w(), w().AllWordTextLabel(1));
+        ASSERT_EQ(w().f, 1);
+        ASSERT_TRUE(w().Timer25(kCountStudiedSentenceJob).Enabled()) << "the release starts the count";
+        Advance(10);
+    }
+    EnterMode(w(), SentenceStudyMode);
+    Advance(10);
+    ClickControl(w(), w().SenPlayCommand);
     Advance(10);
     EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
     EXPECT_EQ(w().SpokenNum, 1);
@@ -227,23 +265,38 @@ TEST_F(CountingTest, ComingBackAfterAnotherSentenceCountsAgain)
     EXPECT_EQ(a().Form32().Label2.Caption(), QStringLiteral("2"));
 }
 
-// Node 71 sentence 2 and node 7 sentence 12 share the key 712: with another sentence shown in
-// between, the second only raises the study counts.
+// Node a sentence 12 and node 10a + 1 sentence 2 share the key: with another sentence shown in
+// between, the second only raises the study counts. The two lessons are the first pair of lesson
+// nodes of the course tree so numbered.
 TEST_F(CountingTest, SentencesSharingAKeyCountAsOne)
 {
-    WriteLesson(2, Numbered(12));
-    Open(2);
-    w().NodeIndex = 71;
-    Study(2);
-    w().NodeIndex = 7;
-    Study(3);
+    const platform::TreeNodes& nodes = w().TreeView1.Nodes;
+    const auto isLesson = [&nodes](int k) { return k <= nodes.Count() && nodes(k).Parent() && nodes(k).Children() == 0; };
+    int a = 1;
+    while (a * 10 + 1 <= nodes.Count() && !(isLesson(a) && isLesson(a * 10 + 1)))
+        ++a;
+    ASSERT_TRUE(isLesson(a) && isLesson(a * 10 + 1)) << "a pair of lesson nodes";
+    struct Lesson { QString course; int n; };
+    const auto lessonOf = [&nodes](int k) { return Lesson{nodes(k).Parent()->Text(), k - nodes(k).Parent()->Index()}; };
+    const Lesson first = lessonOf(a), second = lessonOf(a * 10 + 1);
+    WriteLesson(first.n, Numbered(12), first.course);
+    WriteLesson(second.n, Numbered(3), second.course);
+    Open(second.n, 2, second.course);
+    Advance(10);
+    ASSERT_EQ(w().NodeIndex, a * 10 + 1);
+    Open(first.n, 3, first.course);
+    Advance(10);
+    ASSERT_EQ(w().NodeIndex, a);
     Study(12);
-    EXPECT_EQ(Sets(w()), QStringLiteral("*712*73* *712*73*"));
+    const QString shared = QString::number(a) + QStringLiteral("12"), third = QString::number(a) + u'3';
+    ASSERT_EQ(shared, QString::number(a * 10 + 1) + u'2');
+    const QString set = u'*' + shared + u'*' + third + u'*';
+    EXPECT_EQ(Sets(w()), set + u' ' + set);
     EXPECT_EQ(Figure(overview::kNewSentences.total), QStringLiteral("2"));
     EXPECT_EQ(Figure(overview::kSentences.today), QStringLiteral("2"));
     EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("3"));
-    EXPECT_EQ(RecordField(StoredRecord(2, 12), 14), QStringLiteral("1"));
-    EXPECT_EQ(RecordField(StoredRecord(2, 2), 14), QStringLiteral("1"));
+    EXPECT_EQ(RecordField(StoredRecord(first.n, 12, first.course), 14), QStringLiteral("1"));
+    EXPECT_EQ(RecordField(StoredRecord(second.n, 2, second.course), 14), QStringLiteral("1"));
 }
 
 // In the full text, a sentence shown while the learner works in the new-word list counts only
@@ -277,7 +330,7 @@ TEST_F(CountingTest, TheKeySentenceViewCountsIntoTheSentencesOwnRecord)
 {
     WriteLesson(2, UntimedWithKeys({4, 7}));
     Open(2);
-    w().textview.ShowKeySen();
+    a().Form2().ShowTextMode(1).Click();    // 只显示重点句
     ASSERT_EQ(w().AllSenCount, 2);
     Advance(10);
     Study(2);

@@ -16,31 +16,31 @@ const TimeCase kTimeCases[] = {{0, "00:00:01"},    {58, "00:00:59"},     {59, "0
                                {86399, "24:00:00"}, {359999, "100:00:00"}};
 }  // namespace
 
+// Each tick of the two jobs, on the test clock, after a start on the times a previous run stored.
 TEST_F(OverviewTest, EachTickShowsTheTimesAsHoursMinutesAndSecondsNeverWrapped)
 {
     for (const TimeCase& c : kTimeCases) {
-        w().StudyTime = c.before;
-        w().TodayStudyTime = c.before;
-        w().records.mbw();
-        EXPECT_EQ(Figure(overview::kStudyTime.total), QString::fromUtf8(c.shown)) << c.before;
-        EXPECT_EQ(Figure(overview::kStudyTime.today), QString::fromUtf8(c.shown)) << c.before;
-        w().SpokenTime = c.before;
-        w().TodaySpokenTime = c.before;
-        w().records.mbl();
-        EXPECT_EQ(Figure(overview::kReadingTime.total), QString::fromUtf8(c.shown)) << c.before;
-        EXPECT_EQ(Figure(overview::kReadingTime.today), QString::fromUtf8(c.shown)) << c.before;
+        const QString before = QString::number(c.before);
+        StartOn(2, {{stored::kStudyTime, before}, {stored::kTodayStudyTime, before},
+                    {stored::kSpokenTime, before}, {stored::kTodaySpokenTime, before}});
+        ASSERT_EQ(w().StudyTime, c.before);
+        ASSERT_EQ(w().TodaySpokenTime, c.before);
+        Advance(1000);
+        for (int k : {overview::kStudyTime.total, overview::kStudyTime.today, overview::kReadingTime.total,
+                      overview::kReadingTime.today})
+            EXPECT_EQ(Figure(k), QString::fromUtf8(c.shown)) << c.before << " Label1(" << k << ")";
     }
 }
 
 // On a new day today's times start from 0 while the totals go on.
 TEST_F(OverviewTest, ATickAddsOneSecondToTheTotalAndToToday)
 {
-    w().StudyTime = 7200;
-    w().TodayStudyTime = 0;
-    w().SpokenTime = 600;
-    w().TodaySpokenTime = 0;
-    w().records.mbw();
-    w().records.mbl();
+    StartOn(2, {{stored::kLastDate, QStringLiteral("2026-3-1")},
+                {stored::kStudyTime, QStringLiteral("7200")},
+                {stored::kTodayStudyTime, QStringLiteral("500")},
+                {stored::kSpokenTime, QStringLiteral("600")},
+                {stored::kTodaySpokenTime, QStringLiteral("300")}});
+    Advance(1000);
     EXPECT_EQ(w().StudyTime, 7201);
     EXPECT_EQ(w().TodayStudyTime, 1);
     EXPECT_EQ(w().SpokenTime, 601);
@@ -81,32 +81,46 @@ TEST_F(LessonTest, StudyTimeFollowsTheMainWindowsFocusExceptInMiniMode)
     }
 }
 
-// Reading time counts while a sentence plays and stops with the pause.
-TEST_F(OverviewTest, ReadingTimeCountsFromPlayUntilPause)
+// Reading time counts while a sentence plays and stops with the pause: a lesson open in sentence
+// study, its sentence played by 朗读 and paused by a press on the panel's margin.
+class ReadingTime : public CourseTest
 {
-    w().playback.VoicePause();
+protected:
+    void PressThePanel()
+    {
+        const platform::PictureBox& panel = w().SenModePicture;
+        const double x = panel.Left() + 60, y = panel.Top() + panel.Height() / 2;
+        Press(w(), x, y);
+        Release(w(), x, y);
+    }
+};
+
+TEST_F(ReadingTime, CountsFromPlayUntilPause)
+{
+    WriteCourse(1, {Sen(QStringLiteral("A long line."), QStringLiteral("长句"), QStringLiteral("0"), QStringLiteral("60"))});
+    OpenCourseLessonIn(1, SentenceStudyMode);
     const double start = w().SpokenTime;
-    Advance(3000);
-    EXPECT_EQ(w().SpokenTime, start);
-    w().playback.VoicePlay();
-    Advance(4000);
-    EXPECT_EQ(w().SpokenTime, start + 4);
-    w().playback.VoicePause();
-    Advance(3000);
-    EXPECT_EQ(w().SpokenTime, start + 4);
+    for (int round = 0; round < 2; ++round) {
+        ClickControl(w(), w().SenPlayCommand);
+        Advance(4000);
+        EXPECT_EQ(w().SpokenTime, start + 4 * (round + 1)) << round;
+        PressThePanel();
+        Advance(3000);
+        EXPECT_EQ(w().SpokenTime, start + 4 * (round + 1)) << round;
+    }
 }
 
 // The focus coming back, as it does when the menu that opened the overview closes, leaves the
 // overview's times standing until its close button.
 TEST_F(OverviewTest, TheFocusDoesNotRestartTheStudyTimeWhileTheOverviewIsOpen)
 {
-    w().menus.OpenWin_Click(2);
+    ShowOverview();
     w().WindowActivation(false);
     w().WindowActivation(true);
     const double before = w().StudyTime;
     Advance(3000);
     EXPECT_EQ(w().StudyTime, before);
-    w().Command12(overview::kCloseButton).Click();
+    ClickControl(w(), w().Command12(overview::kCloseButton));
     w().WindowActivation(false);
     w().WindowActivation(true);
     Advance(3000);
