@@ -13,7 +13,7 @@ using ReadingLoop = PlaybackTest;
 
 TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
 {
-    w().TM24 = QStringLiteral("0");
+    m().bjk(5).Click();     // "句子连续播放" off
     Open(1, 1, FullTextMode);
     Advance(1500);
     EXPECT_TRUE(Playing()) << "a position equal to S2 does not end the reading";
@@ -29,7 +29,7 @@ TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
 // A player paused right at the end is not polled every millisecond.
 TEST_F(ReadingLoop, PausedAtTheEndKeepsTheTenMillisecondPoll)
 {
-    w().TM24 = QStringLiteral("0");
+    m().bjk(5).Click();     // "句子连续播放" off
     Open(1, 1, FullTextMode);
     Advance(1500);
     EXPECT_EQ(w().ReadTimer.Interval(), 1);
@@ -42,9 +42,9 @@ TEST_F(ReadingLoop, PausedAtTheEndKeepsTheTenMillisecondPoll)
 
 TEST_F(ReadingLoop, RepeatsByTheReadCountWithTheGap)
 {
-    w().SenReadCount = 3;
-    w().Timer3Interval = 2000;
-    w().PlayMode = 0;
+    m().SenModeReadSet(3).Click();     // "3次"
+    m().SenReadTimeSet(2).Click();     // "2秒"
+    m().SenReadSet(0).Click();         // "手动进入下一句"
     Open(1, 1, SentenceStudyMode);
     Advance(1510 + 1990);
     EXPECT_EQ(Seeks(500), 0) << "the gap is not over yet";
@@ -63,8 +63,8 @@ struct AdvanceCase
 {
     const char* name;
     int mode;
-    const char* continuous;     // TM24
-    int playMode;
+    const char* continuous;     // continuous play as the settings file holds it
+    int playMode;               // the item of sentence study's "手动进入下一句|自动进入下一句"
     int expectedF;
 };
 
@@ -73,10 +73,9 @@ class ReadingAdvance : public PlaybackTest, public testing::WithParamInterface<A
 TEST_P(ReadingAdvance, MovesOnOnlyWhereTheModeDoes)
 {
     const AdvanceCase& c = GetParam();
-    w().TM24 = QString::fromLatin1(c.continuous);
-    w().PlayMode = c.playMode;
-    if (c.mode == ReverseDictationMode)
-        w().WriteMode = QStringLiteral("5");     // the dictation tab opens the chosen sub-mode's screen
+    if (QString::fromLatin1(c.continuous) != QStringLiteral("1"))
+        RestartWithSettings({{kContinuousPlayField, QString::fromLatin1(c.continuous)}});
+    m().SenReadSet(c.playMode).Click();
     Open(1, 1, c.mode);
     Advance(2600);
     EXPECT_EQ(w().f, c.expectedF) << c.name;
@@ -117,8 +116,7 @@ TEST_F(ReadingLoop, LessonEndFollowsTheChosenItem)
         SCOPED_TRACE(item);
         TearDown();
         SetUp();
-        for (int i = 0; i < 3; ++i)
-            a().Form2().ReadEnd(i).Checked = i == item;
+        m().ReadEnd(item).Click();
         Open(1, 3, FullTextMode);
         Advance(1760 + 1000);
         if (item == 2) {
@@ -136,7 +134,7 @@ TEST_F(ReadingLoop, LessonEndFollowsTheChosenItem)
 
 TEST_F(ReadingLoop, MiniStripGoesToTheNextLessonAndWrapsToTheFirst)
 {
-    w().MiniNextLesson = 1;
+    m().LessonReturnSet(1).Click();
     Open(2, 2, MiniMode);
     Advance(1010 + 1000);
     EXPECT_EQ(w().LessonIndex, 1) << "after the last lesson the course's first";
@@ -147,9 +145,9 @@ TEST_F(ReadingLoop, MiniStripGoesToTheNextLessonAndWrapsToTheFirst)
 
 TEST_F(ReadingLoop, ChineseIsSpokenAfterTheLastReadingThenTheModeMovesOn)
 {
-    w().TM14 = QStringLiteral("1");
-    w().TM13 = QStringLiteral("2");
-    w().PlayMode = 1;
+    RestartWithSettings({{kChineseReadCountField, QStringLiteral("2")}});
+    m().bjk(2).Click();         // "开启中文朗读"
+    m().SenReadSet(1).Click();  // "自动进入下一句"
     Open(1, 1, SentenceStudyMode);
     Advance(1510 + 1000 + 100);
     EXPECT_EQ(platform::SpVoice::SpokenLog(), QStringList{QStringLiteral("早上好")});
@@ -161,7 +159,7 @@ TEST_F(ReadingLoop, ChineseIsSpokenAfterTheLastReadingThenTheModeMovesOn)
 
 TEST_F(ReadingLoop, TextRecallSpeaksTheChineseRightAfterItsOneReading)
 {
-    w().TM14 = QStringLiteral("1");
+    m().bjk(2).Click();         // "开启中文朗读"
     Open(1, 1, TextRecallMode);
     Advance(1520);
     EXPECT_EQ(platform::SpVoice::SpokenLog(), QStringList{QStringLiteral("早上好")});
@@ -174,7 +172,7 @@ TEST_F(ReadingLoop, TextRecallSpeaksTheChineseRightAfterItsOneReading)
 TEST_F(ReadingLoop, RecordingEndingBeforeTheSentenceEndEndsTheReading)
 {
     platform::FakeMedia::SetDuration(ProgramFolder() + u'/' + Lesson1Path(), 6000);
-    w().TM24 = QStringLiteral("0");
+    m().bjk(5).Click();     // "句子连续播放" off
     Open(1, 3, FullTextMode);
     Advance(1600);
     EXPECT_EQ(w().CurrentReadCount, 1) << "the end of the recording counts as the sentence's end";
@@ -198,8 +196,8 @@ TEST_F(ReadingLoop, SentenceEndingBeforeItsStartDoesNotStall)
     WriteLesson(1, {Sen(QStringLiteral("Backwards"), QStringLiteral("倒"), QStringLiteral("3"), QStringLiteral("2")),
                     Sen(QStringLiteral("Zero"), QStringLiteral("零"), QStringLiteral("2"), QStringLiteral("2")),
                     Sen(QStringLiteral("Fine"), QStringLiteral("好"), QStringLiteral("4"), QStringLiteral("5"))});
-    w().Timer5Interval = 80000;
-    w().AllReadCount = 2;
+    m().AllReadTimeSet(10).Click();    // "1.0句长"
+    m().AllModeReadSet(2).Click();     // "2次"
     Open(1, 1, FullTextMode);
     EXPECT_GE(w().Timer5.Interval(), 10) << "a sentence-length gap of an empty sentence waits the shortest pause";
     Advance(200);
@@ -209,12 +207,12 @@ TEST_F(ReadingLoop, SentenceEndingBeforeItsStartDoesNotStall)
 
 TEST_F(ReadingLoop, ReadCountLoweredBelowTheReadingsMadeEndsTheSentence)
 {
-    w().SenReadCount = 3;
-    w().PlayMode = 1;
+    m().SenModeReadSet(3).Click();     // "3次"
+    m().SenReadSet(1).Click();         // "自动进入下一句"
     Open(1, 1, SentenceStudyMode);
     Advance(1510 + 1000 + 1510 + 80);
     ASSERT_EQ(w().CurrentReadCount, 2);
-    w().SenReadCount = 1;
+    m().SenModeReadSet(1).Click();     // "1次"
     Advance(1000);
     EXPECT_EQ(w().f, 2);
 }
@@ -252,7 +250,7 @@ TEST_F(ReadingLoop, BackupEngineReadsInMilliseconds)
 {
     ChooseEngine(w(), true);
     Advance(1000);              // the first sentence read again on the engine chosen, before the lesson opens
-    w().TM24 = QStringLiteral("0");
+    m().bjk(5).Click();     // "句子连续播放" off
     Open(1, 2, FullTextMode);
     EXPECT_EQ(w().S1, QStringLiteral("2500"));
     EXPECT_EQ(w().S2, QStringLiteral("4000"));

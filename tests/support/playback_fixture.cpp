@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/rtf.h"
+#include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
 #include "support/catalogue_lists.h"
@@ -66,6 +67,11 @@ std::map<int, QString> PlaybackTest::ReadingSettings()
 Form1& PlaybackTest::w()
 {
     return a().Form1();
+}
+
+Form2& PlaybackTest::m()
+{
+    return a().Form2();
 }
 
 void PlaybackTest::WriteLesson(int n, const QStringList& records, const QString& course)

@@ -8,6 +8,7 @@
 #include "support/app_test.h"
 
 class Form1;
+class Form2;
 
 // A program folder with the course "日常英语口语句库": lesson 1 of three timed sentences (0.5-2.0,
 // 2.5-4.0, 4.5-6.25 seconds), lesson 2 of two, each with a voice file ten seconds long on the
@@ -19,8 +20,11 @@ class PlaybackTest : public AppTest
 public:
     // Fields of the settings file (1-based).
     enum Field : int {
+        kChineseReadCountField = 123,
         kChineseReadingField = 124,
         kVolumeModeField = 125,
+        kSentenceVolumeField = 126,
+        kWordVolumeField = 127,
         kContinuousPlayField = 134,
     };
     // The gap codes of the nine modes that repeat a sentence.
@@ -34,6 +38,8 @@ protected:
     // What a fixture adds to the program folder before the program starts on it.
     virtual void AddToProgramFolder() {}
     Form1& w();
+    // The menus of every window.
+    Form2& m();
 
     // Writes lesson n of the course as the old control saved it.
     void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
