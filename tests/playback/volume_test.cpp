@@ -1,5 +1,10 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "support/course_fixture.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "playback/volume_window.h"
@@ -7,12 +12,32 @@
 #include "video/video_form.h"
 
 namespace {
-using VolumeWindow = PlaybackTest;
+class VolumeWindow : public PlaybackTest
+{
+protected:
+    // "音量调节" in the full text's settings menu.
+    Form17& OpenVolumeWindow()
+    {
+        m().bjk(8).Click();
+        EXPECT_TRUE(a().Form17.Loaded() && a().Form17().Visible()) << "the volume window opened";
+        return a().Form17();
+    }
+    // The learner moves a slider with its keys, pressed where the slider has the focus.
+    static void PressKeys(platform::Slider& slider, int key, int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(slider.Widget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QApplication::sendEvent(slider.Widget(), &release);
+        }
+    }
+};
 
 TEST_F(VolumeWindow, AutomaticShowsThePlayersVolumes)
 {
     Open(1, 1, FullTextMode);
-    Form17& window = a().Form17();
+    Form17& window = OpenVolumeWindow();
     EXPECT_TRUE(window.Option1.Value());
     EXPECT_EQ(window.Slider1.Value(), 50);
     EXPECT_EQ(window.Slider2.Value(), 70);
@@ -21,16 +46,16 @@ TEST_F(VolumeWindow, AutomaticShowsThePlayersVolumes)
 
 TEST_F(VolumeWindow, ManualShowsTheStoredVolumesAndSlidersSetThem)
 {
-    w().TM15 = QStringLiteral("1");
-    w().TM16 = QStringLiteral("80");
-    w().TM17 = QStringLiteral("150");
+    // Volumes of an earlier day's choice, one beyond what a slider shows.
+    RestartWithSettings({{kVolumeModeField, QStringLiteral("1")}, {kSentenceVolumeField, QStringLiteral("80")},
+                         {kWordVolumeField, QStringLiteral("150")}});
     Open(1, 1, FullTextMode);
-    Form17& window = a().Form17();
+    Form17& window = OpenVolumeWindow();
     EXPECT_TRUE(window.Option2.Value());
     EXPECT_EQ(window.Slider1.Value(), 80);
     EXPECT_EQ(window.Slider2.Value(), 0) << "a stored volume no slider can show leaves the slider";
-    window.Slider2.SetValue(35);
-    window.Slider2_Scroll();
+    PressKeys(window.Slider2, Qt::Key_PageUp, 7);
+    ASSERT_EQ(window.Slider2.Value(), 35);
     EXPECT_EQ(w().TM17, QStringLiteral("35"));
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer2.settings.volume(), 35);
 }
@@ -38,16 +63,15 @@ TEST_F(VolumeWindow, ManualShowsTheStoredVolumesAndSlidersSetThem)
 TEST_F(VolumeWindow, MovingASliderInAutomaticModeSwitchesToManual)
 {
     Open(1, 1, FullTextMode);
-    Form17& window = a().Form17();
-    window.Slider1.SetValue(20);
-    window.Slider1_Scroll();
+    Form17& window = OpenVolumeWindow();
+    PressKeys(window.Slider1, Qt::Key_PageDown, 6);
+    ASSERT_EQ(window.Slider1.Value(), 20);
     EXPECT_TRUE(window.Option2.Value());
     EXPECT_EQ(w().TM15, QStringLiteral("1"));
     EXPECT_EQ(w().TM16, QStringLiteral("20"));
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 20);
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer2.settings.volume(), 70) << "the other player keeps its volume";
-    window.Option1.SetValue(true);
-    window.Option1_MouseUp(1, 0, 0, 0);
+    ClickControl(window, window.Option1);
     EXPECT_EQ(w().TM15, QStringLiteral("0"));
     EXPECT_EQ(window.Slider1.Value(), 50);
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 50);
@@ -55,8 +79,9 @@ TEST_F(VolumeWindow, MovingASliderInAutomaticModeSwitchesToManual)
 
 TEST_F(VolumeWindow, ChineseReadingBringsTheVolumeTip)
 {
-    w().TM14 = QStringLiteral("1");
-    a().Form17();
+    m().bjk(2).Click();     // "开启中文朗读", with its own tip
+    platform::MsgBox::script().shown.clear();
+    OpenVolumeWindow();
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(platform::MsgBox::script().shown[0].prompt,
               QStringLiteral("提示：如果您需要提高中文朗读音量，请提高系统音量并调低句子和单词音量以获取最佳匹配效果。"));
@@ -75,7 +100,8 @@ TEST_F(VolumeWindow, CentresWithTheSingleRatioOnAFinerDisplay)
 
 TEST_F(VolumeWindow, CloseButtonUnloadsIt)
 {
-    a().Form17().ExitCommand_Click();
+    Form17& window = OpenVolumeWindow();
+    ClickControl(window, window.ExitCommand);
     EXPECT_FALSE(a().Form17.Loaded());
 }
 }  // namespace
