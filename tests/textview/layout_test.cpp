@@ -1,112 +1,108 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/records.h"
 #include "menus/menu_holder.h"
-#include "support/course_fixture.h"
-#include "support/lesson_opener.h"
+#include "platform/screen.h"
 #include "text_fixture.h"
 
 namespace {
-// With speaker icons the text starts at 510; the wrap margin of a 10300-wide view is 9700.
-constexpr double X = 510;
-constexpr double kMargin = 9700;
+// The words before the label a case looks at: long enough that the label ends where the margin
+// of a window between its smallest and the screen's width can stand.
+const char* const kLead = "The learner reads this sentence aloud until every word in it comes easily ";
+
+// A record whose English field is the markup given.
+QString Marked(const QString& markup, const QString& chinese = QStringLiteral("中文"))
+{
+    QString record = LessonTest::Sen(QStringLiteral("x"), chinese);
+    SetRecordField(record, 1, u'#', markup);
+    return record;
+}
 }  // namespace
+
+using platform::BottomOf;
+using platform::RightOf;
 
 class TextLayout : public TextViewTest
 {
 protected:
-    platform::Label& label(int s, int u) { return w().AllWordTextLabel(LabelOf(s, u)); }
-    void Lay(bool chinese) { chinese ? w().textview.ShowEnglishChinese() : w().textview.OnlyShowEnglish(); }
+    double X() { return Unit(1, 1).Left(); }
 };
 
-// A word that begins with a letter goes to the next line when it ends past the margin; every other
-// label stays on its line, however far it runs.
+// A label that begins with a letter a to z (an empty one counts) goes to the next line when it
+// ends past the margin, by a twip or by most of its width; every other label stays on its line,
+// however far it runs. Each case is the last label of a sentence, the margin put by the window's
+// width at the label's end as the program measured it, and a twip and most of the label before.
 TEST_F(TextLayout, WhichLineAWordGoesTo)
 {
-    const struct { const char* caption; double width; bool wraps; } cases[] = {
-        {"word", 190, false}, {"word", 191, true}, {"Word", 191, true}, {"", 191, true},
-        {",", 191, false}, {".", 900, false}, {"7", 191, false}, {"\"", 191, false}, {"élan", 191, false},
+    const struct { const char* tokens; const char* caption; bool wraps; } cases[] = {
+        {"word$word$$$$$", "word", true}, {"Word$word$$$$$", "Word", true}, {",^", "", true},
+        {",", ",", false}, {".", ".", false}, {"7", "7", false}, {"\"", "\"", false},
+        {"élan$élan$$$$$", "élan", false},
     };
-    for (bool chinese : {true, false})
-        for (const auto& c : cases) {
-            MadeSentence s;
-            s.units = {{QStringLiteral("w"), kMargin - X - 190}, {QString::fromUtf8(c.caption), c.width}};
-            MakeLesson({s});
-            Lay(chinese);
-            const platform::Label& first = label(1, 1);
-            const platform::Label& second = label(1, 2);
-            EXPECT_EQ(first.Left(), X);
-            EXPECT_EQ(first.Top(), 140);
-            EXPECT_EQ(second.Left(), c.wraps ? X : X + first.Width()) << c.caption << " " << c.width;
-            EXPECT_EQ(second.Top(), c.wraps ? 140 + kLineHeight : 140) << c.caption << " " << c.width;
+    QStringList records;
+    for (const auto& c : cases)
+        records << Marked(Markup(QString::fromLatin1(kLead)) + QString::fromUtf8(c.tokens) + u'^');
+    OpenWith(records);
+    for (bool chinese : {true, false}) {
+        ChineseLines(chinese);
+        for (int s = 1; s <= int(std::size(cases)); ++s) {
+            const auto& c = cases[s - 1];
+            const int last = UnitCount(s);
+            ASSERT_EQ(Unit(s, last).Caption(), QString::fromUtf8(c.caption));
+            ASSERT_TRUE(Widest());
+            const double right = RightOf(Unit(s, last)), width = Unit(s, last).Width();
+            ASSERT_EQ(Unit(s, last).Top(), Unit(s, 1).Top()) << "sentence " << s << " stands on one line";
+            for (double past : {0.0, 1.0, std::max(1.0, width - 1)}) {
+                ASSERT_TRUE(PutWrapMarginAt(right - past)) << c.caption;
+                const platform::Label &label = Unit(s, last), &prev = Unit(s, last - 1);
+                const bool wraps = c.wraps && past > 0;
+                ASSERT_EQ(prev.Top(), Unit(s, 1).Top()) << c.caption << " the words before stay on the line";
+                EXPECT_EQ(label.Left(), wraps ? X() : RightOf(prev)) << c.caption << " " << past << " " << chinese;
+                EXPECT_EQ(label.Top(), wraps ? BottomOf(prev) : prev.Top()) << c.caption << " " << past << " " << chinese;
+            }
         }
+    }
 }
 
-// A lesson of the course opened from the course tree in the full text entered by its tab, laid
-// out as the program measures its words; the views switched by their menu items.
-class FullTextLines : public CourseTest
-{
-protected:
-    void OpenWith(const QStringList& records)
-    {
-        WriteCourse(1, records);
-        OpenCourseLessonIn(1, FullTextMode);
-    }
-    // The full-text label of the first word of sentence s: the one after the sentence's opening
-    // closing mark of the sentence before.
-    platform::Label& FirstWord(int s)
-    {
-        int sentence = 1;
-        for (int k = 1; k <= w().AllWordCount; ++k) {
-            const QString caption = w().AllWordTextLabel(k).Caption();
-            if (sentence == s && !caption.startsWith(u'#'))
-                return w().AllWordTextLabel(k);
-            if (caption.startsWith(u'#'))
-                ++sentence;
-        }
-        ADD_FAILURE() << "no sentence " << s;
-        return w().AllWordTextLabel(0);
-    }
-    double r() { return w().DpiRatio; }
-};
-
-TEST_F(FullTextLines, SentencesFollowEachOtherUnderTheirChineseLines)
+TEST_F(TextLayout, SentencesFollowEachOtherUnderTheirChineseLines)
 {
     OpenWith({Sen(QStringLiteral("One two."), QStringLiteral("一二。")), Sen(QStringLiteral("Three four."), QStringLiteral("三四。")),
               Sen(QStringLiteral("Five."), QStringLiteral("五。"))});
     ASSERT_EQ(w().AllChineseCheck, 1);
-    const double x = FirstWord(1).Left(), lineHeight = FirstWord(1).Height();
+    const double x = Unit(1, 1).Left(), lineHeight = Unit(1, 1).Height();
     const platform::Label& chinese1 = w().AllChineseLabel(1);
     EXPECT_EQ(chinese1.Left(), x);
-    EXPECT_EQ(chinese1.Top(), FirstWord(1).Top() + lineHeight + 60 * r());
+    EXPECT_EQ(chinese1.Top(), Unit(1, 1).Top() + lineHeight + 60 * r());
     EXPECT_TRUE(chinese1.Visible());
     // Sentence 2 starts after the moved closing label: 30 to the right of the text's left edge.
-    EXPECT_EQ(FirstWord(2).Left(), x + 30 * r());
-    EXPECT_EQ(FirstWord(2).Top(), chinese1.Top() + chinese1.Height() + 60 * r());
-    EXPECT_EQ(FirstWord(3).Top(), w().AllChineseLabel(2).Top() + w().AllChineseLabel(2).Height() + 60 * r());
+    EXPECT_EQ(Unit(2, 1).Left(), x + 30 * r());
+    EXPECT_EQ(Unit(2, 1).Top(), chinese1.Top() + chinese1.Height() + 60 * r());
+    EXPECT_EQ(Unit(3, 1).Top(), w().AllChineseLabel(2).Top() + w().AllChineseLabel(2).Height() + 60 * r());
     EXPECT_FALSE(w().AllWordTextLabel(w().AllWordCount).Visible());
 
-    a().Form2().TextStyle(1).Click();  // 英文模式
+    ChineseLines(false);
     EXPECT_FALSE(w().AllChineseLabel(1).Visible());
-    EXPECT_EQ(FirstWord(2).Left(), x);
-    EXPECT_EQ(FirstWord(2).Top(), FirstWord(1).Top() + lineHeight + 165 * r());
-    EXPECT_EQ(FirstWord(3).Top(), FirstWord(2).Top() + lineHeight + 165 * r());
+    EXPECT_EQ(Unit(2, 1).Left(), x);
+    EXPECT_EQ(Unit(2, 1).Top(), Unit(1, 1).Top() + lineHeight + 165 * r());
+    EXPECT_EQ(Unit(3, 1).Top(), Unit(2, 1).Top() + lineHeight + 165 * r());
 }
 
-TEST_F(FullTextLines, NumbersOrSpeakerIconsLeadTheSentences)
+TEST_F(TextLayout, NumbersOrSpeakerIconsLeadTheSentences)
 {
     OpenWith(QStringList(101, Sen(QStringLiteral("Hi."), QStringLiteral("嗨。"))));
-    a().Form2().TextStyle(1).Click();  // 英文模式
-    const double x = FirstWord(1).Left();
+    ChineseLines(false);
+    const double x = Unit(1, 1).Left();
     const double numberLeft = w().SenNumLabel(0).Left();
     Form2& menus = a().Form2();
     ASSERT_EQ(menus.ShowIndex.Caption, QStringLiteral("显示句子序号"));
     menus.ShowIndex.Click();
     EXPECT_EQ(w().SenIndexCheck, 1);
-    EXPECT_EQ(FirstWord(1).Left(), x + 60 * r());
+    EXPECT_EQ(Unit(1, 1).Left(), x + 60 * r());
     const struct { int s; const char* caption; double shift; } numbers[] = {
         {7, "07.", 75}, {12, "12.", 75}, {99, "99.", 75}, {100, "100.", 165}, {101, "101.", 165}};
     for (const auto& n : numbers) {
@@ -117,122 +113,174 @@ TEST_F(FullTextLines, NumbersOrSpeakerIconsLeadTheSentences)
     }
     menus.ShowIndex.Click();
     EXPECT_EQ(w().SenIndexCheck, 0);
-    EXPECT_EQ(FirstWord(1).Left(), x);
+    EXPECT_EQ(Unit(1, 1).Left(), x);
     EXPECT_FALSE(w().SenNumLabel(7).Visible());
     EXPECT_TRUE(w().AllVoiceImage(7).Visible());
     // The icon is centred 15 above the middle of its sentence's first line, the number 15 above it.
     const platform::Image& icon = w().AllVoiceImage(2);
-    EXPECT_EQ(icon.Top(), FirstWord(2).Top() + FirstWord(2).Height() / 2 - icon.Height() / 2 - 15 * r());
+    EXPECT_EQ(icon.Top(), Unit(2, 1).Top() + Unit(2, 1).Height() / 2 - icon.Height() / 2 - 15 * r());
     EXPECT_EQ(w().SenNumLabel(2).Top(), icon.Top() - 15 * r());
 }
 
+// The note icon follows a sentence's last word, 30 after it or 45 back over a blank it ends in; a
+// key sentence's key icon stands 180 after the note icon when the sentence has a note, 60 after
+// its place when not. No key icon while 重点句高亮显示 colours the key sentences, nor while only
+// the key sentences are shown.
 TEST_F(TextLayout, NoteAndKeyIconsFollowTheLastWord)
 {
-    MadeSentence plain = Words({"Good", " ", "night"});
-    MadeSentence key = Words({"Sleep", " ", "well "});
-    key.tail = QStringLiteral("0#1#a note#@#");
-    a().Form2().ShowKeySen.Checked = false;
-    MakeLesson({plain, key});
-    w().NoteImage(2).SetVisible(true);
-    Lay(true);
-    EXPECT_EQ(w().NoteImage(1).Left(), label(1, 3).Left() + label(1, 3).Width() + 30);
-    EXPECT_EQ(w().NoteImage(2).Left(), label(2, 3).Left() + label(2, 3).Width() - 45);
-    EXPECT_FALSE(w().KeyImage(1).Visible());
-    EXPECT_TRUE(w().KeyImage(2).Visible());
-    EXPECT_EQ(w().KeyImage(2).Left(), w().NoteImage(2).Left() + 180);
-    w().NoteImage(2).SetVisible(false);
-    w().textview.SetKeyImage();
-    EXPECT_EQ(w().KeyImage(2).Left(), w().NoteImage(2).Left() + 60);
-    // No key icon while key sentences are highlighted, nor while the text is filtered.
-    a().Form2().ShowKeySen.Checked = true;
-    w().textview.SetKeyImage();
+    OpenWith({Sen(QStringLiteral("Good night"), QStringLiteral("晚安")),
+              Sen(QStringLiteral("Sleep well "), QStringLiteral("睡好"), QStringLiteral("1"), QStringLiteral("2"),
+                  {{5, QStringLiteral("a note")}}) + QStringLiteral("@#"),
+              Sen(QStringLiteral("Rest"), QStringLiteral("休息")) + QStringLiteral("@#")});
+    Form2& menus = a().Form2();
+    ASSERT_TRUE(menus.ShowKeySen.Checked) << "a first start colours the key sentences";
     EXPECT_FALSE(w().KeyImage(2).Visible());
-    a().Form2().ShowKeySen.Checked = false;
-    w().ShowLessonMode = 1;
-    w().textview.SetKeyImage();
+    EXPECT_FALSE(w().KeyImage(3).Visible());
+    menus.ShowKeySen.Click();
+    ASSERT_FALSE(menus.ShowKeySen.Checked);
+    ASSERT_FALSE(w().NoteImage(1).Visible());
+    ASSERT_TRUE(w().NoteImage(2).Visible()) << "the note shows its icon";
+    ASSERT_FALSE(w().NoteImage(3).Visible());
+    for (bool chinese : {true, false}) {
+        ChineseLines(chinese);
+        const platform::Label &night = Unit(1, 3), &blank = Unit(2, 4), &rest = Unit(3, 1);
+        ASSERT_EQ(blank.Caption(), QStringLiteral(" "));
+        EXPECT_EQ(w().NoteImage(1).Left(), RightOf(night) + 30 * r()) << chinese;
+        EXPECT_EQ(w().NoteImage(2).Left(), RightOf(blank) - 45 * r()) << chinese;
+        EXPECT_EQ(w().NoteImage(3).Left(), RightOf(rest) + 30 * r()) << chinese;
+        EXPECT_FALSE(w().KeyImage(1).Visible());
+        EXPECT_TRUE(w().KeyImage(2).Visible());
+        EXPECT_TRUE(w().KeyImage(3).Visible());
+        EXPECT_EQ(w().KeyImage(2).Left(), w().NoteImage(2).Left() + 180 * r()) << chinese;
+        EXPECT_EQ(w().KeyImage(3).Left(), w().NoteImage(3).Left() + 60 * r()) << chinese;
+    }
+    menus.ShowKeySen.Click();
+    ASSERT_TRUE(menus.ShowKeySen.Checked);
+    EXPECT_FALSE(w().KeyImage(2).Visible());
+    EXPECT_FALSE(w().KeyImage(3).Visible());
+    menus.ShowKeySen.Click();
+    ASSERT_TRUE(w().KeyImage(2).Visible());
+    menus.ShowTextMode(1).Click();  // 只显示重点句
+    ASSERT_EQ(w().AllSenCount, 2);
+    EXPECT_FALSE(w().KeyImage(1).Visible());
     EXPECT_FALSE(w().KeyImage(2).Visible());
 }
 
 // The text page: each English line as wide as its sentence's widest full-text line and one line
 // high per full-text line, the picking box 30 wider over it, the Chinese line and its cover under.
+// The long words of sentence 2 start its second and third lines; the second is the widest.
 TEST_F(TextLayout, TheTextPageFollowsTheFullTextLines)
 {
-    MadeSentence longOne;
-    longOne.units = {{QStringLiteral("alpha"), 6000}, {QStringLiteral(" "), 60}, {QStringLiteral("beta"), 5000},
-                     {QStringLiteral(" "), 60}, {QStringLiteral("gamma"), 2000}};
-    MakeLesson({Words({"Short"}), longOne});
-    Lay(false);
+    const QString word = QStringLiteral("pneumonoultramicroscopicsilicovolcanoconiosis"),
+                  other = QStringLiteral("supercalifragilisticexpialidocious");
+    OpenWith({Sen(QStringLiteral("Short"), QStringLiteral("短")),
+              Sen(QStringLiteral("In the medical dictionary the word %1 is very long indeed %2").arg(word, other),
+                  QStringLiteral("长"))});
+    ChineseLines(false);
+    ASSERT_TRUE(Widest());
+    const auto unitOf = [this](const QString& caption) {
+        int u = 1;
+        while (u < UnitCount(2) && Unit(2, u).Caption() != caption)
+            ++u;
+        return u;
+    };
+    const int second = unitOf(word), third = unitOf(other);
+    ASSERT_TRUE(PutWrapMarginAt(RightOf(Unit(2, second)) - 1));
+    const double lineHeight = Unit(1, 1).Height(), x = Unit(1, 1).Left();
+    ASSERT_EQ(Unit(2, second).Left(), x) << "the long word starts the second line";
+    ASSERT_EQ(Unit(2, third).Left(), x) << "the other starts the third line";
+    ASSERT_EQ(Unit(2, UnitCount(2)).Top(), Unit(2, third).Top());
+    const double widest = RightOf(Unit(2, third - 1));
+    ASSERT_GT(widest, RightOf(Unit(2, second - 1))) << "the second line is wider than the first";
+    ASSERT_GT(widest, RightOf(Unit(2, UnitCount(2)))) << "and than the third";
+
     const platform::Label& english = w().EnglishTextLabel(2);
-    EXPECT_EQ(english.Width(), 7060);                           // its wider second line, from X
-    EXPECT_EQ(english.Height(), 2 * kLineHeight);
-    EXPECT_EQ(w().EnglishTextLabel(1).Height(), kLineHeight);
-    EXPECT_EQ(w().Text2(2).Width(), english.Width() + 30);
+    EXPECT_EQ(english.Width(), widest - x);
+    EXPECT_EQ(english.Height(), 3 * lineHeight);
+    EXPECT_EQ(w().EnglishTextLabel(1).Width(), RightOf(Unit(1, 1)) - x);
+    EXPECT_EQ(w().EnglishTextLabel(1).Height(), lineHeight);
+    EXPECT_EQ(w().Text2(2).Width(), english.Width() + 30 * r());
     EXPECT_EQ(w().Text2(2).Top(), english.Top());
     const platform::Label& chinese = w().ChineseTextLabel(2);
-    EXPECT_EQ(chinese.Top(), english.Top() + english.Height() + 60);
-    EXPECT_EQ(w().ChinesePointLabel(2).Top(), chinese.Top() - 45);
-    EXPECT_EQ(w().ChinesePointLabel(2).Height(), chinese.Height() + 90);
-    EXPECT_EQ(english.Top(), w().ChineseTextLabel(1).Top() + w().ChineseTextLabel(1).Height() + 60);
-    EXPECT_EQ(w().MainPicture.Height(), chinese.Top() + chinese.Height() + 180);
-    EXPECT_EQ(w().SenLine(2).Y1(), english.Top() + english.Height());
+    EXPECT_EQ(chinese.Top(), BottomOf(english) + 60 * r());
+    EXPECT_EQ(w().ChinesePointLabel(2).Top(), chinese.Top() - 45 * r());
+    EXPECT_EQ(w().ChinesePointLabel(2).Height(), chinese.Height() + 90 * r());
+    EXPECT_EQ(english.Top(), BottomOf(w().ChineseTextLabel(1)) + 60 * r());
+    EXPECT_EQ(w().MainPicture.Height(), BottomOf(chinese) + 180 * r());
+    EXPECT_EQ(w().SenLine(2).Y1(), BottomOf(english));
 }
 
-// A Chinese line exactly as wide as the line width keeps one line; wider, it wraps into
-// (width + 45) \ line width + 1 lines.
+// A Chinese line exactly as wide as the line width keeps one line; a twip wider, it wraps into
+// (width + 45) \\ line width + 1 lines, as high as that many Chinese lines. The natural widths
+// are read at a window wide enough for both lines, on a screen wide enough for it; the line width
+// is put by the window's width.
 TEST_F(TextLayout, LongChineseLinesWrap)
 {
-    MadeSentence s = Words({"Hi"});
-    s.chinese = QStringLiteral("这是一个比较长的中文句子，用来看它怎样折行。");
-    MakeLesson({s});
-    platform::Label& chinese = w().AllChineseLabel(1);
-    chinese.SetAutoSize(true);
-    const double natural = chinese.Width();
-    const double left = w().EnglishTextLabel(0).Left();
-    const struct { double lineWidth; double lines; } cases[] = {
-        {natural, 1}, {natural - 1, 2}, {std::floor((natural + 45) / 2), 3}};
+    platform::Screen::SetTestScreen(QRectF(0, 0, 1920, 1080), QRectF(0, 0, 1920, 1040));
+    RestartApp();
+    const QString chinese = QStringLiteral("这是一个比较长的中文句子，用来看它在全文里怎样折成几行，长度刚好够用。");
+    OpenWith({Sen(QStringLiteral("Hi"), chinese), Sen(QStringLiteral("Hi"), chinese + chinese)});
+    ASSERT_TRUE(Widest());
+    ASSERT_TRUE(w().AllChineseLabel(2).AutoSize()) << "the longer line stands whole";
+    const double natural[] = {w().AllChineseLabel(1).Width(), w().AllChineseLabel(2).Width()};
+    const struct { int s; double lineWidth; double lines; } cases[] = {
+        {1, natural[0], 1}, {1, natural[0] - 1, 2}, {2, natural[1] - 1, 2}, {2, std::floor((natural[1] + 45) / 2), 3}};
     for (const auto& c : cases) {
-        w().MainPicture.SetWidth(c.lineWidth + left + 60);
-        Lay(true);
-        EXPECT_DOUBLE_EQ(w().ChineseLineWidth, c.lineWidth);
-        const double lines = chinese.AutoSize() ? 1 : chinese.Height() / w().AllChineseLabel(0).Height();
-        EXPECT_EQ(lines, c.lines) << c.lineWidth;
+        ASSERT_TRUE(PutChineseLineWidth(c.lineWidth));
+        const platform::Label& line = w().AllChineseLabel(c.s);
+        const double lines = line.AutoSize() ? 1 : line.Height() / w().AllChineseLabel(0).Height();
+        EXPECT_EQ(lines, c.lines) << c.s << " at " << c.lineWidth;
+        if (!line.AutoSize()) {
+            EXPECT_EQ(line.Width(), c.lineWidth) << c.s;
+        }
     }
 }
 
+// The longest sentence is the one of the most word units, the first of equal ones; the sentence
+// sets a longer lesson left above the open lesson's sentences count too.
 TEST_F(TextLayout, TheLongestSentenceHasTheMostWordUnits)
 {
-    MakeLesson({Words({"a", "b", "c", "d", "e"}), Words({"a", "b", "c", "d", "e", "f", "g"}),
-                Words({"a", "b", "c", "d", "e", "f", "g"})});
-    w().textview.GetLonggestSen();
-    EXPECT_EQ(w().LongestSenIndex, 2);
-    EXPECT_EQ(w().LongestSenSize, 8);
-    // The sets left over from a longer lesson are scanned too.
-    MakeLesson({Words(QStringList()), Words(QStringList())});
-    w().textview.GetLonggestSen();
-    EXPECT_EQ(w().LongestSenIndex, 3);
-    for (int n = 3; n <= w().EnglishTextLabel.UBound(); ++n)
-        w().BasicLabel(n).SetCaption(QString());
-    w().textview.GetLonggestSen();
+    ASSERT_EQ(w().EnglishTextLabel.UBound(), 0) << "no lesson was open before";
+    WriteLesson(2, {Sen(QStringLiteral("a b c"), QStringLiteral("一")), Sen(QStringLiteral("a b c d"), QStringLiteral("二")),
+                    Sen(QStringLiteral("a b c d"), QStringLiteral("三"))}, Course());
+    OpenWith({Sen(QString(), QStringLiteral("空")), Sen(QString(), QStringLiteral("空"))});
     EXPECT_EQ(w().LongestSenIndex, 0);
     EXPECT_EQ(w().LongestSenSize, 0);
+    OpenCourseLesson(2);
+    EXPECT_EQ(w().LongestSenIndex, 2);
+    EXPECT_EQ(w().LongestSenSize, 8);
+    OpenCourseLesson(1);
+    ASSERT_EQ(w().AllSenCount, 2);
+    EXPECT_EQ(w().LongestSenIndex, 3);
+    EXPECT_EQ(w().LongestSenSize, 8);
 }
 
-// The content is as tall as the text, so the scroll bar reaches the last line; the new-word list,
-// when shown, stands under it.
+// The content is as tall as the text, so the scroll bar reaches the last line: the last Chinese
+// line, or the last line of words while the Chinese lines are off; the new-word list, when shown,
+// stands under it. The list shown and hidden by its menu item, the lines by theirs.
 TEST_F(TextLayout, TheContentHeightReachesTheLastLine)
 {
-    MakeLesson({Words({"One"}), Words({"Two"}), Words({"Three"})});
-    for (int closed : {1, 0}) {
-        w().CloseWord = closed;
-        Lay(true);
-        const platform::Label& last = w().AllChineseLabel(3);
-        const double bottom = last.Top() + last.Height();
-        EXPECT_EQ(w().AllWordMainPicture.Height(), bottom + 90 + (closed ? 0 : w().WordListPicture.Height()));
+    OpenWith({Sen(QStringLiteral("One"), QStringLiteral("一")), Sen(QStringLiteral("Two"), QStringLiteral("二")),
+              Sen(QStringLiteral("Three"), QStringLiteral("三"))});
+    Form2& menus = a().Form2();
+    const auto expectContent = [&](const char* after) {
+        const bool closed = w().CloseWord == 1, chinese = w().AllChineseCheck == 1;
+        const double bottom = chinese ? BottomOf(w().AllChineseLabel(3))
+                                      : w().AllWordTextLabel(w().AllWordCount).Top() + Unit(1, 1).Height();
+        EXPECT_EQ(w().AllWordMainPicture.Height(), bottom + 90 * r() + (closed ? 0 : w().WordListPicture.Height()))
+            << after << ": list closed " << closed << ", Chinese " << chinese;
+        EXPECT_EQ(w().WordListPicture.Visible(), !closed) << after;
         if (!closed) {
-            EXPECT_EQ(w().WordListPicture.Top(), bottom + 135);
+            EXPECT_EQ(w().WordListPicture.Top(), bottom + 135 * r()) << after << ", Chinese " << chinese;
         }
-        Lay(false);
-        const platform::Label& lastWord = w().AllWordTextLabel(w().AllWordCount);
-        EXPECT_GE(w().AllWordMainPicture.Height(), lastWord.Top()) << closed;
+    };
+    for (int step = 0; step < 2; ++step) {
+        menus.CloseWordList.Click();  // 隐藏生词列表 or 显示生词列表
+        ASSERT_EQ(menus.CloseWordList.Caption, w().CloseWord == 1 ? QStringLiteral("显示生词列表") : QStringLiteral("隐藏生词列表"));
+        expectContent("the list's item");
+        for (bool chinese : {true, false}) {
+            ChineseLines(!chinese);
+            expectContent("the Chinese lines' item");
+        }
     }
 }

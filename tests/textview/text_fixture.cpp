@@ -1,106 +1,141 @@
 #include "text_fixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <limits>
+
 #include "app/app.h"
 #include "app/form1.h"
-#include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "platform/screen.h"
+#include "support/lesson_opener.h"
 
-void TextViewTest::SetUp()
+namespace {
+// A pointer place in pixels whose twips are exactly `twips`: a pointer placed to a fraction of a
+// pixel, so that the window's edge lands to the twip.
+double PixelsFor(double twips)
 {
-    AppTest::SetUp();
-    UseProgramFolder(QStringLiteral("textview"));
-    Form2& menus = a().Form2();
-    menus.ShowIndex.Caption = QStringLiteral("显示句子序号");
-    menus.ShowKeySen.Checked = false;
-    w().SenIndexCheck = 0;
-    w().AllChineseCheck = 1;
-    w().ShowLessonMode = 0;
-    w().CurrentBook = QStringLiteral("英语900句");
+    const double perPixel = platform::Screen::ToTwipsX(1.0);
+    double pixels = twips / perPixel;
+    for (int step = 0; step < 8 && pixels * perPixel != twips; ++step)
+        pixels = std::nextafter(pixels, pixels * perPixel < twips ? std::numeric_limits<double>::infinity()
+                                                                 : -std::numeric_limits<double>::infinity());
+    return pixels;
 }
 
-Form1& TextViewTest::w()
+void SendMouse(QWidget* to, QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    return a().Form1();
+    QMouseEvent e(type, at, to->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(to, &e);
+}
+}  // namespace
+
+void TextViewTest::OpenWith(const QStringList& records, const QString& course, int lesson)
+{
+    WriteLesson(lesson, records, course);
+    ASSERT_TRUE(ClickLessonNode(w(), course, lesson));
+    EnterMode(w(), FullTextMode);
 }
 
-MadeSentence TextViewTest::Words(const QStringList& captions, double each)
+platform::Label& TextViewTest::Unit(int s, int u)
 {
-    MadeSentence s;
-    for (const QString& c : captions)
-        s.units.push_back({c, c == QStringLiteral(" ") ? 60 : each});
-    return s;
+    int sentence = 1, unit = 0;
+    for (int k = 1; k <= w().AllWordCount; ++k) {
+        platform::Label& label = w().AllWordTextLabel(k);
+        const bool closing = label.Caption().startsWith(u'#');
+        if (sentence == s && !closing && ++unit == u)
+            return label;
+        if (closing)
+            ++sentence;
+    }
+    ADD_FAILURE() << "no label " << u << " in sentence " << s;
+    return w().AllWordTextLabel(0);
 }
 
-QString TextViewTest::Record(const MadeSentence& s)
+platform::Label& TextViewTest::Closing(int s)
 {
-    QString english = QStringLiteral("^");
-    for (const Unit& u : s.units)
-        english += u.caption + u'^';
-    return english + u'#' + s.chinese + u'#' + (s.tail.isEmpty() ? QStringLiteral("0#1#") : s.tail);
+    int sentence = 0;
+    for (int k = 1; k <= w().AllWordCount; ++k)
+        if (w().AllWordTextLabel(k).Caption().startsWith(u'#') && ++sentence == s)
+            return w().AllWordTextLabel(k);
+    ADD_FAILURE() << "no closing label of sentence " << s;
+    return w().AllWordTextLabel(0);
 }
 
-int TextViewTest::LabelOf(int s, int u) const
+int TextViewTest::UnitCount(int s)
 {
-    return firstLabel_[size_t(s - 1)] + u - 1;
+    int sentence = 1, units = 0;
+    for (int k = 1; k <= w().AllWordCount && sentence <= s; ++k) {
+        if (w().AllWordTextLabel(k).Caption().startsWith(u'#'))
+            ++sentence;
+        else if (sentence == s)
+            ++units;
+    }
+    return units;
 }
 
-void TextViewTest::MakeLesson(const std::vector<MadeSentence>& sentences, double width)
+bool TextViewTest::DragRightEdgeTo(double width)
 {
     Form1& f = w();
-    f.AllWordTextPicture.SetWidth(width);
-    f.MainPicture.SetWidth(width - 300);
-    platform::Label& templ = f.AllWordTextLabel(0);
-    templ.SetCaption(QStringLiteral("r"));
-    templ.SetAutoSize(false);
-    templ.Move(0, 0, kW0, kLineHeight);
-    f.AllChineseLabel(0).SetHeight(255);
-    f.ChineseTextLabel(0).Move(f.ChineseTextLabel(0).Left(), -135, 1000, 255);
-    f.EnglishTextLabel(0).SetHeight(kLineHeight);
-    firstLabel_.clear();
-    int k = 0, n = 0;
-    QString lesson = QStringLiteral("*");
-    for (const MadeSentence& s : sentences) {
-        ++n;
-        for (auto* arr : {&f.BasicLabel, &f.EnglishTextLabel, &f.ChineseTextLabel, &f.ChinesePointLabel,
-                          &f.SenNumLabel, &f.AllChineseLabel, &f.CharLabel})
-            arr->Load(n);
-        for (auto* arr : {&f.NoteImage, &f.KeyImage, &f.AllVoiceImage, &f.HornImage})
-            arr->Load(n);
-        f.Text2.Load(n);
-        f.SenLine.Load(n);
-        f.AllVoiceImage(n).Move(0, 0, 240, 240);
-        f.KeyImage(n).Move(0, 0, 240, 240);
-        f.HornImage(n).Move(f.HornImage(n).Left(), 0, 240, 240);
-        const QString record = Record(s);
-        lesson += record + u'*';
-        f.BasicLabel(n).SetCaption(record);
-        f.AllChineseLabel(n).SetCaption(s.chinese);
-        f.ChineseTextLabel(n).SetCaption(s.chinese);
-        QString shown;
-        firstLabel_.push_back(k + 1);
-        for (const Unit& u : s.units) {
-            ++k;
-            f.AllWordTextLabel.Load(k);
-            f.AllWordLine.Load(k);
-            platform::Label& label = f.AllWordTextLabel(k);
-            label.SetAutoSize(false);
-            label.SetCaption(u.caption);
-            label.Move(0, 0, u.width, kLineHeight);
-            shown += u.caption;
-        }
-        f.EnglishTextLabel(n).SetCaption(shown);
-        f.Text2(n).SetText(shown);
-        ++k;
-        f.AllWordTextLabel.Load(k);
-        f.AllWordLine.Load(k);
-        platform::Label& closing = f.AllWordTextLabel(k);
-        closing.SetAutoSize(false);
-        closing.SetCaption(Mid(record, InStr(record, QStringLiteral("#"))));
-        closing.Move(0, 0, 15, kLineHeight);
+    QWidget* window = f.Window();
+    const platform::Label& edge = f.Label1(kRightResizeStrip);
+    const double y = edge.Top() + edge.Height() / 2;
+    const QPointF press(platform::Screen::ToPixelsX(edge.Left() + edge.Width() / 2), platform::Screen::ToPixelsY(y));
+    if (window->childAt(press.toPoint())) {
+        ADD_FAILURE() << "a window stands over the window's right edge";
+        return false;
     }
-    f.AllWordCount = k;
-    f.AllSenCount = n;
-    f.SenCountLabel.SetCaption(CStr(n));
-    f.LessonData = lesson;
-    f.LastData = lesson;
+    SendMouse(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    // The edge grows the window by the pointer's place in it.
+    const QPointF to(PixelsFor(edge.Left() + width - f.Width()), press.y());
+    SendMouse(window, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    if (f.Width() == width)
+        return true;
+    ADD_FAILURE() << "the window is " << f.Width() << " wide, not " << width;
+    return false;
+}
+
+bool TextViewTest::Widest()
+{
+    return DragRightEdgeTo(platform::Screen::WorkArea().width());
+}
+
+double TextViewTest::WrapMargin()
+{
+    return w().AllWordMainPicture.Width() - 300 * r();
+}
+
+bool TextViewTest::PutWrapMarginAt(double margin)
+{
+    if (!DragRightEdgeTo(w().Width() + margin - WrapMargin()))
+        return false;
+    if (WrapMargin() == margin)
+        return true;
+    ADD_FAILURE() << "the wrap margin is " << WrapMargin() << ", not " << margin;
+    return false;
+}
+
+bool TextViewTest::PutChineseLineWidth(double width)
+{
+    if (!DragRightEdgeTo(w().Width() + width - w().ChineseLineWidth))
+        return false;
+    if (w().ChineseLineWidth == width)
+        return true;
+    ADD_FAILURE() << "the Chinese lines wrap at " << w().ChineseLineWidth << ", not " << width;
+    return false;
+}
+
+void TextViewTest::ChineseLines(bool on)
+{
+    a().Form2().TextStyle(on ? 0 : 1).Click();
+    if (w().AllChineseCheck != (on ? 1 : 0))
+        ADD_FAILURE() << "the Chinese lines are not " << (on ? "on" : "off");
+}
+
+double TextViewTest::r()
+{
+    return w().DpiRatio;
 }

@@ -3,45 +3,41 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include "support/course_fixture.h"
 
-#include "support/app_test.h"
+namespace platform {
+class Label;
+}
 
-class Form1;
-
-// One word unit of a made-up sentence: its caption and its width in twips. Widths are fixed, so
-// the layout decisions do not depend on the fonts installed.
-struct Unit
+// A lesson written as a lesson file of a course, opened from the course tree in the full text
+// entered by its tab, its words measured and laid out by the program; the window sized by a drag
+// of its right edge with the mouse, as the learner sizes it.
+class TextViewTest : public CourseTest
 {
-    QString caption;
-    double width;
-};
+protected:
+    // Lesson `lesson` of the course, holding the records, opened in the full text.
+    void OpenWith(const QStringList& records, const QString& course = Course(), int lesson = 1);
+    // Label u (1-based) of sentence s in the full text, counted from the label that closes the
+    // sentence before; the label that closes sentence s.
+    platform::Label& Unit(int s, int u);
+    platform::Label& Closing(int s);
+    // The labels of sentence s, without its closing label.
+    int UnitCount(int s);
 
-struct MadeSentence
-{
-    std::vector<Unit> units;
-    QString chinese = QStringLiteral("中文");
-    QString tail;                   // record fields after the Chinese one, e.g. "0#1#note#"
-};
+    // Presses the window's right edge with the left button, moves the pointer so that the window
+    // becomes `width` twips wide and releases it there. The pointer's place is taken to the twip.
+    // False, with a test failure, when the window did not take that width.
+    bool DragRightEdgeTo(double width);
+    // The window dragged as wide as the work area.
+    bool Widest();
+    // The place past which a word moves to the next line: the full text's width less 300 (scaled),
+    // put there by the window's width.
+    double WrapMargin();
+    bool PutWrapMarginAt(double margin);
+    // The width the Chinese lines wrap at, put there by the window's width.
+    bool PutChineseLineWidth(double width);
 
-// The text views on a lesson built straight into the loader's controls: one label per unit and
-// a closing label per sentence, one control set per sentence, as the loader leaves them.
-class TextViewTest : public AppTest
-{
-public:
-    void SetUp() override;
-    Form1& w();
-
-    // Builds the lesson; the full-text view is width + 300 wide, so the wrap margin is width - 300.
-    void MakeLesson(const std::vector<MadeSentence>& sentences, double width = 10300);
-    static MadeSentence Words(const QStringList& captions, double each = 600);
-    static QString Record(const MadeSentence& s);
-    // The label index of unit u (1-based) of sentence s (1-based).
-    int LabelOf(int s, int u) const;
-
-    static constexpr double kLineHeight = 285;
-    static constexpr double kW0 = 150;
-
-private:
-    std::vector<int> firstLabel_;
+    // 中英对照 or 英文模式.
+    void ChineseLines(bool on);
+    double r();
 };
