@@ -34,6 +34,14 @@ protected:
         RestartWithSettings({{field, value}});
         OpenLesson();
     }
+    // The window maximised or restored by its button, whichever it offers: laid out again.
+    void ToggleWindowSize()
+    {
+        const bool maximised = w().NormalCommand.Visible();
+        Click(w(), maximised ? static_cast<const platform::Control&>(w().NormalCommand)
+                             : static_cast<const platform::Control&>(w().MaxCommand));
+        ASSERT_NE(w().NormalCommand.Visible(), maximised) << "the window changed its size";
+    }
 };
 
 // The full text's Chinese switch, its items 中英对照 and 英文模式: the Chinese lines and the tip
@@ -56,7 +64,8 @@ TEST_F(Switches, TheChineseSwitchLaysBothViewsOutAgain)
 }
 
 // A prose course gets the prose layout only while its Chinese lines are off, also when the window
-// is laid out again.
+// is laid out again for a new size; a switch value other than 0 from the settings file lays the
+// Chinese lines out then.
 TEST_F(Switches, AProseCourseIsProseOnlyWithoutChinese)
 {
     const QString prose = ProseBook(14);
@@ -66,12 +75,12 @@ TEST_F(Switches, AProseCourseIsProseOnlyWithoutChinese)
     ASSERT_EQ(w().CurrentBook, prose);
     a().Form2().TextStyle(1).Click();  // 英文模式
     ASSERT_EQ(w().AllChineseCheck, 0);
-    w().textview.SetEnglishMode();
+    ToggleWindowSize();
     EXPECT_FALSE(a().Form2().ShowIndex.Enabled);
     EXPECT_EQ(w().AllChineseCheck, 0);
     RestartWithSettings({{7, QStringLiteral("5")}});
     ASSERT_EQ(w().CurrentBook, prose) << "the lesson of the last run is open again";
-    w().textview.SetEnglishMode();
+    ToggleWindowSize();
     EXPECT_TRUE(a().Form2().ShowIndex.Enabled);
     EXPECT_EQ(w().AllChineseCheck, 1);
 }
