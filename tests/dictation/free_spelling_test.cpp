@@ -83,14 +83,15 @@ TEST_F(FreeSpellingTest, EnterOnTheBannerGoesOnAndSeparatorsCountWords)
     EXPECT_EQ(w().WriteText.Text(), QString());
 }
 
-// The sentence box masks every letter and keeps every other character in its place.
+// The sentence box masks every letter and keeps every other character in its place, for the
+// sentence opened and for the next one the key goes on to.
 TEST_F(FreeSpellingTest, TheMaskHidesLettersOnly)
 {
     OpenSpelling(Lesson());
-    w().WriteEnglishCheck = 0;
+    ASSERT_EQ(w().WriteEnglishCheck, 0) << "a first start hides the English";
+    EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("_____ _____."));
     Press(platform::vbKeyDown);
     EXPECT_EQ(w().f, 2);
-    w().dictation.SetWriteSenEnglishLabel();
     EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("__'_ 5 _'_____."));
 }
 
@@ -108,8 +109,9 @@ TEST_F(FreeSpellingTest, FillAndDeleteWorkCharacterByCharacter)
     Press(platform::vbKeyF7);
     EXPECT_EQ(w().WriteText.Text(), sentence.left(sentence.size() - 1));
     EXPECT_FALSE(Done());
-    w().WriteText.SetText(QStringLiteral("Helloworld"));
-    w().WriteText.SetSelStart(10);
+    OpenSpelling(Lesson());
+    Type(QStringLiteral("Helloworld"));
+    ASSERT_EQ(w().WriteText.SelStart(), 10);
     Press(platform::vbKeyF8);
     EXPECT_EQ(w().WriteText.Text(), sentence.left(11)) << "the fill counts characters, not letters";
 }
@@ -129,8 +131,8 @@ TEST_F(FreeSpellingTest, EnglishHintsChargeDownToZero)
 // for nothing, 英文提示 the English for 10 of the score, as F11 and F10 do.
 TEST_F(FreeSpellingTest, HintButtonsShowTheSentences)
 {
-    w().WriteChineseCheck = 0;
     OpenSpelling(Lesson());
+    Click(w(), w().ChineseCheckImage);   // the Chinese hidden by its tick
     ASSERT_NE(w().WriteSenChineseLabel.Caption(), QStringLiteral("你好世界。"));
     // A left press and release at the middle of the button, as the learner clicks it.
     const auto click = [](platform::CommandButton& b) {
@@ -161,14 +163,13 @@ TEST_F(FreeSpellingTest, TheSentenceBoxCutsNoLine)
 {
     w().Show();
     OpenSpelling(Lesson());
-    w().WriteEnglishCheck = 0;
     const auto* edit = qobject_cast<const QTextEdit*>(w().RichTextBox2.Widget());
     ASSERT_NE(edit, nullptr);
-    const char* const steps[] = {"mask", "hint", "next sentence", "previous sentence", "relayout"};
+    const char* const steps[] = {"shown", "mask", "hint", "next sentence", "previous sentence", "relayout"};
     for (const char* step : steps) {
         const std::string name = step;
-        if (name == "mask")
-            w().dictation.SetWriteSenEnglishLabel();
+        if (name == "shown" || name == "mask")
+            Click(w(), w().EnglishCheckImage);
         else if (name == "hint")
             Press(platform::vbKeyF10);
         else if (name == "next sentence")
@@ -176,7 +177,8 @@ TEST_F(FreeSpellingTest, TheSentenceBoxCutsNoLine)
         else if (name == "previous sentence")
             Press(platform::vbKeyUp);
         else
-            w().layout.WinMax();
+            Click(w(), w().MaxCommand.Visible() ? w().MaxCommand : w().NormalCommand);
+        ASSERT_EQ(w().WriteEnglishCheck, name == "shown" ? 1 : 0) << step;
         ASSERT_TRUE(w().RichTextBox2.Visible());
         ProcessEvents();
         const double needed = edit->document()->size().height() + 2 * edit->frameWidth();
@@ -307,9 +309,9 @@ TEST_F(FreeSpellingTest, OnlyAChunkEndingInALetterWraps)
 // and hides at no charge; the menu items offer the opposite each time.
 TEST_F(FreeSpellingTest, TheCheckImagesShowAndHideTheSentences)
 {
-    w().WriteEnglishCheck = 0;
-    w().WriteChineseCheck = 0;
+    RestartWithSettings({{24, QStringLiteral("0")}});   // a run that hid the Chinese
     OpenSpelling(Lesson());
+    ASSERT_EQ(w().WriteChineseCheck, 0);
     Form2& menus = app().Form2();
     ASSERT_EQ(w().RichTextBox2.Text(), QStringLiteral("_____ _____."));
     Type(QStringLiteral("Hellp\r"));
@@ -353,7 +355,6 @@ TEST_F(FreeSpellingTest, TheCheckImagesShowAndHideTheSentences)
 // the next masks it again; after a peek a click on the panel goes on, unless it closes the card.
 TEST_F(FreeSpellingTest, TheSentenceBoxPeeksAndMasks)
 {
-    w().WriteEnglishCheck = 0;
     w().Show();
     OpenSpelling(Lesson());
     const QString mask = QStringLiteral("_____ _____.");
@@ -392,10 +393,10 @@ TEST_F(FreeSpellingTest, TheSentenceBoxPeeksAndMasks)
 // space or mark, reads it and opens its card; on the masked box it looks nothing up.
 TEST_F(FreeSpellingTest, ARightClickLooksUpTheWordUnderThePointer)
 {
-    w().WriteEnglishCheck = 0;
     w().Show();
     OpenSpelling({Sen(QStringLiteral("Hello big world."), QStringLiteral("你好大世界。"))});
     const QString sentence = QStringLiteral("Hello big world.");
+    ASSERT_EQ(w().RichTextBox2.Text(), QStringLiteral("_____ ___ _____."));
     auto* edit = qobject_cast<QTextEdit*>(w().RichTextBox2.Widget());
     ASSERT_NE(edit, nullptr);
     const auto rightClickAt = [this, edit](int pos) {
@@ -430,7 +431,10 @@ TEST_F(FreeSpellingTest, ARightClickLooksUpTheWordUnderThePointer)
         int label;
     } cases[] = {{1, "hello", 1}, {7, "big", 3}, {9, "big", 3}, {12, "world", 5}, {15, "world", 5}};
     for (const auto& c : cases) {
-        w().wordcard.HideCard();
+        // The pointer over the typing box closes the card.
+        const QPointF box = CentreOf(w().WriteText);
+        MoveTo(w(), box.x(), box.y(), 0);
+        ASSERT_FALSE(w().wordcard.CardShown()) << "at " << c.pos;
         rightClickAt(c.pos);
         EXPECT_TRUE(w().wordcard.CardShown()) << "at " << c.pos;
         EXPECT_EQ(w().SenCurrentWord, c.label) << "at " << c.pos;

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "support/lesson_opener.h"
 #include "support/typing_keys.h"
 #include "wordcard/level_tip.h"
 
@@ -42,9 +43,22 @@ TEST_F(DictationOptionsTest, SubModeItemsOpenTheirScreenInEveryMenu)
             EXPECT_EQ(w().WriteWordModePicture.Visible(), s.mode == WordDictationMode);
         }
     }
+    // Later the one dictation tab the strip shows, and the next start, bring back the screen chosen.
     menus().PenWriteModeSet(1).Click();
-    w().modes.TabImage_Click(WordDictationMode);
+    EnterMode(w(), SentenceStudyMode);
+    EXPECT_FALSE(w().TabImage(WordDictationMode).Visible());
+    ASSERT_TRUE(w().TabImage(ReverseDictationMode).Visible());
+    Click(w(), w().TabImage(ReverseDictationMode));
     EXPECT_EQ(w().ModeIndex, ReverseDictationMode) << "a later request for a dictation screen keeps the choice";
+    Click(w(), w().ExitCommand);
+    RestartApp();
+    EXPECT_EQ(w().ModeIndex, ReverseDictationMode) << "so does the next start";
+    EXPECT_TRUE(w().BackModePicture.Visible());
+    // A settings file that holds the dictation tab's mode with the reverse screen chosen.
+    RestartWithSettings({{3, QString::number(WordDictationMode)}, {33, QStringLiteral("5")}});
+    EXPECT_EQ(w().ModeIndex, ReverseDictationMode) << "a start on the word dictation mode";
+    EXPECT_TRUE(w().BackModePicture.Visible());
+    EXPECT_FALSE(w().TabImage(WordDictationMode).Visible());
 }
 
 // Both dictation menus show the one hint order; the second order gives the meaning at step 4.
@@ -101,10 +115,11 @@ TEST_F(DictationOptionsTest, AutomaticHintsShowTheTickedKinds)
     EXPECT_TRUE(menus().CueOption.Visible);
     EXPECT_TRUE(w().WordCuePicture.Visible());
     EXPECT_EQ(w().AutoCueMode, 1);
-    w().dictation.CueFristLabelF2();
-    w().wnt = 0;
+    for (QChar c : QStringLiteral("the "))
+        TypeChar(w().WriteWordText.Widget(), c);
+    ASSERT_EQ(w().CueFristLabel.Caption(), QStringLiteral("(F2)")) << "the next word starts without hints";
     Advance(10);
-    EXPECT_EQ(w().CueFristLabel.Caption(), QStringLiteral("t"));
+    EXPECT_EQ(w().CueFristLabel.Caption(), QStringLiteral("c")) << "one first letter of the word the box reached";
     EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("100")) << "automatic hints are never charged";
 
     menus().OpenAutoCue.Click();

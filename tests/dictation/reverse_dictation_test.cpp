@@ -2,6 +2,7 @@
 #include <string>
 
 #include <QFile>
+#include <QPoint>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -13,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
 #include "support/typing_keys.h"
@@ -258,21 +260,21 @@ TEST_F(ReverseDictationTest, TheMouseFillsThePointedWordInPracticeOnly)
     OpenDictation(lesson);
     const int cats = SlotOf(QStringLiteral("Cats"));
     for (int n = 1; n <= 3; ++n)
-        w().BackText.MouseUp(platform::vbLeftButton, 0, 0, 0);
+        Click(w(), w().BackText);
     EXPECT_EQ(w().BackText.Text(), QStringLiteral("Cat"));
-    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    Click(w(), w().BackModeCommand(7));
     EXPECT_EQ(w().BackText.Text(), QStringLiteral("Cats"));
     ASSERT_TRUE(Waiting());
-    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    Click(w(), w().BackModeCommand(7));
     EXPECT_FALSE(Hidden(cats));
     EXPECT_EQ(w().BackWordIndex, SlotOf(QStringLiteral("sleep")));
 
     OpenDictation(lesson, 1);
     MsgBox::script().Clear();
-    w().BackText.MouseUp(platform::vbLeftButton, 0, 0, 0);
-    w().BackModeCommand.MouseUp(7, platform::vbLeftButton, 0, 0, 0);
+    Click(w(), w().BackText);
+    EXPECT_FALSE(w().BackModeCommand(7).Visible()) << "the test shows no fill button";
     EXPECT_EQ(w().BackText.Text(), QString());
-    ASSERT_EQ(MsgBox::script().shown.size(), 2u);
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("测试模式下请使用键盘进行输入"));
 }
 
@@ -283,17 +285,17 @@ TEST_F(ReverseDictationTest, SlotClicksPointAndHideAgain)
     OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
                    Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
     const int here = SlotOf(QStringLiteral("here"));
-    w().BackLabel.MouseUp(here, platform::vbLeftButton, 0, 0, 0);
+    Click(w(), w().BackLabel(here));
     EXPECT_EQ(w().BackWordIndex, here);
     EXPECT_TRUE(w().BackPointMode);
     EXPECT_TRUE(w().WordCuePicture.Visible());
     Type(QStringLiteral("here "));
     EXPECT_FALSE(Hidden(here));
-    w().BackLabel.MouseUp(here, platform::vbRightButton, 0, 0, 0);
+    Click(w(), w().BackLabel(here), 2);
     EXPECT_TRUE(Hidden(here));
     const int dot = SlotOf(QStringLiteral("."));
     if (dot > 0) {
-        w().BackLabel.MouseUp(dot, platform::vbRightButton, 0, 0, 0);
+        Click(w(), w().BackLabel(dot), 2);
         EXPECT_FALSE(Hidden(dot)) << "a mark is never hidden";
     }
 }
@@ -310,7 +312,7 @@ TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
             n += !slot->Caption().startsWith(QStringLiteral("(F"));
         return n;
     };
-    const auto click = [this](int k) { w().BackLabel.MouseUp(k, platform::vbLeftButton, 0, 0, 0); };
+    const auto click = [this](int k) { Click(w(), w().BackLabel(k)); };
     OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
                    Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
     const int cats = SlotOf(QStringLiteral("Cats")), sleep = SlotOf(QStringLiteral("sleep"));
@@ -331,7 +333,13 @@ TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
     click(cats);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(w().BackWordIndex, cats);
-    w().BackModePicture.MouseDown(platform::vbLeftButton, 0, 0, 0);
+    // A click on the panel itself, low under its lines.
+    const platform::PictureBox& panel = w().BackModePicture;
+    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
+    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
+              panel.Widget());
+    Press(w(), x, y);
+    Release(w(), x, y);
     ASSERT_FALSE(w().WordCuePicture.Visible());
     click(cats);
     EXPECT_EQ(shown(), 0) << "with the panel closed the same slot opens it afresh";
@@ -343,12 +351,11 @@ TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
 TEST_F(ReverseDictationTest, EachHintRequestChargesOnce)
 {
     const auto hintButton = [this] {
-        w().BackModeCommand.MouseDown(4, platform::vbLeftButton, 0, 0, 0);
-        w().BackModeCommand.MouseUp(4, platform::vbLeftButton, 0, 0, 0);
+        Click(w(), w().BackModeCommand(4));
     };
     const auto wordRow = [this] {
         Press(platform::vbKeyF6);
-        w().WordCueImage(5).MouseUp(platform::vbLeftButton, 0, 0, 0);
+        Click(w(), w().WordCueImage(5));
     };
     const struct {
         const char* request;
@@ -384,13 +391,17 @@ TEST_F(ReverseDictationTest, TheLevelTagFollowsTheSettingAndGoesWithTheWord)
     for (const char* setting : {"1", "0"}) {
         OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
                        Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
-        w().TM51 = QString::fromUtf8(setting);
+        platform::Menu& levelItem = a().Form2().BackSetNum(2);   // 提示单词级别
+        for (int i = 0; i < 2 && w().TM51 != QString::fromUtf8(setting); ++i)
+            levelItem.Click();
+        ASSERT_EQ(w().TM51, QString::fromUtf8(setting));
+        ASSERT_EQ(levelItem.Checked, *setting == '1');
         Form26& tag = a().Form26();
         const int sleep = SlotOf(QStringLiteral("sleep"));
-        w().BackLabel.MouseUp(sleep, platform::vbLeftButton, 0, 0, 0);
+        Click(w(), w().BackLabel(sleep));
         Advance(20);
         EXPECT_EQ(tag.Visible(), w().TM51 == QStringLiteral("1")) << setting;
-        w().BackLabel.MouseUp(SlotOf(QStringLiteral("here")), platform::vbLeftButton, 0, 0, 0);
+        Click(w(), w().BackLabel(SlotOf(QStringLiteral("here"))));
         Type(QStringLiteral("here "));
         EXPECT_FALSE(tag.Visible()) << setting;
         Advance(40);
@@ -431,13 +442,11 @@ TEST_F(ReverseDictationTest, TheBarOffersItsButtonsSideBySide)
 }
 
 // The panel shows the sentence's Chinese once while its Chinese option is on, and nowhere while
-// it is off.
+// it is off: the option as a run that set it stored it, then switched in the menu and kept for
+// the next sentence.
 TEST_F(ReverseDictationTest, TheChineseLineShowsOnceOrNotAtAll)
 {
-    const QString chinese = QStringLiteral("红色大巴。");
-    for (int shown : {1, 0}) {
-        w().BackChineseCheck = shown;
-        OpenDictation({Sen(QStringLiteral("Big red bus."), chinese)});
+    const auto linesOf = [this](const QString& chinese) {
         int lines = 0;
         for (int i = 0; i <= w().Label1.UBound(); ++i) {
             const platform::Label& label = w().Label1(i);
@@ -445,7 +454,19 @@ TEST_F(ReverseDictationTest, TheChineseLineShowsOnceOrNotAtAll)
                 label.Caption() == chinese)
                 ++lines;
         }
-        EXPECT_EQ(lines, shown) << "Chinese option " << shown;
+        return lines;
+    };
+    const QString first = QStringLiteral("红色大巴。"), second = QStringLiteral("走。");
+    for (int shown : {1, 0}) {
+        RestartWithSettings({{61, QString::number(shown)}});
+        OpenDictation({Sen(QStringLiteral("Big red bus."), first), Sen(QStringLiteral("Go."), second)});
+        ASSERT_EQ(w().BackChineseCheck, shown);
+        EXPECT_EQ(linesOf(first), shown) << "Chinese option " << shown << " at start";
+        a().Form2().BackSetChinese.Click();
+        ASSERT_EQ(w().BackChineseCheck, 1 - shown);
+        Press(platform::vbKeyPageDown);
+        ASSERT_EQ(w().f, 2);
+        EXPECT_EQ(linesOf(second), 1 - shown) << "Chinese option " << 1 - shown << " from the menu";
     }
 }
 

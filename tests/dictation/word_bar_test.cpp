@@ -195,7 +195,14 @@ TEST_F(WordBarTest, TheHintButtonHintsRevealsAndShowsThePanel)
     EXPECT_TRUE(w().Picture7(kDictationOrderTip).Visible());
     EXPECT_EQ(w().Label1(kHintButtonTipText).Caption(), QStringLiteral("连续点击顺序提示"));
 
-    w().WordCuePicture.SetVisible(false);
+    // A click on the panel itself, low under its lines, closes the hint panel.
+    const platform::PictureBox& panel = w().WriteWordModePicture;
+    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
+    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
+              panel.Widget());
+    Press(w(), x, y);
+    Release(w(), x, y);
+    ASSERT_FALSE(w().WordCuePicture.Visible());
     const double left = w().WriteModePicture.Left() + Button(kHint).Left();
     const double top = w().WriteModePicture.Top() + Button(kHint).Top() + Button(kHint).Height() + 30 * w().DpiRatio;
     platform::Menu::ClearLastPopup();

@@ -22,6 +22,7 @@
 #include "platform/vb.h"
 #include "scorewindows/score_windows.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/typing_keys.h"
 
 using platform::MsgBox;
@@ -285,10 +286,10 @@ TEST_F(WordDictationTest, PassMarkAndSentencesScoredBefore)
                        {{6, QStringLiteral("70")}}),
                    Sen(QStringLiteral("Stop."), QStringLiteral("停。"), QStringLiteral("5"), QStringLiteral("6"))},
                   1);
-    w().SetFraction = 95;
+    a().Form2().WriteFraSet(4).Click();   // the pass mark 100
     Type(QStringLiteral("gx"));
     Type(QStringLiteral("o now "));
-    EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，低于设定的过关分数95分，您未能过关，请按空格键重做当前句子"));
+    EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为90分，低于设定的过关分数100分，您未能过关，请按空格键重做当前句子"));
     EXPECT_TRUE(w().S4.isEmpty());
     EXPECT_EQ(RecordField(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1), 6), QString());
     Press(platform::vbKeySpace);
@@ -356,8 +357,8 @@ TEST_F(WordDictationTest, AResultsListWithoutTheLessonIsLeftAsItIs)
     }
 }
 
-// The tally: whole-number average in three digits and plain, and a lesson without sentences
-// leaves the fill at the start.
+// The tally of the stored scores as the lesson opens: whole-number average in three digits and
+// plain; a lesson without sentences leaves the fill at the start.
 TEST_F(WordDictationTest, RecountsTheTallyFromTheStoredScores)
 {
     const struct {
@@ -376,13 +377,14 @@ TEST_F(WordDictationTest, RecountsTheTallyFromTheStoredScores)
             records << Sen(QStringLiteral("Run."), QStringLiteral("跑。"), QStringLiteral("1"), QStringLiteral("2"),
                            {{6, score}});
         OpenDictation(records);
-        w().dictation.RecountWriteScores();
         EXPECT_EQ(w().Label1(kDictationAverageDigits).Caption(), QString::fromUtf8(c.digits));
         EXPECT_EQ(w().Label1(kDictationAverage).Caption(), QString::fromUtf8(c.plain));
         EXPECT_EQ(w().Label1(kDictationCount).Caption(), QString::fromUtf8(c.count));
     }
+    // A lesson without sentences has all of its none scored: its retest recounts an empty fill.
     OpenDictation({});
-    w().dictation.RecountWriteScores();
+    ASSERT_TRUE(w().Label1(kDictationRetest).Visible());
+    Press(platform::vbKeyControl);
     EXPECT_EQ(w().WidthPicture.Left(), -w().WidthPicture.Width());
 }
 
@@ -402,8 +404,7 @@ TEST_F(WordDictationTest, HintRequestsFollowTheHintOrder)
     };
     for (const auto& c : cases) {
         OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。"))}, c.test);
-        w().CueOrderMode = c.order;
-        w().dictation.WriteCueOrder();
+        a().Form2().CueOrderNum(c.order - 1).Click();
         for (const char* slot : c.shownSlots) {
             Press(platform::vbKeyF6);
             const std::map<std::string, platform::Label*> labels = {
@@ -427,7 +428,8 @@ TEST_F(WordDictationTest, ClearingTheScoresForARetest)
                    Sen(QStringLiteral("Run."), QStringLiteral("跑。"), QStringLiteral("3"), QStringLiteral("4"),
                        {{6, QStringLiteral("80")}})},
                   1);
-    w().dictation.ClearToResults();
+    ASSERT_TRUE(w().Label1(kDictationRetest).Visible()) << "a lesson scored whole offers the retest";
+    Press(platform::vbKeyControl);
     const QString lesson = ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat"));
     EXPECT_EQ(RecordField(ListRecord(lesson, 1), 6), QString());
     EXPECT_EQ(RecordField(ListRecord(lesson, 1), 5), QStringLiteral("note"));
@@ -498,16 +500,19 @@ TEST_F(WordDictationTest, CtrlStartsANewPassOfADictatedLesson)
 class WordRowTipTest : public WordDictationTest
 {
 protected:
-    std::vector<bool> TipOverWords(int testMode)
+    // The program started on the settings file of a run that counted `startsBefore` starts and
+    // chose practice or test.
+    std::vector<bool> TipOverWords(int testMode, int startsBefore = 0)
     {
         const QStringList words = {QStringLiteral("One"), QStringLiteral("two"), QStringLiteral("three"),
                                    QStringLiteral("four"), QStringLiteral("five")};
-        w().UseNum = 1;
+        RestartWithSettings({{42, QString::number(testMode)}, {47, QString::number(startsBefore)}});
+        EXPECT_EQ(w().UseNum, startsBefore + 1);
         OpenDictation({Sen(words.join(u' ') + u'.', QStringLiteral("一二三四五。"))}, testMode);
         std::vector<bool> shown;
         for (const QString& word : words) {
             Press(platform::vbKeyF6);
-            w().WordCueImage(5).MouseUp(platform::vbLeftButton, 0, 0, 0);
+            Click(w(), w().WordCueImage(5));
             shown.push_back(w().Picture7(kFillInAgainTip).Visible());
             if (shown.back()) {
                 const platform::PictureBox& panel = w().WordCuePicture;
@@ -527,6 +532,12 @@ TEST_F(WordRowTipTest, ShowsForTheFirstThreeClicksInPractice)
 TEST_F(WordRowTipTest, NeverInTestMode)
 {
     EXPECT_EQ(TipOverWords(1), (std::vector<bool>(5, false)));
+}
+
+TEST_F(WordRowTipTest, NeverFromTheFifthStartOn)
+{
+    EXPECT_EQ(TipOverWords(0, 3), (std::vector<bool>{true, true, true, false, false})) << "the fourth start";
+    EXPECT_EQ(TipOverWords(0, 4), (std::vector<bool>(5, false))) << "the fifth start";
 }
 
 namespace {
@@ -566,7 +577,7 @@ TEST_P(UnreadableWrongWords, AreNeverWrittenNorTakenFromAnotherLesson)
         }
     }
     Open(1);
-    w().modes.TabImage_Click(WordDictationMode);
+    EnterMode(w(), WordDictationMode);
     Open(2);
     ASSERT_EQ(w().ModeIndex, WordDictationMode);
     MsgBox::script().Clear();
