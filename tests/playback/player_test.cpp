@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/catalogue.h"
@@ -13,32 +15,35 @@
 namespace {
 using SentencePlayer = PlaybackTest;
 
+// The speed is chosen in the menu; a media player made later (the default engine chosen again
+// after the backup one) opens the sentence at the speed ticked.
 TEST_F(SentencePlayer, OpeningTakesTheSpeedOfTheFullTextSpeedMenu)
 {
     Open(1, 1, FullTextMode);
-    a().Form2().AllSpeedSet(0).Checked = false;
-    w().playback.VoiceOpen();
-    EXPECT_DOUBLE_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 0.5);
-    a().Form2().AllSpeedSet(0).Checked = true;
-    w().playback.VoiceOpen();
-    EXPECT_DOUBLE_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), 1.0);
+    for (const auto& [item, rate] : {std::pair{1, 0.5}, std::pair{0, 1.0}}) {
+        m().AllSpeedSet(item).Click();
+        ChooseEngine(w(), true);
+        ASSERT_FALSE(a().VideoForm.Loaded());
+        ChooseEngine(w(), false);
+        EXPECT_DOUBLE_EQ(a().VideoForm().WindowsMediaPlayer1.settings.rate(), rate) << item;
+    }
 }
 
 // The default engine keeps the fraction of a second; the backup engine takes whole
 // milliseconds, halves to the even neighbour.
 TEST_F(SentencePlayer, SeekUsesTheEnginesUnit)
 {
+    WriteLesson(1, {Sen(QStringLiteral("One"), QStringLiteral("一"), QStringLiteral("0.7505"), QStringLiteral("0.9")),
+                    Sen(QStringLiteral("Two"), QStringLiteral("二"), QStringLiteral("1.2345"), QStringLiteral("1.3")),
+                    Sen(QStringLiteral("Three"), QStringLiteral("三"), QStringLiteral("1.2355"), QStringLiteral("1.3")),
+                    Sen(QStringLiteral("Four"), QStringLiteral("四"), QStringLiteral("0.0994"), QStringLiteral("0.2"))});
     Open(1, 1, FullTextMode);
-    w().S1 = QStringLiteral("0.7505");
-    w().playback.VoiceSetPosition();
     EXPECT_NEAR(Position(), 0.7505, 0.0006);
     ChooseEngine(w(), true);
-    for (const auto& [s1, ms] : {std::pair{"1234.5", 1234}, std::pair{"1235.5", 1236}, std::pair{"99.4", 99}}) {
-        w().S1 = QString::fromLatin1(s1);
-        w().playback.VoiceSetPosition();
-        w().playback.VoicePlay();
+    for (const auto& [f, s1, ms] : {std::tuple{2, "1234.5", 1234}, std::tuple{3, "1235.5", 1236}, std::tuple{4, "99.4", 99}}) {
+        GoToSentence(w(), f);
+        ASSERT_EQ(w().S1, QString::fromLatin1(s1));
         EXPECT_EQ(w().MMControl2.Position(), ms) << s1;
-        w().playback.VoicePause();
     }
 }
 
@@ -169,9 +174,10 @@ TEST(CourseVolume, TableRowsInOrder)
 
 struct VolumeCase
 {
-    const char* mode;           // TM15
-    const char* sentence;       // TM16
-    const char* word;           // TM17
+    // The settings file's volume choice ("0" automatic), sentence volume and word volume.
+    const char* mode;
+    const char* sentence;
+    const char* word;
     int sentenceVolume;
     int wordVolume;
 };
@@ -181,10 +187,11 @@ class PlayerSetUp : public PlaybackTest, public testing::WithParamInterface<Volu
 TEST_P(PlayerSetUp, GivesTheCourseOrTheLearnersVolumes)
 {
     const VolumeCase& c = GetParam();
-    w().TM15 = QString::fromLatin1(c.mode);
-    w().TM16 = QString::fromLatin1(c.sentence);
-    w().TM17 = QString::fromLatin1(c.word);
-    Open(1, 1, FullTextMode);
+    RestartWithSettings({{kVolumeModeField, QString::fromLatin1(c.mode)},
+                         {kSentenceVolumeField, QString::fromLatin1(c.sentence)},
+                         {kWordVolumeField, QString::fromLatin1(c.word)}});
+    Open(2, 1, FullTextMode);
+    // The set-up the opening ran, seen before the sentence shown raises a silent player.
     w().playback.VoiceSet();
     VideoForm& video = a().VideoForm();
     EXPECT_EQ(video.WindowsMediaPlayer1.settings.volume(), c.sentenceVolume);
@@ -199,12 +206,11 @@ INSTANTIATE_TEST_SUITE_P(Volumes, PlayerSetUp,
 
 TEST_F(SentencePlayer, ASilentSentencePlayerIsHeardAgainAtTheNextSentence)
 {
-    w().TM15 = QStringLiteral("1");
-    w().TM16 = QString();
-    Open(1, 1, FullTextMode);
-    w().playback.VoiceSet();
+    RestartWithSettings({{kVolumeModeField, QStringLiteral("1")}, {kSentenceVolumeField, QString()}});
+    Open(2, 1, FullTextMode);
+    w().playback.VoiceSet();    // the opening's set-up, before its sentence is shown
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 0);
-    w().playback.SenNextCommand_Click();
+    GoOnToSentence(w(), 2);
     EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 100);
 }
 
@@ -222,15 +228,16 @@ TEST_F(SentencePlayer, NotebookEntryTakesTheVolumeOfItsSourceCourse)
 
 TEST_F(SentencePlayer, BackupSetUpClosesItsDevicesAndSetsNoVolume)
 {
+    // A sentence volume of the learner's own, which the backup engine cannot apply.
+    RestartWithSettings({{kVolumeModeField, QStringLiteral("1")}, {kSentenceVolumeField, QStringLiteral("5")}});
     Open(1, 1, FullTextMode);
-    const int before = a().VideoForm().WindowsMediaPlayer1.settings.volume();
     ChooseEngine(w(), true);
     EXPECT_TRUE(w().MMControl2.IsOpen());
-    w().TM15 = QStringLiteral("1");
-    w().TM16 = QStringLiteral("5");
+    // The set-up a lesson's opening runs, seen before the opening opens its recording again.
     w().playback.VoiceSet();
     EXPECT_FALSE(w().MMControl2.IsOpen());
     EXPECT_FALSE(w().MMControl3.IsOpen());
-    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), before);
+    EXPECT_FALSE(a().VideoForm.Loaded()) << "no media player is made for a volume";
+    EXPECT_NE(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 5);
 }
 }  // namespace
