@@ -676,6 +676,9 @@ void CommandButton::BuildWidget()
 {
     auto* b = new FaceButton;
     b->setFocusPolicy(Qt::StrongFocus);
+    // The pointer moving over a button without a button held raises its MouseMove, as it does over
+    // the other controls: Qt sends a widget such moves only while it tracks the mouse.
+    b->setMouseTracking(true);
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (Click)
             Click();

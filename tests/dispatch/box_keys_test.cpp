@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/vb.h"
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/real_boxes.h"
 #include "support/typing_keys.h"
 
@@ -36,8 +37,15 @@ protected:
     {
         WriteLesson(1, records);
         Open(1);
-        w().modes.TabImage_Click(mode);
+        EnterMode(w(), mode);
         ASSERT_EQ(w().ModeIndex, mode);
+    }
+    // 练习模式 (0) or 测试模式 (1) in the open screen's settings menu: word fill-in's or the
+    // dictation menu's.
+    void ChooseTest(platform::Menu& item, bool test)
+    {
+        item.Click();
+        ASSERT_EQ((w().ModeIndex == WordFillInMode ? w().TM48 == QStringLiteral("1") : w().WriteTestMode == 1), test);
     }
 };
 
@@ -49,8 +57,8 @@ TEST_F(BoxKeysTest, AKeyThatOpensABoxOpensOneAndEnterGoesNoFurther)
     const QStringList twoSentences = {Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
                                       Sen(QStringLiteral("Big bus."), QStringLiteral("大巴。"))};
     const auto fillInTest = [this] {
-        w().TM48 = QStringLiteral("1");
         OpenIn(WordFillInMode, {Sen(QStringLiteral("*Big *red bus."), QStringLiteral("红色大巴。"))});
+        ChooseTest(app().Form2().SetTheMode(1), true);
     };
     const struct Case {
         const char* what;
@@ -62,8 +70,8 @@ TEST_F(BoxKeysTest, AKeyThatOpensABoxOpensOneAndEnterGoesNoFurther)
     } cases[] = {
         {"W on a dictated sentence without wrong words",
          [&] {
-             w().WriteTestMode = 0;
              OpenIn(WordDictationMode, twoSentences);
+             ChooseTest(app().Form2().PenStudySet(0), false);
              for (QChar c : QStringLiteral("go home "))
                  TypeChar(w().WriteWordText.Widget(), c);
          },
@@ -82,8 +90,8 @@ TEST_F(BoxKeysTest, AKeyThatOpensABoxOpensOneAndEnterGoesNoFurther)
          Qt::Key_Equal, "=", 187, "测试模式下请使用键盘进行输入"},
         {"= in the dictation test's typing box",
          [&] {
-             w().WriteTestMode = 1;
              OpenIn(WordDictationMode, twoSentences);
+             ChooseTest(app().Form2().PenStudySet(1), true);
          },
          Qt::Key_Equal, "=", 187, "测试模式下请使用键盘进行输入"},
         {"F2 in the full text of key sentences",

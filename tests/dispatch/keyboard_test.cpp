@@ -2,10 +2,15 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "video/video_form.h"
+#include "support/course_fixture.h"
 #include "support/lesson_fixture.h"
 #include "support/lesson_opener.h"
+#include "support/typing_keys.h"
+#include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+
+#include <map>
 
 using platform::MsgBox;
 
@@ -17,14 +22,20 @@ enum : int {
 };
 }  // namespace
 
-class KeyboardTest : public LessonTest
+class KeyboardTest : public CourseTest
 {
 protected:
+    // A left press and release at a point of the main window, twips.
+    void ClickWindowAt(double x, double y)
+    {
+        CourseTest::Press(w(), x, y);
+        CourseTest::Release(w(), x, y);
+    }
     // A three-sentence lesson open at sentence f in a study mode entered by its tab, menu item or
     // label.
-    void OpenAt(int mode, int f)
+    void OpenAt(int mode, int f, const QStringList& records = Numbered(3))
     {
-        WriteLesson(2, Numbered(3));
+        WriteLesson(2, records);
         Open(2, f);
         EnterMode(w(), mode);
         // A word screen starts at the lesson's first word; its page keys step words, so its
@@ -69,8 +80,9 @@ TEST_F(KeyboardTest, SentenceKeysMoveAsTheMapSays)
 // while the next lesson is not asked for.
 TEST_F(KeyboardTest, PageDownOnTheLastSentenceReturnsToTheFirst)
 {
-    app().Form2().AutoNextLesson.Checked = false;
     OpenAt(2, 3);
+    app().Form2().AutoNextLesson.Click();      // 自动跳转下一课 unticked
+    ASSERT_FALSE(app().Form2().AutoNextLesson.Checked);
     Press(kPageDown);
     EXPECT_EQ(w().f, 1);
 }
@@ -79,7 +91,9 @@ TEST_F(KeyboardTest, PageUpInTypingClearsTheBoxOnlyWhenTheSentenceChanged)
 {
     for (int from : {1, 2}) {
         OpenAt(7, from);
-        w().WriteText.SetText(QStringLiteral("typed"));
+        for (QChar c : QStringLiteral("typed"))
+            TypeChar(w().WriteText.Widget(), c);
+        ASSERT_EQ(w().WriteText.Text(), QStringLiteral("typed"));
         Press(kPageUp);
         EXPECT_EQ(w().WriteText.Text(), from == 1 ? QStringLiteral("typed") : QString()) << from;
     }
@@ -104,63 +118,96 @@ TEST_F(KeyboardTest, ModifierFlagsLastUntilAnyKeyIsReleased)
 TEST_F(KeyboardTest, AltTakesOneABStepOnlyWhileTheSentencePlays)
 {
     OpenAt(2, 1);
-    w().ABReadCommand.SetEnabled(false);
+    // A left press on the sentence panel, beside its buttons and words, pauses the reading.
+    const platform::PictureBox& panel = w().SenModePicture;
+    ClickWindowAt(panel.Left() + 60, panel.Top() + panel.Height() - 60);
+    ASSERT_FALSE(w().ABReadCommand.Enabled());
     const QString caption = w().ABReadCommand.Caption();
     Press(kAlt);
     EXPECT_TRUE(w().AllMiniWord);
     EXPECT_EQ(w().ABReadCommand.Caption(), caption);
 
-    w().ABReadCommand.SetEnabled(true);
+    ClickControl(w(), w().SenPlayCommand);
+    ASSERT_TRUE(w().ABReadCommand.Enabled());
     Press(kAlt);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("结束点"));
     EXPECT_FALSE(w().ABReadCommand.Enabled());
 }
 
-// Backspace lowers the letter-fill counters and the reverse-dictation score, never below 0.
+// Backspace lowers the letter-fill counters and the reverse-dictation score, never below 0; on a
+// word typed complete in word dictation it empties the box.
 TEST_F(KeyboardTest, BackspaceLowersCountersAndScoreNeverBelowZero)
 {
-    OpenAt(9, 1);
-    w().Picture7(kFillInDoneBanner).SetVisible(false);
-    for (int start : {2, 0}) {
-        w().RevealedLetterCount = start;
+    // Word fill-in practice: two letters of the new word filled in with \\ in the answer box.
+    OpenAt(9, 1, {Sen(QStringLiteral("*Line."), QStringLiteral("第1句"))});
+    ASSERT_EQ(w().TM48, QStringLiteral("0"));
+    for (int k = 0; k < 2; ++k)
+        TypeChar(w().CurrentWordWriteText.Widget(), u'\\');    // a letter more, in practice
+    ASSERT_EQ(w().RevealedLetterCount, 2);
+    for (int left : {1, 0, 0}) {
         Press(kBack);
-        EXPECT_EQ(w().RevealedLetterCount, start == 2 ? 1 : 0);
+        EXPECT_EQ(w().RevealedLetterCount, left);
     }
 
-    OpenAt(11, 1);
-    w().Picture7(kReverseContinueBanner).SetVisible(false);
-    w().BackWordIndex = 3;
-    w().Label1(kReverseWrongWords).SetCaption(QStringLiteral("*"));
-    for (const char* score : {"100", "0"}) {
-        w().SenFractionLabel.SetCaption(QString::fromUtf8(score));
-        Press(kBack);
-    }
-    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("0"));
+    // Reverse dictation: the third word's slot clicked with the mouse, every Backspace a point
+    // and a mark of that word, down to a score of 0 and once more.
+    OpenAt(11, 1, {Sen(QStringLiteral("One two three four."), QStringLiteral("第1句"))});
+    ClickControl(w(), w().BackLabel(3));
+    ASSERT_EQ(w().BackWordIndex, 3);
+    ASSERT_FALSE(w().Picture7(kReverseContinueBanner).Visible());
+    ASSERT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*"));
+    const int score = int(w().SenFractionLabel.Caption().toInt());
+    ASSERT_GT(score, 2);
+    Press(kBack);
+    Press(kBack);
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QString::number(score - 2));
     EXPECT_EQ(w().Label1(kReverseWrongWords).Caption(), QStringLiteral("*3*3*"));
+    for (int k = 2; k <= score; ++k)
+        Press(kBack);
+    EXPECT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("0"));
 
+    // Word dictation practice: three letters filled in with \\ in the typing box, the last typed.
     OpenAt(4, 1);
-    w().WriteWordText.SetText(QStringLiteral("line"));   // the complete word shows the continue tip
-    ASSERT_TRUE(w().Picture7(kDictationContinueTip).Visible());
-    w().WriteLetterCount = 3;
+    app().Form2().PenStudySet(0).Click();      // 练习模式
+    ASSERT_EQ(w().WriteTestMode, 0);
+    for (int k = 0; k < 3; ++k)
+        TypeChar(w().WriteWordText.Widget(), u'\\');
+    ASSERT_EQ(w().WriteLetterCount, 3);
+    TypeChar(w().WriteWordText.Widget(), u'e');
+    ASSERT_TRUE(w().Picture7(kDictationContinueTip).Visible()) << w().WriteWordText.Text().toStdString();
     Press(kBack);
     EXPECT_EQ(w().WriteWordText.Text(), QString());
     EXPECT_EQ(w().WriteLetterCount, 0);
 }
 
 // Space after a finished reverse-dictation test sentence: a stored score lets a sentence below
-// the pass mark go on; without one the sentence is done again.
+// the pass mark go on; without one the sentence is done again. The pass mark and the test are
+// chosen in the menu, the score brought to 50 with Backspace on a word's slot, the sentence typed.
 TEST_F(KeyboardTest, SpaceInReverseDictationTestHonoursTheStoredScore)
 {
     for (bool stored : {true, false}) {
-        OpenAt(11, 1);
-        w().WriteTestMode = 1;
-        w().SetFraction = 80;
-        w().SenFractionLabel.SetCaption(QStringLiteral("50"));
-        w().Picture7(kReverseDoneBanner).SetVisible(true);
-        w().Picture7(kScoredMark).SetVisible(stored);
-        w().BackText.SetText(QStringLiteral("x"));
+        SCOPED_TRACE(stored ? "a stored score" : "no stored score");
+        std::map<int, QString> score;
+        if (stored)
+            score[6] = QStringLiteral("85");
+        OpenAt(11, 1, {Sen(QStringLiteral("One two."), QStringLiteral("第1句"), QStringLiteral("1"), QStringLiteral("2"), score),
+                       Sen(QStringLiteral("Three."), QStringLiteral("第2句"))});
+        app().Form2().SetPass(2).Click();       // 80分
+        ASSERT_EQ(w().SetFraction, 80);
+        app().Form2().BackTestSet(1).Click();   // 测试模式
+        ASSERT_EQ(w().WriteTestMode, 1);
+        ASSERT_EQ(w().Picture7(kScoredMark).Visible(), stored);
+        ClickControl(w(), w().BackLabel(1));
+        for (int k = 0; k < 100 && w().SenFractionLabel.Caption().toInt() > 50; ++k)
+            Press(kBack);
+        ASSERT_EQ(w().SenFractionLabel.Caption(), QStringLiteral("50"));
+        for (QChar c : QStringLiteral("one two "))
+            TypeChar(w().BackText.Widget(), c);
+        ASSERT_TRUE(w().Picture7(kReverseDoneBanner).Visible());
+        TypeChar(w().BackText.Widget(), u'x');
+        ASSERT_EQ(w().BackText.Text(), QStringLiteral("x"));
         Press(kSpace);
-        EXPECT_EQ(w().f, stored ? 2 : 1) << stored;
+        EXPECT_EQ(w().f, stored ? 2 : 1);
         EXPECT_EQ(w().BackText.Text(), QString());
     }
 }
@@ -168,7 +215,8 @@ TEST_F(KeyboardTest, SpaceInReverseDictationTestHonoursTheStoredScore)
 TEST_F(KeyboardTest, FillingInFromTheKeyboardIsRefusedInTestMode)
 {
     OpenAt(9, 1);
-    w().TM48 = QStringLiteral("1");
+    app().Form2().SetTheMode(1).Click();       // 测试模式 of word fill-in's menu
+    ASSERT_EQ(w().TM48, QStringLiteral("1"));
     MsgBox::script().Clear();
     Press(kRight);
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
@@ -177,30 +225,41 @@ TEST_F(KeyboardTest, FillingInFromTheKeyboardIsRefusedInTestMode)
     EXPECT_EQ(w().KeyReleased, 0);
 }
 
-// W hides the wrongly typed words again and shows the others in black.
+// W hides the wrongly typed words again and shows the others in black; on a sentence typed
+// without a wrong word it says so. The sentences typed into the box as the keyboard types them.
 TEST_F(KeyboardTest, WRetypesOnlyTheWrongWords)
 {
-    OpenAt(4, 1);
-    w().SenWordCount = 3;
-    for (int i = 1; i <= 3; ++i) {
-        w().WriteWordLabel.Load(i);
-        w().WriteWordLine.Load(i);
-        w().WriteWordLabel(i).SetMousePointer(platform::vbCustom);
-    }
-    w().AllWordTextPicture.SetBackColor(0xEEEEEE);
-    w().Picture7(kDictationDoneBanner).SetVisible(true);
+    const QStringList lesson = {Sen(QStringLiteral("One two three."), QStringLiteral("第1句")),
+                                Sen(QStringLiteral("Four five six."), QStringLiteral("第2句"))};
+    const auto type = [this](const QString& text) {
+        for (QChar c : text)
+            TypeChar(w().WriteWordText.Widget(), c);
+    };
+    OpenAt(4, 1, lesson);
+    type(QStringLiteral("one two three "));
+    ASSERT_TRUE(w().Picture7(kDictationDoneBanner).Visible());
     MsgBox::script().Clear();
-    w().Label1(kDictationWrongWords).SetCaption(QStringLiteral("*"));
     Press(kW);
     EXPECT_EQ(MsgBox::script().shown.size(), 1u);
 
-    w().Label1(kDictationWrongWords).SetCaption(QStringLiteral("*2*2*"));
+    // The second word typed wrong and put right.
+    OpenAt(4, 2, lesson);
+    type(QStringLiteral("four fivxe six "));
+    ASSERT_TRUE(w().Picture7(kDictationDoneBanner).Visible());
+    int five = 0;
+    for (int i = 1; i <= w().WriteWordLabel.UBound(); ++i)
+        if (w().WriteWordLabel(i).Caption() == QStringLiteral("five"))
+            five = i;
+    ASSERT_GT(five, 0);
     Press(kW);
-    EXPECT_EQ(w().WriteWordLabel(2).ForeColor(), 0xEEEEEE);
-    EXPECT_TRUE(w().WriteWordLine(2).Visible());
-    for (int i : {1, 3}) {
-        EXPECT_EQ(w().WriteWordLabel(i).ForeColor(), platform::vbBlack) << i;
-        EXPECT_FALSE(w().WriteWordLine(i).Visible()) << i;
+    ASSERT_NE(w().AllWordTextPicture.BackColor(), platform::vbBlack);
+    for (int i = 1; i <= w().WriteWordLabel.UBound(); ++i) {
+        const QString word = w().WriteWordLabel(i).Caption();
+        if (word != QStringLiteral("Four") && word != QStringLiteral("five") && word != QStringLiteral("six"))
+            continue;
+        const bool again = i == five;
+        EXPECT_EQ(w().WriteWordLabel(i).ForeColor(), again ? w().AllWordTextPicture.BackColor() : platform::vbBlack) << word.toStdString();
+        EXPECT_EQ(w().WriteWordLine(i).Visible(), again) << word.toStdString();
     }
     EXPECT_TRUE(w().WriteCommand(5).Enabled());
     EXPECT_FALSE(w().WriteCommand(6).Enabled());
@@ -211,7 +270,7 @@ TEST_F(KeyboardTest, CtrlF9SwitchesEverySpeedMenu)
 {
     OpenAt(2, 1);
     for (double rate : {1.0, 0.5}) {
-        app().VideoForm().WindowsMediaPlayer1.settings.SetRate(rate);
+        ASSERT_EQ(app().VideoForm().WindowsMediaPlayer1.settings.rate(), rate);
         Press(kCtrl);
         Press(kF9);
         const bool slow = rate == 1.0;
@@ -226,12 +285,18 @@ TEST_F(KeyboardTest, CtrlF9SwitchesEverySpeedMenu)
 
 TEST_F(KeyboardTest, F11ShowsTheChineseLineInPlaceOfItsPlaceholder)
 {
+    Form2& m = app().Form2();
+    // Each mode's Chinese hidden by its menu item: 隐藏中文, or word browse's view 点出词义.
     const struct {
         int mode, placeholder;
-    } cases[] = {{4, 115}, {9, 119}, {11, 117}, {6, 151}};
+        platform::Menu* hide;
+    } cases[] = {{4, kDictationChineseMask, &m.SenSetChinese}, {9, kFillInChineseMask, &m.GetChinese},
+                 {11, kReverseChineseMask, &m.BackSetChinese}, {6, kWordBrowseChineseMask, &m.WordLate(1)}};
     for (const auto& c : cases) {
         OpenAt(c.mode, 1);
-        w().Label1(c.placeholder).SetVisible(true);
+        if (!w().Label1(c.placeholder).Visible())
+            c.hide->Click();
+        ASSERT_TRUE(w().Label1(c.placeholder).Visible()) << c.mode;
         Press(kF11);
         EXPECT_FALSE(w().Label1(c.placeholder).Visible()) << c.mode;
     }

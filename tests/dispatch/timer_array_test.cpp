@@ -1,16 +1,50 @@
+#include <functional>
+
 #include "app/app.h"
-#include "support/window_fixture.h"
+#include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
+#include "support/window_fixture.h"
 #include "wordcard/word_card.h"
 
 class TimerArrayTest : public WindowTest
 {
 protected:
+    platform::Timer& T(int k) { return w().Timer25(k); }
+};
+
+// A lesson of two sentences with new words, opened from the course tree; the tips are shown and
+// kept by the pointer and by clicks where the learner meets them.
+class TipJobs : public CourseTest
+{
+protected:
     void SetUp() override
     {
-        WindowTest::SetUp();
+        CourseTest::SetUp();
+        const QStringList lesson = {Sen("*Hello.", "你好。"), Sen("*Good *night.", "晚安。")};
+        WriteLesson(2, lesson);
+        WriteLesson(2, lesson, Video());
     }
+    static QString Video() { return QStringLiteral("走遍美国"); }
     platform::Timer& T(int k) { return w().Timer25(k); }
+    void MoveOver(const platform::Control& c)
+    {
+        const QPointF at = CentreOf(c);
+        MoveTo(w(), at.x(), at.y(), 0);
+    }
+    // Word browse at the lesson's first word: a click on the disabled 上一词 shows the edge tip.
+    void ClickFirstWordLookAlike()
+    {
+        ClickControl(w(), w().Command7(kBrowseFirstWordLookAlike));
+    }
+    // Sentence study at the last sentence: the pointer over the last-sentence button shows the
+    // end-of-lesson tip.
+    void OpenAtTheLastSentence()
+    {
+        Open(2, 2);
+        EnterMode(w(), SentenceStudyMode);
+        ASSERT_TRUE(w().SenBegainCommand.Visible());
+    }
 };
 
 // Once the start-up jobs have run, only the study-time ticker runs; the elements without a job
@@ -27,13 +61,16 @@ TEST_F(TimerArrayTest, AfterStartUpOnlyTheTickersRun)
     EXPECT_TRUE(T(kStudyTickerJob).Enabled());
 }
 
-// Arming a pending element leaves its countdown running: one firing, timed from the first arming.
-TEST_F(TimerArrayTest, ArmingTwiceGivesOneFiringFromTheFirstArming)
+// A second click while the edge tip's job is pending leaves its countdown running: one firing,
+// timed from the first click.
+TEST_F(TipJobs, ArmingTwiceGivesOneFiringFromTheFirstArming)
 {
-    w().Picture7(kWordBrowseFirstWordTip).SetVisible(true);
-    T(kHideEdgeTipJob).SetEnabled(true);
+    Open(2);
+    EnterMode(w(), WordBrowseMode);
+    ClickFirstWordLookAlike();
+    ASSERT_TRUE(w().Picture7(kWordBrowseFirstWordTip).Visible());
     Advance(600);
-    T(kHideEdgeTipJob).SetEnabled(true);
+    ClickFirstWordLookAlike();
     Advance(399);
     EXPECT_TRUE(w().Picture7(kWordBrowseFirstWordTip).Visible());
     Advance(1);
@@ -41,48 +78,76 @@ TEST_F(TimerArrayTest, ArmingTwiceGivesOneFiringFromTheFirstArming)
     EXPECT_FALSE(T(kHideEdgeTipJob).Enabled());
 }
 
-TEST_F(TimerArrayTest, CancelledBeforeItsIntervalTheJobNeverRuns)
+// The pointer reaching the end-of-lesson tip before its hide job runs cancels the job: the tip
+// stays.
+TEST_F(TipJobs, CancelledBeforeItsIntervalTheJobNeverRuns)
 {
-    w().Picture7(kWordBrowseFirstWordTip).SetVisible(true);
-    T(kHideEdgeTipJob).SetEnabled(true);
-    Advance(999);
-    T(kHideEdgeTipJob).SetEnabled(false);
+    OpenAtTheLastSentence();
+    MoveOver(w().SenBegainCommand);
+    ASSERT_TRUE(w().Picture7(kEndTip).Visible());
+    Advance(1499);
+    MoveOver(w().Picture7(kEndTip));
     Advance(5000);
-    EXPECT_TRUE(w().Picture7(kWordBrowseFirstWordTip).Visible());
+    EXPECT_TRUE(w().Picture7(kEndTip).Visible());
 }
 
-// Switching an element off and on again restarts its countdown, as the list hover does.
-TEST_F(TimerArrayTest, DisableAndEnableRestartsTheCountdown)
+// The pointer onto the tip and back over the button switches the job off and on again, which
+// restarts its countdown.
+TEST_F(TipJobs, DisableAndEnableRestartsTheCountdown)
 {
-    w().Picture7(kEndTip).SetVisible(true);
-    T(kHideHoverTipJob).SetEnabled(true);
+    OpenAtTheLastSentence();
+    MoveOver(w().SenBegainCommand);
     Advance(1000);
-    T(kHideHoverTipJob).SetEnabled(false);
-    T(kHideHoverTipJob).SetEnabled(true);
+    MoveOver(w().Picture7(kEndTip));
+    MoveOver(w().SenBegainCommand);
     Advance(1000);
     EXPECT_TRUE(w().Picture7(kEndTip).Visible());
     Advance(500);
     EXPECT_FALSE(w().Picture7(kEndTip).Visible());
 }
 
-TEST_F(TimerArrayTest, OneShotJobsStopThemselvesAndTipsHideOnTime)
+// The edge tips hide after a second, the last-sentence tips after a second and a half, each job
+// stopping itself.
+TEST_F(TipJobs, OneShotJobsStopThemselvesAndTipsHideOnTime)
 {
-    const struct { int element, tip, interval; } cases[] = {{4, 28, 1000}, {4, 29, 1000}, {7, 15, 1500}, {7, 17, 1500}};
+    const struct {
+        const char* what;
+        std::function<void()> show;
+        int element, tip, interval;
+    } cases[] = {
+        {"word browse's first word", [&] { Open(2); EnterMode(w(), WordBrowseMode); ClickFirstWordLookAlike(); },
+         kHideEdgeTipJob, kFillInFirstWordTip, 1000},
+        {"ordering's first sentence",
+         [&] { Open(2); EnterMode(w(), OrderingMode); ClickControl(w(), w().OrderModeCommand(kOrderingFirstLookAlike)); },
+         kHideEdgeTipJob, kFirstSentenceTip, 1000},
+        {"the video mode's last sentence",
+         [&] { Open(2, 1, Video()); EnterMode(w(), VideoMode); Key(platform::vbKeyPageDown); },
+         kHideHoverTipJob, kVideoLastSentenceTip, 1500},
+        {"sentence study's last sentence", [&] { OpenAtTheLastSentence(); MoveOver(w().SenBegainCommand); },
+         kHideHoverTipJob, kEndTip, 1500},
+    };
     for (const auto& c : cases) {
-        w().Picture7(c.tip).SetVisible(true);
-        T(c.element).SetEnabled(true);
+        SCOPED_TRACE(c.what);
+        c.show();
+        ASSERT_TRUE(w().Picture7(c.tip).Visible());
         Advance(c.interval - 1);
-        EXPECT_TRUE(w().Picture7(c.tip).Visible()) << c.element;
+        EXPECT_TRUE(w().Picture7(c.tip).Visible());
         Advance(1);
-        EXPECT_FALSE(w().Picture7(c.tip).Visible()) << c.element;
-        EXPECT_FALSE(T(c.element).Enabled()) << c.element;
+        EXPECT_FALSE(w().Picture7(c.tip).Visible());
+        EXPECT_FALSE(T(c.element).Enabled());
     }
 }
 
-// A job never runs inside the handler that armed it, even at 1 ms.
-TEST_F(TimerArrayTest, AJobWaitsForTheEventLoopEvenAtOneMillisecond)
+// A job never runs inside the handler that armed it, even at 1 ms: the next-sentence key arms the
+// count of the sentence studied.
+TEST_F(TipJobs, AJobWaitsForTheEventLoopEvenAtOneMillisecond)
 {
-    T(kCountStudiedSentenceJob).SetEnabled(true);
+    Open(2);
+    EnterMode(w(), SentenceStudyMode);
+    Advance(100);
+    ASSERT_FALSE(T(kCountStudiedSentenceJob).Enabled());
+    Key(platform::vbKeyPageDown);
+    ASSERT_EQ(w().f, 2);
     EXPECT_TRUE(T(kCountStudiedSentenceJob).Enabled());
     Advance(10);
     EXPECT_FALSE(T(kCountStudiedSentenceJob).Enabled());
@@ -93,7 +158,7 @@ TEST_F(TimerArrayTest, ModeChangeCancelsPendingWordBrowseSteps)
 {
     T(kWordLoopJob).SetEnabled(true);
     T(kSentenceRepeatJob).SetEnabled(true);
-    w().modes.TabImage_Click(SentenceStudyMode);
+    EnterMode(w(), SentenceStudyMode);
     EXPECT_FALSE(T(kWordLoopJob).Enabled());
     EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
 }

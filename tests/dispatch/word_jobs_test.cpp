@@ -2,56 +2,66 @@
 #include "records/count_tag.h"
 #include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
+#include "support/course_fixture.h"
+#include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
 
-class ListenChoice : public WindowTest
+// A lesson whose sentences carry the given Chinese lines, opened from the course tree at one of
+// them, sentence recall entered by its tab: the three other choices its job puts out 100 ms later.
+class ListenChoice : public LessonTest
 {
 protected:
-    // The hidden list of the lesson's Chinese lines, "[" + three-digit length + "]" + text + "*",
-    // kept in text order, so by length first.
-    void FillList(const QStringList& lines)
+    void WriteLines(const QStringList& lines)
     {
-        w().List5.SetSorted(true);
-        w().List5.Clear();
-        for (const QString& line : lines)
-            w().List5.AddItem(QStringLiteral("[%1]").arg(line.size(), 3, 10, QLatin1Char('0')) + line + u'*');
+        QStringList records;
+        for (int k = 0; k < lines.size(); ++k)
+            records << Sen(QStringLiteral("Line %1.").arg(k + 1), lines[k]);
+        WriteLesson(2, records);
     }
-    QStringList Choose(const QString& right)
+    QStringList ChoicesAt(int sentence)
     {
-        w().f = 1;
-        w().ChineseTextLabel.Load(1);
-        w().ChineseTextLabel(1).SetCaption(right);
-        w().Timer25(kListenChoiceJob).SetEnabled(true);
+        EnterMode(w(), FullTextMode);
+        Open(2, sentence);
+        EnterMode(w(), SentenceRecallMode);
         Advance(100);
         return {w().Label8(2).Caption(), w().Label8(3).Caption(), w().Label8(4).Caption()};
     }
 };
 
-// The wrong choices are the right answer's neighbours in the list, so about as long as it.
+// The wrong choices are the right answer's neighbours in the lesson's lines ordered by length,
+// so about as long as it; the lesson holds them in another order.
 TEST_F(ListenChoice, WrongChoicesAreTheNeighboursOfTheRightOne)
 {
     const QStringList lines = {QStringLiteral("你好"), QStringLiteral("早上好"), QStringLiteral("谢谢你们"),
                                QStringLiteral("对不起打扰"), QStringLiteral("我们明天见吧")};
-    FillList(lines);
+    WriteLines({lines[3], lines[0], lines[4], lines[2], lines[1]});
+    // The sentence of each line in the lesson written.
+    const int sentenceOf[] = {2, 5, 4, 1, 3};
     const struct { int right; int a, b, c; } cases[] = {{0, 1, 2, 3}, {1, 2, 3, 4}, {2, 1, 3, 4}, {3, 1, 2, 4}, {4, 1, 2, 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(Choose(lines[c.right]), (QStringList{lines[c.a], lines[c.b], lines[c.c]})) << c.right;
+        EXPECT_EQ(ChoicesAt(sentenceOf[c.right]), (QStringList{lines[c.a], lines[c.b], lines[c.c]})) << c.right;
 }
 
 TEST_F(ListenChoice, ALessonOfOneSentenceOffersItsOwnLineThreeTimes)
 {
-    FillList({QStringLiteral("只有*一句"), QStringLiteral("只有*一句"), QStringLiteral("只有*一句"),
-              QStringLiteral("只有*一句")});
-    EXPECT_EQ(Choose(QStringLiteral("只有*一句")), QStringList(3, QStringLiteral("只有一句")));
+    WriteLines({QStringLiteral("只有一句")});
+    EXPECT_EQ(ChoicesAt(1), QStringList(3, QStringLiteral("只有一句")));
 }
 
-TEST_F(ListenChoice, AnEmptyListLeavesTheChoicesEmpty)
+// A lesson without sentences, opened from the tree in sentence recall after one with sentences,
+// leaves the choices empty.
+TEST_F(ListenChoice, ALessonWithoutSentencesLeavesTheChoicesEmpty)
 {
-    for (int k : {2, 3, 4})
-        w().Label8(k).SetCaption(QStringLiteral("old"));
-    w().List5.Clear();
-    EXPECT_EQ(Choose(QStringLiteral("你好")), QStringList(3, QString()));
+    WriteLines({QStringLiteral("你好"), QStringLiteral("早上好"), QStringLiteral("谢谢你们"), QStringLiteral("对不起")});
+    ASSERT_NE(ChoicesAt(1), QStringList(3, QString()));
+    WriteLesson(2, {});
+    Open(2);
+    ASSERT_EQ(w().ModeIndex, SentenceRecallMode);
+    Advance(100);
+    EXPECT_EQ(QStringList({w().Label8(2).Caption(), w().Label8(3).Caption(), w().Label8(4).Caption()}),
+              QStringList(3, QString()));
 }
 
 class WordCardBuild : public WindowTest
@@ -172,13 +182,19 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
     }
 }
 
-TEST_F(WindowTest, StudyCountBoxShowsTheTagsCount)
+// A double click on a sentence's speaker icon on the text page tells the study count its tag
+// shows: the count the lesson's record holds, with the reading its first click gave.
+TEST_F(ListenChoice, TheSpeakerIconsDoubleClickTellsTheStudyCount)
 {
-    a().Form32().Label2.SetCaption(QStringLiteral("7"));
-    w().Timer25(kStudyCountBoxJob).SetEnabled(true);
+    WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{14, "7"}})});
+    Open(2);
+    EnterMode(w(), TextRecallMode);
+    ASSERT_EQ(a().Form32().Label2.Caption(), QStringLiteral("7"));
+    platform::MsgBox::script().Clear();
+    DoubleClickControl(w(), w().HornImage(1));
     Advance(150);
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
-    EXPECT_EQ(platform::MsgBox::script().shown[0].prompt, QStringLiteral("7"));
+    EXPECT_EQ(platform::MsgBox::script().shown[0].prompt, a().Form32().Label2.Caption());
 }
 
 TEST_F(WindowTest, WordTestsAnnounceTheirEnd)

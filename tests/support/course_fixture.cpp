@@ -126,6 +126,20 @@ void HoldControl(platform::Form& form, const platform::Control& c, int ms, int b
     QApplication::sendEvent(target, &release);
 }
 
+void DoubleClickControl(platform::Form& form, const platform::Control& c)
+{
+    const QPointF p = CentreInWindow(c);
+    QPointF at;
+    QWidget* target = WidgetAt(form, p.x(), p.y(), at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        const bool held = type != QEvent::MouseButtonRelease;
+        QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+}
+
 QPointF DragFast(platform::Form& form, const QPointF& at, const QPointF& step, int steps, bool managerLags)
 {
     using platform::Screen;

@@ -18,6 +18,9 @@ void ClickControl(platform::Form& form, const platform::Control& c, int button =
 // release goes to the widget that took the press, as the window system's grab sends it, whatever
 // the press made of the window meanwhile.
 void HoldControl(platform::Form& form, const platform::Control& c, int ms, int button = 1);
+// Press, release, double click and release with the left button at the centre of a control of a
+// window, as the window system sends a double click.
+void DoubleClickControl(platform::Form& form, const platform::Control& c);
 // A fast drag of a window with the left button, pressed at the point `at` of the window (twips
 // from its top left corner, taken to a whole pixel) and moved on in `steps` steps of `step`
 // (twips), the test pointer following. Each move event reports the pointer's place in the window: against the

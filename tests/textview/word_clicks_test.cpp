@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
+#include <QPointF>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
-#include "platform/container.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "records/count_tag.h"
@@ -45,23 +43,7 @@ protected:
     // The full-text label of the first word of sentence s.
     int FirstWordOf(int s) { return LabelOf(s == 1 ? QStringLiteral("Hello") : QStringLiteral("Fine")); }
     void ClickLabel(int index, int button = 1) { Click(w(), w().AllWordTextLabel(index), button); }
-    // Press, release, double click and release at the label's centre, as the window system sends
-    // a double click.
-    void DoubleClickLabel(int index)
-    {
-        const platform::Label& label = w().AllWordTextLabel(index);
-        QWidget* surface = label.Parent()->SurfaceWidget();
-        ASSERT_NE(surface, nullptr);
-        const QPointF at(platform::Screen::ToPixelsX(label.Left() + label.Width() / 2),
-                         platform::Screen::ToPixelsY(label.Top() + label.Height() / 2));
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            const bool held = type != QEvent::MouseButtonRelease;
-            QMouseEvent e(type, at, surface->mapToGlobal(at), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton,
-                          Qt::NoModifier);
-            QApplication::sendEvent(surface, &e);
-        }
-    }
+    void DoubleClickLabel(int index) { DoubleClickControl(w(), w().AllWordTextLabel(index)); }
 };
 
 // A left click on a word makes its sentence current and chooses the word by its place in the
