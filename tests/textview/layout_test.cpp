@@ -211,7 +211,7 @@ TEST_F(TextLayout, TheTextPageFollowsTheFullTextLines)
 }
 
 // A Chinese line exactly as wide as the line width keeps one line; a twip wider, it wraps into
-// (width + 45) \\ line width + 1 lines, as high as that many Chinese lines. The natural widths
+// (width + 45) \ line width + 1 lines, as high as that many Chinese lines. The natural widths
 // are read at a window wide enough for both lines, on a screen wide enough for it; the line width
 // is put by the window's width.
 TEST_F(TextLayout, LongChineseLinesWrap)
