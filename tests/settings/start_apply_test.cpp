@@ -1,5 +1,7 @@
 #include <QFile>
 
+#include <map>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/dates.h"
@@ -7,6 +9,7 @@
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "support/app_test.h"
+#include "support/course_fixture.h"
 
 namespace {
 const QString kCourse = QStringLiteral("日常英语口语句库");
@@ -18,8 +21,6 @@ protected:
     {
         AppTest::SetUp();
         UseProgramFolder(QStringLiteral("playback"));
-        w().LastDate = QStringLiteral("2026-3-2");
-        w().Label1(kLastRunDate).SetCaption(QStringLiteral("2026-3-2"));
     }
 
     void TearDown() override
@@ -30,10 +31,16 @@ protected:
 
     Form1& w() { return a().Form1(); }
 
-    void FillSlots(const QString& value)
+    // The program started again on the settings file its close button wrote, with every option
+    // slot (fields 111 to 208) holding the value and then the fields given.
+    void StartWithSlots(const QString& value, const std::map<int, QString>& fields = {})
     {
+        std::map<int, QString> patch;
         for (int k = 111; k <= 208; ++k)
-            w().settings.FieldSlot(k) = value;
+            patch[k] = value;
+        for (const auto& [k, v] : fields)
+            patch[k] = v;
+        RestartWithSettings(patch);
     }
 
     QString StudyListPath() const
@@ -53,8 +60,8 @@ TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
                                  QStringLiteral("*^Go$go$$$$$^#走#1#2#*")));
     for (const bool newDay : {false, true}) {
         SCOPED_TRACE(newDay);
+        ClickControl(w(), w().ExitCommand);   // the run's close writes the settings file
         ASSERT_TRUE(SaveRichTextFile(StudyListPath(), list));
-        w().settings.SetDat();
         const QString settings = ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"));
         QStringList fields = LoadRichTextFile(settings).text.split(u'/');
         ASSERT_GT(fields.size(), 80);
@@ -71,7 +78,8 @@ TEST_F(StartApply, NewDayClearsTheReviewedMarksOfTheOpenCourse)
 
 // Slots that hold "0" or words where numbers belong: start-up goes on to its end, "0" takes the
 // defaults, a word counts as the number 0 and as different from "0"; a new-word threshold that is
-// no positive number is ignored.
+// no positive number is ignored. (The word pause keeps its value for a word, which at start-up is
+// the default that "0" gives too.)
 struct SlotContent
 {
     const char* name;
@@ -89,9 +97,7 @@ class StartApplySlots : public StartApply, public testing::WithParamInterface<Sl
 TEST_P(StartApplySlots, EveryStepRunsAndDefaultsOnlyReplaceZero)
 {
     const SlotContent& c = GetParam();
-    FillSlots(c.value);
-    w().WordSoundLen = 2000;
-    w().settings.GetTime();
+    StartWithSlots(c.value);
     Form2& m = a().Form2();
     EXPECT_EQ(w().WordPassNum, c.wordPassNum);
     EXPECT_EQ(w().WordSoundLen, c.wordSoundLen);
@@ -105,29 +111,26 @@ TEST_P(StartApplySlots, EveryStepRunsAndDefaultsOnlyReplaceZero)
 INSTANTIATE_TEST_SUITE_P(
     Slots, StartApplySlots,
     testing::Values(SlotContent{"zero", QStringLiteral("0"), 10, 300, false, QStringLiteral("显示句子学习次数")},
-                    SlotContent{"words", QStringLiteral("abc"), 10, 2000, true, QStringLiteral("隐藏句子学习次数")},
-                    SlotContent{"empty", QString(), 10, 2000, false, QStringLiteral("隐藏句子学习次数")}),
+                    SlotContent{"words", QStringLiteral("abc"), 10, 300, true, QStringLiteral("隐藏句子学习次数")},
+                    SlotContent{"empty", QString(), 10, 300, false, QStringLiteral("隐藏句子学习次数")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartApply, WordSoundPauseTicksItsItem)
 {
-    FillSlots(QStringLiteral("0"));
-    w().TM37 = QStringLiteral("3");
-    w().settings.GetTime();
+    StartWithSlots(QStringLiteral("0"), {{147, QStringLiteral("3")}});
     EXPECT_TRUE(a().Form2().CueReadInt(3).Checked);
     EXPECT_FALSE(a().Form2().CueReadInt(0).Checked);
     EXPECT_EQ(w().WordSoundLen, 1000);
 }
 
 // A number beyond its menu's last item ends the application there: the later slots keep
-// their values.
+// their values, the stored new-word threshold 4 reaches no word count.
 TEST_F(StartApply, ItemOutsideItsMenuEndsTheApplication)
 {
-    FillSlots(QStringLiteral("0"));
-    w().TM32 = QStringLiteral("5");
-    w().WordPassNum = 4;
-    w().settings.GetTime();
-    EXPECT_EQ(w().TM42, QStringLiteral("0"));
-    EXPECT_EQ(w().WordPassNum, 4);
+    StartWithSlots(QStringLiteral("0"), {{142, QStringLiteral("5")}, {152, QStringLiteral("4")}});
+    EXPECT_EQ(w().TM42, QStringLiteral("4"));
+    EXPECT_EQ(w().WordPassNum, 10);
+    StartWithSlots(QStringLiteral("0"), {{152, QStringLiteral("4")}});
+    EXPECT_EQ(w().WordPassNum, 4) << "with the fill-in item in its menu the threshold reaches it";
 }
 }  // namespace
