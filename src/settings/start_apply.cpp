@@ -117,6 +117,11 @@ void Settings::ApplyTestAndLevelOptions()
     for (int k : {kFillInMasteredTick, kBrowseMasteredTick, kLevelMasteredTick, kListMasteredTick})
         w.Label1(k).SetVisible(mastered);
     app().Form26().Label1(Form26::kMasteredTick).SetVisible(mastered);
+    // The word-level items are ticked unless "0" is stored, and their tags show on "1": a slot
+    // that is not "0" (a first start's empty one too) is on, as its ticked item says.
+    for (QString* level : {&w.TM49, &w.TM50, &w.TM51})
+        if (*level != kZero)
+            *level = QStringLiteral("1");
     m.CueWordLevel.Checked = w.TM49 != kZero;
     m.WriteSetNum(0).Checked = w.TM50 != kZero;
     m.BackSetNum(2).Checked = w.TM51 != kZero;

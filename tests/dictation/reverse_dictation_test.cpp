@@ -384,10 +384,16 @@ TEST_F(ReverseDictationTest, EachHintRequestChargesOnce)
     }
 }
 
-// The word-level tag shows over the pointed slot only while 提示单词级别 is ticked, and a word
-// confirmed right after the pointer was set leaves it hidden, also after the pending tag job.
+// The word-level tag shows over the pointed slot only while 提示单词级别 is ticked, as a first
+// start ticks it, and a word confirmed right after the pointer was set leaves it hidden, also
+// after the pending tag job.
 TEST_F(ReverseDictationTest, TheLevelTagFollowsTheSettingAndGoesWithTheWord)
 {
+    OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。"))});
+    ASSERT_TRUE(a().Form2().BackSetNum(2).Checked) << "a first start ticks the item";
+    Click(w(), w().BackLabel(SlotOf(QStringLiteral("sleep"))));
+    Advance(20);
+    EXPECT_TRUE(a().Form26().Visible()) << "the ticked item shows the tag from the first start on";
     for (const char* setting : {"1", "0"}) {
         OpenDictation({Sen(QStringLiteral("Cats sleep here."), QStringLiteral("猫睡在这里。")),
                        Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
