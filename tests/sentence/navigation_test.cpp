@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QPointF>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -10,7 +11,9 @@
 #include "platform/mci_device.h"
 #include "platform/screen.h"
 #include "wordcard/level_tip.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
+#include "support/typing_keys.h"
 
 // Every bar follows f: the look-alike over the back button at the first sentence, the
 // last-sentence button over the disabled next button at the last.
@@ -52,7 +55,9 @@ TEST_F(LessonTest, TheMiniStripOffersWhatFollowsTheLastSentence)
     } cases[] = {{0, 3, "首句"}, {1, 3, "下一课"}, {0, 2, "下一句"}, {1, 1, "下一句"}};
     WriteLesson(2, Numbered(3));
     for (const auto& c : cases) {
-        w().MiniNextLesson = c.miniNextLesson;
+        // The mini strip's menu: what follows the last sentence.
+        app().Form2().LessonReturnSet(c.miniNextLesson).Click();
+        ASSERT_EQ(w().MiniNextLesson, c.miniNextLesson);
         Open(2, c.f);
         EXPECT_EQ(app().Form2().MiniNext.Caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(app().Form2().MiniPause.Caption, QStringLiteral("暂停"));
@@ -120,34 +125,94 @@ TEST_F(LessonTest, TheEndOfLessonTipShowsItsTextUnderTheButtons)
     EXPECT_LE(link.Left() + link.Width(), text.Left() + twips(QStringLiteral("点击    ")));
 }
 
-TEST_F(LessonTest, PerModeStateRestartsAtEveryShowing)
+// What a mode's work on a sentence left behind starts again at every showing, each mode's state
+// made in that mode as the learner makes it.
+class PerModeState : public CourseTest
 {
-    WriteLesson(2, Numbered(3));
-    EnterMode(w(), 4);
-    w().TM50 = QStringLiteral("1");
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteLesson(2, Numbered(3));
+    }
+    void PressAndRelease(const platform::Control& c)
+    {
+        const QPointF at = CentreOf(c);
+        Press(w(), at.x(), at.y());
+        Release(w(), at.x(), at.y());
+    }
+};
+
+// Sentence study: the A-B button pressed twice while the sentence plays, a recording started on
+// the first recording engine.
+TEST_F(PerModeState, SentenceStudysABStepsAndRecordingRestart)
+{
     Open(2);
-    w().ABPressCount = 2;
-    w().ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
-    w().OrderWrongNum = 3;
-    w().BackLetterCount = 2;
-    w().WriteWordIndex = 4;
-    w().RecordStopCommand.SetVisible(true);
-    w().RecordCommand.SetVisible(false);
+    EnterMode(w(), SentenceStudyMode);
+    app().Form2().SenRecSet(0).Click();        // 录音引擎1
+    ClickControl(w(), w().SenPlayCommand);
+    PressAndRelease(w().ABReadCommand);
+    PressAndRelease(w().ABReadCommand);
+    ASSERT_EQ(w().ABPressCount, 2);
+    ASSERT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
+    ClickControl(w(), w().RecordCommand);
+    ASSERT_TRUE(w().RecordStopCommand.Visible());
+    ASSERT_FALSE(w().RecordCommand.Visible());
     Show(2);
     EXPECT_EQ(w().ABPressCount, 0);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
-    EXPECT_EQ(w().OrderWrongNum, 0);
-    EXPECT_EQ(w().BackLetterCount, 0);
-    EXPECT_EQ(w().WriteWordIndex, 1) << "the typing box starts again on the sentence's first blank";
     EXPECT_TRUE(w().RecordCommand.Visible());
     EXPECT_FALSE(w().RecordStopCommand.Visible());
     EXPECT_FALSE(w().UserVoiceCommand.Enabled());
+}
+
+// Ordering: a word of the pool clicked out of turn; reverse dictation: letters filled in with \.
+TEST_F(PerModeState, OrderingsWrongClicksAndReverseDictationsLettersRestart)
+{
+    WriteLesson(2, {Sen("Good night.", "晚安。"), Sen("One two.", "一二。"), Sen("Three four.", "三四。")});
+    Open(2);
+    EnterMode(w(), OrderingMode);
+    int wrong = 0;
+    for (int k = 1; k <= w().ShowClickLabel.UBound() && !wrong; ++k)
+        if (w().ShowClickLabel(k).Visible() && w().ShowClickLabel(k).Caption() == QStringLiteral("night"))
+            wrong = k;
+    ASSERT_GT(wrong, 0) << "the pool holds the sentence's second word";
+    PressAndRelease(w().ShowClickLabel(wrong));
+    ASSERT_EQ(w().OrderWrongNum, 1);
+    Show(2);
+    EXPECT_EQ(w().OrderWrongNum, 0);
+
+    EnterMode(w(), ReverseDictationMode);
+    for (int k = 0; k < 2; ++k)
+        TypeChar(w().BackText.Widget(), u'\\');
+    ASSERT_EQ(w().BackLetterCount, 2);
+    Show(3);
+    EXPECT_EQ(w().BackLetterCount, 0);
+}
+
+// Word dictation: the first word typed, with the word-level tip switched on; in test mode the
+// test's button shows.
+TEST_F(PerModeState, WordDictationStartsAgainOnTheFirstBlank)
+{
+    EnterMode(w(), WordDictationMode);
+    // 提示单词级别 ticked by a click of its own (a first start shows it ticked with no choice made).
+    for (int k = 0; k < 2 && w().TM50 != QStringLiteral("1"); ++k)
+        app().Form2().WriteSetNum(0).Click();
+    ASSERT_EQ(w().TM50, QStringLiteral("1"));
+    app().Form2().PenStudySet(0).Click();      // 练习模式
+    WriteLesson(2, {Sen("Good night.", "晚安。"), Sen("One two.", "一二。"), Sen("Three four.", "三四。")});
+    Open(2);
+    for (QChar c : QStringLiteral("good "))
+        TypeChar(w().WriteWordText.Widget(), c);
+    ASSERT_GT(w().WriteWordIndex, 1);
+    Show(2);
+    EXPECT_EQ(w().WriteWordIndex, 1) << "the typing box starts again on the sentence's first blank";
     EXPECT_TRUE(app().Form26().Visible());
     EXPECT_TRUE(w().Timer25(kDictationWordPickJob).Enabled());
     EXPECT_TRUE(w().WriteCommand(5).Enabled());
     EXPECT_FALSE(w().WriteCommand(6).Enabled());
     EXPECT_FALSE(w().WriteCommand(4).Visible());
-    w().WriteTestMode = 1;
+    app().Form2().PenStudySet(1).Click();      // 测试模式
     Show(3);
     EXPECT_TRUE(w().WriteCommand(4).Visible());
 }
@@ -158,7 +223,8 @@ TEST_F(LessonTest, TheWordModesStandThePlayerAtTheSentence)
     for (int mode : {6, 9, 2}) {
         EnterMode(w(), mode);
         Open(2);
-        w().Timer19.SetEnabled(false);
+        Advance(5000);      // the opening's own standing of the player done
+        ASSERT_FALSE(w().Timer19.Enabled()) << mode;
         Show(2);
         EXPECT_EQ(w().Timer19.Enabled(), mode != 2) << mode;
     }
@@ -169,9 +235,11 @@ TEST_F(LessonTest, TheWordModesStandThePlayerAtTheSentence)
 TEST_F(LessonTest, ShowingAnotherSentenceEndsARunningRecording)
 {
     WriteLesson(2, Numbered(3));
-    w().RecordMode = 1;
     Open(2);
-    w().playback.RecordCommand_Click();
+    EnterMode(w(), SentenceStudyMode);
+    app().Form2().SenRecSet(0).Click();        // 录音引擎1
+    ASSERT_EQ(w().RecordMode, 1);
+    ClickControl(w(), w().RecordCommand);
     ASSERT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeRecord);
     Show(2);
     EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeStop);

@@ -1,8 +1,11 @@
 #include "support/lesson_fixture.h"
+#include "support/lesson_opener.h"
+#include "support/typing_keys.h"
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/vb.h"
 #include "video/subtitle_bar.h"
 
 TEST_F(LessonTest, EverySixProgressLabelsShowThePosition)
@@ -52,7 +55,10 @@ TEST_F(LessonTest, TheNoteShowsTrimmedOrItsPlaceholder)
     } cases[] = {{"  note  ", 1, "note", false}, {"", 1, "", true}, {"", 0, "", false}};
     for (const auto& c : cases) {
         WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{5, c.note}})});
-        w().SenChineseCheck = c.chinese;
+        // Sentence study's Chinese switched by its menu item, 显示中文 or 隐藏中文.
+        if (w().SenChineseCheck != c.chinese)
+            app().Form2().SenModeChinese.Click();
+        ASSERT_EQ(w().SenChineseCheck, c.chinese);
         Open(2);
         EXPECT_EQ(w().SenNoteText.Text(), QString::fromUtf8(c.text));
         EXPECT_EQ(w().AllNoteText.Text(), QString::fromUtf8(c.text));
@@ -65,7 +71,10 @@ TEST_F(LessonTest, TheFreeSpellingSentenceShowsOrOffersTheEnglish)
 {
     WriteLesson(2, {Sen("Hi there.", "嗨。")});
     w().WriteSenEnglishLabel.SetFontName(QStringLiteral("Times New Roman"));
-    w().WriteEnglishCheck = 1;
+    // Free spelling's English shown by its menu item 显示英文.
+    if (w().WriteEnglishCheck != 1)
+        app().Form2().SetEnglishText.Click();
+    ASSERT_EQ(w().WriteEnglishCheck, 1);
     Open(2);
     EXPECT_EQ(w().WriteSenEnglishLabel.Caption(), QStringLiteral("Hi there."));
     EXPECT_EQ(w().RichTextBox2.Text(), QStringLiteral("Hi there."));
@@ -78,7 +87,8 @@ TEST_F(LessonTest, TheFreeSpellingSentenceShowsOrOffersTheEnglish)
     EXPECT_GE(box.Left() + box.Width(), label.Left() + label.Width() + 60);
     EXPECT_LE(box.Top(), label.Top());
     EXPECT_GE(box.Top() + box.Height(), label.Top() + label.Height());
-    w().WriteEnglishCheck = 0;
+    app().Form2().SetEnglishText.Click();       // 隐藏英文
+    ASSERT_EQ(w().WriteEnglishCheck, 0);
     Show(1);
     EXPECT_EQ(app().Form2().SetEnglishText.Caption, QStringLiteral("显示英文"));
 }
@@ -102,20 +112,31 @@ TEST_F(LessonTest, TheCurrentSentenceIsUnderlinedInTheFullText)
 TEST_F(LessonTest, TheKeySentenceIconFollowsTheOpaqueTokens)
 {
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。") + QStringLiteral("@#")});
-    w().TM25 = QStringLiteral("1");
+    // 重点句高亮显示 ticked: the key sentences stand on the highlight colour.
+    if (!app().Form2().ShowKeySen.Checked)
+        app().Form2().ShowKeySen.Click();
+    ASSERT_NE(w().TM25, QStringLiteral("0"));
     Open(2);
     EXPECT_FALSE(w().IconImage(kKeySentenceIcon).Visible());
     Show(2);
     EXPECT_TRUE(w().IconImage(kKeySentenceIcon).Visible());
 }
 
+// The counters of wrong words and hints and the score, run up in word dictation practice by a
+// word typed wrong and the hints asked for with F2 and F5, start again at every showing.
 TEST_F(LessonTest, TheWordDictationCountersStartAfreshAtEveryShowing)
 {
-    WriteLesson(2, Numbered(2));
+    WriteLesson(2, {Sen("Line one.", "第1句"), Sen("Line two.", "第2句")});
     Open(2);
+    EnterMode(w(), WordDictationMode);
+    app().Form2().PenStudySet(0).Click();      // 练习模式
+    for (QChar c : QStringLiteral("linx "))
+        TypeChar(w().WriteWordText.Widget(), c);
+    Key(platform::vbKeyF2);     // one more first letter
+    Key(platform::vbKeyF5);     // the whole word
     for (platform::Label* counter : {&w().WrongCountLabel, &w().NextCueCountLabel, &w().WordCueCountLabel})
-        counter->SetCaption(QStringLiteral("4"));
-    w().SenFractionLabel.SetCaption(QStringLiteral("60"));
+        ASSERT_NE(counter->Caption(), QStringLiteral("0"));
+    ASSERT_NE(w().SenFractionLabel.Caption(), QStringLiteral("100"));
     Show(2);
     Show(2);
     for (platform::Label* counter : {&w().WrongCountLabel, &w().NextCueCountLabel, &w().WordCueCountLabel})
