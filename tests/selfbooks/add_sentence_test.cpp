@@ -11,21 +11,29 @@
 #include "platform/msgbox.h"
 #include "platform/speech.h"
 #include "selfbook_fixture.h"
+#include "support/course_fixture.h"
 #include "selfbooks/add_sentence_window.h"
 
 using platform::MsgBox;
 
+// The word library knows "look", the phrase library "look at"; the learner opened lesson 3 of
+// textbook 2 from the course tree before going on to the sample course's first lesson.
 class AddSentenceTest : public SelfBookTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        SelfBookTest::AddToProgramFolder();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), "$look[]x$");
+        WriteProgramFile(QStringLiteral("SETTING/wg.dll"), "$look at[]x$");
+    }
     void SetUp() override
     {
         SelfBookTest::SetUp();
-        w().WordData = QStringLiteral("$look[]x$");
-        a().Form4().wbr = QStringLiteral("$look at[]x$");
+        OpenBook(2, 3);
         OpenCourse();
-        w().PickBook = BookName(2);
-        w().PickIndex = 3;
+        ASSERT_EQ(w().PickBook, BookName(2));
+        ASSERT_EQ(w().PickIndex, 3);
     }
     Form8& Adder() { return a().Form8(); }
     // True when the window's lesson gained a sentence.
@@ -35,7 +43,7 @@ protected:
         const qsizetype before = FileRecords(file).size();
         Adder().Text2.SetText(english);
         Adder().Text3.SetText(chinese);
-        Adder().Command1.Click();
+        ClickControl(Adder(), Adder().Command1);
         return FileRecords(file).size() == before + 1;
     }
     // A record up to its fourth "#": English, Chinese and times. Showing a sentence marks it
@@ -54,8 +62,6 @@ protected:
 // record, opens that lesson in the full-text view at the new sentence and speaks it.
 TEST_F(AddSentenceTest, AddsToTheChosenLessonAndOpensItAtTheNewSentence)
 {
-    w().PickBook = BookName(2);
-    w().PickIndex = 3;
     ytm(6);
     ASSERT_TRUE(Adder().Visible());
     EXPECT_EQ(Adder().Combo2.Text(), BookName(2));
@@ -162,10 +168,12 @@ TEST_F(AddSentenceTest, ListsChooseTheTarget)
     EXPECT_EQ(FileRecords(LessonFile(4, 7)).size(), 1);
 }
 
-// Before any self-built lesson was chosen (a first start), the window offers the first textbook.
+// Before any self-built lesson was chosen in the run (a start on a course's lesson), the window
+// offers the first textbook.
 TEST_F(AddSentenceTest, OpensOnTheFirstTextbookWhenNoneWasChosen)
 {
-    w().PickBook.clear();
+    RestartApp();
+    ASSERT_EQ(w().CurrentBook, kCourse);
     ytm(6);
     EXPECT_EQ(Adder().Combo2.Text(), BookName(1));
     EXPECT_EQ(Adder().Combo1.ListIndex(), 0);

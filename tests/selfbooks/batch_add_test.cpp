@@ -5,6 +5,7 @@
 #include "common/records.h"
 #include "platform/msgbox.h"
 #include "selfbook_fixture.h"
+#include "support/course_fixture.h"
 #include "selfbooks/add_sentence_window.h"
 #include "selfbooks/batch_add_window.h"
 
@@ -16,20 +17,20 @@ protected:
     void SetUp() override
     {
         SelfBookTest::SetUp();
+        OpenBook(1, 2);
         OpenCourse();
-        w().PickBook = BookName(1);
-        w().PickIndex = 2;
+        ASSERT_EQ(w().PickBook, BookName(1));
         ytm(6);
-        a().Form8().Command2.Click();
+        ClickControl(a().Form8(), a().Form8().Command2);
         ASSERT_TRUE(a().Form10.Loaded());
     }
     Form10& Batch() { return a().Form10(); }
     void Run(const QString& text, bool englishFirst = true)
     {
-        (englishFirst ? Batch().Option1 : Batch().Option2).SetValue(true);
+        ClickControl(Batch(), englishFirst ? Batch().Option1 : Batch().Option2);
         Batch().Text1.SetText(text);
         MsgBox::script().Clear();
-        Batch().Command1.Click();
+        ClickControl(Batch(), Batch().Command1);
     }
     QStringList Chinese()
     {
@@ -94,10 +95,10 @@ TEST_F(BatchAddTest, BadTextAddsNothing)
     EXPECT_FALSE(a().Form10.Loaded());
 }
 
-// The line order survives in TM5; an empty TM5 chooses Chinese first.
+// The line order survives in the settings file the next start reads; an empty slot chooses
+// Chinese first.
 TEST_F(BatchAddTest, LineOrderComesFromTheSettings)
 {
-    a().Form10.Unload();
     const struct
     {
         const char* tm5;
@@ -105,11 +106,13 @@ TEST_F(BatchAddTest, LineOrderComesFromTheSettings)
         const char* after;
     } cases[] = {{"0", true, "0"}, {"1", false, "1"}, {"", false, "1"}};
     for (const auto& c : cases) {
-        w().TM5 = QString::fromUtf8(c.tm5);
+        RestartWithSettings({{115, QString::fromUtf8(c.tm5)}});
+        ytm(6);
+        ClickControl(a().Form8(), a().Form8().Command2);
+        ASSERT_TRUE(a().Form10.Loaded());
         Form10& batch = a().Form10();
         EXPECT_EQ(batch.Option1.Value(), c.englishFirst) << c.tm5;
         EXPECT_EQ(w().TM5, QString::fromUtf8(c.after)) << c.tm5;
         EXPECT_TRUE(batch.Label2.Caption().startsWith(QStringLiteral("文本格式："))) << c.tm5;
-        a().Form10.Unload();
     }
 }

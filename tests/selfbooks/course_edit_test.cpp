@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "selfbook_fixture.h"
 #include "selfbooks/course_edit_window.h"
+#include "support/lesson_opener.h"
 
 class CourseEditTest : public SelfBookTest
 {
@@ -57,7 +58,8 @@ TEST_F(CourseEditTest, NewTitleOnly)
 // lesson opens again from the renamed folder.
 TEST_F(CourseEditTest, NewTextbookName)
 {
-    const int node = w().PickNode1;
+    const int node = CourseNodeOf(w(), BookName(1));
+    ASSERT_GT(node, 0);
     Apply(QStringLiteral("第2课"), QStringLiteral("口语"));
     const QString name = QStringLiteral("[自建]口语");
     for (const QString& item : {QStringLiteral("SETTING/booklist/%1.dat"), QStringLiteral("SETTING/Results/%1.dat"),

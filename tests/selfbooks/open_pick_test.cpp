@@ -8,6 +8,8 @@
 #include "playback/speech_windows.h"
 #include "platform/speech.h"
 #include "selfbook_fixture.h"
+#include "selfbooks/add_sentence_window.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 class OpenPickTest : public SelfBookTest
@@ -21,17 +23,21 @@ protected:
     }
 };
 
-// Lesson n of textbook k is node PickNode k + n; the lesson opens in the full text at its last
-// sentence, which is spoken, and the settings keep it.
+// A sentence added to the textbook lesson last opened, while a course's lesson is studied in
+// sentence study: lesson n of textbook k is node PickNode k + n; the lesson opens in the full text
+// at its last sentence, the one added, which is spoken, and the settings keep it.
 TEST_F(OpenPickTest, OpensTheTextbookLessonAtItsLastSentence)
 {
-    WriteLesson(3, Three(), BookName(2));
+    WriteLesson(3, {Three()[0], Three()[1]}, BookName(2));
+    OpenBook(2, 3);
     OpenCourse();
     EnterMode(w(), 2);
-    w().PickBook = BookName(2);
-    w().PickIndex = 3;
+    ytm(6);
+    Form8& adder = a().Form8();
+    adder.Text2.SetText(QStringLiteral("Three."));
+    adder.Text3.SetText(QStringLiteral("三"));
     platform::SpVoice::SpokenLog().clear();
-    w().selfbooks.OpenPick();
+    ClickControl(adder, adder.Command1);
     EXPECT_EQ(w().NodeIndex, w().PickNode1 + 101 + 3);
     EXPECT_EQ(w().CurrentBook, BookName(2));
     EXPECT_EQ(w().LessonIndex, 3);

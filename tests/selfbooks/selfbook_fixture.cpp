@@ -34,7 +34,6 @@ void SelfBookTest::AddToProgramFolder()
 void SelfBookTest::SetUp()
 {
     LessonTest::SetUp();
-    w().catalog.LoadPickNode();
     platform::MsgBox::script().Clear();
 }
 
