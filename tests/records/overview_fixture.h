@@ -71,11 +71,14 @@ protected:
     }
 
     // The program ended with its close button on the day of the test clock and started again on
-    // study day `day`: the settings file it wrote with the fields given changed, the key-set files
-    // holding the keys counted.
+    // study day `day`: the settings file it wrote with the fields given changed, the study and
+    // reading times 0 unless given (each run's close adds its seconds), the key-set files holding
+    // the keys counted.
     void StartOn(int day, std::map<int, QString> fields, const StoredKeys& keys = {})
     {
         fields.emplace(stored::kFirstDay, FirstDayFor(day));
+        for (int time : {stored::kStudyTime, stored::kSpokenTime, stored::kTodayStudyTime, stored::kTodaySpokenTime})
+            fields.emplace(time, QStringLiteral("0"));
         RestartWithSettings(fields);
         WriteKeySet(QStringLiteral("StudyData.dat"), keys.sentences, QStringLiteral("1%1"));
         WriteKeySet(QStringLiteral("StudyData2.dat"), keys.todaysSentences, QStringLiteral("1%1"));
