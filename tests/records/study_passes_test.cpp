@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "menus/menu_holder.h"
 #include "common/rtf.h"
 #include "lesson/formats.h"
 #include "records/counting_fixture.h"
@@ -104,15 +105,20 @@ TEST_F(StudyPassTest, TheOpenedLessonsPassCaptionFollowsItsTally)
     EXPECT_EQ(Pass(8), QStringLiteral("□□□"));
 }
 
-// A lesson without a study-list record updates only the share and the counts.
+// A lesson without a study-list record updates only the share and the counts: the tally of the
+// lesson opened before it stays in the holder.
 TEST_F(StudyPassTest, ALessonWithoutStudyListRecordOnlyCounts)
 {
-    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("*")));
-    WriteLesson(2, {Sen("Hello.", "你好。")});
-    holder().Label4.SetCaption(QStringLiteral("before"));
+    WriteStudyList(QStringLiteral("□□"), QString());
+    WriteLesson(2, Numbered(2));
     Open(2);
+    ASSERT_EQ(holder().Label4.Caption(), QStringLiteral("□□"));
+    WriteProgramFile(QStringLiteral("SETTING/studylist/英语口语句型速成.dat"), PlainTextToRtf(QStringLiteral("*")));
+    WriteLesson(1, {Sen("Hello.", "你好。")});
+    Open(1);
     EXPECT_EQ(holder().ProgressBar1.Value(), 100.0f);
-    EXPECT_EQ(holder().Label4.Caption(), QStringLiteral("before"));
+    EXPECT_EQ(holder().Label3.Caption(), QStringLiteral("1"));
+    EXPECT_EQ(holder().Label4.Caption(), QStringLiteral("□□"));
     EXPECT_EQ(StudyList(), QStringLiteral("*"));
 }
 
@@ -122,7 +128,7 @@ TEST_F(StudyPassTest, TheKeySentenceViewCompletesOverItsKeySentences)
 {
     WriteLesson(2, UntimedWithKeys({3, 9}));
     Open(2);
-    w().textview.ShowKeySen();
+    a().Form2().ShowTextMode(1).Click();    // 只显示重点句
     ASSERT_EQ(w().AllSenCount, 2);
     EXPECT_EQ(Pass(8), QString());
     Show(2);
@@ -135,7 +141,9 @@ TEST_F(StudyPassTest, TheKeySentenceViewCompletesOverItsKeySentences)
     EXPECT_EQ(Pass(9), QStringLiteral("▲"));
 }
 
-// A record too short to hold field 15 is left as it is and is not counted as marked.
+// A record too short to hold field 15 is left as it is and is not counted as marked. The loader
+// pads every record of a lesson file to its full fields, so no lesson opened holds such a
+// record: it is put in by hand and the marking called on it.
 TEST_F(StudyPassTest, ARecordWithoutField15StaysAsItIs)
 {
     WriteLesson(2, Numbered(2));
