@@ -300,28 +300,36 @@ TEST_F(CountingTest, SentencesSharingAKeyCountAsOne)
 }
 
 // In the full text, a sentence shown while the learner works in the new-word list counts only
-// when the word-sentence tip is open; the uncounted showing is not counted later either.
+// when the word-sentence tip is open: a double click on the row of dog opens the tip over its
+// sentence, which counts it; a click on the row of cat then shows its sentence with the tip gone,
+// uncounted, and that showing is not counted later either, by a click on the sentence's word in
+// the full text itself.
 TEST_F(CountingTest, TheNewWordListCountsOnlyThroughItsSentenceTip)
 {
-    const struct {
-        bool tip;
-        const char* studies;
-    } cases[] = {{false, "0"}, {true, "1"}};
-    for (const auto& c : cases) {
-        WriteLesson(2, Numbered(3));
-        Open(2);
-        EnterMode(w(), FullTextMode);
-        w().Timer25(kCountStudiedSentenceJob).SetEnabled(false);
-        w().LastCountedSentenceKey.clear();
-        w().Label1(overview::kSentenceStudies.today).SetCaption(QStringLiteral("0"));
-        w().SeeMode = 2;
-        w().Picture7(kWordSentencePanel).SetVisible(c.tip);
-        Study(2);
-        EXPECT_EQ(Figure(overview::kSentenceStudies.today), QString::fromUtf8(c.studies)) << c.tip;
-        w().SeeMode = 1;
-        Study(2);
-        EXPECT_EQ(Figure(overview::kSentenceStudies.today), QString::fromUtf8(c.studies)) << c.tip;
-    }
+    WriteLesson(2, {Sen(QStringLiteral("The *cat sat."), QStringLiteral("猫")),
+                    Sen(QStringLiteral("A *dog ran."), QStringLiteral("狗"))});
+    OpenAndCount(2);
+    EnterMode(w(), FullTextMode);
+    ASSERT_EQ(w().WordEnglishLabel(1).Caption(), QStringLiteral("cat"));
+    ASSERT_EQ(w().WordEnglishLabel(2).Caption(), QStringLiteral("dog"));
+    ASSERT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("1"));
+    DoubleClickControl(w(), w().EnglishClickLabel(2));
+    ASSERT_EQ(w().f, 2);
+    ASSERT_TRUE(w().Picture7(kWordSentencePanel).Visible());
+    Advance(10);
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("2")) << "shown with the tip";
+    EXPECT_EQ(RecordField(StoredRecord(2, 2), 14), QStringLiteral("1"));
+    ClickControl(w(), w().EnglishClickLabel(1));
+    ASSERT_EQ(w().f, 1);
+    ASSERT_FALSE(w().Picture7(kWordSentencePanel).Visible());
+    Advance(10);
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("2")) << "shown by the list";
+    ASSERT_EQ(w().AllWordTextLabel(1).Caption(), QStringLiteral("The"));
+    ClickControl(w(), w().AllWordTextLabel(1));
+    ASSERT_EQ(w().f, 1);
+    Advance(10);
+    EXPECT_EQ(Figure(overview::kSentenceStudies.today), QStringLiteral("2")) << "the same showing";
+    EXPECT_EQ(RecordField(StoredRecord(2, 1), 14), QStringLiteral("1"));
 }
 
 // Untimed sentences all read 0 and 0: the count reaches the shown key sentence's own record of
