@@ -1,11 +1,15 @@
+#include <QDir>
 #include <QPointF>
 #include <QRectF>
+
+#include <cmath>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "wordcard/level_tip.h"
 #include "menus/menu_holder.h"
 #include "support/lesson_fixture.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 #include "platform/msgbox.h"
@@ -22,7 +26,57 @@ struct WorkArea
 };
 }  // namespace
 
-class Maximise : public WindowTest, public testing::WithParamInterface<WorkArea>
+// The main window's frame, its buttons, title band, grip and edge strips used with the mouse; a
+// remembered normal rectangle read from the settings file the program starts on.
+class ChromeTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // A folder for the settings file that the close button writes.
+        ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING")));
+    }
+    // 还原 clicked on the maximised window, maximised by 最大化 first where it is not.
+    void RestoreWindow()
+    {
+        if (!w().NormalCommand.Visible())
+            ClickControl(w(), w().MaxCommand);
+        ASSERT_TRUE(w().NormalCommand.Visible());
+        ClickControl(w(), w().NormalCommand);
+        ASSERT_EQ(w().WindowsMode, QStringLiteral("0"));
+    }
+    // The program started maximised on a settings file whose normal rectangle is the one given,
+    // as a run that left its window there wrote it.
+    void StartMaximisedWith(const QString& left, const QString& top, const QString& width, const QString& height)
+    {
+        RestartWithSettings({{kWindowModeField, QStringLiteral("1")},
+                             {kLeftField, left},
+                             {kTopField, top},
+                             {kWidthField, width},
+                             {kHeightField, height}});
+    }
+    // A press at a point of the window (twips), moves to the point `by` away with the button
+    // held, and the release there.
+    void Drag(const QPointF& at, const QPointF& by, int button = 1)
+    {
+        CourseTest::Press(w(), at.x(), at.y(), button);
+        CourseTest::MoveTo(w(), at.x() + by.x(), at.y() + by.y(), button);
+        CourseTest::Release(w(), at.x() + by.x(), at.y() + by.y(), button);
+    }
+    // The point of a windowless control of the window on the first whole pixel at or inside its
+    // top left corner.
+    static QPointF CornerPixel(const platform::Control& c)
+    {
+        return {std::ceil(c.Left() / 15) * 15, std::ceil(c.Top() / 15) * 15};
+    }
+
+private:
+    static constexpr int kWindowModeField = 6, kLeftField = 129, kTopField = 130, kWidthField = 131,
+                         kHeightField = 132;
+};
+
+class Maximise : public ChromeTest, public testing::WithParamInterface<WorkArea>
 {
 };
 
@@ -30,7 +84,8 @@ class Maximise : public WindowTest, public testing::WithParamInterface<WorkArea>
 TEST_P(Maximise, CoversTheWorkAreaOnEverySide)
 {
     platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), GetParam().pixels);
-    w().layout.MaxCommand_Click();
+    RestoreWindow();
+    ClickControl(w(), w().MaxCommand);
     const QRectF area = platform::Screen::WorkArea();
     EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), area) << GetParam().where;
     EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
@@ -45,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(TaskBars, Maximise,
                                          WorkArea{"left", QRectF(60, 0, 1220, 800), 0},
                                          WorkArea{"none", QRectF(0, 0, 1280, 800), 0}));
 
-TEST_F(WindowTest, FirstRestoreCentresTheDefaultSizeAndRemembersIt)
+TEST_F(ChromeTest, FirstRestoreCentresTheDefaultSizeAndRemembersIt)
 {
-    w().layout.NormalCommand_Click();
+    RestoreWindow();
     const QRectF area = platform::Screen::WorkArea();
     EXPECT_DOUBLE_EQ(w().Width(), 14700 * r());
     EXPECT_DOUBLE_EQ(w().Height(), 10200 * r());
@@ -59,32 +114,28 @@ TEST_F(WindowTest, FirstRestoreCentresTheDefaultSizeAndRemembersIt)
     EXPECT_TRUE(w().MaxCommand.Visible());
 }
 
-TEST_F(WindowTest, FirstRestoreOnASmallScreenStaysOnTheScreen)
+TEST_F(ChromeTest, FirstRestoreOnASmallScreenStaysOnTheScreen)
 {
     platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 560));
-    for (QString* slot : {&w().TM19, &w().TM20, &w().TM21, &w().TM22})
-        *slot = QStringLiteral("0");
-    w().layout.NormalCommand_Click();
+    StartMaximisedWith("0", "0", "0", "0");
+    RestoreWindow();
     const QRectF area = platform::Screen::WorkArea();
     EXPECT_TRUE(area.contains(QRectF(w().Left(), w().Top(), w().Width(), w().Height())));
     EXPECT_EQ(Val(w().TM21), w().Width());
     EXPECT_EQ(Val(w().TM22), w().Height());
 }
 
-TEST_F(WindowTest, RestoreUsesTheStoredRectangle)
+TEST_F(ChromeTest, RestoreUsesTheStoredRectangle)
 {
-    w().TM19 = QStringLiteral("1500");
-    w().TM20 = QStringLiteral("600");
-    w().TM21 = QStringLiteral("13500");
-    w().TM22 = QStringLiteral("9000");
-    w().layout.NormalCommand_Click();
+    StartMaximisedWith("1500", "600", "13500", "9000");
+    RestoreWindow();
     EXPECT_EQ(QRectF(w().Left(), w().Top(), w().Width(), w().Height()), QRectF(1500, 600, 13500, 9000));
 }
 
 // A rectangle stored on a larger screen, on a screen that is gone, or damaged, is brought onto the
 // work area: the whole window, title band and buttons with it, comes within reach. The stored
 // slots keep what the learner left.
-TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
+TEST_F(ChromeTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
 {
     platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
     const QRectF area = platform::Screen::WorkArea();
@@ -103,10 +154,9 @@ TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
         SCOPED_TRACE(c.what);
         const QString stored[] = {QString::fromUtf8(c.left), QString::fromUtf8(c.top), QString::fromUtf8(c.width),
                                   QString::fromUtf8(c.height)};
+        StartMaximisedWith(stored[0], stored[1], stored[2], stored[3]);
+        RestoreWindow();
         QString* held[] = {&w().TM19, &w().TM20, &w().TM21, &w().TM22};
-        for (int i = 0; i < 4; ++i)
-            *held[i] = stored[i];
-        w().layout.NormalCommand_Click();
         EXPECT_TRUE(area.contains(QRectF(w().Left(), w().Top(), w().Width(), w().Height())))
             << w().Left() << " " << w().Top() << " " << w().Width() << " " << w().Height();
         for (int i = 0; i < 4; ++i)
@@ -115,98 +165,119 @@ TEST_F(WindowTest, RestoreBringsTheStoredRectangleOntoTheWorkArea)
 }
 
 // A window left partly off the work area, its title band within reach, stays where it was.
-TEST_F(WindowTest, RestoreKeepsAWindowLeftPartlyOffTheArea)
+TEST_F(ChromeTest, RestoreKeepsAWindowLeftPartlyOffTheArea)
 {
     platform::Screen::SetTestScreen(QRectF(0, 0, 1280, 800), QRectF(0, 0, 1280, 760));
     for (const auto& [left, top] : {std::pair{"12000", "600"}, std::pair{"-9000", "600"}, std::pair{"1500", "8000"}}) {
-        w().TM19 = QString::fromUtf8(left);
-        w().TM20 = QString::fromUtf8(top);
-        w().TM21 = QStringLiteral("13500");
-        w().TM22 = QStringLiteral("9000");
-        w().layout.NormalCommand_Click();
+        StartMaximisedWith(QString::fromUtf8(left), QString::fromUtf8(top), QStringLiteral("13500"),
+                           QStringLiteral("9000"));
+        RestoreWindow();
         EXPECT_DOUBLE_EQ(w().Left(), Val(w().TM19)) << left << " " << top;
         EXPECT_DOUBLE_EQ(w().Top(), Val(w().TM20)) << left << " " << top;
     }
 }
 
 // A window that its minimum size keeps larger than the work area has its corner on the area.
-TEST_F(WindowTest, RestoreOnAScreenBelowTheMinimumSizeKeepsTheCornerOnTheArea)
+TEST_F(ChromeTest, RestoreOnAScreenBelowTheMinimumSizeKeepsTheCornerOnTheArea)
 {
     platform::Screen::SetTestScreen(QRectF(0, 0, 800, 600), QRectF(0, 40, 800, 560));
     const QRectF area = platform::Screen::WorkArea();
-    w().TM19 = QStringLiteral("9000");
-    w().TM20 = QStringLiteral("-3000");
-    w().TM21 = QStringLiteral("13500");
-    w().TM22 = QStringLiteral("9000");
-    w().layout.NormalCommand_Click();
+    StartMaximisedWith("9000", "-3000", "13500", "9000");
+    RestoreWindow();
     EXPECT_DOUBLE_EQ(w().Left(), area.left());
     EXPECT_DOUBLE_EQ(w().Top(), area.top());
 }
 
-TEST_F(WindowTest, DoubleClickOnTheTitleTogglesMaximised)
+// The title band's tile, its icon and the band's own background each toggle the window.
+TEST_F(ChromeTest, DoubleClickOnTheTitleTogglesMaximised)
 {
-    w().layout.NormalCommand_Click();
-    w().FaceImage.DblClick(0);
+    RestoreWindow();
+    DoubleClickControl(w(), w().FaceImage(0));
     EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
-    w().IconImage.DblClick(20);
+    DoubleClickControl(w(), w().IconImage(20));
     EXPECT_EQ(w().WindowsMode, QStringLiteral("0"));
-    w().DblClick();
+    DoubleClickControl(w(), w().TitleImage);
     EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
 }
 
-TEST_F(WindowTest, DragMovesOnlyTheNormalWindowAndRemembersThePlace)
+TEST_F(ChromeTest, DragMovesOnlyTheNormalWindowAndRemembersThePlace)
 {
-    w().layout.NormalCommand_Click();
+    RestoreWindow();
     const double left = w().Left(), top = w().Top();
-    // The pointer on the screen over the point pressed, 15 twips a pixel, then 20 pixels on.
-    const QPointF pressed(left + w().FaceImage(0).Left() + 300, top + w().FaceImage(0).Top() + 150);
+    // The pointer on the screen over the point pressed, 15 twips a pixel, then 20 pixels on; the
+    // window's own events report the point in the window where it stood at the press.
+    const QPointF inWindow(w().FaceImage(0).Left() + 300, w().FaceImage(0).Top() + 150);
+    const QPointF pressed = QPointF(left, top) + inWindow;
     platform::Screen::SetTestCursor(pressed / 15);
-    w().FaceImage.MouseDown(0, 1, 0, 300, 150);
+    CourseTest::Press(w(), inWindow.x(), inWindow.y());
     platform::Screen::SetTestCursor(pressed / 15 + QPointF(20, 20));
-    w().FaceImage.MouseMove(0, 1, 0, 600, 450);
+    CourseTest::MoveTo(w(), inWindow.x() + 300, inWindow.y() + 300, 1);
     EXPECT_DOUBLE_EQ(w().Left(), left + 300);
     EXPECT_DOUBLE_EQ(w().Top(), top + 300);
     EXPECT_EQ(Val(w().TM19), w().Left());
     EXPECT_EQ(Val(w().TM20), w().Top());
-    w().FaceImage.MouseMove(0, 2, 0, 900, 900);
+    // A move with the right button held moves nothing.
+    platform::Screen::SetTestCursor(pressed / 15 + QPointF(40, 40));
+    CourseTest::MoveTo(w(), inWindow.x() + 300, inWindow.y() + 300, 2);
     EXPECT_DOUBLE_EQ(w().Left(), left + 300);
-    w().layout.MaxCommand_Click();
+    CourseTest::Release(w(), inWindow.x() + 300, inWindow.y() + 300);
+    ClickControl(w(), w().MaxCommand);
     const double maxLeft = w().Left();
-    w().MouseDown(1, 0, 100, 100);
-    w().MouseMove(1, 0, 400, 400);
+    // The maximised window's background dragged: it stays.
+    const QPointF band(w().TitleImage.Left() + 100, w().TitleImage.Top() + 100);
+    platform::Screen::SetTestCursor((QPointF(w().Left(), w().Top()) + band) / 15);
+    CourseTest::Press(w(), band.x(), band.y());
+    platform::Screen::SetTestCursor((QPointF(w().Left(), w().Top()) + band) / 15 + QPointF(20, 20));
+    CourseTest::MoveTo(w(), band.x() + 300, band.y() + 300, 1);
+    CourseTest::Release(w(), band.x() + 300, band.y() + 300);
     EXPECT_DOUBLE_EQ(w().Left(), maxLeft);
 }
 
-TEST_F(WindowTest, GripResizesWithTheTilesHiddenAndRemembersTheSize)
+// The grip dragged with the left button grows the window by the pointer's place in the grip.
+TEST_F(ChromeTest, GripResizesWithTheTilesHiddenAndRemembersTheSize)
 {
     SizeWindowPixels(1000, 700);
-    w().layout.WinMax();
+    RestoreWindow();
+    SizeWindowPixels(1000, 700);
     const double width = w().Width(), height = w().Height();
-    w().Image9.MouseMove(1, 1, 0, 600, 300);
-    EXPECT_DOUBLE_EQ(w().Width(), width + 600);
-    EXPECT_DOUBLE_EQ(w().Height(), height + 300);
+    const platform::Image& grip = w().Image9(1);
+    const QPointF at = CornerPixel(grip);
+    const QPointF inGrip = at + QPointF(600, 300) - QPointF(grip.Left(), grip.Top());
+    CourseTest::Press(w(), at.x(), at.y());
+    CourseTest::MoveTo(w(), at.x() + 600, at.y() + 300, 1);
+    EXPECT_DOUBLE_EQ(w().Width(), width + inGrip.x());
+    EXPECT_DOUBLE_EQ(w().Height(), height + inGrip.y());
     EXPECT_FALSE(w().Image14(0).Visible());
     EXPECT_FALSE(w().Image5(1).Visible());
     EXPECT_DOUBLE_EQ(w().Image9(1).Left() + w().Image9(1).Width(), w().Width());
-    w().Image9.MouseUp(1, 1, 0, 0, 0);
+    CourseTest::Release(w(), at.x() + 600, at.y() + 300);
     EXPECT_TRUE(w().Image14(0).Visible());
     EXPECT_TRUE(w().Image5(1).Visible());
     EXPECT_EQ(Val(w().TM21), w().Width());
     EXPECT_EQ(Val(w().TM22), w().Height());
 }
 
-TEST_F(WindowTest, EdgeStripsResizeWhileAButtonIsHeld)
+// The edge strips resize while a button is held, by the pointer's place in the strip; the
+// pointer passing over them resizes nothing.
+TEST_F(ChromeTest, EdgeStripsResizeWhileAButtonIsHeld)
 {
+    RestoreWindow();
     SizeWindowPixels(1000, 700);
     const double width = w().Width(), height = w().Height();
-    w().Label1.MouseMove(237, 0, 0, 450, 0);
+    const platform::Label& right = w().Label1(kRightResizeStrip);
+    // Half-way down the strip, below the title band's buttons.
+    const QPointF onRight(CornerPixel(right).x(), std::ceil((right.Top() + right.Height() / 2) / 15) * 15);
+    CourseTest::MoveTo(w(), onRight.x() + 60, onRight.y(), 0);
     EXPECT_DOUBLE_EQ(w().Width(), width);
-    w().Label1.MouseMove(237, 2, 0, 450, 0);
-    EXPECT_DOUBLE_EQ(w().Width(), width + 450);
-    w().Label1.MouseMove(238, 1, 0, 0, 300);
-    EXPECT_DOUBLE_EQ(w().Height(), height + 300);
+    const double inRight = onRight.x() + 450 - right.Left();
+    Drag(onRight, {450, 0}, 2);
+    EXPECT_DOUBLE_EQ(w().Width(), width + inRight);
+    const platform::Label& bottom = w().Label1(kBottomResizeStrip);
+    const QPointF onBottom(std::ceil((bottom.Left() + bottom.Width() / 2) / 15) * 15, CornerPixel(bottom).y());
+    const double inBottom = onBottom.y() + 300 - bottom.Top();
+    Drag(onBottom, {0, 300});
+    EXPECT_DOUBLE_EQ(w().Height(), height + inBottom);
     EXPECT_DOUBLE_EQ(w().Label1(kBottomResizeStrip).Top() + w().Label1(kBottomResizeStrip).Height(), w().Height());
-    w().Label1.MouseUp(238, 1, 0, 0, 0);
     EXPECT_EQ(Val(w().TM22), w().Height());
 }
 
@@ -223,24 +294,31 @@ TEST_F(WindowTest, ResizeKeepsGripAndEdgeStripsOnTheEdges)
 }
 
 // A window the size of the work area shows the restore button whatever the window mode says.
-TEST_F(WindowTest, ButtonChoiceFollowsTheSizeAlone)
+// The normal window made the size of the work area (as the window system may size it) shows the
+// restore button; the maximised window shrunk by its grip shows the maximise button.
+TEST_F(ChromeTest, ButtonChoiceFollowsTheSizeAlone)
 {
     const QRectF area = platform::Screen::WorkArea();
-    w().WindowsMode = QStringLiteral("0");
+    RestoreWindow();
     w().Move(area.left(), area.top(), area.width(), area.height());
     EXPECT_TRUE(w().NormalCommand.Visible());
     EXPECT_FALSE(w().MaxCommand.Visible());
-    w().layout.MaxCommand_Click();
-    w().Image9.MouseMove(1, 1, 0, -600, 0);
+    ClickControl(w(), w().NormalCommand);
+    ClickControl(w(), w().MaxCommand);
+    ASSERT_EQ(w().WindowsMode, QStringLiteral("1"));
+    const QPointF at = CornerPixel(w().Image9(1));
+    CourseTest::Press(w(), at.x(), at.y());
+    CourseTest::MoveTo(w(), at.x() - 600, at.y(), 1);
     EXPECT_TRUE(w().MaxCommand.Visible());
     EXPECT_EQ(w().WindowsMode, QStringLiteral("1"));
+    CourseTest::Release(w(), at.x() - 600, at.y());
 }
 
 TEST_F(WindowTest, ExitButtonEndsTheProgramAfterUnloadingTheWindows)
 {
     platform::ClearProgramEndRequest();
     a().Form26();
-    w().layout.ExitCommand_Click();
+    ClickControl(w(), w().ExitCommand);
     EXPECT_TRUE(platform::ProgramEndRequested());
     EXPECT_FALSE(a().Form1.Loaded());
     EXPECT_FALSE(a().Form26.Loaded());
@@ -271,7 +349,7 @@ TEST(MailLink, OpensOnlyAPlainMailAddress)
 TEST_F(WindowTest, MailLabelWritesToTheSupportAddressOnlyWhenItIsValid)
 {
     platform::MailToLog().clear();
-    w().mailLabel.Click();
+    ClickControl(w(), w().mailLabel);
     EXPECT_EQ(platform::MailToLog(), QStringList{w().SupportMailAddress});
     w().SupportMailAddress = QStringLiteral("x@y.org?subject=spam");
     w().mailLabel.Click();
@@ -330,19 +408,27 @@ TEST_F(LessonTest, KeyReleaseClearsHeldKeysAndStartsTheAutomaticHint)
     }
 }
 
-TEST_F(WindowTest, TabCoverAnswersAClickDuringTheExam)
+// The cover over the tabs, there during an exam (the program started on the settings file of a
+// run closed during one), answers a click; outside an exam a click there meets the tab.
+TEST_F(ChromeTest, TabCoverAnswersAClickDuringTheExam)
 {
-    w().Image1.Click();
+    ClickControl(w(), w().Image1);
     EXPECT_TRUE(platform::MsgBox::script().shown.empty());
-    w().Picture7(kExamBanner).SetVisible(true);
-    w().Image1.Click();
+    RestartWithSettings({{164, QStringLiteral("1")}});
+    ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
+    ASSERT_TRUE(w().Image1.Visible());
+    platform::MsgBox::script().Clear();
+    ClickControl(w(), w().Image1);
     ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(platform::MsgBox::script().shown[0].title, QStringLiteral("提示"));
 }
 
-TEST_F(WindowTest, FocusTimerRunsOnceAfterARelayout)
+// The relayout after 还原 sets the focus once, half a second later.
+TEST_F(ChromeTest, FocusTimerRunsOnceAfterARelayout)
 {
-    w().layout.WinMax();
+    Advance(5000);
+    ASSERT_FALSE(w().SetFocusTimer.Enabled());
+    RestoreWindow();
     EXPECT_TRUE(w().SetFocusTimer.Enabled());
     Advance(499);
     EXPECT_TRUE(w().SetFocusTimer.Enabled());

@@ -47,8 +47,10 @@ protected:
     // A study-list record with the fields given by number (1 to 20), the rest empty.
     static QString StudyRecord(const QString& title, const std::map<int, QString>& fields = {});
 
+public:
     // Mouse events at the centre of a control of a window (windowless controls through their
-    // container), or at a point of the window's own background.
+    // container), or at a point of the window's own background (twips); the window fixtures use
+    // them too.
     static void Click(platform::Form& form, const platform::Control& c, int button = 1);
     // A control's centre in its window's twips, through the containers it stands in.
     static QPointF CentreOf(const platform::Control& c);
