@@ -7,8 +7,10 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/keyboard.h"
+#include "platform/menu.h"
 #include "scorewindows/score_windows.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 namespace {
 // A key pressed or released where the keyboard focus is, as the window system delivers it.
@@ -30,19 +32,27 @@ void TypeWhereFocused(const QString& keys)
 }
 }  // namespace
 
-// The main window shown and active with the key preview of the running program, and the next
-// lesson ticked; every case writes lessons 1 and 2 afresh, each "Go home." with "Go" a new word.
+// The main window shown and active with the key preview of the running program, a word library
+// with the lesson's words, and 自动跳转下一课 ticked in its menu; every case writes lessons 1 and 2
+// afresh, each "Go home." with "Go" a new word.
 class CompletionKeysTest : public CourseTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
+                         QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$cat[kæt]n.猫$red[red]adj.红色的$bus[bʌs]n.公共汽车$").toUtf8());
+    }
     void SetUp() override
     {
         CourseTest::SetUp();
         WriteCourse(2, Lesson());
         platform::InstallKeyPreview();
         w().Show();
-        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$cat[kæt]n.猫$red[red]adj.红色的$bus[bʌs]n.公共汽车$");
-        app().Form2().AutoNextLesson.Checked = true;
+        platform::Menu& next = app().Form2().AutoNextLesson;
+        if (!next.Checked)
+            next.Click();
+        ASSERT_TRUE(next.Checked);
     }
     static QStringList Lesson() { return {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}; }
     void PickPoolWord(const QString& word)
@@ -66,15 +76,11 @@ TEST_F(CompletionKeysTest, SpaceAfterTheLastAnswerClosesTheScoreWindowOnly)
         int mode;
         std::function<void()> start, answer;
     } cases[] = {
-        {"word dictation", WordDictationMode, [this] { w().WriteTestMode = 1; },
+        {"word dictation", WordDictationMode, [] { app().Form2().PenStudySet(1).Click(); },
          [] { TypeWhereFocused(QStringLiteral("go home ")); }},
-        {"scored dictation", ReverseDictationMode,
-         [this] {
-             w().WriteTestMode = 1;
-             w().WriteMode = QStringLiteral("5");
-         },
+        {"scored dictation", ReverseDictationMode, [] { app().Form2().BackTestSet(1).Click(); },
          [] { TypeWhereFocused(QStringLiteral("go home ")); }},
-        {"word fill-in", WordFillInMode, [this] { w().TM48 = QStringLiteral("1"); },
+        {"word fill-in", WordFillInMode, [] { app().Form2().SetTheMode(1).Click(); },
          [] { TypeWhereFocused(QStringLiteral("go")); }},
         {"sentence ordering", OrderingMode, [] {},
          [this] {
@@ -96,12 +102,12 @@ TEST_F(CompletionKeysTest, SpaceAfterTheLastAnswerClosesTheScoreWindowOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.test);
         QApplication::setActiveWindow(w().Window());
-        c.start();
         for (int n : {1, 2})
             WriteLesson(n, Lesson(), Course());
         OpenCourseLesson(1);
-        w().modes.TabImage_Click(c.mode);
+        EnterMode(w(), c.mode);
         ASSERT_EQ(w().ModeIndex, c.mode);
+        c.start();              // the test chosen in the screen's menu
         c.answer();
         ASSERT_TRUE(a().Form25.Loaded());
         Form25& scores = a().Form25();

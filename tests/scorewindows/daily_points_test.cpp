@@ -1,7 +1,10 @@
+#include <QDate>
 #include <QDir>
+#include <QPointF>
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/dates.h"
 #include "common/rtf.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
@@ -39,15 +42,23 @@ TEST(DailyPointsFile, BringsTheRecordsUpToToday)
 }
 
 namespace {
+// The program started on 2026/3/2, with the rating pictures of every band.
 class DailyPointsTest : public CourseTest
 {
 protected:
     void SetUp() override
     {
         CourseTest::SetUp();
-        w().CurrentTime = QStringLiteral("2026/3/2");
         for (int band = 0; band <= 5; ++band)
             WriteProgramFile(QStringLiteral("Bitmap/l%1.jpg").arg(band), QByteArray("picture"));
+        SetTodayOverride(QDate(2026, 3, 2));
+        RestartApp();
+        w();
+    }
+    void TearDown() override
+    {
+        CourseTest::TearDown();
+        SetTodayOverride(QDate());
     }
     void WriteDays(const QString& text) { WriteProgramFile(QStringLiteral("SETTING/DateStudy.dat"), PlainTextToRtf(text)); }
     QString Days() const { return ProgramText(QStringLiteral("SETTING/DateStudy.dat")); }
@@ -87,17 +98,20 @@ TEST_F(DailyPointsTest, TheOverviewIconOpensTheWindow)
 // At exit the day is recorded without the window showing, and also when the window is open.
 TEST_F(DailyPointsTest, LeavingRecordsTheDayWindowLoadedOrNot)
 {
-    w().records.SaveWordLib();
-    EXPECT_FALSE(a().Form23.Loaded());
-    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + TodayPoints() + QStringLiteral("####*"));
+    ASSERT_FALSE(a().Form23.Loaded());
+    QString points = TodayPoints();
+    Click(w(), w().ExitCommand);
+    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + points + QStringLiteral("####*"));
 
     RestartApp();
-    w().CurrentTime = QStringLiteral("2026/3/2");
+    w();
     app().Form2().OpenWin(3).Click();
+    ASSERT_TRUE(a().Form23.Loaded());
     QFile::remove(ProgramFolder() + QStringLiteral("/SETTING/DateStudy.dat"));
-    w().records.SaveWordLib();
+    points = TodayPoints();
+    Click(w(), w().ExitCommand);
     EXPECT_FALSE(a().Form23.Loaded());
-    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + TodayPoints() + QStringLiteral("####*"));
+    EXPECT_EQ(Days(), QStringLiteral("*2026/3/2#") + points + QStringLiteral("####*"));
 }
 
 // A long history opens at its end with the thumb at the foot of its track; the rating tip
@@ -113,10 +127,13 @@ TEST_F(DailyPointsTest, ALongHistoryOpensAtItsEnd)
     ASSERT_TRUE(window.Command32.Visible());
     EXPECT_DOUBLE_EQ(window.Picture2.Top(), window.Picture5.Height() - window.Picture2.Height());
     EXPECT_DOUBLE_EQ(window.Image33.Top(), window.Command33.Top() - window.Image33.Height());
-    const struct { double x; const char* tip; } tips[] = {{100, ">=1000"}, {400, ">=2000"}, {1000, ">=10000"}};
+    const struct { double x; const char* tip; } tips[] = {{100, ">=1000"}, {400, ">=2000"}, {975, ">=10000"}};
+    // The last day's strip, in view at the foot of the list; the top mark lies at its right end.
+    const platform::Image& strip = window.Image1(window.Image1.UBound());
+    const QPointF centre = CentreOf(strip);
     for (const auto& t : tips) {
-        window.Image1(5).MouseMove(0, 0, 30 + t.x, 50);
-        EXPECT_EQ(window.Image1(5).ToolTipText(), QString::fromUtf8(t.tip));
+        MoveTo(window, centre.x() - strip.Width() / 2 + 30 + t.x, centre.y() - strip.Height() / 2 + 50, 0);
+        EXPECT_EQ(strip.ToolTipText(), QString::fromUtf8(t.tip));
     }
 }
 }  // namespace
