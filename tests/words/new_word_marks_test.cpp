@@ -23,6 +23,7 @@ protected:
     // Ctrl with a right press on word k of the sentence panel.
     void CtrlRightPress(int k)
     {
+        ShowSentencePanel();
         HoldCtrl(true);
         PressSentenceWord(k, platform::vbRightButton);
         HoldCtrl(false);
@@ -86,7 +87,7 @@ TEST_F(NewWordMarks, KeySentencesViewMarksTheShownSentencesOwnRecord)
     const QString key2 = Sen(QStringLiteral("A bird sang."), QStringLiteral("句")) + QStringLiteral("@#");
     const QString key2Marked = Sen(QStringLiteral("A *bird sang."), QStringLiteral("句")) + QStringLiteral("@#");
     OpenRecords({key1, other, key2});
-    w().textview.ShowKeySen();
+    a().Form2().ShowTextMode(1).Click();    // 只显示重点句
     ASSERT_EQ(w().ShowLessonMode, 1);
     Show(2);
     CtrlRightPress(3);

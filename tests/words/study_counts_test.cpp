@@ -1,5 +1,9 @@
 #include "words_fixture.h"
 
+#include <QFile>
+
+#include "common/text_file.h"
+
 #include "exercises/controls.h"
 #include "platform/vb.h"
 #include "playback/controls.h"
@@ -16,20 +20,33 @@ int Counter(Form1& f, int k)
 }
 }  // namespace
 
-// Each hearing of the current word (its sound job) counts one study in the word set, as read from
-// WordData.dat: a new record at the end, or the next count with the mark kept, the tail carried.
+// Each hearing of the current word counts one study in the word set, as read from WordData.dat
+// at the start: a new record at the end, or the next count with the mark kept, the tail carried.
+// The word is heard by a click on it in sentence study: sentence 1 holds the new word cat,
+// sentence 2 no new word (its widest word is doggy), each word the third label of its sentence.
 class StudyCounts : public WordsTest
 {
 protected:
-    void SetUp() override
+    static QStringList Sentences() { return {QStringLiteral("The *cat sat."), QStringLiteral("A doggy ran.")}; }
+    // The program started again on the word set a previous run left in WordData.dat (none for a
+    // null text), the lesson opened.
+    void StartOnWordSet(const char* stored, const QStringList& sentences = Sentences())
     {
-        WordsTest::SetUp();
-        // Sentence 1 holds the new word cat, sentence 2 no new word (its widest word is doggy).
-        OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A doggy ran.")});
+        const QString path = ProgramFolder() + QStringLiteral("/SETTING/WordData.dat");
+        QFile::remove(path);
+        if (stored)
+            WriteProgramFile(QStringLiteral("SETTING/WordData.dat"), EncodeText(QString::fromUtf8(stored)));
+        RestartApp();
+        OpenLesson(sentences);
     }
+    // The word of the sentence shown, clicked in sentence study: looked up and read. Entering
+    // sentence study reads the current word already.
     void Hear()
     {
-        w().words.ReadWord();
+        ShowSentencePanel();
+        ASSERT_TRUE(w().SenWordLabel(3).Caption() == QStringLiteral("cat") ||
+                    w().SenWordLabel(3).Caption() == QStringLiteral("doggy"));
+        PressSentenceWord(3, platform::vbLeftButton);
         Advance(50);
     }
 };
@@ -42,17 +59,11 @@ struct StudyRow {
 
 class StudyRecords : public StudyCounts, public testing::WithParamInterface<StudyRow> {};
 
+// The word heard twice in a row counts once.
 TEST_P(StudyRecords, AreAddedOrRaisedOnce)
 {
     const StudyRow& c = GetParam();
-    // Showing a sentence resets the hint slots, which counts the word current before it: the
-    // other sentence's word is made current first, so that the word is heard right after
-    // another word was counted.
-    Show(3 - c.sentence);
-    w().words.GetWord();
-    Show(c.sentence);
-    w().words.GetWord();
-    w().WordStudyData = QString::fromUtf8(c.before);
+    StartOnWordSet(c.before, {Sentences()[c.sentence - 1]});
     const int newWords = Counter(w(), overview::kNewWords.total);
     const int studies = Counter(w(), overview::kWordStudies.today);
     Hear();
@@ -65,7 +76,7 @@ TEST_P(StudyRecords, AreAddedOrRaisedOnce)
 INSTANTIATE_TEST_SUITE_P(
     Words, StudyRecords,
     testing::Values(StudyRow{1, "*", "*cat$1$◆$$$$$*", 1},
-                    StudyRow{1, "", "*cat$1$◆$$$$$*", 1},  // a missing file still gives a set that finds its records
+                    StudyRow{1, nullptr, "*cat$1$◆$$$$$*", 1},  // a missing file still gives a set that finds its records
                     StudyRow{1, "*cat$4$$$$$$*", "*cat$5$◆$$$$$*", 0},
                     StudyRow{1, "*dog$1$$$$$$*cat$2$◆$ab$$$*", "*dog$1$$$$$$*cat$3$◆$ab$$$*", 0},
                     StudyRow{1, "*Cat$2$$$$$$*", "*Cat$2$$$$$$*cat$1$◆$$$$$*", 1},  // letter case makes another word
@@ -73,13 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                     StudyRow{2, "*doggy$3$◆$$$$$*", "*doggy$4$◆$$$$$*", 0},  // the mark stays once set
                     StudyRow{2, "*", "*doggy$1$$$$$$*", 1}));
 
-// Today's words count each word once a day; studying A, B, A counts A twice.
+// Today's words count each word once a day; studying A, B, A counts A twice. Going on to a
+// sentence counts the word current before it, which was just counted.
 TEST_F(StudyCounts, TodaysWordsAndAlternatingWords)
 {
-    w().WordStudyData2 = QStringLiteral("*");
+    StartOnWordSet("*");
+    ASSERT_EQ(w().WordStudyData2, QStringLiteral("*"));
     for (int sentence : {1, 2, 1}) {
-        Show(sentence);
-        w().words.GetWord();
+        GoToSentence(w(), sentence);
         Hear();
     }
     EXPECT_EQ(w().WordStudyData2, QStringLiteral("*cat*doggy*"));
@@ -88,19 +100,17 @@ TEST_F(StudyCounts, TodaysWordsAndAlternatingWords)
     EXPECT_TRUE(w().WordStudyData.startsWith(QStringLiteral("*cat$2$◆$$$$$*")));
 }
 
-// The ticks appear on the study that reaches the pass count.
+// The ticks appear on the study that reaches the pass count, 5 as a previous run stored it. Going
+// on to the second sentence counts the word current since the lesson opened (cat) once.
 TEST_F(StudyCounts, MasteredAtThePassCount)
 {
-    w().WordPassNum = 5;
-    // Showing the second sentence resets the hint slots, which counts the word current since the
-    // lesson opened (cat) once.
-    w().WordStudyData = QStringLiteral("*cat$2$◆$$$$$*");
+    RestartWithSettings({{152, QStringLiteral("5")}});    // the pass count's slot
+    StartOnWordSet("*cat$2$◆$$$$$*");
+    ASSERT_EQ(w().WordPassNum, 5);
     for (bool mastered : {false, true, true}) {
-        Show(2);
-        w().words.GetWord();
+        GoToSentence(w(), 2);
         Hear();
-        Show(1);
-        w().words.GetWord();
+        GoToSentence(w(), 1);
         Hear();
         EXPECT_EQ(w().Label1(kFillInMasteredTick).Visible(), mastered);
         EXPECT_EQ(w().Label1(kListMasteredTick).Visible(), mastered);
@@ -115,6 +125,7 @@ TEST_F(StudyCounts, MasteredAtThePassCount)
 // its sentence or its read-word button asks for; the screen entered by its tab reads it.
 TEST_F(StudyCounts, ReadingIsDroppedOnTheWordScreensWhileAPressIsPending)
 {
+    OpenLesson(Sentences());
     int cat = 0;
     for (int k = 1; k <= w().AllWordCount && !cat; ++k)
         cat = w().AllWordTextLabel(k).Caption() == QStringLiteral("cat") ? k : 0;

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "platform/vb.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 void WordsTest::SetUp()
 {
@@ -29,10 +31,16 @@ void WordsTest::OpenRecords(const QStringList& records)
     Open(1);
 }
 
+void WordsTest::ShowSentencePanel()
+{
+    if (!w().SenModePicture.Visible())
+        EnterMode(w(), SentenceStudyMode);
+}
+
 void WordsTest::PressSentenceWord(int k, int button)
 {
-    w().SenWordLabel.MouseDown(k, button, 0, 0, 0);
-    w().SenWordLabel.MouseUp(k, button, 0, 0, 0);
+    ShowSentencePanel();
+    ClickControl(w(), w().SenWordLabel(k), button == platform::vbRightButton ? 2 : 1);
 }
 
 void WordsTest::HoldCtrl(bool held)

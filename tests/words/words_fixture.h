@@ -24,9 +24,11 @@ protected:
     // Opens lesson 1 made of the sentences ("*" before a word marks it new).
     void OpenLesson(const QStringList& english);
     void OpenRecords(const QStringList& records);
-    // Left press and release on word k of the sentence panel; with Ctrl held a right press marks or
-    // unmarks it.
+    // Left or right click with the mouse on word k of the sentence panel, sentence study entered by
+    // its tab when the panel is not shown; with Ctrl held a right press marks or unmarks it.
     void PressSentenceWord(int k, int button);
+    // Sentence study entered by its tab unless the sentence panel shows already.
+    void ShowSentencePanel();
     void HoldCtrl(bool held);
     // Copies pictures of the bundled program folder's Bitmap folder into the test's.
     void UseBundledPictures(std::initializer_list<const char*> names);
