@@ -10,7 +10,10 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/tree_view.h"
+#include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
+#include "support/typing_keys.h"
 
 using platform::MsgBox;
 
@@ -39,13 +42,40 @@ protected:
     // A click of the learner on the node's line.
     void Click(int i) { ClickNodeLine(w().TreeView1, i); }
     int Selected() { return w().TreeView1.SelectedItem() ? w().TreeView1.SelectedItem()->Index() : 0; }
-    void StartExam() { w().Picture7(kExamBanner).SetVisible(true); }
+    // The program started again on the settings file of a run closed during an exam.
+    void StartInAnExam()
+    {
+        RestartWithSettings({{164, QStringLiteral("1")}});
+        ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
+        MsgBox::script().Clear();
+    }
+    // 上一课 or 下一课 of the full text clicked.
+    void ClickLessonStep(bool next)
+    {
+        EnterMode(w(), FullTextMode);
+        ClickControl(w(), w().Command12(next ? kNextLessonButton : kPreviousLessonButton));
+    }
+    // The course's introduction opened by F6 in the full text.
+    void OpenIntroduction()
+    {
+        EnterMode(w(), FullTextMode);
+        PressMapKey(w(), platform::vbKeyF6);
+        ASSERT_TRUE(a().Form30.Loaded() && a().Form30().Visible());
+    }
     QStringList Prompts()
     {
         QStringList p;
         for (const MsgBox::Shown& s : MsgBox::script().shown)
             p << s.prompt;
         return p;
+    }
+    // The course's results list, which counts its three lessons.
+    void WriteResultsList()
+    {
+        const QString root = ProgramFolder();
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/SETTING/Results")));
+        ASSERT_TRUE(SaveRichTextFile(root + QStringLiteral("/SETTING/Results/") + DefaultCourse() + QStringLiteral(".dat"),
+                                     QStringLiteral("^见面问候^逛街购物^问路指路^")));
     }
     void ExpectLesson(int nodeIndex, int lesson)
     {
@@ -58,9 +88,10 @@ protected:
 
 TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
 {
-    w().ShownSentenceNumber = 3;
-    w().NoteReadSen = false;
-    w().SetFocusTimer.SetEnabled(false);
+    GoToSentence(w(), 3);
+    ASSERT_EQ(w().ShownSentenceNumber, 3);
+    Advance(5000);
+    ASSERT_FALSE(w().SetFocusTimer.Enabled());
     Click(kCourse + 3);
     ExpectLesson(kCourse + 3, 3);
     EXPECT_EQ(w().ShownSentenceNumber, 1);
@@ -71,7 +102,7 @@ TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
 
 TEST_F(Navigation, AClickOnACourseOrCategoryOpensNothingButHidesTheIntroduction)
 {
-    a().Form30().OpenIntroduction(&w(), DefaultCourse());
+    OpenIntroduction();
     for (int i : {kCourse, 153, 1}) {
         a().Form30().Show();
         Click(i);
@@ -84,13 +115,15 @@ TEST_F(Navigation, AClickOnACourseOrCategoryOpensNothingButHidesTheIntroduction)
 
 TEST_F(Navigation, AnExamKeepsTheLessonOpen)
 {
-    a().Form30().OpenIntroduction(&w(), DefaultCourse());
-    StartExam();
+    StartInAnExam();
+    ASSERT_EQ(w().NodeIndex, kCourse + 1);
+    OpenIntroduction();
+    MsgBox::script().Clear();
     Click(kCourse + 2);
     ExpectLesson(kCourse + 1, 1);
     EXPECT_EQ(Prompts(), QStringList{kExamRefusal});
     EXPECT_TRUE(a().Form30().Visible());
-    w().catalog.IntoNextLesson();
+    ClickControl(w(), w().Command12(kNextLessonButton));
     ExpectLesson(kCourse + 1, 1);
     EXPECT_EQ(Prompts().last(), QStringLiteral("考试模式中不能进入下一课"));
 }
@@ -118,32 +151,66 @@ TEST_F(Navigation, TheWordModesThatReadNothingPauseTheVoiceASecondLater)
     };
     for (const auto& c : cases) {
         EnterMode(w(), c.mode);
-        w().Timer11.SetEnabled(false);
-        a().Form2().RecordModeReadSet(0).Checked = c.readsNothing;
+        // Word browse's read count: none, or once.
+        a().Form2().RecordModeReadSet(c.readsNothing ? 0 : 1).Click();
+        ASSERT_EQ(a().Form2().RecordModeReadSet(0).Checked, c.readsNothing);
+        Advance(5000);
+        ASSERT_FALSE(w().Timer11.Enabled());
         Click(kCourse + 2);
         EXPECT_EQ(w().Timer11.Enabled(), c.paused) << "mode " << c.mode;
     }
 }
 
+// The pointer over the full text's page counts its moves (the first few give the view the
+// keyboard focus); over the course tree it starts the count again, except during an exam.
 TEST_F(Navigation, PointerOverTheTreeResetsTheFocusCounters)
 {
-    w().AllMoveCount = w().TextMoveCount = 7;
-    StartExam();
-    w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(w().AllMoveCount, 7);
-    w().Picture7(kExamBanner).SetVisible(false);
-    w().catalog.TreeView1_MouseMove(0, 0, 0, 0);
-    EXPECT_EQ(w().AllMoveCount, 0);
-    EXPECT_EQ(w().TextMoveCount, 0);
+    // Over the full text's page below its last sentence, a pixel further each time.
+    const auto moveOverThePanel = [this](int times) {
+        const platform::PictureBox& view = w().AllWordTextPicture;
+        const QPointF corner = CourseTest::CentreOf(view) + QPointF(view.Width() / 2, view.Height() / 2);
+        for (int k = 0; k < times; ++k)
+            CourseTest::MoveTo(w(), corner.x() - 600 - 15 * k, corner.y() - 300, 0);
+    };
+    const auto moveOverTheTree = [this] {
+        const QPointF at = CourseTest::CentreOf(w().TreeView1);
+        CourseTest::MoveTo(w(), at.x(), at.y(), 0);
+    };
+    for (bool exam : {true, false}) {
+        SCOPED_TRACE(exam ? "during an exam" : "no exam");
+        RestartWithSettings({{3, QString::number(FullTextMode)}, {164, exam ? QStringLiteral("1") : QStringLiteral("0")}});
+        ASSERT_EQ(w().ModeIndex, FullTextMode);
+        ASSERT_EQ(w().Picture7(kExamBanner).Visible(), exam);
+        moveOverTheTree();
+        moveOverThePanel(7);
+        ASSERT_EQ(w().AllMoveCount, 7);
+        moveOverTheTree();
+        EXPECT_EQ(w().AllMoveCount, exam ? 7 : 0);
+        if (exam)
+            continue;
+        // The text page of text recall counts its own moves.
+        EnterMode(w(), TextRecallMode);
+        const platform::PictureBox& page = w().MainPicture;
+        const QPointF middle = CourseTest::CentreOf(page);
+        for (int k = 0; k < 7; ++k)
+            CourseTest::MoveTo(w(), middle.x() + 15 * k, middle.y(), 0);
+        ASSERT_EQ(w().TextMoveCount, 7);
+        moveOverTheTree();
+        EXPECT_EQ(w().TextMoveCount, 0);
+    }
 }
 
+// 下一课 of the full text, on a course whose results list counts three lessons.
 TEST_F(Navigation, NextLessonStepsThroughTheCourseAndWrapsToItsFirstLesson)
 {
+    WriteResultsList();
+    Click(kCourse + 1);
+    ASSERT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("3"));
     const int expected[] = {2, 3, 1, 2};
     for (int lesson : expected) {
-        w().BookLessonCountLabel.SetCaption(QStringLiteral("3"));
-        w().ShownSentenceNumber = 2;
-        w().catalog.IntoNextLesson();
+        GoToSentence(w(), 2);
+        ASSERT_EQ(w().ShownSentenceNumber, 2);
+        ClickLessonStep(true);
         ExpectLesson(kCourse + lesson, lesson);
         EXPECT_EQ(w().ShownSentenceNumber, 1);
     }
@@ -152,11 +219,11 @@ TEST_F(Navigation, NextLessonStepsThroughTheCourseAndWrapsToItsFirstLesson)
 
 TEST_F(Navigation, PreviousLessonStopsAtLessonOne)
 {
-    w().catalog.IntoBackLesson();
+    ClickLessonStep(false);
     ExpectLesson(kCourse + 1, 1);
     EXPECT_EQ(Prompts(), QStringList{QStringLiteral("当前已经是第1课")});
     Click(kCourse + 3);
-    w().catalog.IntoBackLesson();
+    ClickLessonStep(false);
     ExpectLesson(kCourse + 2, 2);
 }
 
@@ -168,9 +235,7 @@ TEST_F(Navigation, TheWordFillInCoverIsGoneAfterEitherStep)
     const QString root = ProgramFolder();
     ASSERT_TRUE(SaveRichTextFile(root + QStringLiteral("/Book/") + DefaultCourse() + QStringLiteral("/1.dat"),
                                  QStringLiteral("*^Hello$hello$◆$$$$^.^#你好。#0.35#1.71#############*")));
-    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/SETTING/Results")));
-    ASSERT_TRUE(SaveRichTextFile(root + QStringLiteral("/SETTING/Results/") + DefaultCourse() + QStringLiteral(".dat"),
-                                 QStringLiteral("^见面问候^逛街购物^问路指路^")));
+    WriteResultsList();
     Click(kCourse + 1);
     ASSERT_EQ(w().BookLessonCountLabel.Caption(), QStringLiteral("3"));
     EnterMode(w(), WordFillInMode);
@@ -197,8 +262,9 @@ TEST_F(Navigation, TheFirstAndNextButtonsNameWhatTheyWillDo)
         {false, "首句", "首词", "返回首句", "返回首词"},
     };
     for (const auto& c : cases) {
-        a().Form2().AutoNextLesson.Checked = c.next;
-        w().catalog.CommandCaption();
+        if (a().Form2().AutoNextLesson.Checked != c.next)
+            a().Form2().AutoNextLesson.Click();    // 自动跳转下一课
+        ASSERT_EQ(a().Form2().AutoNextLesson.Checked, c.next);
         Form1& f = w();
         for (platform::CommandButton* b : {&f.SenBegainCommand, &f.WriteCommand(0), &f.WriteModeCommand(3),
                                            &f.WordBegainCommand, &f.OrderModeCommand(0), &f.BackModeCommand(0)})

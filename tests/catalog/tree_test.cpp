@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -33,6 +34,16 @@ protected:
         WriteAllTitleLists(2);
     }
     platform::TreeNodes& nodes() { return w().TreeView1.Nodes; }
+    // Whether node i stands above the node of the lesson open.
+    bool HoldsTheOpenLesson(int i)
+    {
+        if (w().NodeIndex < 1 || w().NodeIndex > nodes().Count())
+            return false;
+        for (platform::Node* n = nodes()(w().NodeIndex).Parent(); n; n = n->Parent())
+            if (n->Index() == i)
+                return true;
+        return false;
+    }
     int ExpandedCount()
     {
         int n = 0;
@@ -136,41 +147,49 @@ TEST_F(CatalogTree, TheNotebooksAreTheNamesOfTheNotebookListInOrder)
 }
 
 // A fault ends the whole build where it happens: the nodes added so far stay, and nothing opens.
+// The program starts again on the folder, the self-built textbooks' names from the settings file
+// a previous run wrote, and its start-up builds the tree.
 TEST_F(CatalogTree, AFaultEndsTheBuildWhereItHappens)
 {
+    // Fields of the settings file: the names of self-built textbooks 1 to 3.
+    constexpr int kNewBook1 = 116, kNewBook2 = 117, kNewBook3 = 118;
     const struct
     {
         const char* what;
         std::function<void(CatalogTree&)> fault;
+        std::map<int, QString> names;
         int lastNode;
     } cases[] = {
-        {"missing list", [](CatalogTree& t) { QFile::remove(ProgramPath(QStringLiteral("\\SETTING\\BookList\\纵横美国.dat"))); }, 6},
-        {"list without its last caret", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B")); }, 7},
-        {"empty list", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QString()); }, 6},
-        {"self-built textbook named like a course",
-         [](CatalogTree& t) { t.w().NewBook3 = QStringLiteral("英语900句"); }, kSelfBuilt1Node + 201},
-        {"two self-built textbooks of one name",
-         [](CatalogTree& t) { t.w().NewBook2 = t.w().NewBook1; }, kSelfBuilt1Node + 100},
+        {"missing list", [](CatalogTree& t) { QFile::remove(ProgramPath(QStringLiteral("\\SETTING\\BookList\\纵横美国.dat"))); }, {}, 6},
+        {"list without its last caret", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QStringLiteral("^A^B")); }, {}, 7},
+        {"empty list", [](CatalogTree& t) { t.WriteTitleList(QStringLiteral("纵横美国"), QString()); }, {}, 6},
+        {"self-built textbook named like a course", {}, {{kNewBook3, QStringLiteral("英语900句")}}, kSelfBuilt1Node + 201},
+        {"two self-built textbooks of one name", {}, {{kNewBook2, DefaultSelfBuiltName(1)}}, kSelfBuilt1Node + 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteAllTitleLists(2);
-        w().NewBook1 = DefaultSelfBuiltName(1);
-        w().NewBook2 = DefaultSelfBuiltName(2);
-        w().NewBook3 = DefaultSelfBuiltName(3);
-        c.fault(*this);
-        EXPECT_FALSE(BuildTree());
+        std::map<int, QString> names = c.names;
+        names.insert({{kNewBook1, DefaultSelfBuiltName(1)}, {kNewBook2, DefaultSelfBuiltName(2)},
+                      {kNewBook3, DefaultSelfBuiltName(3)}});
+        if (c.fault)
+            c.fault(*this);
+        RestartWithSettings(names);
         EXPECT_EQ(nodes().Count(), c.lastNode);
-        EXPECT_EQ(ExpandedCount(), 0);
+        // Only what holds the lesson the start-up reopens, when the build reached it, is open.
+        for (int i = 1; i <= nodes().Count(); ++i)
+            EXPECT_TRUE(!nodes()(i).Expanded() || HoldsTheOpenLesson(i)) << "node " << i;
     }
 }
 
+// The fourth self-built textbook's name from the settings file the program starts on.
 TEST_F(CatalogTree, SelfBuiltTextbooksTakeTheirNamesFromTheSettings)
 {
-    w().NewBook4 = QStringLiteral("[自建]旅行口语");
-    WriteTitleList(w().NewBook4, TitleListText(QStringList(100, QStringLiteral("课"))));
-    ASSERT_TRUE(BuildTree());
-    EXPECT_EQ(NodeText(kSelfBuilt1Node + 303), QStringLiteral("[自建]旅行口语"));
+    const QString name = QStringLiteral("[自建]旅行口语");
+    WriteTitleList(name, TitleListText(QStringList(100, QStringLiteral("课"))));
+    RestartWithSettings({{148, name}});
+    ASSERT_EQ(w().NewBook4, name);
+    EXPECT_EQ(NodeText(kSelfBuilt1Node + 303), name);
 }
 
 class NodeMapping : public CatalogTree
