@@ -29,9 +29,13 @@ QString Library()
 class ChoiceTest : public ExerciseTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        ExerciseTest::AddToProgramFolder();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), Library().toUtf8());
+    }
     void OpenChoice(const QStringList& records)
     {
-        w().WordData = Library();
         OpenInMode(records, WordBrowseMode);
         app().Form2().WordLate(2).Click();
         ASSERT_TRUE(w().SelectModePicture.Visible());

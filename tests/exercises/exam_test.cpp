@@ -19,6 +19,8 @@
 #include "modes/controls.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/typing_keys.h"
 
 // The exam on a lesson of one sentence with one new word, driven through its steps: each step's
@@ -32,21 +34,35 @@ protected:
         ChooseOptions();
         OpenExamLesson();
         app().Form2().LookWriteModeSet(DictationItem()).Click();
-        w().modes.TabImage_Click(FullTextMode);
-        w().Command12(kExamStartButton).Click();
+        StartExam();
         ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
+    }
+    // The full text entered by its tab, "考试" in its tools menu, then "开始测试" in the exam
+    // centre clicked.
+    void StartExam()
+    {
+        EnterMode(w(), FullTextMode);
+        app().Form2().LessonFace(3).Click();
+        ASSERT_TRUE(w().Picture7(kExamCentre).Visible());
+        ClickControl(w(), w().Command12(kExamStartButton));
     }
     // The exam's lesson: one sentence with one new word, open in the full text.
     static inline const QString kLibrary = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$");
     static QStringList ExamLesson() { return {Sen(QStringLiteral("*Go home."), QStringLiteral("回家。"))}; }
     virtual void OpenExamLesson() { OpenInMode(ExamLesson(), FullTextMode); }
-    // The options the exam overrides, as the learner left them before it, and the word library.
+    void AddToProgramFolder() override
+    {
+        ExerciseTest::AddToProgramFolder();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), kLibrary.toUtf8());
+    }
+    // The options the exam overrides, as a run before it left them in the settings file: the
+    // recall sub-mode 1, the word-browse view 2, word fill-in in practice.
     void ChooseOptions()
     {
-        w().TM27 = QStringLiteral("1");
-        w().ViewIndex = QStringLiteral("2");
-        w().TM48 = QStringLiteral("0");
-        w().WordData = kLibrary;
+        RestartWithSettings({{137, QStringLiteral("1")}, {72, QStringLiteral("2")}, {158, QStringLiteral("0")}});
+        ASSERT_EQ(w().TM27, QStringLiteral("1"));
+        ASSERT_EQ(w().ViewIndex, QStringLiteral("2"));
+        ASSERT_EQ(w().TM48, QStringLiteral("0"));
     }
     virtual QString Course() const { return QStringLiteral("英语口语句型速成"); }
     // The dictation sub-mode ticked before the exam: 0 word dictation, 2 reverse dictation.
@@ -247,7 +263,7 @@ TEST_F(ExamDictationTabTest, TheDictationTabStaysThroughTheExam)
     ASSERT_FALSE(w().Picture7(kExamBanner).Visible());
     const int tab = ShownDictationTab();
     ASSERT_NE(tab, 0);
-    w().modes.TabImage_Click(tab);
+    ClickControl(w(), w().TabImage(tab));
     EXPECT_TRUE(w().ModeIndex == WordDictationMode || w().ModeIndex == SentenceTypingMode ||
                 w().ModeIndex == ReverseDictationMode);
     EXPECT_EQ(ShownDictationTab(), w().ModeIndex);
@@ -277,13 +293,13 @@ protected:
         ChooseOptions();
         ASSERT_EQ(w().CurrentBook, Course());
         ASSERT_EQ(w().LessonIndex, 1);
-        w().modes.TabImage_Click(FullTextMode);
+        EnterMode(w(), FullTextMode);
         TakeMessages();
     }
     // Leaves by the exit button and starts the program again on the same folder.
     void ExitAndStartAgain()
     {
-        w().layout.ExitCommand_Click();
+        ClickControl(w(), w().ExitCommand);
         RestartApp();
         w();
         TakeMessages();
@@ -350,11 +366,10 @@ TEST_F(ExamRestartTest, StoredExamFieldsThatAreNoNumbersOrStates)
         SCOPED_TRACE(c.running + std::string(" ") + c.kept);
         if (!w().Picture7(kExamBanner).Visible()) {
             ChooseOptions();
-            w().modes.TabImage_Click(FullTextMode);
-            w().Command12(kExamStartButton).Click();
+            StartExam();
         }
         PassSteps(1, 1);
-        w().layout.ExitCommand_Click();
+        ClickControl(w(), w().ExitCommand);
         const QString path = ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat");
         QStringList fields = LoadRichTextFile(path).text.split(u'/');
         ASSERT_GE(fields.size(), 208);
@@ -436,9 +451,11 @@ TEST_F(ExerciseTest, TheExamNeedsANewWordInTheOpenLesson)
     Open(1);
     ASSERT_EQ(w().WordListCount, 1);
     Open(2);
-    w().modes.TabImage_Click(FullTextMode);
+    EnterMode(w(), FullTextMode);
     TakeMessages();
-    w().Command12(kExamStartButton).Click();
+    app().Form2().LessonFace(3).Click();
+    ASSERT_TRUE(w().Picture7(kExamCentre).Visible());
+    ClickControl(w(), w().Command12(kExamStartButton));
     EXPECT_EQ(TakeMessages(), QStringList{QStringLiteral("当前课文中没有生词，请至少添加一个生词后再开始考试")});
     EXPECT_FALSE(w().Picture7(kExamBanner).Visible());
     EXPECT_FALSE(w().Image1.Visible()) << "the tabs take clicks";
@@ -640,7 +657,7 @@ TEST_P(ExamLongLessonTest, TheDictationStepCountsEverySentence)
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
     EXPECT_EQ(StudyField(StoredRecord(), 13), QStringLiteral("$099$"));
     Open(1);
-    w().modes.TabImage_Click(mode);
+    EnterMode(w(), mode);
     EXPECT_EQ(w().Label1(kDictationCount).Caption(), QStringLiteral("7 / 7"));
     for (int i = 1; i <= kLongCount; ++i)
         EXPECT_EQ(RecordField(ListRecord(LessonText(), i), 6), ExpectedScore(i)) << i;

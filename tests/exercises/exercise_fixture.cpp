@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/sounds.h"
+#include "support/lesson_opener.h"
 #include "support/typing_keys.h"
 
 void ExerciseTest::SetUp()
@@ -24,7 +25,7 @@ void ExerciseTest::OpenInMode(const QStringList& records, int mode)
 {
     WriteLesson(1, records);
     Open(1);
-    w().modes.TabImage_Click(mode);
+    EnterMode(w(), mode);
     ASSERT_EQ(w().ModeIndex, mode);
     TakeMessages();
     TakeSounds();

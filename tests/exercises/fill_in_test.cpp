@@ -23,15 +23,21 @@ QString WentHome()
 class FillInTest : public ExerciseTest
 {
 protected:
-    // The hint options as designed: every row but the first letters shown when a word starts.
+    // The hint options as a run that ticked them left them in the settings file: every row but the
+    // first letters shown when a word starts; practice or test as that run chose it.
     void OpenFillIn(const QStringList& records, const char* testMode = "0")
     {
+        RestartWithSettings({{29, QStringLiteral("1")},
+                             {30, QStringLiteral("1")},
+                             {31, QStringLiteral("1")},
+                             {32, QStringLiteral("1")},
+                             {158, QString::fromLatin1(testMode)}});
+        ASSERT_EQ(w().TM48, QString::fromLatin1(testMode));
         Form2& menus = app().Form2();
         for (platform::Menu* ticked : {&menus.CurrentWordChinese, &menus.CurrentWordRead, &menus.CurrentWordPron,
                                        &menus.CurrentWordEnglish})
-            ticked->Checked = true;
-        menus.CurrentWordFrist.Checked = false;
-        w().TM48 = QString::fromLatin1(testMode);
+            ASSERT_TRUE(ticked->Checked);
+        ASSERT_FALSE(menus.CurrentWordFrist.Checked);
         OpenInMode(records, WordFillInMode);
     }
     void Type(const QString& keys)

@@ -13,6 +13,12 @@
 class KeyViewTest : public ExerciseTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        ExerciseTest::AddToProgramFolder();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
+                         QStringLiteral("$cat[kæt]n.猫$red[red]adj.红色的$sat[sæt]v.坐$ran[ræn]v.跑$").toUtf8());
+    }
     // Three untimed sentences, the second the only key sentence.
     static QStringList Lesson()
     {
@@ -73,7 +79,6 @@ TEST_F(KeyViewTest, ResultsReachTheShownSentencesOwnRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.test);
-        w().WordData = QStringLiteral("$cat[kæt]n.猫$red[red]adj.红色的$sat[sæt]v.坐$ran[ræn]v.跑$");
         OpenInMode(Lesson(), c.mode);
         app().Form2().ShowTextMode(1).Click();
         ASSERT_EQ(w().AllSenCount, 1);

@@ -15,20 +15,29 @@
 #include "wordcard/word_card.h"
 
 // The sentence-recall screen on a lesson of "Go home now." (letter words 1, 3 and 5; 2 and 4
-// spaces, 6 the full stop) and "Come back." , opened by its tab in sub-mode `TM27`.
+// spaces, 6 the full stop) and "Come back." , opened by its tab in sub-mode `TM27`, with a word
+// library of the lesson's words.
 class RecallTest : public ExerciseTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        ExerciseTest::AddToProgramFolder();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
+                         QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$now[naʊ]adv.现在$come[kʌm]v.来$back[bæk]adv.回$").toUtf8());
+    }
     void SetUp() override
     {
         ExerciseTest::SetUp();
         for (const char* sound : {"MouDown.wav", "MouUp.wav"})
             WriteProgramFile(QStringLiteral("SETTING/Sound/") + QLatin1String(sound), QByteArrayLiteral("RIFF"));
-        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$now[naʊ]adv.现在$come[kʌm]v.来$back[bæk]adv.回$");
     }
+    // The Chinese line shown or hidden as a run that chose it stored it.
     void OpenRecall(const QString& subMode, int chineseShown = 1)
     {
-        w().ClickChineseCheck = chineseShown;
+        if (w().ClickChineseCheck != chineseShown)
+            RestartWithSettings({{21, QString::number(chineseShown)}});
+        ASSERT_EQ(w().ClickChineseCheck, chineseShown);
         OpenInMode({Sen(QStringLiteral("Go home now."), QStringLiteral("现在回家。")),
                     Sen(QStringLiteral("Come back."), QStringLiteral("回来。"), QStringLiteral("3"), QStringLiteral("4"))},
                    SentenceRecallMode);
@@ -240,7 +249,6 @@ TEST_F(RecallTest, TheLevelPopupStandsBesideThePointerAtAnyResolution)
     for (int dpi : {96, 120}) {
         platform::Screen::SetTestDpi(dpi);
         RestartApp();
-        w().WordData = QStringLiteral("$go[gəʊ]v.去$home[həʊm]n.家$now[naʊ]adv.现在$");
         platform::Screen::SetTestCursor(QPointF(200, 300));
         OpenRecall(QStringLiteral("0"));
         const double r = w().DpiRatio, twips = 1440.0 / dpi;
@@ -361,8 +369,8 @@ TEST_F(RecallTest, TheBarStepsThroughTheLesson)
 TEST_F(RecallTest, AnUnknownSubModeActsAsListenAndUncover)
 {
     for (const char* saved : {"", "7", "abc", "1^"}) {
-        w().TM27 = QString::fromUtf8(saved);
-        w().ClickChineseCheck = 1;
+        RestartWithSettings({{137, QString::fromUtf8(saved)}, {21, QStringLiteral("1")}});
+        ASSERT_EQ(w().TM27, QString::fromUtf8(saved));
         OpenInMode({Sen(QStringLiteral("Go home now."), QStringLiteral("现在回家。"))}, SentenceRecallMode);
         EXPECT_EQ(w().Label1(kRecallHint).Caption(),
                   QStringLiteral("鼠标悬停读词，点击显示单词，再点击显示词义，左键重置/复读单词"))
