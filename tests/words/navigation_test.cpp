@@ -2,6 +2,7 @@
 
 #include "menus/menu_holder.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 namespace {
@@ -19,6 +20,21 @@ protected:
         const char* position;
         bool next, back;
     };
+    // A key pressed and released through the main window's key preview.
+    void PressKey(int code)
+    {
+        int key = code;
+        w().KeyDown(key, 0);
+        key = code;
+        w().KeyUp(key, 0);
+    }
+    // 自动跳转下一课 unticked by its item, so that the last word's button offers 首词.
+    void UntickNextLesson()
+    {
+        if (app().Form2().AutoNextLesson.Checked)
+            app().Form2().AutoNextLesson.Click();
+        ASSERT_FALSE(app().Form2().AutoNextLesson.Checked);
+    }
     void Expect(const Place& p, const char* step)
     {
         EXPECT_EQ(w().f, p.sentence) << step;
@@ -37,21 +53,23 @@ protected:
     }
 };
 
-// The buttons walk the lesson's new words across sentences; each sentence reached waits paused.
+// The buttons of word fill-in walk the lesson's new words across sentences; each sentence reached
+// waits paused.
 TEST_F(WordSteps, TheButtonsWalkTheNewWordsAcrossSentences)
 {
     OpenLesson(kThreeNewWords);
+    EnterMode(w(), WordFillInMode);
     Expect({1, "elephant", "0 / 3", true, false}, "opened");
-    w().Command1.Click();
+    ClickControl(w(), w().Command1);
     Expect({2, "cat", "1 / 3", true, false}, "next");
-    w().Command1.Click();
+    ClickControl(w(), w().Command1);
     Expect({2, "dog", "2 / 3", true, true}, "next");
-    w().Command1.Click();
+    ClickControl(w(), w().Command1);
     Expect({3, "bird", "3 / 3", false, true}, "next to the last");
     EXPECT_TRUE(w().Picture7(kEndTip).Visible());
     EXPECT_EQ(w().Command6.Caption(), QStringLiteral("下一课"));
     EXPECT_FALSE(w().ReadTimer.Enabled());
-    w().Command5.Click();
+    ClickControl(w(), w().Command5);
     Expect({2, "dog", "2 / 3", true, true}, "back");
 }
 
@@ -71,11 +89,12 @@ TEST_F(WordSteps, KeysStepAndStopAtTheEnds)
         {kPageDownKey, {3, "bird", "3 / 3", false, true}},
     };
     for (const auto& c : cases) {
-        int key = c.key;
-        w().KeyDown(key, 0);
-        w().KeyUp(key, 0);
+        PressKey(c.key);
         Expect(c.after, c.key == kPageUpKey ? "page up" : "page down");
     }
+    // The steps themselves past either end: no key or button reaches them there (the next-word
+    // button is disabled at the last word, where Page Down goes to the first word or the next
+    // lesson instead), so they are called.
     w().words.NextWord();
     Expect({3, "bird", "3 / 3", false, true}, "next past the last");
     w().words.WordFrist();
@@ -88,13 +107,13 @@ TEST_F(WordSteps, KeysStepAndStopAtTheEnds)
 // without new words leaves every word button off and the steps change nothing.
 TEST_F(WordSteps, FirstWordButtonAndLessonsWithFewNewWords)
 {
-    app().Form2().AutoNextLesson.Checked = false;
+    UntickNextLesson();
     OpenLesson(kThreeNewWords);
-    w().Command1.Click();
-    w().Command1.Click();
-    w().Command1.Click();
+    EnterMode(w(), WordFillInMode);
+    for (int step = 0; step < 3; ++step)
+        ClickControl(w(), w().Command1);
     EXPECT_EQ(w().Command6.Caption(), QStringLiteral("首词"));
-    w().Command6.Click();
+    ClickControl(w(), w().Command6);
     Expect({2, "cat", "1 / 3", true, false}, "first word");
 
     OpenLesson({QStringLiteral("One *word here.")});
@@ -105,9 +124,9 @@ TEST_F(WordSteps, FirstWordButtonAndLessonsWithFewNewWords)
     Expect({1, "words", "0 / 0", false, false}, "no new word");
     for (platform::CommandButton* b : {&w().Command6, &w().VoiceModeCommand(kBrowseFirstOrNextLesson)})
         EXPECT_FALSE(b->Enabled());
-    w().words.NextWord();
-    w().words.BackWord();
-    w().words.FirstWordOrNextLesson();
+    PressKey(kPageDownKey);
+    PressKey(kPageUpKey);
+    ClickControl(w(), w().Command6);
     Expect({1, "words", "0 / 0", false, false}, "steps without new words");
 }
 
@@ -115,9 +134,12 @@ TEST_F(WordSteps, FirstWordButtonAndLessonsWithFewNewWords)
 TEST_F(WordSteps, ReadSentenceKeepsTheOption)
 {
     OpenLesson(kThreeNewWords);
+    EnterMode(w(), WordFillInMode);
     for (bool ticked : {false, true}) {
-        app().Form2().ReadWordSen.Checked = ticked;
-        w().Command8.Click();
+        if (app().Form2().ReadWordSen.Checked != ticked)
+            app().Form2().ReadWordSen.Click();    // 读词后朗读句子
+        ASSERT_EQ(app().Form2().ReadWordSen.Checked, ticked);
+        ClickControl(w(), w().Command8);
         EXPECT_TRUE(w().NoteReadSen);
         EXPECT_TRUE(w().ReadTimer.Enabled());
         EXPECT_EQ(app().Form2().ReadWordSen.Checked, ticked);

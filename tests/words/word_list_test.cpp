@@ -1,9 +1,13 @@
 #include "words_fixture.h"
 
+#include "common/text_file.h"
+
 #include "exercises/controls.h"
 #include "platform/inert_writes.h"
 #include "platform/msgbox.h"
 #include "platform/phonetic_font.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "wordwindows/word_selector.h"
 
 namespace {
@@ -16,6 +20,12 @@ const QString kTreeAgain = WordsTest::RawSen(QStringLiteral("^Big$big$◆$$$$^ ^
 class WordList : public WordsTest
 {
 protected:
+    // The program started again on the word library as its file holds it.
+    void StartOnLibrary(const QString& library)
+    {
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), EncodeText(library));
+        RestartApp();
+    }
     QStringList Rows()
     {
         QStringList rows;
@@ -31,7 +41,7 @@ protected:
 // rows for the next rebuild.
 TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
 {
-    w().WordData = QStringLiteral("$Leaf[li:f]叶子$tree[]树$");
+    StartOnLibrary(QStringLiteral("$Leaf[li:f]叶子$tree[]树$"));
     OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral("leaf|[li:f]|叶子"), QStringLiteral("tree|[]   |树"),
                                    QStringLiteral("big|[]       |暂无解释"), QStringLiteral("tree|[]   |树")}));
@@ -50,8 +60,7 @@ TEST_F(WordList, RowsFollowTheMarkedPlacesAndTheirOwnTokens)
 TEST_F(WordList, AReopenedLessonKeepsItsEntriesAndColumns)
 {
     // The library as its file's read gives it, a text of its own that every rebuild finds unchanged.
-    w().WordData = QStringLiteral("$Leaf[li:f]叶子$tree[]树$");
-    w().WordData.detach();
+    StartOnLibrary(QStringLiteral("$Leaf[li:f]叶子$tree[]树$"));
     OpenRecords({kLeavesMarked, kTreeAgain});
     const QStringList meanings{QStringLiteral("叶子"), QStringLiteral("树"), QStringLiteral("暂无解释"),
                                QStringLiteral("树")};
@@ -77,16 +86,18 @@ TEST_F(WordList, AReopenedLessonKeepsItsEntriesAndColumns)
 // stored digits draw as their symbols.
 TEST_F(WordList, PhoneticsTakeThePhoneticFont)
 {
-    w().WordData = QStringLiteral("$tree[tri:]树$");
+    StartOnLibrary(QStringLiteral("$tree[tri:]树$"));
     OpenRecords({kTreeAgain});
     EXPECT_TRUE(platform::IsPhoneticFont(w().WordPronLabel(2).FontName()));
     EXPECT_TRUE(platform::IsPhoneticFont(w().Label1(kHeadwordPhonetic).FontName()));
 }
 
-// A rebuild after the word library changed shows the library's entry, not the old list's.
+// A rebuild after the word library changed shows the library's entry, not the old list's. The
+// library is read once at the start and grows only by words missing from it, so an entry changed
+// under the list is put in by hand here.
 TEST_F(WordList, AChangedLibraryDropsTheStore)
 {
-    w().WordData = QStringLiteral("$tree[tri:]树$");
+    StartOnLibrary(QStringLiteral("$tree[tri:]树$"));
     OpenRecords({kTreeAgain});
     EXPECT_EQ(w().WordChineseLabel(2).Caption(), QStringLiteral("树"));
     w().WordData = QStringLiteral("$tree[tri:]树木$");
@@ -125,14 +136,14 @@ TEST_F(WordList, StudyModesHideTheirColumns)
     }
 }
 
-// A row press makes its word current in the first sentence that carries it marked.
+// A row press with the mouse makes its word current in the first sentence that carries it marked.
 TEST_F(WordList, WordInLessonFindsTheFirstMarkedSentence)
 {
     OpenRecords({kLeaves, kLeavesMarked, kTreeAgain});
     const struct { int row, sentence; const char* word; } cases[] = {{4, 2, "trees"}, {3, 3, "Big"}, {1, 2, "Leaves"}};
+    EnterMode(w(), FullTextMode);
     for (const auto& c : cases) {
-        w().ListRowIndex = c.row;
-        w().words.WordInLesson();
+        ClickControl(w(), w().EnglishClickLabel(c.row));
         EXPECT_EQ(w().f, c.sentence) << c.row;
         EXPECT_EQ(CurrentCaption(), QString::fromUtf8(c.word)) << c.row;
         EXPECT_EQ(w().CurrentReadCount, -100);
@@ -177,7 +188,7 @@ TEST_F(WordList, ALessonPastTheFullTextsLastLabelListsItsLabelledNewWords)
     QStringList records;
     for (int n = 1; n <= 85; ++n)
         records << Sen(n == 1 || n == 84 ? marked : plain, QStringLiteral("句"));
-    w().WordData = QStringLiteral("$leaf[li:f]叶子$");
+    StartOnLibrary(QStringLiteral("$leaf[li:f]叶子$"));
     OpenRecords(records);
     ASSERT_GT(w().AllWordCount, w().AllWordTextLabel.UBound());
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("leaf|[li:f]|叶子")});
