@@ -1,4 +1,11 @@
 #include "support/lesson_fixture.h"
+
+#include <QPointF>
+
+#include "menus/menu_holder.h"
+#include "platform/vb.h"
+#include "support/course_fixture.h"
+#include "support/typing_keys.h"
 #include "support/lesson_opener.h"
 
 #include "app/app.h"
@@ -101,31 +108,57 @@ TEST_F(LessonTest, TheDoneMarkFollowsTheStoredScoreInTestMode)
     }
 }
 
-TEST_F(LessonTest, ShowingASentenceResetsThePerSentenceState)
+// A showing starts the sentence's own state again, each made where the learner makes it: the word
+// chosen and its card by a press in sentence study, the letters filled with \\ and the hint step
+// by F6 in word dictation. The word last read, made by no screen, and the fill-in answer stand in
+// by hand.
+class PerSentenceState : public CourseTest
 {
-    WriteLesson(2, Numbered(3));
-    Open(2);
-    w().ChosenWordIndex = 3;
-    w().CueStep = 4;
-    w().WriteLetterCount = 2;
+protected:
+    void SetUp() override
+    {
+        CourseTest::SetUp();
+        WriteLesson(2, {Sen("*Good *night *friend.", "晚安朋友。"), Sen("*One *two *three.", "一二三。"),
+                        Sen("*Four *five *six.", "四五六。")});
+        Open(2);
+    }
+};
+
+TEST_F(PerSentenceState, ShowingASentenceResetsThePerSentenceState)
+{
+    EnterMode(w(), SentenceStudyMode);
+    const QPointF third = CentreOf(w().SenWordLabel(5));
+    Press(w(), third.x(), third.y());
+    Release(w(), third.x(), third.y());
+    ASSERT_EQ(w().ChosenWordIndex, 5);
+    ASSERT_FALSE(w().WordPictureHeadword.isEmpty());
     w().LastWord = QStringLiteral("go");
-    w().WordPictureHeadword = QStringLiteral("go");
-    w().CurrentWordWriteText.SetText(QString());
     Show(2);
     EXPECT_EQ(w().ChosenWordIndex, 0);
-    EXPECT_EQ(w().CueStep, 0);
-    EXPECT_EQ(w().WriteLetterCount, 0);
     EXPECT_TRUE(w().LastWord.isEmpty());
     EXPECT_TRUE(w().WordPictureHeadword.isEmpty());
-    EXPECT_FALSE(w().Command7(2).Enabled());
     EXPECT_EQ(w().ShownSentenceNumber, 2);
     EXPECT_TRUE(w().SenLine(2).Visible());
     EXPECT_FALSE(w().SenLine(1).Visible());
+
+    EnterMode(w(), WordDictationMode);
+    app().Form2().PenStudySet(0).Click();      // 练习模式
+    for (int k = 0; k < 2; ++k)
+        TypeChar(w().WriteWordText.Widget(), u'\\');
+    Key(platform::vbKeyF6);
+    ASSERT_EQ(w().WriteLetterCount, 2);
+    ASSERT_GT(w().CueStep, 0);
+    Show(1);
+    EXPECT_EQ(w().CueStep, 0);
+    EXPECT_EQ(w().WriteLetterCount, 0);
+
     // The next sentence's current word empties the fill-in answer, and its delete button with it.
+    // The answer stands in by hand here: typed in word fill-in, whose page keys step words, it
+    // stays in the box at the next sentence.
     w().CurrentWordWriteText.SetText(QStringLiteral("ab"));
     Show(3);
     EXPECT_TRUE(w().CurrentWordWriteText.Text().isEmpty());
-    EXPECT_FALSE(w().Command7(2).Enabled());
+    EXPECT_FALSE(w().Command7(kFillInDeleteButton).Enabled());
 }
 
 TEST_F(LessonTest, AMutedPlayerIsHeardAgainWithTheDefaultEngine)
