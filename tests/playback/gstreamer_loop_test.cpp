@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/clock.h"
 #include "platform/media_backend.h"
 #include "platform/timer.h"
@@ -39,9 +40,10 @@ protected:
         w().ReadTimer.SetEnabled(false);
         w().playback.CloseTimer();
         platform::Clock::UseRealClock();
-        w().Timer3Interval = 10;
-        w().SenReadCount = 2;
-        w().PlayMode = 1;
+        // Sentence study's reading options.
+        m().SenReadTimeSet(0).Click();     // "无间隔"
+        m().SenModeReadSet(2).Click();     // "2次"
+        m().SenReadSet(1).Click();         // "自动进入下一句"
     }
 
     // Notes, each time a reading ends, its sentence and how far past the sentence's end the poll
@@ -88,7 +90,7 @@ TEST_F(GStreamerReadingLoop, StopsPastEachEndRepeatsAndMovesOn)
 // The last sentence ends after the recording: the end of the media ends each reading.
 TEST_F(GStreamerReadingLoop, SentenceEndingPastTheRecordingStillEnds)
 {
-    w().PlayMode = 0;
+    m().SenReadSet(0).Click();     // "手动进入下一句"
     Open(3, 3, SentenceStudyMode);
     ASSERT_TRUE(WaitFor([&] { return w().CurrentReadCount == 2 && !w().Timer3.Enabled(); }, 30000))
         << "both readings of the last sentence end";
