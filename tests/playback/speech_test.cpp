@@ -4,10 +4,12 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/strings.h"
+#include "menus/menu_holder.h"
 #include "platform/media_backend.h"
 #include "platform/speech.h"
 #include "playback/chinese_speech.h"
 #include "playback/english_speech.h"
+#include "support/course_fixture.h"
 #include "support/playback_fixture.h"
 
 namespace {
@@ -15,15 +17,14 @@ using SpeechWindows = PlaybackTest;
 
 TEST_F(SpeechWindows, EnglishVoiceAndRateComeBackFromTheirSlots)
 {
-    w().TM2 = QStringLiteral("1");
-    w().TM3 = QStringLiteral("-4");
+    RestartWithSettings({{kEnglishVoiceField, QStringLiteral("1")}, {kEnglishRateField, QStringLiteral("-4")}});
     Form7& english = a().Form7();
     EXPECT_EQ(english.VoiceCB.ListIndex(), 1);
     EXPECT_EQ(english.Voice->Voice(), 1);
     EXPECT_EQ(english.Voice->Rate(), -4);
     EXPECT_EQ(english.RateSldr.Value(), -4);
-    english.RateSldr.SetValue(-10);
-    english.RateSldr_Scroll();
+    PressKeys(english.RateSldr, Qt::Key_Home);
+    ASSERT_EQ(english.RateSldr.Value(), -10);
     EXPECT_EQ(w().TM3, QStringLiteral("-10"));
     a().Form7.Unload();
     EXPECT_EQ(a().Form7().RateSldr.Value(), -10) << "every load applies the slots again";
@@ -31,7 +32,7 @@ TEST_F(SpeechWindows, EnglishVoiceAndRateComeBackFromTheirSlots)
 
 TEST_F(SpeechWindows, AStoredRateTheEngineRefusesLeavesItsOwn)
 {
-    w().TM3 = QStringLiteral("15");
+    RestartWithSettings({{kEnglishRateField, QStringLiteral("15")}});
     Form7& english = a().Form7();
     EXPECT_EQ(english.Voice->Rate(), 0);
     EXPECT_EQ(english.RateSldr.Value(), 0);
@@ -43,7 +44,6 @@ TEST_F(SpeechWindows, AStoredRateTheEngineRefusesLeavesItsOwn)
 // the slot; an index that names one stays.
 TEST_F(SpeechWindows, EachWindowReadsWithAVoiceOfItsLanguage)
 {
-    Form1& main = w();
     const platform::ScopedMediaChoice real{platform::MediaChoice::Real};
     const std::vector<platform::SpeechVoiceInfo> voices = platform::SpVoice::GetVoices();
     std::vector<int> english, mandarin;
@@ -65,19 +65,14 @@ TEST_F(SpeechWindows, EachWindowReadsWithAVoiceOfItsLanguage)
         {false, past, english.front()},              {false, CStr(english[1]), english[1]},
     };
     for (const auto& c : cases) {
-        QString& slot = c.chinese ? main.TM11 : main.TM2;
-        slot = c.stored;
+        RestartWithSettings({{c.chinese ? kChineseVoiceField : kEnglishVoiceField, c.stored}});
+        const QString& slot = c.chinese ? w().TM11 : w().TM2;
         SpeechWindow& window = c.chinese ? static_cast<SpeechWindow&>(a().Form16()) : a().Form7();
         const std::string what = (c.chinese ? "Chinese, stored " : "English, stored ") + c.stored.toStdString();
         EXPECT_EQ(window.Voice->Voice(), c.voice) << what;
         EXPECT_EQ(window.VoiceCB.ListIndex(), c.voice) << what;
         EXPECT_EQ(window.VoiceCB.Text(), voices[size_t(c.voice)].description) << what;
         EXPECT_EQ(slot, CStr(c.voice)) << what;
-        if (c.chinese)
-            a().Form16.Unload();
-        else
-            a().Form7.Unload();
-        ProcessEvents();
     }
 }
 
@@ -96,22 +91,24 @@ TEST_F(SpeechWindows, MinimisedWindowSpeaksNothingButCountsTheReading)
     EXPECT_TRUE(w().Timer5.Enabled());
 }
 
+// The stored count shows in the window's list; a stored 0 starts as the one reading it stands
+// for, a count past the list shows none.
 TEST_F(SpeechWindows, ChineseReadingCountFromTheSlotAndItsList)
 {
-    for (const auto& [slot, index] : {std::pair{"3", 2}, std::pair{"0", -1}, std::pair{"9", -1}}) {
-        w().TM13 = QString::fromLatin1(slot);
+    for (const auto& [slot, index] : {std::pair{"3", 2}, std::pair{"0", 0}, std::pair{"9", -1}}) {
+        RestartWithSettings({{kChineseReadCountField, QString::fromLatin1(slot)}});
+        m().bjk(3).Click();     // "中文朗读设置"
         Form16& chinese = a().Form16();
+        ASSERT_TRUE(chinese.Visible());
         EXPECT_EQ(chinese.Combo1.ListIndex(), index) << slot;
-        a().Form16.Unload();
-        ProcessEvents();
     }
 }
 
 TEST_F(SpeechWindows, ChineseIsSpokenItsNumberOfTimesAboutASecondApart)
 {
+    RestartWithSettings({{kChineseReadCountField, QStringLiteral("3")}});
     Open(1, 1, WordDictationMode);
     w().playback.VoicePause();
-    w().TM13 = QStringLiteral("3");
     platform::SpVoice::SpokenLog().clear();
     a().Form16().Command1_Click();
     Advance(180 + 1000 + 100);
@@ -124,13 +121,13 @@ TEST_F(SpeechWindows, ChineseIsSpokenItsNumberOfTimesAboutASecondApart)
 
 TEST_F(SpeechWindows, PlayingTheNextSentenceDropsAPendingChineseAdvance)
 {
-    w().TM14 = QStringLiteral("1");
-    w().TM13 = QStringLiteral("1");
-    w().PlayMode = 1;
+    RestartWithSettings({{kChineseReadCountField, QStringLiteral("1")}});
+    m().bjk(2).Click();         // "开启中文朗读"
+    m().SenReadSet(1).Click();  // "自动进入下一句"
     Open(1, 1, SentenceStudyMode);
     Advance(1510 + 1000 + 300);
     ASSERT_TRUE(a().Form16().Timer4.Enabled() || a().Form16().Timer1.Enabled());
-    w().playback.SenPlayCommand_Click();
+    ClickControl(w(), w().SenPlayCommand);
     EXPECT_FALSE(a().Form16().Timer4.Enabled());
     EXPECT_FALSE(a().Form16().Timer1.Enabled());
     Advance(1400);

@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QKeyEvent>
-
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
@@ -21,16 +18,6 @@ protected:
         m().bjk(8).Click();
         EXPECT_TRUE(a().Form17.Loaded() && a().Form17().Visible()) << "the volume window opened";
         return a().Form17();
-    }
-    // The learner moves a slider with its keys, pressed where the slider has the focus.
-    static void PressKeys(platform::Slider& slider, int key, int times)
-    {
-        for (int i = 0; i < times; ++i) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(slider.Widget(), &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(slider.Widget(), &release);
-        }
     }
 };
 

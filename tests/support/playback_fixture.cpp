@@ -1,8 +1,10 @@
 #include "support/playback_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -72,6 +74,16 @@ Form1& PlaybackTest::w()
 Form2& PlaybackTest::m()
 {
     return a().Form2();
+}
+
+void PlaybackTest::PressKeys(platform::Windowed& control, int key, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(control.Widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(control.Widget(), &release);
+    }
 }
 
 void PlaybackTest::WriteLesson(int n, const QStringList& records, const QString& course)

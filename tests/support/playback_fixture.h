@@ -10,6 +10,10 @@
 class Form1;
 class Form2;
 
+namespace platform {
+class Windowed;
+}
+
 // A program folder with the course "日常英语口语句库": lesson 1 of three timed sentences (0.5-2.0,
 // 2.5-4.0, 4.5-6.25 seconds), lesson 2 of two, each with a voice file ten seconds long on the
 // fake player; word sounds for "hello" and "hello there"; every other course of the catalogue with
@@ -20,6 +24,9 @@ class PlaybackTest : public AppTest
 public:
     // Fields of the settings file (1-based).
     enum Field : int {
+        kEnglishVoiceField = 112,
+        kEnglishRateField = 113,
+        kChineseVoiceField = 121,
         kChineseReadCountField = 123,
         kChineseReadingField = 124,
         kVolumeModeField = 125,
@@ -40,6 +47,8 @@ protected:
     Form1& w();
     // The menus of every window.
     Form2& m();
+    // A key pressed and released the given number of times where the control has the focus.
+    static void PressKeys(platform::Windowed& control, int key, int times = 1);
 
     // Writes lesson n of the course as the old control saved it.
     void WriteLesson(int n, const QStringList& records, const QString& course = QStringLiteral("日常英语口语句库"));
