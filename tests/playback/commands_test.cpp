@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
 
 namespace {
@@ -21,17 +23,19 @@ bool BackButtonsEnabled(Form1& w)
 
 TEST_F(SentenceCommands, NextAndBackStopAtTheLessonsEndsAndReadTheSentence)
 {
-    w().PlayMode = 0;
+    m().SenReadSet(0).Click();     // "手动进入下一句"
     Open(1, 2, SentenceStudyMode);
-    w().playback.SenNextCommand_Click();
+    ClickControl(w(), w().SenNextCommand);
     EXPECT_EQ(w().f, 3);
     EXPECT_FALSE(w().SenNextCommand.Enabled());
+    // The step past an end, which a button turned off takes no click for, as other screens' own
+    // steps (the mini strip's) still take it.
     w().playback.SenNextCommand_Click();
     EXPECT_EQ(w().f, 3) << "next at the last sentence stays there";
     EXPECT_EQ(Seeks(4500), 2) << "and reads it again";
     EXPECT_FALSE(w().SenNextCommand.Enabled());
-    w().playback.SenBackCommand_Click();
-    w().playback.SenBackCommand_Click();
+    ClickControl(w(), w().SenBackCommand);
+    ClickControl(w(), w().SenBackCommand);
     w().playback.SenBackCommand_Click();
     EXPECT_EQ(w().f, 1);
     EXPECT_FALSE(BackButtonsEnabled(w()));
@@ -42,13 +46,13 @@ TEST_F(SentenceCommands, NextAndBackStopAtTheLessonsEndsAndReadTheSentence)
 
 TEST_F(SentenceCommands, ReadCountZeroShowsWithoutReadingButPlayStillReadsOnce)
 {
-    w().SenReadCount = 0;
-    w().PlayMode = 1;
+    m().SenModeReadSet(0).Click();     // "不朗读"
+    m().SenReadSet(1).Click();         // "自动进入下一句"
     Open(1, 1, SentenceStudyMode);
-    w().playback.SenNextCommand_Click();
+    ClickControl(w(), w().SenNextCommand);
     EXPECT_EQ(w().f, 2);
     EXPECT_FALSE(Playing());
-    w().playback.SenPlayCommand_Click();
+    ClickControl(w(), w().SenPlayCommand);
     EXPECT_TRUE(Playing());
     Advance(3000);
     EXPECT_EQ(w().CurrentReadCount, 1);
@@ -57,7 +61,7 @@ TEST_F(SentenceCommands, ReadCountZeroShowsWithoutReadingButPlayStillReadsOnce)
 
 TEST_F(SentenceCommands, FirstSentenceIsReadHalfASecondLaterWhateverTheReadCount)
 {
-    w().AllReadCount = 0;
+    m().AllModeReadSet(0).Click();     // "不朗读"
     Open(1, 3, FullTextMode);
     w().playback.SenFrist();
     EXPECT_EQ(w().f, 1);
@@ -73,11 +77,16 @@ TEST_F(SentenceCommands, FirstSentenceIsReadHalfASecondLaterWhateverTheReadCount
 TEST_F(SentenceCommands, FirstSentenceButtonOpensTheNextLessonWhenTicked)
 {
     Open(1, 3, SentenceStudyMode);
-    a().Form2().AutoNextLesson.Checked = true;
-    w().playback.SenBegainCommand_Click();
+    // "自动跳转下一课" ticked, then not.
+    if (!m().AutoNextLesson.Checked)
+        m().AutoNextLesson.Click();
+    ClickControl(w(), w().SenBegainCommand);
     EXPECT_EQ(w().LessonIndex, 2);
-    a().Form2().AutoNextLesson.Checked = false;
-    w().playback.SenBegainCommand_Click();
+    m().AutoNextLesson.Click();
+    ASSERT_FALSE(m().AutoNextLesson.Checked);
+    // The button stands where the next-sentence button stood, at the lesson's last sentence.
+    GoToSentence(w(), 2);
+    ClickControl(w(), w().SenBegainCommand);
     EXPECT_EQ(w().LessonIndex, 2);
     EXPECT_EQ(w().f, 1);
 }
@@ -105,7 +114,7 @@ TEST_F(SentenceCommands, PauseGuardStopsTheVoiceASecondAfterOpening)
 
 TEST_F(SentenceCommands, CloseTimerCancelsAPendingReplay)
 {
-    w().SenReadCount = 2;
+    m().SenModeReadSet(2).Click();     // "2次"
     Open(1, 1, SentenceStudyMode);
     Advance(1520);
     ASSERT_TRUE(w().Timer3.Enabled());
@@ -118,19 +127,19 @@ TEST_F(SentenceCommands, CloseTimerCancelsAPendingReplay)
 // The A-B button: presses while the sentence sounds take A and B from the player.
 TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
 {
-    w().SenReadCount = 2;
-    w().PlayMode = 0;
+    m().SenModeReadSet(2).Click();     // "2次"
+    m().SenReadSet(0).Click();         // "手动进入下一句"
     Open(1, 1, SentenceStudyMode);
-    w().playback.ABReadCommand_MouseMove(0, 0, 0, 0);
+    MovePointerOnto(w(), w().ABReadCommand);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("开始点"));
     EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击选取朗读开始点"));
     Advance(300);
-    w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
+    ClickControl(w(), w().ABReadCommand);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("结束点"));
     EXPECT_EQ(w().S1, QStringLiteral("0.8"));
     EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击选取朗读结束点"));
     Advance(400);
-    w().playback.ABReadCommand_MouseDown(1, 0, 0, 0);
+    ClickControl(w(), w().ABReadCommand);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
     EXPECT_EQ(w().S2, QStringLiteral("1.2"));
     EXPECT_TRUE(w().Picture7(kABTip).Visible());
@@ -140,7 +149,7 @@ TEST_F(SentenceCommands, ABSectionIsMarkedRepeatedAndDroppedByPlay)
     EXPECT_EQ(Seeks(800), 1) << "the section is read again from A";
     EXPECT_EQ(w().CurrentReadCount, 2);
     EXPECT_TRUE(w().ABReadCommand.Enabled()) << "pausing keeps the button while a section is set";
-    w().playback.SenPlayCommand_Click();
+    ClickControl(w(), w().SenPlayCommand);
     EXPECT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B"));
     EXPECT_EQ(w().ABPressCount, 0);
     EXPECT_FALSE(w().Picture7(kABTip).Visible());
@@ -156,12 +165,12 @@ TEST_F(SentenceCommands, PlayAfterABInALessonWithoutSentencesTakesNoEarlierLesso
     Open(1, 1, SentenceStudyMode);
     Open(2, 1, SentenceStudyMode);
     ASSERT_EQ(w().AllSenCount, 0);
-    w().SenPlayCommand.Click();
+    ClickControl(w(), w().SenPlayCommand);
     for (int press = 0; press < 2; ++press)
-        w().ABReadCommand.MouseDown(1, 0, 0, 0);
+        ClickControl(w(), w().ABReadCommand);
     ASSERT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
     platform::FakeMedia::Log().clear();
-    w().SenPlayCommand.Click();
+    ClickControl(w(), w().SenPlayCommand);
     EXPECT_EQ(w().S1, QString());
     EXPECT_EQ(w().S2, QString());
     EXPECT_EQ(Seeks(500), 0) << "the first sentence of the lesson before is not read";
@@ -169,15 +178,15 @@ TEST_F(SentenceCommands, PlayAfterABInALessonWithoutSentencesTakesNoEarlierLesso
 
 TEST_F(SentenceCommands, ThirdABPressRestartsTheSectionWithANewEnd)
 {
-    w().SenReadCount = 3;
+    m().SenModeReadSet(3).Click();     // "3次"
     Open(1, 1, SentenceStudyMode);
     Advance(200);
-    w().playback.hms();
+    ClickControl(w(), w().ABReadCommand);
     Advance(800);
-    w().playback.hms();
+    ClickControl(w(), w().ABReadCommand);
     Advance(1210);
     ASSERT_EQ(w().CurrentReadCount, 1);
-    w().playback.hms();
+    ClickControl(w(), w().ABReadCommand);
     EXPECT_EQ(w().Label1(kABTipText).Caption(), QStringLiteral("点击“朗读”按钮恢复整句朗读"));
     EXPECT_EQ(w().CurrentReadCount, 0);
     EXPECT_EQ(w().S2, QStringLiteral("0.9")) << "B moves to the position of the third press";
@@ -188,9 +197,9 @@ TEST_F(SentenceCommands, PlayAfterOnlyTheFirstABPressReadsFromAToTheSentenceEnd)
 {
     Open(1, 1, SentenceStudyMode);
     Advance(500);
-    w().playback.hms();
+    ClickControl(w(), w().ABReadCommand);
     Advance(1100);
-    w().playback.SenPlayCommand_Click();
+    ClickControl(w(), w().SenPlayCommand);
     EXPECT_NEAR(Position(), 1.0, 1e-9);
     EXPECT_EQ(w().S2, QStringLiteral("2.0"));
 }

@@ -111,6 +111,12 @@ void ClickControl(platform::Form& form, const platform::Control& c, int button)
     Send(form, QEvent::MouseButtonRelease, p.x(), p.y(), QtButton(button), Qt::NoButton);
 }
 
+void MovePointerOnto(platform::Form& form, const platform::Control& c)
+{
+    const QPointF p = CentreInWindow(c);
+    Send(form, QEvent::MouseMove, p.x(), p.y(), Qt::NoButton, Qt::NoButton);
+}
+
 void HoldControl(platform::Form& form, const platform::Control& c, int ms, int button)
 {
     const QPointF p = CentreInWindow(c);
