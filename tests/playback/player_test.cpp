@@ -116,7 +116,8 @@ TEST_P(UntimedSentence, IsSpokenOrPlayedByItsCourseAndMode)
     platform::FakeMedia::Log().clear();
     w().InputLoad = c.inputLoad;
     w().PickReadSen = c.pickReadSen;
-    a().Form2().ReadWordSen.Checked = c.readWordSen;
+    if (m().ReadWordSen.Checked != c.readWordSen)
+        m().ReadWordSen.Click();        // "读词后朗读句子"
     platform::SpVoice::SpokenLog().clear();
     w().playback.VoicePlay();
     EXPECT_EQ(platform::SpVoice::SpokenLog().contains(QStringLiteral("Hi there")), c.spoken) << c.name;

@@ -95,10 +95,12 @@ TEST_P(WordEnd, StartsTheWordLoopOfTheMode)
     w().ReadTimer.SetEnabled(false);
     EnterMode(w(), c.mode);
     w().SelectModePicture.SetVisible(c.meaningPanel);
-    a().Form2().ReadWordSen.Checked = c.readWordSen;
-    a().Form2().CueWordPlay.Checked = true;
+    if (m().ReadWordSen.Checked != c.readWordSen)
+        m().ReadWordSen.Click();        // "读词后朗读句子"
+    if (!m().CueWordPlay.Checked)
+        m().CueWordPlay.Click();        // "循环复读单词"
+    m().CueReadInt(2).Click();          // "0.8秒"
     w().ClickWordRead = c.hovered;
-    w().WordSoundLen = 800;
     w().Timer25(kWordLoopJob).SetEnabled(false);
     w().Timer25(kWordRepeatJob).SetEnabled(false);
     HoldTimerJobs();
