@@ -90,7 +90,7 @@ TEST_F(MenuOptions, RecordingEngineChoiceGreysThePlayBack)
 TEST_F(MenuOptions, ChineseReadingTipComesOnlyWhenTurnedOn)
 {
     Open(1, 1, FullTextMode);
-    w().TM14 = QStringLiteral("0");
+    ASSERT_EQ(w().TM14, QStringLiteral("0")) << "the program starts with the Chinese reading off";
     platform::MsgBox::script().Clear();
     m().bjk(2).Click();
     EXPECT_EQ(w().TM14, QStringLiteral("1"));
@@ -100,7 +100,9 @@ TEST_F(MenuOptions, ChineseReadingTipComesOnlyWhenTurnedOn)
     EXPECT_EQ(w().TM14, QStringLiteral("0"));
     EXPECT_EQ(m().bjk(2).Caption, QStringLiteral("开启中文朗读"));
     EXPECT_EQ(Messages(), 1u);
-    w().TM14 = QStringLiteral("7");
+    // A settings file holding another value.
+    RestartWithSettings({{kChineseReadingField, QStringLiteral("7")}});
+    EXPECT_EQ(m().bjk(2).Caption, QStringLiteral("关闭中文朗读"));
     m().bjk(2).Click();
     EXPECT_EQ(w().TM14, QStringLiteral("0")) << "any value but 0 counts as on";
 }
