@@ -5,6 +5,8 @@
 #include "platform/window_support.h"
 #include "playback/capture.h"
 #include "playback/recorder_window.h"
+#include "menus/menu_holder.h"
+#include "support/course_fixture.h"
 #include "support/playback_fixture.h"
 
 namespace {
@@ -37,46 +39,48 @@ protected:
 
 TEST_F(Recording, HiddenRecorderRecordsStopsAndPlaysBack)
 {
-    w().RecordMode = 2;
+    m().SenRecSet(1).Click();      // "录音引擎2"
     Open(1, 1, SentenceStudyMode);
-    w().playback.RecordCommand_Click();
+    ClickControl(w(), w().RecordCommand);
     EXPECT_FALSE(w().RecordCommand.Visible());
     EXPECT_TRUE(w().RecordStopCommand.Visible());
     EXPECT_EQ(CaptureMode(), QStringLiteral("recording"));
     EXPECT_TRUE(Playing()) << "the sentence goes on while the learner records";
     Advance(1000);
-    w().playback.RecordStopCommand_Click();
+    ClickControl(w(), w().RecordStopCommand);
     EXPECT_TRUE(w().RecordCommand.Visible());
     EXPECT_FALSE(w().RecordStopCommand.Visible());
     EXPECT_TRUE(w().UserVoiceCommand.Enabled());
     EXPECT_FALSE(Playing());
     EXPECT_FALSE(w().ReadTimer.Enabled());
     EXPECT_EQ(CaptureMode(), QStringLiteral("stopped"));
-    w().playback.UserVoiceCommand_Click();
+    ClickControl(w(), w().UserVoiceCommand);
     EXPECT_EQ(CaptureMode(), QStringLiteral("playing"));
     EXPECT_FALSE(a().AudioRecorder().Visible()) << "the recorder is never shown";
 }
 
 TEST_F(Recording, EngineOneRecordsOnTheMainWindowsWaveDevice)
 {
-    w().RecordMode = 1;
+    m().SenRecSet(0).Click();      // "录音引擎1"
     Open(1, 1, SentenceStudyMode);
-    w().playback.RecordCommand_Click();
+    ClickControl(w(), w().RecordCommand);
     EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeRecord);
     EXPECT_FALSE(a().AudioRecorder.Loaded());
     Advance(500);
-    w().playback.RecordStopCommand_Click();
+    ClickControl(w(), w().RecordStopCommand);
     EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModeStop);
-    w().playback.UserVoiceCommand_Click();
+    ClickControl(w(), w().UserVoiceCommand);
     EXPECT_EQ(w().MMControl1.Mode(), platform::MciDevice::mciModePlay);
     EXPECT_EQ(w().MMControl1.Position(), 0);
 }
 
 TEST_F(Recording, AnyOtherEngineNumberUsesTheHiddenRecorder)
 {
-    w().RecordMode = 0;
+    // No menu item stores it: a settings file holding it.
+    RestartWithSettings({{kRecordEngineField, QStringLiteral("0")}});
+    ASSERT_EQ(w().RecordMode, 0);
     Open(1, 1, SentenceStudyMode);
-    w().playback.RecordCommand_Click();
+    ClickControl(w(), w().RecordCommand);
     EXPECT_TRUE(a().AudioRecorder.Loaded());
     EXPECT_EQ(CaptureMode(), QStringLiteral("recording"));
 }

@@ -24,6 +24,7 @@ class PlaybackTest : public AppTest
 public:
     // Fields of the settings file (1-based).
     enum Field : int {
+        kRecordEngineField = 50,
         kEnglishVoiceField = 112,
         kEnglishRateField = 113,
         kChineseVoiceField = 121,
