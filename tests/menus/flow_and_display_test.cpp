@@ -141,7 +141,9 @@ TEST_F(MenuOptions, ExamCentreLabelsTheKeySentenceViewOnce)
 {
     Open(1, 1, FullTextMode);
     const QString title = w().lesson.LessonTitle();
-    w().ShowLessonMode = 1;
+    m().SetKeySen.Click();         // 设当前句为重点句
+    m().ShowTextMode(1).Click();   // 只显示重点句
+    ASSERT_EQ(w().ShowLessonMode, 1);
     m().LessonFace(3).Click();
     m().LessonFace(3).Click();
     EXPECT_EQ(w().Label1(kExamLessonTitle).Caption(), QStringLiteral("[重点句]") + title);
@@ -154,7 +156,7 @@ TEST_F(MenuOptions, ExamCentreLabelsTheKeySentenceViewOnce)
 TEST_F(MenuOptions, ChineseSwitchesCoverTheirLines)
 {
     Open(1, 1, ReverseDictationMode);
-    w().BackChineseCheck = 1;
+    ASSERT_EQ(w().BackChineseCheck, 1) << "a first start shows the Chinese";
     m().BackSetChinese.Click();
     EXPECT_EQ(w().BackChineseCheck, 0);
     EXPECT_EQ(m().BackSetChinese.Caption, QStringLiteral("显示中文"));
@@ -170,7 +172,7 @@ TEST_F(MenuOptions, ChineseSwitchesCoverTheirLines)
 TEST_F(MenuOptions, SentenceStudyChineseTakesItsNoteAlong)
 {
     Open(1, 1, SentenceStudyMode);
-    w().SenChineseCheck = 1;
+    ASSERT_EQ(w().SenChineseCheck, 1) << "a first start shows the Chinese";
     m().SenModeChinese.Click();
     EXPECT_EQ(w().SenChineseCheck, 0);
     EXPECT_FALSE(w().SenNoteText.Visible());
@@ -184,13 +186,13 @@ TEST_F(MenuOptions, SentenceStudyChineseTakesItsNoteAlong)
 TEST_F(MenuOptions, FreeTypingChineseLineShowsTheMaskedCopy)
 {
     Open(1, 1, SentenceTypingMode);
-    w().WriteChineseCheck = 1;
+    ASSERT_EQ(w().WriteChineseCheck, 1) << "a first start shows the Chinese";
     m().SetChineseText.Click();
     EXPECT_EQ(w().WriteSenChineseLabel.Caption(), w().Label1(kSentenceChineseMask).Caption());
     EXPECT_EQ(m().SetChineseText.Caption, QStringLiteral("显示中文"));
     m().SetChineseText.Click();
     EXPECT_EQ(w().WriteSenChineseLabel.Caption(), w().SenChineseLabel.Caption());
-    w().WriteEnglishCheck = 0;
+    ASSERT_EQ(w().WriteEnglishCheck, 0) << "a first start hides the English";
     m().SetEnglishText.Click();
     EXPECT_EQ(w().WriteSenEnglishLabel.Caption(), w().SenEnglishTextLabel.Caption());
     EXPECT_EQ(w().WriteSenEnglishLabel.FontName(), QStringLiteral("Arial"));

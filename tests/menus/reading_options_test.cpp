@@ -87,8 +87,9 @@ TEST_F(ReadingOptions, ReadCountItemsSetTheirModesCount)
 
 TEST_F(ReadingOptions, ChosenReadCountAndGapDriveTheLoop)
 {
-    w().PlayMode = 0;
     Open(1, 1, SentenceStudyMode);
+    m().SenReadSet(0).Click();
+    ASSERT_EQ(w().PlayMode, 0);
     m().SenModeReadSet(2).Click();     // "2次"
     m().SenReadTimeSet(10).Click();    // "1.0句长": 1500 ms for the first sentence
     EXPECT_EQ(w().Timer3.Interval(), 1500);
@@ -101,8 +102,7 @@ TEST_F(ReadingOptions, ChosenReadCountAndGapDriveTheLoop)
     Advance(5000);
     EXPECT_EQ(w().CurrentReadCount, 2);
     EXPECT_FALSE(Playing());
-    w().f = 3;
-    w().sentence.ShowCurrentSen();
+    GoToSentence(w(), 3);
     EXPECT_EQ(w().Timer3.Interval(), 1750) << "a length gap follows each sentence";
 }
 
