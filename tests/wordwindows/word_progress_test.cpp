@@ -1,8 +1,12 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "list_clicks.h"
 #include "menus/menu_holder.h"
 #include "support/course_fixture.h"
+#include "support/typing_keys.h"
 #include "video/video_form.h"
 #include "wordcard/word_tip.h"
 #include "wordwindows/word_progress.h"
@@ -11,11 +15,15 @@ namespace {
 class WordProgressTest : public CourseTest
 {
 protected:
-    // The word study records as start-up reads them, then the window opened by its menu item.
+    // The pass count a previous run's settings file holds, the program started again on it.
+    void StartWithPassCount(int count) { RestartWithSettings({{152, QString::number(count)}}); }
+    // The word study records a previous run left, read by a start on them, then the window opened
+    // by its menu item.
     Form21& OpenWith(const char* wordData)
     {
         WriteProgramFile(QStringLiteral("SETTING/WordData.dat"), QByteArray(wordData));
-        w().records.OpenData();
+        RestartApp();
+        w();
         Form2& menus = a().Form2();
         EXPECT_TRUE(menus.OpenWin(1).Visible);
         menus.OpenWin(1).Click();
@@ -44,7 +52,7 @@ protected:
 
 TEST_F(WordProgressTest, TheMenuItemOpensTheListsCountsAndBadge)
 {
-    w().WordPassNum = 10;
+    StartWithPassCount(10);
     Form21& f = OpenWith("*apple$3$\xe2\x97\x86$*book$12$\xe2\x97\x86$*cat$5$$*");
     EXPECT_EQ(Rows(f.List2), QStringList({"apple", "book"}));
     EXPECT_EQ(Rows(f.List3), QStringList({"book"}));
@@ -63,7 +71,7 @@ TEST_F(WordProgressTest, TheMenuItemOpensTheListsCountsAndBadge)
 // the lists under the new threshold.
 TEST_F(WordProgressTest, AThresholdChoiceRebuildsTheLists)
 {
-    w().WordPassNum = 10;
+    StartWithPassCount(10);
     Form21& empty = OpenWith("*");
     EXPECT_EQ(Counts(empty), QStringList({"0", "0", "0"}));
     EXPECT_TRUE(empty.Image1.PicturePath().endsWith(QStringLiteral("w0.jpg")));
@@ -74,7 +82,16 @@ TEST_F(WordProgressTest, AThresholdChoiceRebuildsTheLists)
     EXPECT_EQ(Rows(f.List3), QStringList({"apple", "book"}));
     EXPECT_TRUE(Rows(f.List1).isEmpty());
     EXPECT_EQ(Counts(f), QStringList({"2", "2", "0"}));
-    f.Combo1.SetCaption(QStringLiteral("0"));
+    QWidget* box = f.Combo1.Widget();
+    for (int k = 0; k < 4; ++k) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier), release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+    TypeChar(box, u'0');
+    ASSERT_EQ(f.Combo1.Caption(), QStringLiteral("0"));
+    // 刷新 stands below the window's bottom edge, where no click reaches it: its handler is called.
+    ASSERT_GT(f.Command2.Top(), f.Height());
     f.Command2_Click();
     EXPECT_EQ(w().WordPassNum, 3) << "typing without choosing changes nothing";
 }
@@ -83,11 +100,9 @@ TEST_F(WordProgressTest, AThresholdChoiceRebuildsTheLists)
 // nothing, the same word in another list counts again; the rows keep their counts until rebuilt.
 TEST_F(WordProgressTest, ChoosingARowCountsAStudy)
 {
-    WriteProgramFile(QStringLiteral("SETTING/lib.dll"), QStringLiteral("$apple[ˈæpl]n. 苹果$").toUtf8());
-    a().Form4.Unload();
-    a().Form4();
     WriteProgramFile(QStringLiteral("Word/a/apple.wav"), QByteArrayLiteral("RIFF"));
-    w().WordPassNum = 4;
+    StartWithPassCount(4);
+    WriteProgramFile(QStringLiteral("SETTING/lib.dll"), QStringLiteral("$apple[ˈæpl]n. 苹果$").toUtf8());
     Form21& f = OpenWith("*apple$3$\xe2\x97\x86$x*book$12$\xe2\x97\x86$*");
     ClickListRow(f.List1, 0);
     EXPECT_TRUE(w().WordStudyData.startsWith(QStringLiteral("*apple$4$◆$x*")));
