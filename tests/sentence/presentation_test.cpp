@@ -99,9 +99,18 @@ TEST_F(LessonTest, TheDoneMarkFollowsTheStoredScoreInTestMode)
     } cases[] = {{1, "", true, false, "0"}, {1, "85", false, true, "85"}, {0, "", true, true, "0"},
                  {0, "85", false, false, "85"}};
     for (const auto& c : cases) {
+        // Practice or test by its item of the dictation menu; in test, the mark as a lesson
+        // scored or not left it. A mark shown in practice stands in by hand: practice hides it.
+        app().Form2().PenStudySet(c.testMode).Click();
+        ASSERT_EQ(w().WriteTestMode, c.testMode);
+        if (c.testMode) {
+            WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{6, c.before ? "70" : ""}})});
+            Open(2);
+            ASSERT_EQ(w().Picture7(kScoredMark).Visible(), c.before);
+        } else {
+            w().Picture7(kScoredMark).SetVisible(c.before);
+        }
         WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{6, c.score}})});
-        w().WriteTestMode = c.testMode;
-        w().Picture7(kScoredMark).SetVisible(c.before);
         Open(2);
         EXPECT_EQ(w().Picture7(kScoredMark).Visible(), c.mark) << c.testMode << " " << c.score;
         EXPECT_EQ(w().Label1(kSentenceScore).Caption(), QString::fromUtf8(c.shown));
