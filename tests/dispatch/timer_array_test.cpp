@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "menus/menu_holder.h"
 #include "platform/vb.h"
 #include "support/course_fixture.h"
 #include "support/lesson_opener.h"
@@ -153,22 +154,36 @@ TEST_F(TipJobs, AJobWaitsForTheEventLoopEvenAtOneMillisecond)
     EXPECT_FALSE(T(kCountStudiedSentenceJob).Enabled());
 }
 
-// A tab click, a pause or a new sentence ends a pending word-browse step.
-TEST_F(TimerArrayTest, ModeChangeCancelsPendingWordBrowseSteps)
+// A tab click ends a pending word-browse step: the word loop's next reading and the sentence's
+// repeat, each armed by word browse's own reading as the test clock runs.
+TEST_F(TipJobs, ModeChangeCancelsPendingWordBrowseSteps)
 {
-    T(kWordLoopJob).SetEnabled(true);
-    T(kSentenceRepeatJob).SetEnabled(true);
-    EnterMode(w(), SentenceStudyMode);
-    EXPECT_FALSE(T(kWordLoopJob).Enabled());
-    EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
+    Open(2);
+    for (int job : {kWordLoopJob, kSentenceRepeatJob}) {
+        SCOPED_TRACE(job);
+        EnterMode(w(), WordBrowseMode);
+        for (int t = 0; t < 20000 && !T(job).Enabled(); t += 50)
+            Advance(50);
+        ASSERT_TRUE(T(job).Enabled());
+        EnterMode(w(), SentenceStudyMode);
+        EXPECT_FALSE(T(kWordLoopJob).Enabled());
+        EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
+    }
 }
 
-TEST_F(TimerArrayTest, SentenceRepeatReadsAgainUntilTheReadCount)
+// With word browse's read count at two, the end of the first reading arms the repeat, which reads
+// the sentence again.
+TEST_F(TipJobs, SentenceRepeatReadsAgainUntilTheReadCount)
 {
-    w().RecordReadCount = 2;
-    w().CurrentReadCount = 1;
-    w().ReadTimer.SetEnabled(false);
-    T(kSentenceRepeatJob).SetEnabled(true);
+    Open(2);
+    EnterMode(w(), WordBrowseMode);
+    app().Form2().RecordModeReadSet(2).Click();
+    ASSERT_EQ(w().RecordReadCount, 2);
+    for (int t = 0; t < 20000 && !T(kSentenceRepeatJob).Enabled(); t += 50)
+        Advance(50);
+    ASSERT_TRUE(T(kSentenceRepeatJob).Enabled());
+    ASSERT_EQ(w().CurrentReadCount, 1);
+    ASSERT_FALSE(w().ReadTimer.Enabled());
     Advance(T(kSentenceRepeatJob).Interval());
     EXPECT_TRUE(w().ReadTimer.Enabled());
     EXPECT_FALSE(T(kSentenceRepeatJob).Enabled());
