@@ -10,6 +10,7 @@
 #include "playback/english_speech.h"
 #include "support/playback_fixture.h"
 #include "video/video_form.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 namespace {
@@ -57,11 +58,13 @@ TEST_F(SentencePlayer, PlayContinuesFromThePausedPositionOnBothEngines)
             ChooseEngine(w(), true);
             Advance(1000);      // the first sentence read again on the engine chosen, before the lesson opens
         }
-        Open(1, 1, FullTextMode);
+        // The mini strip's 暂停 and 继续.
+        Open(1, 1, MiniMode);
         Advance(600);
-        w().playback.VoicePause();
+        m().MiniPause.Click();
+        ASSERT_FALSE(Playing());
         Advance(1000);
-        w().playback.VoicePlay();
+        m().MiniPause.Click();
         Advance(100);
         EXPECT_NEAR(Position(), 1.2, 1e-9);
     }
@@ -70,15 +73,19 @@ TEST_F(SentencePlayer, PlayContinuesFromThePausedPositionOnBothEngines)
 // The A-B button is on while the sentence plays; a pause turns it off unless a section is set.
 TEST_F(SentencePlayer, PauseDisablesTheABButtonUnlessASectionIsSet)
 {
-    Open(1, 1, FullTextMode);
+    Open(1, 1, SentenceStudyMode);
     EXPECT_TRUE(w().ABReadCommand.Enabled());
     EXPECT_TRUE(w().Timer25(kSpeakTickerJob).Enabled()) << "reading time counts while a sentence plays";
-    w().playback.VoicePause();
+    PauseBySentencePanel();
     EXPECT_FALSE(w().ABReadCommand.Enabled());
     EXPECT_FALSE(w().Timer25(kSpeakTickerJob).Enabled());
-    w().playback.VoicePlay();
-    w().ABReadCommand.SetCaption(QStringLiteral("A-B复读"));
-    w().playback.VoicePause();
+    ClickControl(w(), w().SenPlayCommand);
+    // A and B taken while the sentence sounds.
+    ClickControl(w(), w().ABReadCommand);
+    Advance(300);
+    ClickControl(w(), w().ABReadCommand);
+    ASSERT_EQ(w().ABReadCommand.Caption(), QStringLiteral("A-B复读"));
+    PauseBySentencePanel();
     EXPECT_TRUE(w().ABReadCommand.Enabled());
 }
 

@@ -111,6 +111,12 @@ void ClickControl(platform::Form& form, const platform::Control& c, int button)
     Send(form, QEvent::MouseButtonRelease, p.x(), p.y(), QtButton(button), Qt::NoButton);
 }
 
+void ClickFormAt(platform::Form& form, double x, double y, int button)
+{
+    Send(form, QEvent::MouseButtonPress, x, y, QtButton(button), QtButton(button));
+    Send(form, QEvent::MouseButtonRelease, x, y, QtButton(button), Qt::NoButton);
+}
+
 void MovePointerOnto(platform::Form& form, const platform::Control& c)
 {
     const QPointF p = CentreInWindow(c);

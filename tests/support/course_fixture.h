@@ -14,6 +14,8 @@ class Form;
 // Mouse events at the centre of a control of a window (windowless controls through their
 // container), pressed and released with a button (1 left, 2 right, 4 middle).
 void ClickControl(platform::Form& form, const platform::Control& c, int button = 1);
+// A press and release with a button at a point of a window, twips.
+void ClickFormAt(platform::Form& form, double x, double y, int button = 1);
 // The pointer moved onto the centre of a control of a window, no button held.
 void MovePointerOnto(platform::Form& form, const platform::Control& c);
 // The button pressed at the centre of a control, held for ms on the test clock and released; the

@@ -13,6 +13,7 @@
 #include "platform/fake_media_backend.h"
 #include "platform/speech.h"
 #include "support/catalogue_lists.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "video/video_form.h"
 
@@ -74,6 +75,12 @@ Form1& PlaybackTest::w()
 Form2& PlaybackTest::m()
 {
     return a().Form2();
+}
+
+void PlaybackTest::PauseBySentencePanel()
+{
+    const platform::PictureBox& panel = w().SenModePicture;
+    ClickFormAt(w(), panel.Left() + 60, panel.Top() + panel.Height() - 60);
 }
 
 void PlaybackTest::PressKeys(platform::Windowed& control, int key, int times)

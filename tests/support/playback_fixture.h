@@ -48,6 +48,8 @@ protected:
     Form1& w();
     // The menus of every window.
     Form2& m();
+    // A left click on sentence study's panel, beside its buttons and words: the reading pauses.
+    void PauseBySentencePanel();
     // A key pressed and released the given number of times where the control has the focus.
     static void PressKeys(platform::Windowed& control, int key, int times = 1);
 
