@@ -233,8 +233,7 @@ TEST_F(MergeTest, DeletesExactlyTheCurrentSentence)
     keyed[1] = ToggleKeyMark(keyed[1]);
     keyed[3] = ToggleKeyMark(keyed[3]);
     Write(keyed);
-    w().ShowLessonMode = 1;
-    w().textview.ShowKeySen();
+    a().Form2().ShowTextMode(1).Click();   // 只显示重点句
     ASSERT_EQ(w().AllSenCount, 2);
     Show(2);
     Delete();

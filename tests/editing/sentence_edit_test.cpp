@@ -9,6 +9,7 @@
 #include "editing/sentence_editor.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "support/course_fixture.h"
 #include "support/lesson_fixture.h"
 
 using platform::MsgBox;
@@ -21,11 +22,13 @@ const QString kLessonFile = QStringLiteral("Book/英语口语句型速成/2.dat"
 class SentenceEditTest : public LessonTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), "$hello[]a$world[]b$look at[]c$look[]d$");
+    }
     void SetUp() override
     {
         LessonTest::SetUp();
-        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), "$hello[]a$world[]b$look at[]c$look[]d$");
-        w().WordData = QString::fromUtf8("$hello[]a$world[]b$look at[]c$look[]d$");
         QString second = Sen(QStringLiteral("Two *words."), QStringLiteral("二"), QStringLiteral("3"),
                              QStringLiteral("4"), {{5, QStringLiteral("note")}, {14, QStringLiteral("3")}});
         second = ToggleKeyMark(second);
@@ -206,14 +209,12 @@ TEST_F(SentenceEditTest, FailedSaveKeepsTextAndFile)
 // Edited while only key sentences show, the sentence reaches the whole lesson; none is lost.
 TEST_F(SentenceEditTest, KeySentenceViewKeepsEveryOtherSentence)
 {
-    w().ShowLessonMode = 1;
-    w().textview.ShowKeySen();
+    a().Form2().ShowTextMode(1).Click();   // 只显示重点句
     ASSERT_EQ(w().AllSenCount, 1);
-    w().f = 1;
-    w().sentence.ShowCurrentSen();
+    Show(1);
     SenEditMenu(0);
     Editor().Text2.SetText(QStringLiteral("Hello"));
-    Editor().Command1.Click();
+    ClickControl(Editor(), Editor().Command1);
     const QStringList records = FileRecords();
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(RecordField(records.value(0), 2), QStringLiteral("一"));

@@ -21,10 +21,13 @@ const QString kLessonFile = QStringLiteral("Book/英语口语句型速成/2.dat"
 class SplitTest : public LessonTest
 {
 protected:
+    void AddToProgramFolder() override
+    {
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), "$hello[]x$world[]x$look[]x$after[]x$");
+    }
     void SetUp() override
     {
         LessonTest::SetUp();
-        w().WordData = QStringLiteral("$hello[]x$world[]x$look[]x$after[]x$");
         second = ToggleKeyMark(Sen(QStringLiteral("Hello world."), QStringLiteral("你好世界。"), QStringLiteral("2"),
                                    QStringLiteral("6"), {{5, QStringLiteral("note")}, {14, QStringLiteral("3")}}));
         WriteLesson(2, {Sen(QStringLiteral("One."), QStringLiteral("一")), second, Sen(QStringLiteral("Three."), QStringLiteral("三"))});
