@@ -128,13 +128,21 @@ TEST_F(Navigation, AnExamKeepsTheLessonOpen)
     EXPECT_EQ(Prompts().last(), QStringLiteral("考试模式中不能进入下一课"));
 }
 
+// A lesson with a key sentence shown by 只显示重点句 in the full text; a notebook opened from the
+// tree then shows its whole text, whatever the lesson before showed.
 TEST_F(Navigation, TheNotebookAlwaysOpensAsWholeText)
 {
-    w().ShowLessonMode = 1;
+    ASSERT_TRUE(SaveRichTextFile(ProgramFolder() + QStringLiteral("/Book/") + DefaultCourse() + QStringLiteral("/1.dat"),
+                                 QStringLiteral("*^Hello$hello$$$$$^.^#你好。#0.35#1.71#############@#*")));
+    Click(kCourse + 2);
+    Click(kCourse + 1);
+    EnterMode(w(), FullTextMode);
     Form2& menus = a().Form2();
-    menus.ShowTextMode(0).Checked = false;
-    menus.ShowTextMode(1).Checked = true;
-    menus.ShowKeySen.Visible = false;
+    menus.ShowTextMode(1).Click();
+    ASSERT_EQ(w().ShowLessonMode, 1);
+    ASSERT_TRUE(menus.ShowTextMode(1).Checked);
+    ASSERT_FALSE(menus.ShowTextMode(0).Checked);
+    ASSERT_FALSE(menus.ShowKeySen.Visible);
     Click(kNotebook + 1);
     EXPECT_EQ(w().ShowLessonMode, 0);
     EXPECT_TRUE(menus.ShowTextMode(0).Checked);
