@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QDate>
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/dates.h"
 #include "common/records.h"
 #include "lesson/formats.h"
 #include "platform/msgbox.h"
@@ -15,15 +17,22 @@ namespace {
 class ReviewTest : public CourseTest
 {
 protected:
+    // The course of six lessons, the program started on it on 2026/3/2.
     void SetUp() override
     {
         CourseTest::SetUp();
+        SetTodayOverride(QDate(2026, 3, 2));
         WriteCourse(6);
+        ASSERT_EQ(w().CurrentTime, QStringLiteral("2026/3/2"));
+    }
+    void TearDown() override
+    {
+        CourseTest::TearDown();
+        SetTodayOverride(QDate());
     }
     void Start(const QStringList& records)
     {
         WriteStudyList(u'*' + records.join(u'*') + u'*');
-        w().CurrentTime = QStringLiteral("2026/3/2");
         OpenCourseLesson(6);
     }
     static QString Lesson(int n, const QString& first, const QString& marks = QStringLiteral("①②③④⑤⑥⑦"),
