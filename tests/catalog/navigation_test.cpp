@@ -90,6 +90,12 @@ TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
 {
     GoToSentence(w(), 3);
     ASSERT_EQ(w().ShownSentenceNumber, 3);
+    // A letter typed into word fill-in's answer box stops the sentence's next reading; the lesson
+    // clicked afterwards reads its first sentence again.
+    EnterMode(w(), WordFillInMode);
+    TypeChar(w().CurrentWordWriteText.Widget(), u'x');
+    ASSERT_FALSE(w().NoteReadSen);
+    EnterMode(w(), FullTextMode);
     Advance(5000);
     ASSERT_FALSE(w().SetFocusTimer.Enabled());
     Click(kCourse + 3);
