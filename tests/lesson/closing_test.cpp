@@ -103,18 +103,22 @@ TEST_F(LessonTest, CourseMenusFollowTheOpenCourse)
     }
 }
 
+// The start reads the switch from its settings file, 显示句子序号 and 隐藏句子序号 turn it; the switch is
+// turned with a one-sentence lesson open, so that the second sentence's labels are the loader's.
 TEST_F(LessonTest, SentenceNumbersOrSpeakerIconsFollowTheSwitch)
 {
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。")});
-    Form2& menus = app().Form2();
-    menus.ShowIndex.Caption = QStringLiteral("隐藏句子序号");
-    Open(2);
-    EXPECT_TRUE(w().SenNumLabel(2).Visible());
-    EXPECT_FALSE(w().AllVoiceImage(2).Visible());
-    menus.ShowIndex.Caption = QStringLiteral("显示句子序号");
-    Open(2);
-    EXPECT_FALSE(w().SenNumLabel(2).Visible());
-    EXPECT_TRUE(w().AllVoiceImage(2).Visible());
+    WriteLesson(3, {Sen("Three.", "三。")});
+    for (bool numbersAtStart : {true, false}) {
+        RestartWithSettings({{35, numbersAtStart ? QStringLiteral("1") : QStringLiteral("0")}});
+        for (bool numbers : {numbersAtStart, !numbersAtStart}) {
+            Open(2);
+            EXPECT_EQ(w().SenNumLabel(2).Visible(), numbers) << numbersAtStart;
+            EXPECT_EQ(w().AllVoiceImage(2).Visible(), !numbers) << numbersAtStart;
+            Open(3);
+            app().Form2().ShowIndex.Click();
+        }
+    }
 }
 
 TEST_F(LessonTest, TheLoaderLeavesItsDeferredJobsRunning)
@@ -143,7 +147,7 @@ TEST_F(LessonTest, AMissingVoiceFileIsNoticedOnceForOrdinaryCourses)
 {
     const QString notice = QStringLiteral(
         "注意：当前课程需要联网下载课文MP3文件，如果不能正常下载或朗读，请检查网络状态，或将软件关闭后重新运行。");
-    w().TM18 = QStringLiteral("0");
+    RestartWithSettings({{128, QStringLiteral("0")}});
     for (const char* course : {"常用口语1000句", "[自建]课本1", "走遍美国"})
         WriteLesson(3, {Sen("Hi.", "嗨。")}, QString::fromUtf8(course));
     Open(3, 1, QStringLiteral("常用口语1000句"));
@@ -151,8 +155,11 @@ TEST_F(LessonTest, AMissingVoiceFileIsNoticedOnceForOrdinaryCourses)
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
     EXPECT_EQ(MsgBox::script().shown[0].prompt, notice);
     EXPECT_EQ(w().TM18, QStringLiteral("1"));
+    RestartWithSettings({});
+    Open(3, 1, QStringLiteral("常用口语1000句"));
+    EXPECT_EQ(MsgBox::script().shown.size(), 1u) << "the next start remembers the notice";
 
-    w().TM18 = QStringLiteral("0");
+    RestartWithSettings({{128, QStringLiteral("0")}});
     MsgBox::script().Clear();
     Open(3, 1, QStringLiteral("[自建]课本1"));
     Open(3, 1, QStringLiteral("走遍美国"));

@@ -6,7 +6,10 @@
 #include "app/form1.h"
 #include "common/records.h"
 #include "menus/menu_holder.h"
+#include "modes/state.h"
+#include "support/lesson_opener.h"
 #include "video/subtitle_bar.h"
+#include "words/controls.h"
 
 namespace {
 QStringList Sentences(int count)
@@ -16,6 +19,15 @@ QStringList Sentences(int count)
         records << LessonTest::Sen(QStringLiteral("Line %1 here.").arg(QChar(u'a' + i % 26)),
                                    QStringLiteral("第%1句").arg(i));
     return records;
+}
+
+// Turns a menu item's tick to on as the learner does, with a click on the item when it stands
+// otherwise.
+void Tick(platform::Menu& item, bool on)
+{
+    if (item.Checked != on)
+        item.Click();
+    ASSERT_EQ(item.Checked, on);
 }
 }  // namespace
 
@@ -48,7 +60,7 @@ TEST_F(LessonTest, EachSentenceSetShowsItsRecord)
 {
     WriteLesson(2, {Sen("Hi!", "嗨！", "1", "2", {{5, "  "}, {12, "Tom"}}),
                     Sen("Bye.", "再见。", "1", "2", {{5, " note "}, {6, "0"}}) + QStringLiteral("@#")});
-    a().Form2().ShowKeySen.Checked = false;
+    Tick(a().Form2().ShowKeySen, false);
     Open(2);
     EXPECT_EQ(w().EnglishTextLabel(1).Caption(), QStringLiteral("Hi!"));
     EXPECT_EQ(w().Text2(1).Text(), QStringLiteral("Hi!"));
@@ -76,7 +88,7 @@ TEST_F(LessonTest, FullTextTokensFollowTheMarkup)
         platform::VbColor colour;
     } cases[] = {{true, w().WordColor}, {false, platform::RGB(2, 2, 2)}};
     for (const auto& c : cases) {
-        app().Form2().nlf(3).Checked = c.highlight;
+        Tick(app().Form2().nlf(kHighlightItem), c.highlight);
         // The end token holds the record as loaded, before the showing marks it studied.
         const QString record = ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat")), 1);
         Open(2);
@@ -95,31 +107,38 @@ TEST_F(LessonTest, FullTextTokensFollowTheMarkup)
 }
 
 // A key sentence's labels and the end token before them are opaque, on the key-sentence colour
-// or, with highlighting off, on the page's; a key-sentences-only load marks none.
+// with 重点句高亮显示 ticked, or on the page's with a key icon beside it; a lesson opened from the
+// tree while 只显示重点句 is chosen marks none.
 TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
 {
     WriteLesson(2, {Sen("One.", "一。"), Sen("Two.", "二。") + QStringLiteral("@#"), Sen("Three.", "三。")});
     const struct {
-        const char* tm25;
-        int showLessonMode;
+        bool highlight;
+        bool keysOnly;
         bool opaque;
         platform::VbColor colour;
-    } cases[] = {{"1", 0, true, w().SenColor}, {"0", 0, true, w().AllWordTextPicture.BackColor()}, {"1", 1, false, 0}};
-    a().Form2().ShowKeySen.Checked = false;
+    } cases[] = {{true, false, true, w().SenColor}, {false, false, true, w().AllWordTextPicture.BackColor()}, {true, true, false, 0}};
+    Form2& menus = a().Form2();
+    EnterMode(w(), FullTextMode);
     for (const auto& c : cases) {
-        w().TM25 = QString::fromUtf8(c.tm25);
-        w().ShowLessonMode = c.showLessonMode;
+        Tick(menus.ShowKeySen, c.highlight);
+        if (c.keysOnly) {
+            Open(2);
+            menus.ShowTextMode(1).Click();
+            ASSERT_EQ(w().ShowLessonMode, 1);
+        }
         Open(2);
-        w().ShowLessonMode = 0;
         // Tokens: One . #end | Two . #end | Three . #end
         for (int k : {3, 4, 5})
-            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle() == platform::vbOpaque, c.opaque) << c.tm25 << " " << k;
+            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle() == platform::vbOpaque, c.opaque) << c.highlight << " " << k;
         for (int k : {1, 2, 6, 7, 8, 9})
-            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle(), platform::vbTransparent) << c.tm25 << " " << k;
+            EXPECT_EQ(w().AllWordTextLabel(k).BackStyle(), platform::vbTransparent) << c.highlight << " " << k;
         if (c.opaque) {
             EXPECT_EQ(w().AllWordTextLabel(4).BackColor(), c.colour);
         }
-        EXPECT_EQ(w().KeyImage(2).Visible(), c.showLessonMode == 0);
+        EXPECT_EQ(w().KeyImage(2).Visible(), !c.highlight && !c.keysOnly);
+        if (c.keysOnly)
+            menus.ShowTextMode(0).Click();
     }
 }
 
@@ -139,9 +158,7 @@ TEST_F(LessonTest, OnlyAKeySentencesOwnLabelsAreMarked)
     for (int n = 1; n <= kSentences; ++n)
         records << Sen(english, QStringLiteral("第%1句").arg(n)) + (keys.contains(n) ? QStringLiteral("@#") : QString());
     WriteLesson(2, records);
-    a().Form2().ShowKeySen.Checked = false;
-    w().TM25 = QStringLiteral("1");
-    w().ShowLessonMode = 0;
+    Tick(a().Form2().ShowKeySen, true);
     Open(2);
     ASSERT_EQ(w().AllWordCount, kSentences * (kTokens + 1));
     ASSERT_EQ(w().AllWordTextLabel.UBound(), kLabels);
