@@ -89,15 +89,15 @@ TEST_F(KeyMarks, MenuCommandsTellTheShortcutOnceARun)
     EXPECT_FALSE(w().AllSetWord);
 }
 
-// Highlighting off: key sentences look plain and show their key icon, which tells what it is;
-// on again: the highlight colour and no icon.
+// Highlighting, on as a first start shows it, turned off: key sentences look plain and show their
+// key icon, which tells what it is; on again: the highlight colour and no icon.
 TEST_F(KeyMarks, TheHighlightOptionSwapsColourAndKeyIcons)
 {
     QStringList records = ThreeSentences();
     records[1] += QStringLiteral("@#");
     OpenLesson(records);
-    Menus().ShowKeySen.Checked = true;
-    w().TM25 = QStringLiteral("1");
+    ASSERT_TRUE(Menus().ShowKeySen.Checked);
+    EXPECT_FALSE(w().KeyImage(2).Visible());
     Menus().ShowKeySen.Click();
     EXPECT_EQ(w().TM25, QStringLiteral("0"));
     EXPECT_FALSE(Menus().SetSenColor.Visible);

@@ -149,7 +149,8 @@ TEST_F(NotebookEntries, AnEntryFromANotebookKeepsItsSource)
 {
     const QString entry = Sentences(1)[0] + QStringLiteral("#英语口语句型速成~1#@#");
     WriteLesson(2, {entry}, NotebookCourse());
-    w().NoteBookIndex = 4;
+    Menus().CurrentNoteIndex(3).Click();
+    ASSERT_EQ(w().NoteBookIndex, 4);
     Open(2, 1, NotebookCourse());
     Menus().ymk(6).Click();
     EXPECT_EQ(NotebookText(4), QStringLiteral("*") + entry + u'*');

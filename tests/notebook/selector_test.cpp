@@ -52,15 +52,22 @@ TEST(SelectorDifficulty, HardestFirstThenByTextWithoutCase)
 class Selector : public NotebookTest
 {
 protected:
-    // The lesson opened, the order stored ("0" lesson order, "1" difficulty), the selector opened
-    // from the key-sentence menu and its list built.
+    // The lesson opened, the selector opened from the key-sentence menu in the order it keeps ("0"
+    // lesson order, "1" difficulty), the order's option clicked with the mouse where the other one
+    // shows, and its list built.
     Form20& OpenSelector(const QStringList& records, const char* order)
     {
         OpenLesson(records);
-        w().TM41 = QString::fromUtf8(order);
         Menus().ymk(0).Click();
         Advance(10);
-        return a().Form20();
+        Form20& selector = a().Form20();
+        const bool lessonOrder = QString::fromUtf8(order) == QStringLiteral("0");
+        if (selector.Option1.Value() != lessonOrder) {
+            ClickControl(selector, lessonOrder ? selector.Option1 : selector.Option2);
+            Advance(10);
+        }
+        EXPECT_EQ(selector.Option1.Value(), lessonOrder);
+        return selector;
     }
     static platform::ListBox& ShownList(Form20& selector)
     {
@@ -96,15 +103,14 @@ TEST_F(Selector, CancelAndAnotherLessonChangeNothing)
 {
     const QStringList records = {Sen(QStringLiteral("One."), QStringLiteral("一")), Sen(QStringLiteral("Two."), QStringLiteral("二"))};
     WriteLesson(2, records);
-    OpenLesson(records);
-    w().TM41 = QStringLiteral("0");
-    Menus().ymk(0).Click();
-    Advance(10);
+    OpenSelector(records, "0");
     a().Form20().List1.SetSelected(0, true);
     a().Form20().Command1.Click();
     EXPECT_EQ(Stored(1), records[0]);
     Menus().ymk(0).Click();
     Advance(10);
+    ASSERT_TRUE(a().Form20().Option1.Value()) << "the selector opens again in the order chosen last";
+    ASSERT_TRUE(a().Form20().List1.Visible());
     a().Form20().List1.SetSelected(0, true);
     Open(2);
     a().Form20().Command2.Click();
