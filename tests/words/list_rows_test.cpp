@@ -23,8 +23,6 @@ protected:
         WordsTest::SetUp();
         OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
         EnterMode(w(), FullTextMode);
-        w().ReturnMode = FullTextMode;
-        w().words.LoadWordList();
     }
     // A left click on row k of a column; true when it asked for the word's reading.
     bool ClickRow(platform::ControlArray<platform::Label>& column, int k)
@@ -81,7 +79,6 @@ TEST_F(WordsTest, RowGradesStandSideBySide)
     a().Form4();
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *hen ran."), QStringLiteral("A *dog ran.")});
     EnterMode(w(), FullTextMode);
-    w().words.LoadWordList();
     ASSERT_EQ(w().WordListCount, 3);
     const platform::PictureBox& starTag = w().Picture7(kWordListFrequencyTip);
     const platform::PictureBox& examTag = w().Picture7(kWordListLevelTip);
@@ -119,7 +116,9 @@ TEST_F(ListRows, LongPressOpensAWordScreen)
                  {true, false, 400, WordFillInMode}, {false, false, 100, FullTextMode}};
     for (const auto& c : cases) {
         EnterMode(w(), FullTextMode);
-        w().AllMiniWord = c.alt;
+        int alt = kAltKey;
+        if (c.alt)
+            w().KeyDown(alt, 4);
         if (c.icon)
             w().WordAddImage.MouseDown(2, platform::vbLeftButton, 0, 0, 0);
         else
@@ -136,7 +135,8 @@ TEST_F(ListRows, LongPressOpensAWordScreen)
         if (c.mode != FullTextMode) {
             EXPECT_EQ(w().WordTokenBase, QStringLiteral("dog"));
         }
-        w().AllMiniWord = false;
+        if (c.alt)
+            w().KeyUp(alt, 0);
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(ListRows, WordSentenceTipStandsByThePointerAtAnyResolution)
         platform::Screen::SetTestDpi(dpi);
         RestartApp();
         OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
-        w().modes.TabImage_Click(FullTextMode);
+        EnterMode(w(), FullTextMode);
         const double r = w().DpiRatio, twips = 1440.0 / dpi;
         ASSERT_NEAR(r, 96.0 / dpi, 1e-6);
         const platform::PictureBox& tip = w().Picture7(kWordSentencePanel);
@@ -284,9 +284,13 @@ TEST_F(ListRows, OnlineLookUpOpensTheChosenDictionary)
     ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
     platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site0"),
                           QStringLiteral("https://d0.example"));
-    w().DicIndex = QStringLiteral("0");
-    platform::ShellOpenLog().clear();
-    a().Form2().WebListWord(1).Click();
-    EXPECT_EQ(platform::ShellOpenLog(), QStringList{QStringLiteral("https://d0.example/dog")});
+    platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site2"),
+                          QStringLiteral("https://d2.example"));
+    for (int k : {2, 0}) {
+        a().Form2().WordDic(k).Click();
+        platform::ShellOpenLog().clear();
+        a().Form2().WebListWord(1).Click();    // "网络查词"
+        EXPECT_EQ(platform::ShellOpenLog(), QStringList{QStringLiteral("https://d%1.example/dog").arg(k)}) << k;
+    }
     platform::DeleteSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"));
 }

@@ -3,6 +3,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 // Each view item ticks itself alone, sets the stored view, shows the choice panel for the choice
@@ -10,8 +11,8 @@
 TEST_F(WordsTest, ViewItemsSwitchTheScreenAndTheMenu)
 {
     OpenLesson({QStringLiteral("The *cat sat.")});
-    w().WordAutoMode = false;
     Form2& menus = a().Form2();
+    menus.RecordModeSet(0).Click();    // "手动进入下一词"
     const struct {
         int item;
         const char* view;
@@ -40,10 +41,11 @@ TEST_F(WordsTest, RevealViewWarnsInAutomaticStepping)
     } cases[] = {{true, true, true, true, 2}, {true, true, false, false, 0}, {true, true, true, false, 1},
                  {true, false, false, true, 1}, {false, true, true, true, 0}};
     for (const auto& c : cases) {
-        w().WordAutoMode = c.automatic;
-        menus.WordReadNumSet(0).Checked = c.once;
-        menus.WordIntTimeSet(0).Checked = c.noPause;
-        menus.RecordModeReadSet(0).Checked = c.noSentence;
+        menus.WordLate(0).Click();                          // "浏览模式", so that no choice below warns
+        menus.RecordModeSet(c.automatic ? 1 : 0).Click();   // "自动进入下一词" or "手动进入下一词"
+        menus.WordReadNumSet(c.once ? 0 : 1).Click();       // "1次" or "2次"
+        menus.WordIntTimeSet(c.noPause ? 0 : 1).Click();    // "无间隔" or "1秒"
+        menus.RecordModeReadSet(c.noSentence ? 0 : 1).Click();  // "不朗读" or "1次"
         platform::MsgBox::script().Clear();
         menus.WordLate(1).Click();
         const auto& shown = platform::MsgBox::script().shown;
@@ -61,11 +63,10 @@ TEST_F(WordsTest, DetailItemOpensWordBrowseAndReturns)
 {
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
     EnterMode(w(), FullTextMode);
-    w().ReturnMode = FullTextMode;
-    Show(2);
-    w().ChosenWordIndex = 0;
-    w().words.GetWord();
-    w().words.ToRecordMode_Click();
+    platform::Menu::ClearLastPopup();
+    ClickControl(w(), w().EnglishClickLabel(2), 2);    // a right click on the list's "dog" row
+    ASSERT_EQ(platform::Menu::LastPopup(), &w().WordListSet);
+    w().WordListSet.Find(QStringLiteral("ToRecordMode"))->Click();    // "查看单词详解"
     EXPECT_EQ(w().ModeIndex, WordBrowseMode);
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
     EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
