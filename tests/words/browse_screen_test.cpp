@@ -86,7 +86,8 @@ protected:
     void SetUp() override
     {
         WordsTest::SetUp();
-        w().WordData = Library();
+        WriteProgramFile(QStringLiteral("SETTING/lib.dll"), EncodeText(Library()));
+        RestartApp();
     }
     QList<double> OptionTops()
     {
@@ -127,8 +128,7 @@ TEST_F(BrowseScreen, KindTagAndItsHelp)
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("生词"));
     PressSentenceWord(5, platform::vbLeftButton);
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("用户指定"));
-    Show(2);
-    w().words.GetWord();
+    GoToSentence(w(), 2);
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("系统指定"));
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("elephant"));
 
@@ -158,7 +158,7 @@ TEST_F(BrowseScreen, AtTheLastWordTheDisabledNextWordIsGrey)
 {
     w().Show();
     OpenLesson({QStringLiteral("The *cat and the *dog.")});
-    w().modes.TabImage_Click(WordBrowseMode);
+    EnterMode(w(), WordBrowseMode);
     platform::CommandButton& next = w().VoiceModeCommand(kBrowseNextWord);
     EXPECT_TRUE(CaptionDrawnIn(next, QColor(Qt::black))) << "enabled at the first word";
     const QPointF centre(next.Widget()->width() / 2.0, next.Widget()->height() / 2.0);
@@ -181,7 +181,6 @@ TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
 {
     OpenLesson({QStringLiteral("The cat and the *dog.")});
     EnterMode(w(), FullTextMode);
-    w().ReturnMode = FullTextMode;
     w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
     Advance(400);
     EXPECT_EQ(w().ModeIndex, WordBrowseMode);
@@ -202,10 +201,10 @@ TEST_F(BrowseScreen, AHugeWordInTheEntryRunsOnOneLineCutAtTheEdge)
                           + QStringLiteral("]]></单词原型>\n<单词解释块>\n<单词项>\n<解释项><![CDATA[猫]]></解释项>\n</单词项>\n"
                                            "</单词解释块>\n</单词块>\n");
     WriteProgramFile(QStringLiteral("Dic/c/cat.txt"), EncodeText(entry));
-    a().Form2().WordLate(0).Checked = true;
     w().Show();
     OpenLesson({QStringLiteral("The *cat sat.")});
-    w().modes.TabImage_Click(WordBrowseMode);
+    a().Form2().WordLate(0).Click();    // "浏览模式"
+    EnterMode(w(), WordBrowseMode);
     Advance(1000);
     ProcessEvents();
     auto* edit = qobject_cast<QTextEdit*>(w().RichTextBox5.Widget());
@@ -225,7 +224,7 @@ TEST_F(BrowseScreen, AHugeWordInTheEntryRunsOnOneLineCutAtTheEdge)
 TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
 {
     OpenLesson({QStringLiteral("The *cat sat.")});
-    w().modes.TabImage_Click(WordBrowseMode);
+    EnterMode(w(), WordBrowseMode);
     const auto* entry = qobject_cast<const QTextEdit*>(w().RichTextBox5.Widget());
     ASSERT_NE(entry, nullptr);
     ASSERT_GT(entry->cursorWidth(), 0);
@@ -238,10 +237,10 @@ TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
 // lesson's last new word the end tip stands over none of the word's own line.
 TEST_F(BrowseScreen, TheTipsLeaveTheWordAndItsButtonsInSight)
 {
-    a().Form2().WordLate(0).Checked = true;
     w().Show();
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *bird sings.")});
-    w().modes.TabImage_Click(FullTextMode);
+    a().Form2().WordLate(0).Click();    // "浏览模式"
+    EnterMode(w(), FullTextMode);
     w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
     Advance(400);
     w().AllWordTextLabel.MouseUp(3, platform::vbLeftButton, 0, 0, 0);
@@ -332,7 +331,7 @@ TEST_F(WordsTest, FrequencyTipsHoldEveryStarText)
         {WordBrowseMode, kBrowseStars, kBrowseFrequencyTip, kBrowseFrequencyTipText, w().Command1},
         {WordFillInMode, kFillInStars, kFillInFrequencyTip, kFillInFrequencyTipText, w().Command5}};
     for (const auto& s : screens) {
-        w().modes.TabImage_Click(s.mode);
+        EnterMode(w(), s.mode);
         const platform::PictureBox& tip = w().Picture7(s.tip);
         const platform::Label& text = w().Label1(s.text);
         const double width = tip.Width();
@@ -368,7 +367,7 @@ TEST_F(FillInMarks, StarsTagAndBadgeStandOnTheHintLine)
     a().Form4();
     WriteLesson(1, {Sen(QStringLiteral("Good *morning, Amy."), QStringLiteral("早上好，艾米。"))});
     Open(1);
-    w().modes.TabImage_Click(WordFillInMode);
+    EnterMode(w(), WordFillInMode);
     const platform::Image& stars = w().IconImage(kFillInStars);
     const platform::PictureBox& tag = w().Picture7(kFillInLevelTagBox);
     const platform::PictureBox& badge = w().Picture7(kFillInNewWordTag);
@@ -400,7 +399,7 @@ TEST_F(WordsTest, APointerOnTheStarsShowsTheFrequencyTip)
     a().Form4.Unload();
     a().Form4();
     OpenLesson({QStringLiteral("The *cat sat.")});
-    w().modes.TabImage_Click(WordBrowseMode);
+    EnterMode(w(), WordBrowseMode);
     const platform::Image& stars = w().IconImage(kBrowseStars);
     ASSERT_TRUE(stars.Visible());
     ASSERT_EQ(stars.Parent(), static_cast<platform::Container*>(&w().VoiceModePicture));
