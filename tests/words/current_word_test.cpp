@@ -1,6 +1,7 @@
 #include "words_fixture.h"
 
 #include "platform/vb.h"
+#include "support/lesson_opener.h"
 
 // The word reader cuts the fields of token k of the current record; a token it cannot cut (a mark,
 // a missing index, a record without its closing "^") leaves the current word as it was.
@@ -72,12 +73,12 @@ TEST_F(WordsTest, TheCurrentWordIsTheFirstNewWordOrTheWidestWord)
 // A clicked word stays current until the sentence is shown again.
 TEST_F(WordsTest, AClickedWordStaysCurrentUntilTheSentenceIsShownAgain)
 {
-    OpenLesson({QStringLiteral("The *cat and the *dog sat.")});
+    OpenLesson({QStringLiteral("The *cat and the *dog sat."), QStringLiteral("A *hen ran.")});
     EXPECT_EQ(CurrentCaption(), QStringLiteral("cat"));
     PressSentenceWord(9, platform::vbLeftButton);
     EXPECT_EQ(CurrentCaption(), QStringLiteral("dog"));
-    Show(1);
-    w().words.GetWord();
+    GoToSentence(w(), 2);
+    GoToSentence(w(), 1);
     EXPECT_EQ(CurrentCaption(), QStringLiteral("cat"));
 }
 
@@ -86,7 +87,6 @@ TEST_F(WordsTest, ASentenceWithoutTokensNeitherHangsNorChoosesATokenOutside)
 {
     OpenRecords({RawSen(QStringLiteral("^")), RawSen(QString())});
     EXPECT_EQ(w().CurrentWriteIndex, 1);
-    Show(2);
-    w().words.GetWord();
+    GoToSentence(w(), 2);
     EXPECT_EQ(w().CurrentWriteIndex, 1);
 }

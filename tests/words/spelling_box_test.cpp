@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 // Word browse on "cat", the first of the lesson's two new words.
@@ -108,7 +109,7 @@ TEST_F(SpellingBox, RevealsLetterByLetterThenGoesOn)
 TEST_F(SpellingBox, EmptyingTheBoxStartsTheRevealAgain)
 {
     platform::InstallKeyPreview();
-    w().modes.TabImage_Click(WordBrowseMode);
+    EnterMode(w(), WordBrowseMode);
     ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
     Type(QStringLiteral("\\\\"));
     ASSERT_EQ(Box().Text(), QStringLiteral("ca"));
@@ -148,7 +149,12 @@ TEST_F(SpellingBox, GrowsWithTheText)
 // Enter goes back to the screen word browse was entered from.
 TEST_F(SpellingBox, EnterReturns)
 {
-    w().ReturnMode = FullTextMode;
+    // Word browse opened from the full text by a word held down there.
+    EnterMode(w(), FullTextMode);
+    w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
+    Advance(400);
+    w().AllWordTextLabel.MouseUp(3, platform::vbLeftButton, 0, 0, 0);
+    ASSERT_EQ(w().ModeIndex, WordBrowseMode);
     Type(QStringLiteral("\r"));
     EXPECT_EQ(w().ModeIndex, FullTextMode);
 }
@@ -175,7 +181,8 @@ TEST_F(WordsTest, SpellingWithoutNewWordsPointsToMarking)
 {
     OpenLesson({QStringLiteral("The cat sat.")});
     EnterMode(w(), WordBrowseMode);
-    w().Text1(kWordBrowseBox).SetText(w().Label1(kHeadword).Caption());
+    for (QChar c : w().Label1(kHeadword).Caption())
+        TypeChar(w().Text1(kWordBrowseBox).Widget(), c);
     EXPECT_TRUE(w().Picture7(kWordBrowseSpellBanner).Visible());
     EXPECT_TRUE(w().Label1(kSpellingMessage).Caption().contains(QStringLiteral("Ctrl+鼠标右键")));
 }

@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 
 #include "exercises/controls.h"
+#include "menus/menu_holder.h"
 #include "platform/inert_writes.h"
 #include "platform/msgbox.h"
 #include "platform/phonetic_font.h"
@@ -127,8 +128,7 @@ TEST_F(WordList, StudyModesHideTheirColumns)
     const struct { int mode; bool word, meaning, reset; } cases[] = {
         {0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, true}};
     for (const auto& c : cases) {
-        w().WordStudyIndex = c.mode;
-        w().words.ListMode();
+        a().Form2().WordPoint(c.mode).Click();    // the list's study mode in the word menu
         EXPECT_EQ(w().WordEnglishLabel(1).ForeColor() == page, c.word) << c.mode;
         EXPECT_EQ(w().WordPronLabel(1).ForeColor() == page, c.word) << c.mode;
         EXPECT_EQ(w().WordChineseLabel(1).ForeColor() == page, c.meaning) << c.mode;
@@ -163,7 +163,7 @@ TEST_F(WordList, TheExamStartsOnTheFirstWordOfTheList)
     for (const auto& c : cases) {
         app().Form18.Unload();
         OpenRecords(c.lesson);
-        w().ShowLessonMode = 0;
+        ASSERT_EQ(w().ShowLessonMode, 0) << "the lesson opens on every sentence shown";
         platform::MsgBox::script().Clear();
         w().Command12.Click(kExamStartButton);
         EXPECT_EQ(w().Picture7(kExamBanner).Visible(), c.starts) << c.sentence;
