@@ -13,11 +13,15 @@
 #include "platform/screen.h"
 #include "platform/vb.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "video/video_form.h"
 #include "wordcard/word_tip.h"
 #include "wordwindows/word_selector.h"
 
 namespace {
+// The settings file's field of the selector's order: "0" by frequency stars, else by exam levels.
+constexpr int kSelectorOrderField = 150;
+
 // Lesson 1 of the course, two sentences; "go" is a new word on its second token, "now" on none.
 const QStringList kLesson = {LessonTest::Sen(QStringLiteral("Go home, *go now."), QStringLiteral("回家。")),
                              LessonTest::Sen(QStringLiteral("Books are new."), QStringLiteral("书是新的。"))};
@@ -41,7 +45,15 @@ protected:
         WriteCourse(1, kLesson);
         OpenCourseLesson(1);
         a().Form4();
-        w().modes.TabImage_Click(FullTextMode);
+        EnterMode(w(), FullTextMode);
+    }
+    // The program started again on a settings file whose selector order (TM40) is the given one,
+    // lesson 1 opened from the tree and shown as the full text.
+    void StartOnOrder(const QString& order)
+    {
+        RestartWithSettings({{kSelectorOrderField, order}});
+        OpenCourseLesson(1);
+        EnterMode(w(), FullTextMode);
     }
     // F1 in the full text, then the list built 10 ms later.
     Form18& OpenByF1()
@@ -80,11 +92,9 @@ protected:
     {
         WriteCourse(1, {Sen(QStringLiteral("Go home."), QStringLiteral("回家。")),
                         Sen(keyEnglish, QStringLiteral("走。")) + QStringLiteral("@#")});
-        OpenCourseLesson(1);
-        w().modes.TabImage_Click(FullTextMode);
+        StartOnOrder(QStringLiteral("0"));
         app().Form2().ShowTextMode(1).Click();
         EXPECT_EQ(w().ShowLessonMode, 1);
-        w().TM40 = QStringLiteral("0");
         return OpenByF1();
     }
 };
@@ -106,13 +116,13 @@ TEST_F(WordSelectorTest, F1ListsEachKeyOnceInItsGroupInEitherOrder)
         {"", false, {"[高中]go ✓", "[高中]home", "[初中]now", "[其他]are", "[其他]books", "[其他]new"}},
     };
     for (const auto& c : cases) {
-        w().TM40 = QString::fromUtf8(c.tm40);
+        StartOnOrder(QString::fromUtf8(c.tm40));
         Form18& f = OpenByF1();
         EXPECT_EQ(f.Option1.Value(), c.byFrequency) << c.tm40;
         EXPECT_FALSE(f.Picture1.Visible()) << "the busy banner goes once the list stands";
         EXPECT_EQ(Rows(f), c.rows) << c.tm40;
         EXPECT_EQ(f.List2.ListIndex(), -1);
-        f.Command1_Click();
+        Click(f, f.Command1);    // 取消
         EXPECT_FALSE(a().Form18.Loaded());
     }
 }
@@ -120,7 +130,7 @@ TEST_F(WordSelectorTest, F1ListsEachKeyOnceInItsGroupInEitherOrder)
 // Switching the order rebuilds from the lesson, dropping unconfirmed ticks, and is kept in TM40.
 TEST_F(WordSelectorTest, TheOrderSwitchRebuildsAndIsRemembered)
 {
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     Form18& f = OpenByF1();
     Tick(f, RowOf(f, QStringLiteral("[其他]now")));
     Click(f, f.Option2);
@@ -138,7 +148,7 @@ TEST_F(WordSelectorTest, TheOrderSwitchRebuildsAndIsRemembered)
 // every mark; the lesson is saved, opened again and the window closes.
 TEST_F(WordSelectorTest, ConfirmRewritesTheMarksInTheWholeText)
 {
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     Form18& f = OpenByF1();
     Tick(f, RowOf(f, QStringLiteral("[其他]now")));
     Tick(f, RowOf(f, QStringLiteral("[三星级]go")));
@@ -156,7 +166,7 @@ TEST_F(WordSelectorTest, ConfirmRewritesTheMarksInTheWholeText)
 // "取消" and the close button write nothing.
 TEST_F(WordSelectorTest, ConfirmAgainAddsAMarkAndCancelWritesNothing)
 {
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     for (int button : {0, 1}) {
         Form18& f = OpenByF1();
         const QString before = LessonFile();
@@ -206,7 +216,7 @@ TEST_F(WordSelectorTest, ConfirmInTheKeySentenceViewMarksTheNextOccurrenceOfAMar
 // comes back with its ticks and the lesson in memory keeps its marks.
 TEST_F(WordSelectorTest, AFailedSaveIsToldOnceEachTimeAndKeepsTheTicks)
 {
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     const QString path = ProgramFolder() + QStringLiteral("/Book/%1/1.dat").arg(Course());
     Form18& f = OpenByF1();
     ASSERT_TRUE(QFile::remove(path));
@@ -231,7 +241,7 @@ TEST_F(WordSelectorTest, AFailedSaveIsToldOnceEachTimeAndKeepsTheTicks)
 TEST_F(WordSelectorTest, AWordClickLooksUpAndPlaysTheWord)
 {
     WriteProgramFile(QStringLiteral("Word/B/Book.wav"), QByteArrayLiteral("RIFF"));
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     Form18& f = OpenByF1();
     VideoForm& players = a().VideoForm();
     Tick(f, RowOf(f, QStringLiteral("[其他]books")));
@@ -267,12 +277,8 @@ TEST_F(WordSelectorTest, AShortWordTriesEveryCandidateOfItsEnding)
 {
     WriteProgramFile(QStringLiteral("SETTING/lib.dll"),
                      QStringLiteral("$go[ɡəʊ]v. 去$Y[waɪ]n. 字母Y$").toUtf8());
-    a().Form4.Unload();
     WriteCourse(1, {Sen(QStringLiteral("The cat was fed."), QStringLiteral("猫喂过了。"))});
-    OpenCourseLesson(1);
-    a().Form4();
-    w().modes.TabImage_Click(FullTextMode);
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     Form18& f = OpenByF1();
     platform::Screen::SetTestCursor(QPointF(400, 300));
     ClickWord(f, RowOf(f, QStringLiteral("[其他]fed")));
@@ -288,7 +294,7 @@ TEST_F(WordSelectorTest, AShortWordTriesEveryCandidateOfItsEnding)
 // window went with the selector, and the next use of the tip crashed the program).
 TEST_F(WordSelectorTest, TheTipOutlivesTheSelectorItStoodOver)
 {
-    w().TM40 = QStringLiteral("0");
+    StartOnOrder(QStringLiteral("0"));
     for (const bool confirm : {false, true}) {
         Form18& f = OpenByF1();
         platform::Screen::SetTestCursor(QPointF(400, 300));
