@@ -52,14 +52,7 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
         const QPointF study = CentreOf(w().TabImage(SentenceStudyMode));
         ClickWindow(study.x(), study.y());
         ASSERT_TRUE(w().SenModePicture.HasFocus());
-        if (mode == ReverseDictationMode)
-            w().WriteMode = QStringLiteral("5");     // the dictation tab opens the chosen sub-mode's screen
-        if (w().TabImage(mode).Visible()) {
-            const QPointF at = CentreOf(w().TabImage(mode));
-            ClickWindow(at.x(), at.y());
-        } else {
-            w().modes.TabImage_Click(mode);     // its tab is shown by the choice of dictation
-        }
+        EnterMode(w(), mode);
         ASSERT_EQ(w().ModeIndex, mode);
         if (mode == ReverseDictationMode)
             EXPECT_TRUE(w().BackText.HasFocus()) << "reverse dictation's input box stands without a sentence";
@@ -75,7 +68,7 @@ TEST_F(WindowTest, SpaceAfterEnteringADictationModeLeavesTheProgramOpen)
 TEST_F(WindowTest, TheWindowFrameButtonsNeverTakeTheKeys)
 {
     ActivateWindow(w());
-    w().modes.TabImage_Click(SentenceStudyMode);
+    EnterMode(w(), SentenceStudyMode);
     for (platform::CommandButton* b : {&w().MaxCommand, &w().NormalCommand}) {
         ClickButton(*b);
         EXPECT_TRUE(w().SenModePicture.HasFocus()) << b->Caption().toStdString();

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "app/app.h"
+#include "platform/keyboard.h"
 #include "menus/menu_holder.h"
 #include "support/course_fixture.h"
 #include "support/lesson_opener.h"
@@ -116,7 +120,15 @@ TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
 
 TEST_F(WindowTest, SwitchClearsHeldKeysAndArmsTheLevelTipInWordDictation)
 {
-    w().AllMiniWord = w().CtrlHeld = w().ShiftHeld = true;
+    // Ctrl, Shift and Alt held down through the main window's key preview.
+    platform::InstallKeyPreview();
+    w().Show();
+    QApplication::setActiveWindow(w().Window());
+    for (int key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : w().Window(), &press);
+    }
+    ASSERT_TRUE(w().AllMiniWord && w().CtrlHeld && w().ShiftHeld);
     EnterMode(w(), WordDictationMode);
     EXPECT_FALSE(w().AllMiniWord || w().CtrlHeld || w().ShiftHeld);
     EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());

@@ -12,6 +12,7 @@
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 
 TEST_F(WindowTest, ClickingATabSwitchesToItsMode)
@@ -99,7 +100,7 @@ TEST_F(WindowTest, TabClickStopsEveryReadingTimer)
         }
         f.CurrentReadCount = 3;
         f.VideoPauseCommand.SetVisible(true);
-        f.modes.TabImage_Click(mode);
+        ClickControl(f, f.TabImage(mode));
         for (platform::Timer* t : {&f.ReadTimer, &f.VideoTimer, &f.Timer3, &f.Timer4, &f.Timer5, &f.Timer6,
                                    &f.Timer7, &f.Timer9, &f.Timer10, &f.Timer12})
             EXPECT_FALSE(t->Enabled());
@@ -111,11 +112,12 @@ TEST_F(WindowTest, TabClickStopsEveryReadingTimer)
 
 TEST_F(WindowTest, NoteTravelsBetweenTheFullTextAndTheSentencePanel)
 {
+    EnterMode(w(), SentenceStudyMode);
     w().SenNoteText.SetText(QStringLiteral("a note"));
-    w().modes.TabImage_Click(FullTextMode);
+    EnterMode(w(), FullTextMode);
     EXPECT_EQ(w().AllNoteText.Text(), QStringLiteral("a note"));
     w().AllNoteText.SetText(QStringLiteral("edited"));
-    w().modes.TabImage_Click(SentenceStudyMode);
+    EnterMode(w(), SentenceStudyMode);
     EXPECT_EQ(w().SenNoteText.Text(), QStringLiteral("edited"));
 }
 
@@ -124,17 +126,17 @@ TEST_F(WindowTest, LeavingTheVideoLayoutRelaysTheWindowOutOnce)
     SizeWindowPixels(1000, 700);
     w().VideoLayoutMark = VideoMode;
     SizeWindowPixels(1200, 760);
-    w().modes.TabImage_Click(SentenceStudyMode);
+    EnterMode(w(), SentenceStudyMode);
     EXPECT_EQ(w().VideoLayoutMark, 0);
     EXPECT_DOUBLE_EQ(w().SenModePicture.Left() + w().SenModePicture.Width(), w().Width() - 90 * r());
     SizeWindowPixels(1100, 700);
-    w().modes.TabImage_Click(TextRecallMode);
+    EnterMode(w(), TextRecallMode);
     EXPECT_DOUBLE_EQ(w().SenModePicture.Left() + w().SenModePicture.Width(), 1200 * 15 - 90 * r());
 }
 
 TEST_F(WindowTest, SentenceRecallTabStartsTheListenChoice)
 {
-    w().modes.TabImage_Click(SentenceRecallMode);
+    EnterMode(w(), SentenceRecallMode);
     EXPECT_TRUE(w().Timer25(kListenChoiceJob).Enabled());
     Advance(100);
     EXPECT_FALSE(w().Timer25(kListenChoiceJob).Enabled());
@@ -145,7 +147,7 @@ TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
     for (const auto& [mode, tip] : {std::pair{WordFillInMode, 59}, std::pair{WordBrowseMode, 63}}) {
         w().ski = true;
         w().Picture7(tip).SetVisible(true);
-        w().modes.TabImage_Click(mode);
+        EnterMode(w(), mode);
         EXPECT_FALSE(w().ski);
         EXPECT_FALSE(w().Picture7(tip).Visible());
         EXPECT_EQ(w().NoteReadSen, mode != WordFillInMode);
@@ -171,8 +173,8 @@ TEST_F(WindowTest, TheDictationTabShowsAtEveryStart)
             app().Form2().LookWriteModeSet(way.item).Click();
             ASSERT_EQ(w().ModeIndex, way.screen);
             if (!leftInDictation)
-                w().modes.TabImage_Click(FullTextMode);
-            w().layout.ExitCommand_Click();
+                EnterMode(w(), FullTextMode);
+            ClickControl(w(), w().ExitCommand);
             RestartApp();
             w();
             const QPointF at = CentreOf(w().TabImage(WordDictationMode));
