@@ -7,6 +7,9 @@
 #include "common/records.h"
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "menus/menu_holder.h"
+#include "modes/state.h"
+#include "support/lesson_opener.h"
 
 namespace {
 QStringList Studied(const QStringList& counts)
@@ -93,14 +96,12 @@ TEST_F(LessonTest, AnUnchangedLessonIsNotRewrittenUnlessTheFileChanged)
 }
 
 namespace {
-// What a filtered view does around the loader: its text, CurrentKeyMode set, the loader.
-void ShowOnly(Form1& w, const QStringList& records)
+// 只显示重点句 chosen in the full text's menu, with the lesson open.
+void ShowKeySentencesOnly(Form1& w)
 {
-    w.LessonData = LessonTest::LessonOf(records);
-    w.ShowLessonMode = 1;
-    w.CurrentKeyMode = true;
-    w.lesson.msx();
-    w.CurrentKeyMode = false;
+    EnterMode(w, FullTextMode);
+    app().Form2().ShowTextMode(1).Click();
+    ASSERT_EQ(w.ShowLessonMode, 1);
 }
 }  // namespace
 
@@ -118,8 +119,9 @@ TEST_F(LessonTest, AFilteredViewSavesTheWholeLessonThroughItsIndexMap)
     }
     WriteLesson(2, records);
     Open(2);
-    ShowOnly(w(), {records[1], records[4], records[8]});
+    ShowKeySentencesOnly(w());
     ASSERT_EQ(w().AllSenCount, 3);
+    ASSERT_EQ(w().BasicLabel(2).Caption(), records[4]);
     w().BasicLabel(2).SetCaption(WithRecordField(w().BasicLabel(2).Caption(), 5, u'#', QStringLiteral("注五")));
     w().lesson.SaveData();
     const QString saved = ProgramText(QStringLiteral("Book/英语口语句型速成/2.dat"));
@@ -135,8 +137,9 @@ TEST_F(LessonTest, AFullLoadAfterAFilteredViewSavesTheLessonAsLoaded)
     const QStringList records = {Sen("One.", "一。") + QStringLiteral("@#"), Sen("Two.", "二。")};
     WriteLesson(2, records);
     Open(2);
-    ShowOnly(w(), {records[0]});
-    w().ShowLessonMode = 0;
+    ShowKeySentencesOnly(w());
+    ASSERT_EQ(w().AllSenCount, 1);
+    app().Form2().ShowTextMode(0).Click();
     Open(2);
     EXPECT_FALSE(w().FilteredView);
     w().lesson.SaveData();
