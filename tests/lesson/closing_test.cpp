@@ -131,8 +131,10 @@ TEST_F(LessonTest, TheLoaderLeavesItsDeferredJobsRunning)
     } cases[] = {{1, false, false}, {4, true, false}, {6, false, true}};
     for (const auto& c : cases) {
         EnterMode(w(), c.mode);
-        w().Timer18.SetEnabled(false);
-        w().Timer19.SetEnabled(false);
+        // The jobs the mode's entry left run out on the test clock, each stopping itself.
+        Advance(3000);
+        ASSERT_FALSE(w().Timer18.Enabled()) << c.mode;
+        ASSERT_FALSE(w().Timer19.Enabled()) << c.mode;
         Open(2);
         EXPECT_TRUE(w().Timer25(kPlaceVideoJob).Enabled());
         EXPECT_TRUE(w().Timer25(kFullScreenBarJob).Enabled());
