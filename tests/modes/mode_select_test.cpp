@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "menus/menu_holder.h"
 #include "support/course_fixture.h"
+#include "support/lesson_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/window_fixture.h"
 
@@ -103,14 +104,20 @@ TEST_F(WindowTest, MiniModeChangesNoPanel)
     EXPECT_TRUE(w().SenModePicture.Visible());
 }
 
-TEST_F(WindowTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
+// Practice or test by its item of the dictation menu, the score as the lesson's record holds it.
+// The mark stands hidden by hand before the switch: the menu and the loader already show it in test
+// for a scored lesson, and the switch must show it on its own.
+TEST_F(LessonTest, ScorePanelShowsInTestModeWithTheDictatedMarks)
 {
     const struct { int testMode; const char* s4; bool panel, marks; } cases[] = {
         {1, "85", true, true}, {1, "", true, false}, {0, "85", false, false}};
     for (const auto& c : cases) {
         EnterMode(w(), FullTextMode);
-        w().WriteTestMode = c.testMode;
-        w().S4 = QString::fromUtf8(c.s4);
+        app().Form2().PenStudySet(c.testMode).Click();
+        ASSERT_EQ(w().WriteTestMode, c.testMode);
+        WriteLesson(2, {Sen("Hi.", "嗨。", "1", "2", {{6, QString::fromUtf8(c.s4)}})});
+        Open(2);
+        ASSERT_EQ(w().S4, QString::fromUtf8(c.s4));
         w().Picture7(kScoredMark).SetVisible(false);
         EnterMode(w(), WordDictationMode);
         EXPECT_EQ(w().Picture7(kDictationStrip).Visible(), c.panel) << c.testMode << c.s4;
