@@ -140,7 +140,9 @@ TEST_F(CardEditTest, ValuesThatBreakTheLibraryAreRefused)
     for (const auto& c : cases) {
         Open(library, QStringLiteral("box"));
         platform::MsgBox::script().Clear();
-        Card().Text1(c.box).SetVisible(true);
+        OpenWordMenu();
+        m().EditSet(c.box == WordPictureForm::kMeaningBox ? 0 : 1).Click();
+        ASSERT_TRUE(Card().Text1(c.box).Visible()) << c.typed;
         TypeAndEnter(c.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(LibraryFile(), library) << c.typed;
         EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << c.typed;
@@ -154,7 +156,8 @@ TEST_F(CardEditTest, ValuesThatBreakTheLibraryAreRefused)
 TEST_F(CardEditTest, ThePhoneticKeyPadTypesDigits)
 {
     Open(QStringLiteral("$this[7is]pron. 这$"), QStringLiteral("this"));
-    w().wordcard.EditWordPron();
+    OpenWordMenu();
+    m().EditSet(1).Click();
     platform::TextBox& box = Card().Text1(WordPictureForm::kPhoneticBox);
     EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible());
     box.SetSelStart(0);
@@ -169,7 +172,8 @@ TEST_F(CardEditTest, ThePhoneticKeyPadTypesDigits)
     TypeAndEnter(WordPictureForm::kPhoneticBox, QStringLiteral("7is"));
     EXPECT_EQ(LibraryFile(), QStringLiteral("$this[7is]pron. 这$"));
     w().WordData = QStringLiteral("$this[X]pron. 这$");
-    w().wordcard.EditWordPron();
+    OpenWordMenu();
+    m().EditSet(1).Click();
     platform::MsgBox::script().Clear();
     TypeAndEnter(WordPictureForm::kPhoneticBox, QStringLiteral("7is"));
     EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
@@ -199,9 +203,11 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
         {"1", "R&D=#1", "https://d1.example/search?q=R%26D%3D%231&keyfrom=dict.index"},
         {"3", "a+b/c", "https://d3.example/dict/search?q=a%2Bb%2Fc&go=&qs=bs&form=CM"},
     };
+    // The dictionary chosen by its item of the word menu, or kept as a start read it ("" keeps it).
     const auto opens = [this](const char* index, const char* word) {
         platform::ShellOpenLog().clear();
-        w().DicIndex = QString::fromUtf8(index);
+        if (*index)
+            m().WordDic(QString::fromUtf8(index).toInt()).Click();
         w().wordcard.OpenOnlineDictionary(QString::fromUtf8(word));
         return platform::ShellOpenLog();
     };
@@ -213,7 +219,13 @@ TEST_F(CardTest, TheOnlineDictionaryOpensItsAddressForTheWord)
                               QStringLiteral("https://d%1.example").arg(k));
     for (const auto& c : own)
         EXPECT_EQ(opens(c.index, c.word), QStringList{QString::fromUtf8(c.address)}) << c.index << " " << c.word;
-    EXPECT_TRUE(opens("7", "went").isEmpty());
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    // An index outside 0 to 3 comes only from the settings file a start reads, in the program's
+    // SETTING folder.
+    UseLibrary(QStringLiteral("$went[went]v. 去$"));
+    RestartWithSettings({{109, QStringLiteral("7")}});
+    ASSERT_EQ(w().DicIndex, QStringLiteral("7"));
+    EXPECT_TRUE(opens("", "went").isEmpty());
     for (const char* site : {"file:///etc", "javascript:alert(1)", "ftp://d1.example"}) {
         platform::SaveSetting(QStringLiteral("Yarvenly"), QStringLiteral("Dictionary"), QStringLiteral("Site1"),
                               QString::fromUtf8(site));

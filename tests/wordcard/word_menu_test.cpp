@@ -10,18 +10,7 @@
 #include "wordcard/word_tip.h"
 
 namespace {
-class WordMenuTest : public WordCardTest
-{
-protected:
-    Form2& m() { return a().Form2(); }
-    // Opens the word menu as the card's menu image does.
-    void OpenWordMenu()
-    {
-        platform::Menu::ClearLastPopup();
-        Card().WordMoreImage.Click();
-        ASSERT_EQ(platform::Menu::LastPopup(), &m().WordMenu);
-    }
-};
+using WordMenuTest = WordCardTest;
 
 // The look-up items follow the word: the form as written only for an inflected form, the parts
 // only for a phrase, the third part only for a phrase of three.

@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "menus/menu_holder.h"
+#include "platform/menu.h"
 #include "support/window_fixture.h"
 #include "wordcard/word_card.h"
 
@@ -25,6 +27,14 @@ protected:
     // Writes the library and reads the word data again.
     void UseLibrary(const QString& library);
     WordPictureForm& Card() { return a().WordPictureForm(); }
+    Form2& m() { return a().Form2(); }
+    // Opens the word menu as the card's menu image does.
+    void OpenWordMenu()
+    {
+        platform::Menu::ClearLastPopup();
+        Card().WordMoreImage.Click();
+        ASSERT_EQ(platform::Menu::LastPopup(), &m().WordMenu);
+    }
     // Looks the word up as a click does: the sentence shows `clicked`, the card is built for it.
     void LookUp(const QString& word);
     void LookUpClicked(const QString& clicked, const QString& base);
