@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         WordCardTest::SetUp();
-        w().RichTextBox5.SetVisible(true);
-        a().Form2().WordLate(0).Checked = true;
+        a().Form2().WordLate(0).Click();   // 浏览模式 of the word screen's menu
+        ASSERT_TRUE(a().Form2().WordLate(0).Checked);
     }
     QString Find(const QString& key)
     {
@@ -142,9 +142,11 @@ TEST_F(DictionaryTest, NoFileGivesTheFallbackCard)
 TEST_F(DictionaryTest, OtherViewsKeepTheEntryHidden)
 {
     WriteWordFile(QStringLiteral("Dic/g/go.txt"), QString::fromUtf8(kGo));
-    a().Form2().WordLate(0).Checked = false;
-    EXPECT_FALSE(Find(QStringLiteral("go")).isEmpty());
-    EXPECT_FALSE(w().RichTextBox5.Visible());
+    for (int view : {1, 2}) {   // 点出词义 and 词义选择
+        a().Form2().WordLate(view).Click();
+        EXPECT_FALSE(Find(QStringLiteral("go")).isEmpty()) << view;
+        EXPECT_FALSE(w().RichTextBox5.Visible()) << view;
+    }
 }
 
 // An entry of 102 lines or more is cut at its 101st line, back to its last complete item.
