@@ -91,10 +91,11 @@ TEST_F(WordMenuTest, EditItemsOpenTheirBoxesWithTheTextSelected)
         {1, WordPictureForm::kPhoneticBox, "g2u", 0},
         {0, WordPictureForm::kMeaningBox, nullptr, 0},  // the meaning as the card shows it
     };
+    const QString library = LibraryFile();
     for (const auto& c : cases) {
         LookUpClicked(QStringLiteral("go"), QStringLiteral("go"));
         w().wordcard.ShowWordPicture();
-        w().WordEditMode = false;
+        ASSERT_FALSE(w().WordEditMode) << c.item;
         platform::MsgBox::script().Clear();
         OpenWordMenu();
         m().EditSet(c.item).Click();
@@ -105,9 +106,14 @@ TEST_F(WordMenuTest, EditItemsOpenTheirBoxesWithTheTextSelected)
         EXPECT_EQ(box.Text(), c.text ? QString::fromUtf8(c.text) : Card().WordChineseTextLabel.Caption()) << c.item;
         EXPECT_EQ(box.SelLength(), int(box.Text().size())) << c.item;
         EXPECT_EQ(platform::MsgBox::script().shown.size(), c.messages) << c.item;
-        Card().Text1(c.box).SetVisible(false);
+        if (c.box == WordPictureForm::kPhoneticBox)
+            EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible()) << "the phonetic box brings its key pad";
+        // Enter ends the edit, the text unchanged.
+        int enter = platform::vbKeyReturn;
+        Card().Text1.KeyDown(c.box, enter, 0);
+        EXPECT_FALSE(box.Visible()) << c.item;
+        EXPECT_EQ(LibraryFile(), library) << c.item;
     }
-    EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible()) << "the phonetic box brings its key pad";
 }
 // On a finer screen the tip keeps its pixel size and its load shows it; at 96 dpi it waits for
 // its user. The pointer reaching the tip hides it.
