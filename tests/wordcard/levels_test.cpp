@@ -64,7 +64,7 @@ TEST_F(LevelsTest, GradesTheWordOnTheCardAndTheTip)
 TEST_F(LevelsTest, TheTipsBadgeFollowsTheNewWordMark)
 {
     Form26& tip = a().Form26();
-    tip.Label1(Form26::kMasteredTick).SetVisible(false);
+    ASSERT_FALSE(tip.Label1(Form26::kMasteredTick).Visible()) << "no word is mastered on a first start";
     const struct { const char* mark; double width; } cases[] = {{"◆", 400}, {"", 15}};
     for (const auto& c : cases) {
         w().bmf = QString::fromUtf8(c.mark);

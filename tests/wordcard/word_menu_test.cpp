@@ -106,8 +106,9 @@ TEST_F(WordMenuTest, EditItemsOpenTheirBoxesWithTheTextSelected)
         EXPECT_EQ(box.Text(), c.text ? QString::fromUtf8(c.text) : Card().WordChineseTextLabel.Caption()) << c.item;
         EXPECT_EQ(box.SelLength(), int(box.Text().size())) << c.item;
         EXPECT_EQ(platform::MsgBox::script().shown.size(), c.messages) << c.item;
-        if (c.box == WordPictureForm::kPhoneticBox)
+        if (c.box == WordPictureForm::kPhoneticBox) {
             EXPECT_TRUE(Card().Picture7(WordPictureForm::kKeyPad).Visible()) << "the phonetic box brings its key pad";
+        }
         // Enter ends the edit, the text unchanged.
         int enter = platform::vbKeyReturn;
         Card().Text1.KeyDown(c.box, enter, 0);
