@@ -9,6 +9,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 
 class CardTest : public WordCardTest
 {
@@ -302,7 +303,7 @@ protected:
         CourseTest::SetUp();
         OpenSentence(QStringLiteral("$fed up[]吃饱了$up[ʌp]adv. 向上$Y[waɪ]n. 字母Y$"),
                      QStringLiteral("^fed up$fed up$$$$$^ ^now$now$$$$$^#吃饱了#1#2#############"));
-        w().modes.TabImage_Click(SentenceStudyMode);
+        EnterMode(w(), SentenceStudyMode);
     }
     QString Part(int row, int (*label)(int)) { return a().WordPictureForm().Label1(label(row)).Caption(); }
 };
@@ -343,7 +344,7 @@ TEST_F(CardHeadRowInLesson, AHoldOpensTheWordScreenOfTheControlHeld)
         {"more icon", card.WordMoreImage, WordFillInMode, true},
     };
     for (const auto& c : cases) {
-        w().modes.TabImage_Click(SentenceStudyMode);
+        EnterMode(w(), SentenceStudyMode);
         Click(w(), w().SenWordLabel(1));
         ASSERT_TRUE(card.Visible()) << c.held;
         ASSERT_EQ(card.WordEnglishTextLabel.Caption(), QStringLiteral("go"));
