@@ -39,7 +39,7 @@ TEST_F(KeyMarks, NoMarkWithoutCtrlOrInTheKeySentenceView)
     QStringList records = ThreeSentences();
     records[0] += QStringLiteral("@#");
     OpenLesson(records);
-    w().textview.AllWordTextLabel_MouseUp(FirstLabelOf(2), platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), w().AllWordTextLabel(FirstLabelOf(2)));
     EXPECT_EQ(Stored(2), records[1]);
     Menus().ShowTextMode(1).Click();
     ASSERT_EQ(w().ShowLessonMode, 1);
