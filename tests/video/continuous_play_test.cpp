@@ -6,6 +6,7 @@
 #include "platform/fake_media_backend.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "support/course_fixture.h"
 #include "video/video_form.h"
 #include "video_lesson_fixture.h"
 
@@ -15,14 +16,29 @@ const platform::VbColor kPlayedCell = platform::RGB(1, 76, 182);
 class ContinuousPlay : public VideoLessonTest
 {
 protected:
-    // Lesson 1 opened in the video mode: the loader starts continuous play from sentence 1.
+    // Lesson 1 opened in the video mode, 自动跳转下一课 ticked or not by its item: the loader starts
+    // continuous play from sentence 1.
     void OpenInVideoMode(bool autoNext)
     {
-        a().Form2().AutoNextLesson.Checked = autoNext;
+        platform::Menu& next = a().Form2().AutoNextLesson;
+        if (next.Checked != autoNext)
+            next.Click();
+        ASSERT_EQ(next.Checked, autoNext);
         OpenVideo();
     }
     bool ContinuousPlayOn() { return w().VideoTimer.Enabled(); }
     void ClickCell(int i) { w().Label3(i).Click(); }
+    // The program started again, on the lesson the last run left open, in the exam the settings
+    // file holds as running: its banner shows and no other lesson opens.
+    void StartAgainInAnExam()
+    {
+        RestartWithSettings({{164, QStringLiteral("1")}});
+        ASSERT_TRUE(w().Picture7(kExamBanner).Visible());
+        ASSERT_EQ(w().ModeIndex, VideoMode);
+        ASSERT_TRUE(a().Form2().AutoNextLesson.Checked);
+        ASSERT_TRUE(ContinuousPlayOn());
+        platform::MsgBox::script().Clear();
+    }
     void Seek(double seconds) { a().VideoForm().WindowsMediaPlayer1.controls.SetCurrentPosition(seconds); }
 };
 }  // namespace
@@ -50,7 +66,7 @@ TEST_F(ContinuousPlay, SentenceFollowsThePlayerAndTheLessonEndPauses)
     EXPECT_TRUE(w().VideoReadCommand.Visible());
     EXPECT_EQ(w().LessonIndex, 1);
 
-    w().video.VideoReadCommand_Click();
+    ClickControl(w(), w().VideoReadCommand);
     EXPECT_EQ(w().f, 1) << "play after the lesson's end starts again at sentence 1";
     EXPECT_NEAR(Position(), 0.5, 0.01);
 }
@@ -103,7 +119,7 @@ TEST_F(ContinuousPlay, NextLessonLeavesFullScreenFirst)
 TEST_F(ContinuousPlay, RefusedNextLessonShowsOneMessage)
 {
     OpenInVideoMode(true);
-    w().Picture7(kExamBanner).SetVisible(true);
+    StartAgainInAnExam();
     Advance(8000);
     EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u);
     EXPECT_FALSE(ContinuousPlayOn());
