@@ -74,9 +74,13 @@ TEST_F(SmallPanel, ClosedVideoHidesThePlayerOutsideTheVideoModeOnly)
         const char* caption;
         int mode;
         bool player;
-    } cases[] = {{"打开视频", FullTextMode, false}, {"打开视频", VideoMode, true}, {"关闭视频", FullTextMode, true}};
+    } cases[] = {{"打开视频", VideoMode, true}, {"打开视频", FullTextMode, false}, {"关闭视频", FullTextMode, true}};
     for (const auto& c : cases) {
-        a().Form4().VideoSize(3).Caption = QString::fromUtf8(c.caption);
+        // 关闭视频 or 打开视频 of the video window's menu chosen until the menu offers the caption.
+        auto& item = a().Form4().VideoSize(3);
+        if (item.Caption != QString::fromUtf8(c.caption))
+            item.Click();
+        ASSERT_EQ(item.Caption, QString::fromUtf8(c.caption));
         EnterMode(w(), c.mode);
         EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.Visible(), c.player) << c.caption << " " << c.mode;
     }
@@ -111,7 +115,8 @@ TEST_F(SmallPanel, ResizeShowsTheVideoWindowOnceAfterAShortDelay)
         OpenLessonOf(QString::fromUtf8(c.book));
         EnterMode(w(), c.mode);
         a().VideoForm().SetVisible(!c.shown);
-        w().Timer8.SetEnabled(true);
+        // The window made a little narrower, as a drag of its edge does.
+        w().Move(w().Left(), w().Top(), w().Width() - 150, w().Height());
         Advance(100);
         EXPECT_EQ(a().VideoForm().Visible(), c.shown) << c.book << " " << c.mode;
         EXPECT_FALSE(w().Timer8.Enabled());
