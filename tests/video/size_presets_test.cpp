@@ -69,9 +69,11 @@ TEST_F(VideoCoursePresets, VideoSizePresetsByCourseClassAndDensity)
             Open(2, 1, QString::fromUtf8(c.book));
             ASSERT_EQ(w().CurrentBook, QString::fromUtf8(c.book));
             EnterMode(w(), FullTextMode);
-            w().VideoSizeIndex = 1;
-            a().Form4().VideoSize(0).Enabled = true;
-            ClickVideoMenu(1);  // from 2 down to 1, so that every preset is reached by the menu
+            // Down to 1 by 缩小视频 from the preset the last run left, so that every preset is
+            // reached by the menu.
+            while (a().Form4().VideoSize(1).Enabled)
+                ClickVideoMenu(1);
+            ASSERT_TRUE(a().Form4().VideoSize(0).Enabled);
             for (int preset = 1; preset <= 4; ++preset) {
                 if (preset > 1)
                     ClickVideoMenu(0);
@@ -105,26 +107,35 @@ TEST_F(VideoCoursePresets, VideoSizePresetsByCourseClassAndDensity)
     }
 }
 
-// A damaged stored preset, or a step past the ends, stays within 1 to 4.
-TEST_F(WindowTest, VideoSizeStepsStayWithinThePresets)
+// A damaged stored preset is brought into 1 to 4 when the program starts on it, again on the video
+// lesson the last run left open; the menu's step past that end is greyed, the step back the other
+// way enabled and taken.
+TEST_F(VideoCoursePresets, AStoredPresetStaysWithinThePresets)
 {
-    a().VideoForm();
+    Open(2, 1, QStringLiteral("走遍美国"));
     const struct
     {
-        int from, item, to;
-    } cases[] = {{0, 0, 1}, {4, 0, 4}, {1, 1, 1}, {9, 1, 4}, {-3, 0, 1}};
+        const char* stored;
+        int shown;
+    } cases[] = {{"0", 1}, {"4", 4}, {"1", 1}, {"9", 4}, {"-3", 1}};
     for (const auto& c : cases) {
-        w().VideoSizeIndex = c.from;
-        ClickVideoMenu(c.item);
-        EXPECT_EQ(w().VideoSizeIndex, c.to) << c.from << " item " << c.item;
-        EXPECT_NEAR(w().Picture6.Width(), kPresets[c.to - 1].width * r(), 0.01) << c.from;
+        RestartWithSettings({{106, QString::fromLatin1(c.stored)}});
+        ASSERT_EQ(w().CurrentBook, QStringLiteral("走遍美国"));
+        ASSERT_EQ(w().VideoSizeIndex, c.shown) << c.stored;
+        const bool top = c.shown == 4;
+        EXPECT_FALSE(a().Form4().VideoSize(top ? 0 : 1).Enabled) << c.stored;
+        ASSERT_TRUE(a().Form4().VideoSize(top ? 1 : 0).Enabled) << c.stored;
+        ClickVideoMenu(top ? 1 : 0);
+        const int to = top ? 3 : 2;
+        EXPECT_EQ(w().VideoSizeIndex, to) << c.stored;
+        EXPECT_NEAR(w().Picture6.Width(), kPresets[to - 1].width * r(), 0.01) << c.stored;
     }
 }
 
 TEST_F(WindowTest, VideoMenuClosesAndReopensThePlayer)
 {
     VideoForm& video = a().VideoForm();
-    a().Form4().VideoSize(3).Caption = QStringLiteral("关闭视频");
+    ASSERT_EQ(a().Form4().VideoSize(3).Caption, QStringLiteral("关闭视频")) << "a first start shows the video";
     const struct
     {
         const char* caption;
@@ -141,7 +152,6 @@ TEST_F(VideoCoursePresets, VideoModeLaysTheWindowAndSubtitleBarOverTheVideoArea)
 {
     Open(2, 1, QStringLiteral("走遍美国"));
     EnterMode(w(), VideoMode);
-    w().video.SetMovieSize();
     const VideoForm& video = a().VideoForm();
     EXPECT_TRUE(video.Visible());
     EXPECT_DOUBLE_EQ(video.Left(), w().Left() + w().VideoModePicture.Left() + 75 * r());
