@@ -15,6 +15,13 @@ class VideoCourses : public VideoLessonTest
 protected:
     platform::Menu& Larger() { return a().Form4().VideoSize(0); }
     platform::Menu& Smaller() { return a().Form4().VideoSize(1); }
+    // The preset stepped up to p by 放大视频 of the video window's menu, on the video lesson open.
+    void StepUpTo(int p)
+    {
+        while (w().VideoSizeIndex < p && Larger().Enabled)
+            Larger().Click();
+        ASSERT_EQ(w().VideoSizeIndex, p);
+    }
 };
 }  // namespace
 
@@ -22,9 +29,8 @@ protected:
 // again: the audio course's preset 1 had left "缩小视频" off.
 TEST_F(VideoCourses, ThePresetStepsAreOfferedAgainAfterAnAudioCourse)
 {
-    w().CurrentVideoSize = 3;
     OpenVideo(1, FullTextMode);
-    ASSERT_EQ(w().VideoSizeIndex, 3);
+    StepUpTo(3);
     EXPECT_TRUE(Larger().Enabled && Smaller().Enabled);
     Open(1, 1, FullTextMode);
     EXPECT_EQ(w().VideoSizeIndex, 1);
@@ -50,15 +56,9 @@ TEST_F(VideoCourses, AnOwnTextbookNamedLikeAVideoVolumeHasNoVideo)
     // list; the next run's course tree shows it.
     ASSERT_TRUE(SaveRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\BookList\\") + own + QStringLiteral(".dat")),
                                  QStringLiteral("^第一课^")));
-    w().settings.SetDat();
-    const QString settings = ProgramPath(QStringLiteral("\\SETTING\\SetFile.dat"));
-    QStringList fields = LoadRichTextFile(settings).text.split(u'/');
-    ASSERT_GT(fields.size(), 116);
-    fields[115] = own;
-    ASSERT_TRUE(SaveRichTextFile(settings, fields.join(u'/')));
-    RestartApp();
-    w().CurrentVideoSize = 3;
+    RestartWithSettings({{116, own}});
     OpenVideo(1);
+    StepUpTo(3);
     ASSERT_EQ(w().ModeIndex, VideoMode);
     ClickLessonNode(w(), own, 1);
     ASSERT_EQ(w().CurrentBook, own);
@@ -94,21 +94,21 @@ protected:
 // lesson hides them and gives the tree the whole pane.
 TEST_F(NotebookVideo, ThePanelFollowsTheEntryOnShow)
 {
-    w().CurrentVideoSize = 2;
     OpenNotebook();
     ASSERT_EQ(w().NoteCurrentBook, Course());
+    StepUpTo(2);
     const double r = w().DpiRatio;
     EXPECT_TRUE(w().Picture6.Visible());
     EXPECT_TRUE(VideoShown());
     EXPECT_NEAR(w().TreeView1.Top(), w().Picture6.Top() + w().Picture6.Height() + 15 * r, 0.01);
     EXPECT_NEAR(a().VideoForm().Width(), w().Picture6.Width(), 0.01);
-    w().playback.SenNextCommand_Click();
-    ASSERT_EQ(w().f, 2);
+    EXPECT_NEAR(w().Picture6.Width(), 3955 * r, 0.01) << "the preset stepped to";
+    GoToSentence(w(), 2);
     ASSERT_EQ(w().NoteCurrentBook, QStringLiteral("日常英语口语句库"));
     EXPECT_FALSE(w().Picture6.Visible());
     EXPECT_FALSE(VideoShown());
     EXPECT_NEAR(w().TreeView1.Top(), 1665 * r, 0.01);
-    w().playback.SenBackCommand_Click();
+    GoToSentence(w(), 1);
     EXPECT_TRUE(w().Picture6.Visible());
     EXPECT_TRUE(VideoShown());
 }
@@ -118,16 +118,15 @@ TEST_F(NotebookVideo, ThePanelFollowsTheEntryOnShow)
 TEST_F(NotebookVideo, ResizeMiniStripAndBackupEngineLeaveTheEntryRule)
 {
     OpenNotebook();
-    w().playback.SenNextCommand_Click();
+    GoToSentence(w(), 2);
     ASSERT_FALSE(VideoShown());
-    w().Timer8.SetEnabled(true);
+    // The window made a little narrower, as a drag of its edge does.
+    w().Move(w().Left(), w().Top(), w().Width() - 150, w().Height());
     Advance(150);
     EXPECT_FALSE(VideoShown()) << "the audio entry keeps the window hidden";
-    w().playback.SenBackCommand_Click();
+    GoToSentence(w(), 1);
     ASSERT_TRUE(VideoShown());
-    w().MiniLabel.MouseDown(1, 0, 0, 0);
-    w().MiniLabel.MouseUp(1, 0, 0, 0);
-    ASSERT_EQ(w().ModeIndex, MiniMode);
+    EnterMode(w(), MiniMode);
     EXPECT_FALSE(VideoShown());
     a().Form2().MiniExit.Click();
     EXPECT_TRUE(VideoShown());
