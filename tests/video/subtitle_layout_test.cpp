@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "support/course_fixture.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "video_lesson_fixture.h"
@@ -70,7 +71,9 @@ TEST_F(SubtitleLayout, BarHeightFollowsTheChineseSwitch)
     OpenLong();
     const double r = w().DpiRatio;
     for (const int chinese : {1, 0}) {
-        w().VideoChineseCheck = chinese;
+        if (w().VideoChineseCheck != chinese)
+            a().Form2().VideoSetChinese.Click();  // 关闭中文字幕
+        ASSERT_EQ(w().VideoChineseCheck, chinese);
         LayOutAtWidth(w().SubtitleWidth + 3000);
         const platform::Label& last = Piece(w().SenWordCount);
         const double height =
@@ -106,7 +109,7 @@ TEST_F(SubtitleLayout, SwitchesShowAndHideTheLines)
     Form2& menus = a().Form2();
     const double bottom = Bar().Top() + Bar().Height();
     const double top = Bar().Top();
-    w().Image12.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), w().Image12);
     EXPECT_FALSE(Piece(1).Visible());
     EXPECT_EQ(menus.VideoSetEnglish.Caption, QStringLiteral("显示英文字幕"));
     EXPECT_DOUBLE_EQ(Bar().Top(), top);
@@ -114,7 +117,7 @@ TEST_F(SubtitleLayout, SwitchesShowAndHideTheLines)
     EXPECT_TRUE(Piece(1).Visible());
     EXPECT_EQ(menus.VideoSetEnglish.Caption, QStringLiteral("关闭英文字幕"));
 
-    w().Image13.MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), w().Image13);
     EXPECT_FALSE(Bar().Label2.Visible());
     EXPECT_EQ(menus.VideoSetChinese.Caption, QStringLiteral("显示中文字幕"));
     EXPECT_DOUBLE_EQ(Bar().Top() + Bar().Height(), bottom);
