@@ -368,11 +368,11 @@ TEST_F(FreeSpellingTest, TheSentenceBoxPeeksAndMasks)
         EXPECT_EQ(w().RichTextBox2.Text(), QString::fromUtf8(c.text));
         EXPECT_EQ(w().SenFractionLabel.Caption(), QString::fromUtf8(c.score));
     }
-    const platform::PictureBox& panel = w().WriteModePicture;
     // Low on the panel, under the typing box.
-    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
-    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
-              panel.Widget()) << "the point is on the panel itself";
+    bool onPanel = false;
+    const QPointF low = LowOnPanel(w(), w().WriteModePicture, onPanel);
+    ASSERT_TRUE(onPanel) << "the point is on the panel itself";
+    const double x = low.x(), y = low.y();
     const QPointF world = CharPoint(w(), 8);
     Press(w(), world.x(), world.y(), 2);
     Release(w(), world.x(), world.y(), 2);

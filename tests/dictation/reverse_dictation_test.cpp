@@ -334,12 +334,10 @@ TEST_F(ReverseDictationTest, ASecondClickOnTheSameSlotStepsTheHints)
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(w().BackWordIndex, cats);
     // A click on the panel itself, low under its lines.
-    const platform::PictureBox& panel = w().BackModePicture;
-    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
-    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
-              panel.Widget());
-    Press(w(), x, y);
-    Release(w(), x, y);
+    bool onPanel = false;
+    const QPointF low = LowOnPanel(w(), w().BackModePicture, onPanel);
+    ASSERT_TRUE(onPanel);
+    ClickFormAt(w(), low.x(), low.y());
     ASSERT_FALSE(w().WordCuePicture.Visible());
     click(cats);
     EXPECT_EQ(shown(), 0) << "with the panel closed the same slot opens it afresh";

@@ -196,12 +196,10 @@ TEST_F(WordBarTest, TheHintButtonHintsRevealsAndShowsThePanel)
     EXPECT_EQ(w().Label1(kHintButtonTipText).Caption(), QStringLiteral("连续点击顺序提示"));
 
     // A click on the panel itself, low under its lines, closes the hint panel.
-    const platform::PictureBox& panel = w().WriteWordModePicture;
-    const double x = panel.Left() + panel.Width() / 2, y = panel.Top() + panel.Height() - 120;
-    ASSERT_EQ(w().Window()->childAt(QPoint(platform::Screen::ToPixelsX(x), platform::Screen::ToPixelsY(y))),
-              panel.Widget());
-    Press(w(), x, y);
-    Release(w(), x, y);
+    bool onPanel = false;
+    const QPointF low = LowOnPanel(w(), w().WriteWordModePicture, onPanel);
+    ASSERT_TRUE(onPanel);
+    ClickFormAt(w(), low.x(), low.y());
     ASSERT_FALSE(w().WordCuePicture.Visible());
     const double left = w().WriteModePicture.Left() + Button(kHint).Left();
     const double top = w().WriteModePicture.Top() + Button(kHint).Top() + Button(kHint).Height() + 30 * w().DpiRatio;

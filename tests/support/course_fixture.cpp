@@ -210,6 +210,14 @@ void CourseTest::Release(platform::Form& form, double x, double y, int button)
     Send(form, QEvent::MouseButtonRelease, x, y, QtButton(button), Qt::NoButton);
 }
 
+QPointF CourseTest::LowOnPanel(platform::Form& form, const platform::Windowed& panel, bool& onPanel)
+{
+    const QPointF p(panel.Left() + panel.Width() / 2, panel.Top() + panel.Height() - 120);
+    QPointF at;
+    onPanel = WidgetAt(form, p.x(), p.y(), at) == panel.Widget();
+    return p;
+}
+
 void CourseTest::PressKey(int qtKey)
 {
     QWidget* target = QApplication::focusWidget();

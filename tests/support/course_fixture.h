@@ -9,6 +9,7 @@
 namespace platform {
 class Control;
 class Form;
+class Windowed;
 }
 
 // Mouse events at the centre of a control of a window (windowless controls through their
@@ -62,4 +63,7 @@ public:
     static void MoveTo(platform::Form& form, double x, double y, int buttons = 1);
     static void Release(platform::Form& form, double x, double y, int button = 1);
     static void PressKey(int qtKey);
+    // The point of a window's panel on its own background, half way across and low under its
+    // lines (window twips), and whether the panel itself is what stands there.
+    static QPointF LowOnPanel(platform::Form& form, const platform::Windowed& panel, bool& onPanel);
 };
