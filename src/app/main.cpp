@@ -9,12 +9,14 @@
 #include "platform/media_backend.h"
 #include "platform/pictures_ahead.h"
 #include "platform/qt_texts.h"
+#include "platform/termination_signals.h"
 #include "platform/window_support.h"
 
 // The program ends in a fixed order: the windows with their players, voices and recorder, then
 // the sound and media held outside them, then the application object, then the process.
 int main(int argc, char** argv)
 {
+    platform::CatchTerminationSignals();
     int status = 0;
     {
         platform::FontConfigAhead fontConfig;

@@ -150,4 +150,7 @@ private:
     void UnloadForExit();
 
     Form1& w;
+    // Set when the exit sequence begins: a second way out taken meanwhile (a signal, the session's
+    // end, a close while a message box of the sequence is open) finds it running and returns.
+    bool exiting_ = false;
 };

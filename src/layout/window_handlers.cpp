@@ -1,11 +1,14 @@
 #include "layout/layout.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
+#include "platform/termination_signals.h"
 #include "platform/window_support.h"
 #include "playback/chinese_speech.h"
 #include "playback/recorder_window.h"
@@ -21,6 +24,8 @@
 // unloaded and the program ends. Every way out of the program comes here.
 void Layout::ExitCommand_Click()
 {
+    if (std::exchange(exiting_, true))
+        return;
     w.dictation.TellWrongWordsUnsaved();
     w.settings.SetDat();
     w.records.SaveWordLib();
@@ -222,4 +227,5 @@ void Layout::WireWindowHandlers()
     // Minimised or restored from the task bar: the resize handler runs for the new state.
     platform::WatchWindowState(w, [this] { Form_Resize(); });
     platform::OnSessionEnd(w, [this] { ExitCommand_Click(); });
+    platform::OnTerminationSignal(w, [this] { ExitCommand_Click(); });
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The whole program on a display of its own: a fresh program folder (the bundled data and the
 # program, no settings file) is started under Xvfb with a window manager, optionally given keys
-# and clicks, and closed through the window manager as a learner closes it. Each close must end
-# the process with status 0, leave no core file, write the settings, change no file of the folder
-# but the study records, and end the process without the libraries' exit handlers (Qt Multimedia's
-# own teardown of its sound-server connection there races its sound thread and now and then
-# aborts the process). With a sound server installed, a private one runs for the program, as on
-# a learner's desktop, with an output and a silent input; closes are made while a voice plays,
-# while the Chinese voice speaks and while a recording runs.
+# and clicks, and closed through the window manager as a learner closes it, or by a signal as a
+# logout or Ctrl+C ends it. Each close must end the process with status 0, leave no core file,
+# write the settings, change no file of the folder but the study records, and end the process
+# without the libraries' exit handlers (Qt Multimedia's own teardown of its sound-server connection
+# there races its sound thread and now and then aborts the process). With a sound server
+# installed, a private one runs for the program, as on a learner's desktop, with an output and a
+# silent input; closes are made while a voice plays, while the Chinese voice speaks and while a
+# recording runs.
 # Usage: close_under_xvfb.sh PROGRAM DATA_FOLDER; exits 77 only when no X server can be started.
 set -uo pipefail
 program=$1
@@ -107,6 +108,9 @@ snapshot() { (cd "$1" && find . -type f ! -name yarvenly -printf '%P\n' | sort |
 
 runs=0
 failures=0
+# How run closes the program: through the window manager (wm), or by a signal as a logout, a
+# shutdown or a kill (TERM) and Ctrl+C in a terminal (INT) end it, or by two signals at once.
+close_by=wm
 # The id of the program's window with this title, waited for up to ten seconds.
 window_of() {
     local pid=$1 title=$2 id=
@@ -206,7 +210,12 @@ run() {
         esac
     done
     sleep 1
-    wmctrl -i -c "$window"
+    case $close_by in
+    wm) wmctrl -i -c "$window" ;;
+    # Twice in a row: the second signal comes while the close of the first runs.
+    TERM-TERM) kill -TERM "$pid"; kill -TERM "$pid" ;;
+    *) kill "-$close_by" "$pid" ;;
+    esac
     local status=
     for _ in $(seq 1 600); do
         kill -0 "$pid" 2>/dev/null || { wait "$pid"; status=$?; break; }
@@ -266,6 +275,13 @@ else
     echo "FAIL four-key-windows: no settings file written"; failures=$((failures + 1))
 fi
 
+
+# Ended by a signal: the same close, once, with status 0.
+for close_by in TERM INT TERM-TERM; do
+    fresh "signal-$close_by"
+    run "signal-$close_by" "$work/signal-$close_by"
+done
+close_by=wm
 
 # A folder whose first lesson has its voice: forty seconds of a tone, which the full text starts
 # reading at once.
