@@ -1,5 +1,7 @@
 #include "words/words.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -205,7 +207,8 @@ void Words::PlaceWordBlock(const WordBlockFrame& frame)
     platform::PictureBox& back = w.Picture7(kBrowseReturnTip);
     back.SetLeft((tag.Visible() ? tag.Left() + tag.Width() : stars.Left() + stars.Width()) + 90 * r +
                  (badge.Visible() ? badge.Width() : 0));
-    const platform::Label& meaning = w.Label1(kHeadwordMeaning);
+    platform::Label& meaning = w.Label1(kHeadwordMeaning);
+    meaning.SetWidth(std::max(frame.pageWidth - meaning.Left() - 500 * r, 1500 * r));
     platform::PictureBox& spelling = w.Picture7(kHeadwordBlock);
     spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
     w.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);

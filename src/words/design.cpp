@@ -382,6 +382,9 @@ void Form1::DesignWordBrowse()
     Label1(kCurrentWordCaption).SetCaption(QStringLiteral("当前单词："));
     Label1(kHeadword).SetFontBold(true);
     Label1(kHeadwordMeaning).SetMousePointer(platform::vbCustom);
+    // A long meaning wraps within the page, as wide as the word block lays it out.
+    Label1(kHeadwordMeaning).SetWordWrap(true);
+    Label1(kHeadwordMeaning).SetWidth(9000);
     Label1(kUserChosenCaption).SetForeColor(platform::RGB(0, 0, 255));
     Label1(kUserChosenCaption).SetMousePointer(platform::vbCustom);
     LoadOnPanel(IconImage, {kWordBrowseBarIcon, kReadWordIcon}, page, true);

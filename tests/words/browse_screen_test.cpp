@@ -12,6 +12,7 @@
 #include "common/text_file.h"
 
 #include "menus/menu_holder.h"
+#include "platform/font.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/windowed.h"
@@ -230,6 +231,26 @@ TEST_F(BrowseScreen, TheEntryBoxTakesTheFocusWithoutACaret)
     ASSERT_GT(entry->cursorWidth(), 0);
     w().RichTextBox5.MouseMove(0, 0, 100, 100);
     EXPECT_EQ(entry->cursorWidth(), 0);
+}
+
+// A meaning longer than a line of the page wraps within the page: none of it runs past the page's
+// edge, and the spelling box, the sentence and its Chinese follow under its last line.
+TEST_F(BrowseScreen, ALongMeaningWrapsWithinThePage)
+{
+    const QString meaning = QStringLiteral("n. 后面；背部；靠背；足球等的后卫；书报等的末尾 v. 支持；后退；背书；下赌注 "
+                                           "adv. 以前；向后地；来回地；上溯；回来；回原处 adj. 后面的；过去的；拖欠的");
+    WriteProgramFile(QStringLiteral("SETTING/lib.dll"), EncodeText(QStringLiteral("$back[b3k]") + meaning + QStringLiteral("$")));
+    RestartApp();
+    OpenLesson({QStringLiteral("Not *back.")});
+    a().Form2().WordLate(0).Click();    // "浏览模式"
+    EnterMode(w(), WordBrowseMode);
+    const platform::Label& line = w().Label1(kHeadwordMeaning);
+    ASSERT_EQ(line.Caption(), meaning);
+    const QRectF shown = RectInWindow(line), page = RectInWindow(w().VoiceModePicture);
+    EXPECT_LE(shown.right(), page.right());
+    EXPECT_GT(shown.height(), platform::CachedMetrics(line.Font()).height() * 15) << "more than one line";
+    EXPECT_GE(RectInWindow(w().Picture7(kHeadwordBlock)).top(), shown.bottom());
+    EXPECT_GE(RectInWindow(w().VoiceChineseTextLabel).top(), shown.bottom());
 }
 
 // The word screen's tips stand clear of what they explain: opened for a short word from the full
