@@ -154,10 +154,12 @@ void DesignFillInResults(Form1& f)
                            {kFillInTested, kFillInRight, kFillInPercent, kFillInResult, kFillInCount}, kFillInTrack,
                            kFillInFill, kFillInPass, kFillInRetest, kFillInDoneIcon, kFillInRightTick});
     f.Label1(kFillInResult).SetCaption(QStringLiteral("（未拼写）"));
+    // The words typed since the start keep their count in a label of the panel that stays hidden:
+    // with no caption of its own it read as a stray figure beside "写对数量：".
     f.Label1.Load(kFillInTypedWords);
     platform::PlaceLabel(f.Label1(kFillInTypedWords), f.Picture7(kFillInResults), QStringLiteral("0"), 4500, 360,
                          kSong);
-    f.Label1(kFillInTypedWords).SetVisible(true);
+    f.Label1(kFillInTypedWords).SetVisible(false);
 }
 
 // Meaning choice's results under its four options, and its message strip.

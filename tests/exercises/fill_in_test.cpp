@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -5,6 +9,7 @@
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/screen.h"
+#include "platform/windowless.h"
 #include "platform/vb.h"
 #include "support/course_fixture.h"
 #include "support/typing_keys.h"
@@ -269,6 +274,32 @@ TEST_F(FillInTest, TheTestStoresEachWordAndScoresTheLesson)
     Open(1);
     EXPECT_EQ(w().Label1(kFillInTested).Caption(), QStringLiteral("4"));
     EXPECT_EQ(w().Label1(kFillInPercent).Caption(), QStringLiteral("75%"));
+}
+
+// Each figure the test's results panel shows stands on the row of its caption, right of it: the
+// panel shows no number the learner cannot read.
+TEST_F(FillInTest, TheResultsPanelShowsEachFigureBesideItsCaption)
+{
+    OpenFillIn({Sen(QStringLiteral("*Big *red bus."), QStringLiteral("红色大巴。"))}, "1");
+    Type(QStringLiteral("big"));
+    ASSERT_TRUE(Done());
+    const platform::PictureBox& panel = w().Picture7(kFillInResults);
+    ASSERT_TRUE(panel.Visible());
+    std::vector<const platform::Label*> captions, figures;
+    for (const platform::Windowless* item : panel.Items())
+        if (const auto* label = dynamic_cast<const platform::Label*>(item); label && label->Visible())
+            (label->Caption().endsWith(QStringLiteral("：")) ? captions : figures).push_back(label);
+    ASSERT_EQ(captions.size(), 5u);
+    for (const platform::Label* figure : figures) {
+        if (!IsNumeric(figure->Caption()))
+            continue;
+        const bool besideCaption = std::any_of(captions.begin(), captions.end(), [figure](const platform::Label* c) {
+            return std::abs(c->Top() - figure->Top()) < 60 && c->Left() < figure->Left() &&
+                   figure->Left() - (c->Left() + c->Width()) < 600;
+        });
+        EXPECT_TRUE(besideCaption) << figure->Caption().toStdString() << " at " << figure->Left() << ", " << figure->Top();
+    }
+    EXPECT_EQ(w().KeyboardWordCount, 1) << "the typed word is counted all the same";
 }
 
 // The record separators typed into the answer box are only wrong letters: the box never holds more
