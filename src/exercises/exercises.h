@@ -129,6 +129,9 @@ public:
     void SoundChineseModePicture_Click();
     void SoundChineseModePicture_MouseDown(int Button);
     void SoundChineseModePicture_MouseMove();
+    // The current sentence's result on the listen-and-choose tally: its tick follows it on its row,
+    // shown for a right answer only.
+    void ShowListenTick(bool right);
     // The row of listen-and-choose's right translation is drawn from this seed on; start-up seeds
     // it from the clock.
     void SeedListenDraw(unsigned seed) { listenDraw_.seed(seed); }

@@ -92,7 +92,7 @@ void Exercises::ShowListenResult(bool right, int k)
 {
     const platform::Label& option = w.Label8(k);
     w.Label1(kListenResult).SetCaption(right ? kHeardRight : kHeardWrong);
-    w.IconImage(kListenRightTick).SetVisible(right);
+    ShowListenTick(right);
     platform::Image& mark = right ? w.ListenRightMark : w.ListenWrongMark;
     mark.Move(option.Left() + option.Width() + 30 * w.DpiRatio, option.Top());
     mark.SetVisible(true);
@@ -103,6 +103,13 @@ void Exercises::ShowListenResult(bool right, int k)
                                      : QStringLiteral("回答错误，请点击空白处进入下一句"));
     w.ListenMessageBox.SetWidth(w.ListenMessage.Width() + 180 * w.DpiRatio);
     w.ListenMessageBox.SetVisible(true);
+}
+
+void Exercises::ShowListenTick(bool right)
+{
+    platform::Image& tick = w.IconImage(kListenRightTick);
+    tick.SetLeft(platform::RightOf(w.Label1(kListenResult)) + 15 * w.DpiRatio);
+    tick.SetVisible(right);
 }
 
 // The message strip stands under "再次测试" once it shows, else at its height.

@@ -121,7 +121,7 @@ void Sentence::ShowListenTranslateResult(const QString& record)
     if (result.isEmpty())
         result = QStringLiteral("（未测试）");
     w.Label1(kListenResult).SetCaption(result);
-    w.IconImage(kListenRightTick).SetVisible(result == QStringLiteral("（正确）"));
+    w.exercises.ShowListenTick(result == QStringLiteral("（正确）"));
     platform::Label& retest = w.Label1(kListenRetest);
     platform::PictureBox& tip = w.Picture7(kNotCountedTip);
     tip.SetVisible(false);

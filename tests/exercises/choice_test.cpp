@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/app.h"
 #include "support/lesson_opener.h"
 #include "app/form1.h"
@@ -9,6 +11,7 @@
 #include "menus/option_groups.h"
 #include "platform/msgbox.h"
 #include "platform/vb.h"
+#include "platform/windowless.h"
 
 namespace {
 // A small word library: each entry "$" word "[" phonetic "]" meaning.
@@ -137,6 +140,32 @@ TEST_F(ChoiceTest, ListenAndChooseStoresTheAnswerInTheSentence)
     EXPECT_EQ(w().ClickWordLabel(1).ForeColor(), platform::vbBlack);
     ChooseTranslation(1);
     EXPECT_EQ(TakeMessages(), QStringList({"本课句子已测试完成，请点击“再次测试”重新开始测试"}));
+}
+
+// The tick of a right translation follows the sentence's result on its row, after the answer and
+// when the sentence is shown again, and stands over none of the results' captions and figures.
+TEST_F(ChoiceTest, TheRightTickFollowsTheSentencesResult)
+{
+    OpenListen({Sen(QStringLiteral("Go home."), QStringLiteral("回家。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    const auto expectBesideResult = [this](const char* when) {
+        const platform::Image& tick = w().IconImage(kListenRightTick);
+        const platform::Label& result = w().Label1(kListenResult);
+        ASSERT_TRUE(tick.Visible()) << when;
+        EXPECT_GE(tick.Left(), platform::RightOf(result)) << when;
+        EXPECT_LT(std::abs(tick.Top() + tick.Height() / 2 - (result.Top() + result.Height() / 2)), 120) << when;
+        const QRectF at(tick.Left(), tick.Top(), tick.Width(), tick.Height());
+        for (const platform::Windowless* item : w().Picture7(kListenResults).Items())
+            if (const auto* label = dynamic_cast<const platform::Label*>(item); label && label->Visible())
+                EXPECT_FALSE(at.intersects(QRectF(label->Left(), label->Top(), label->Width(), label->Height())))
+                    << when << ": " << label->Caption().toStdString();
+    };
+    ChooseTranslation(1);
+    ASSERT_EQ(w().Label1(kListenResult).Caption(), QStringLiteral("（正确）"));
+    expectBesideResult("after the answer");
+    Key(platform::vbKeyPageDown);
+    Key(platform::vbKeyPageUp);
+    ASSERT_EQ(w().f, 1);
+    expectBesideResult("shown again");
 }
 
 // Two sentences: the first is offered its translation once beside three copies of the second's;
