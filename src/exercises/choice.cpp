@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/records.h"
 #include "platform/msgbox.h"
+#include "platform/place_controls.h"
 #include "platform/vb.h"
 #include "wordcard/word_card.h"
 
@@ -60,7 +61,7 @@ void Exercises::SelectClick()
     mark.SetVisible(true);
     w.IconImage(right ? kChoiceWrongMark : kChoiceRightMark).SetVisible(false);
     if (!right)
-        w.Label5(1).SetBorderStyle(1);
+        platform::FrameLabel(w.Label5(1), true);
     platform::Label& message = w.Label1(kChoiceTipText);
     message.SetCaption(right ? QStringLiteral("回答正确，请点击页面空白处进入下一词")
                              : QStringLiteral("回答错误，请点击页面空白处进入下一词"));

@@ -7,6 +7,7 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/place_controls.h"
 #include "platform/vb.h"
 #include "words/option_rows.h"
 
@@ -25,7 +26,7 @@ void Exercises::ChineseSelect()
     for (int row = 0; row < 4; ++row) {
         const int k = kOptionRows[draw - 1][row];
         platform::Label& option = w.Label8(k);
-        option.SetBorderStyle(0);
+        platform::FrameLabel(option, false);
         option.SetForeColor(platform::vbBlack);
         option.SetTop((30 + 400 * row) * r);
         w.Image7(k).SetTop(option.Top());
@@ -98,7 +99,7 @@ void Exercises::ShowListenResult(bool right, int k)
     mark.SetVisible(true);
     (right ? w.ListenWrongMark : w.ListenRightMark).SetVisible(false);
     if (!right)
-        w.Label8(1).SetBorderStyle(1);
+        platform::FrameLabel(w.Label8(1), true);
     w.ListenMessage.SetCaption(right ? QStringLiteral("回答正确，请点击空白处进入下一句")
                                      : QStringLiteral("回答错误，请点击空白处进入下一句"));
     w.ListenMessageBox.SetWidth(w.ListenMessage.Width() + 180 * w.DpiRatio);

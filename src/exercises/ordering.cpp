@@ -11,6 +11,7 @@
 #include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
+#include "platform/place_controls.h"
 #include "platform/vb.h"
 
 namespace {
@@ -86,7 +87,7 @@ void Exercises::RestOrder()
     w.Label1(kOrderingChineseMask).SetTop(chinese.Top());
     w.Picture7(kOrderingPool).SetTop(chinese.Top() + chinese.Height() + 135 * r);
     for (int k = 1; k <= w.SenWordCount; ++k)
-        w.ShowClickLabel(k).SetBorderStyle(0);
+        platform::FrameLabel(w.ShowClickLabel(k), false);
 }
 
 int Exercises::FirstSentenceWord(const QString& text) const
@@ -232,7 +233,7 @@ void Exercises::OrderHint()
     for (int k = 1; k <= w.SenWriteWordCount; ++k) {
         platform::Label& word = w.ShowClickLabel(k);
         if (word.Visible() && word.Caption() == next) {
-            word.SetBorderStyle(1);
+            platform::FrameLabel(word, true);
             return;
         }
     }

@@ -62,7 +62,8 @@ void DesignOrderingResults(Form1& f)
     LoadOnPanel(f.Picture7, {kOrderingTrack}, panel, true);
     f.Picture7(kOrderingTrack).SetBorderStyle(0);
     f.Picture7(kOrderingTrack).SetBackColor(platform::RGB(220, 220, 220));
-    f.Picture7(kOrderingTrack).Move(4200, progressTop + 60, 1800, 90);
+    // The bar stands under the row's figures, as the other tests' bars do.
+    f.Picture7(kOrderingTrack).Move(975, progressTop + 255, 1800, 90);
     f.Label1.Load(kOrderingFill);
     platform::Label& fill = f.Label1(kOrderingFill);
     fill.SetContainer(&f.Picture7(kOrderingTrack));

@@ -18,6 +18,15 @@ void PlaceLabel(Label& label, Container& in, const QString& caption, double left
     label.SetVisible(true);
 }
 
+void FrameLabel(Label& label, bool framed)
+{
+    label.SetBorderStyle(framed ? vbFixedSingle : vbBSNone);
+    if (label.AutoSize()) {
+        label.SetAutoSize(false);
+        label.SetAutoSize(true);
+    }
+}
+
 void PlaceButton(CommandButton& button, Container& in, const QString& caption, double left, double top,
                  double width, double height)
 {

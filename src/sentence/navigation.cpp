@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "common/strings.h"
 #include "menus/menu_holder.h"
+#include "platform/place_controls.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"
 
@@ -108,7 +109,7 @@ void Sentence::RestartOrderingAndDictation()
     w.Picture7(kOrderingDoneBanner).SetVisible(false);
     for (int i = 1; i <= w.SenWriteWordCount; ++i) {
         w.ShowClickLabel(i).SetBackColor(w.AllWordTextPicture.BackColor());
-        w.ShowClickLabel(i).SetBorderStyle(0);
+        platform::FrameLabel(w.ShowClickLabel(i), false);
     }
     w.OrderHoverIndex = 0;
     w.Picture7(kReverseDoneBanner).SetVisible(false);

@@ -8,6 +8,7 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/place_controls.h"
 #include "wordcard/word_card.h"
 #include "words/option_rows.h"
 
@@ -90,7 +91,7 @@ void Words::ShowWordKind()
 // entry that is the word's own, empty or equal to a meaning already taken is passed over.
 void Words::FillMeaningOptions()
 {
-    w.Label5(1).SetBorderStyle(0);
+    platform::FrameLabel(w.Label5(1), false);
     w.Picture7(kChoiceNotNewNote).SetVisible(w.bmf.isEmpty());
     for (int k : {kChoiceRightMark, kChoiceWrongMark})
         w.IconImage(k).SetVisible(false);

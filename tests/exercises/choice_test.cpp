@@ -1,3 +1,5 @@
+#include <QFontMetricsF>
+
 #include <cmath>
 
 #include "app/app.h"
@@ -169,7 +171,7 @@ TEST_F(ChoiceTest, TheRightTickFollowsTheSentencesResult)
 }
 
 // Two sentences: the first is offered its translation once beside three copies of the second's;
-// a wrong pick frames the right one.
+// a wrong pick frames the right one, whole.
 TEST_F(ChoiceTest, AWrongTranslationFramesTheRightOne)
 {
     OpenListen({Sen(QStringLiteral("Go."), QStringLiteral("走。")),
@@ -182,6 +184,9 @@ TEST_F(ChoiceTest, AWrongTranslationFramesTheRightOne)
     ChooseTranslation(2);
     EXPECT_EQ(w().Label1(kListenResult).Caption(), QStringLiteral("（错误）"));
     EXPECT_EQ(w().Label8(1).BorderStyle(), 1);
+    const QFontMetricsF fm(w().Label8(1).Font().ToQFont());
+    EXPECT_GE(w().Label8(1).Width(), std::ceil(fm.horizontalAdvance(QStringLiteral("走。"))) * 15 + 4 * 15)
+        << "the frame holds the whole translation";
     EXPECT_EQ(w().Label1(kListenCount).Caption(), QStringLiteral("1 / 2"));
 }
 

@@ -1,3 +1,7 @@
+#include <QFontMetricsF>
+
+#include <cmath>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -5,6 +9,8 @@
 #include "exercise_fixture.h"
 #include "menus/menu_holder.h"
 #include "platform/vb.h"
+#include "platform/windowless.h"
+#include "support/course_fixture.h"
 
 // Sentence ordering on lesson 1: the learner clicks the pool words in sentence order.
 class OrderingTest : public ExerciseTest
@@ -99,6 +105,42 @@ TEST_F(OrderingTest, HintsCostLikeWrongClicks)
     EXPECT_EQ(Field13(1), QStringLiteral("60"));
     w().OrderModeCommand(kOrderingHintButton).Click();
     EXPECT_EQ(TakeMessages(), QStringList({"本句已排序完成！"}));
+}
+
+// The hint's frame holds the whole word: the framed pool word grows by its frame, and loses it, with
+// its size, when the sentence starts again.
+TEST_F(OrderingTest, TheHintFramesTheWholeWord)
+{
+    OpenOrdering({Sen(QStringLiteral("Good morning."), QStringLiteral("早上好。"))});
+    ClickControl(w(), w().OrderModeCommand(kOrderingHintButton));
+    const platform::Label* framed = nullptr;
+    for (int k = 1; k <= w().SenWriteWordCount; ++k)
+        if (w().ShowClickLabel(k).BorderStyle() == 1)
+            framed = &w().ShowClickLabel(k);
+    ASSERT_NE(framed, nullptr);
+    ASSERT_EQ(framed->Caption(), QStringLiteral("Good"));
+    const QFontMetricsF fm(framed->Font().ToQFont());
+    const double border = 4 * 15;
+    EXPECT_GE(framed->Width(), std::ceil(fm.horizontalAdvance(QStringLiteral("Good"))) * 15 + border);
+    EXPECT_GE(framed->Height(), std::ceil(fm.height()) * 15 + border);
+    ClickControl(w(), w().OrderModeCommand(kOrderingRestartButton));
+    EXPECT_EQ(framed->BorderStyle(), 0);
+    EXPECT_DOUBLE_EQ(framed->Width(), std::ceil(fm.horizontalAdvance(QStringLiteral("Good"))) * 15);
+}
+
+// The progress bar of "完成句子：" stands right under that row's figures, from their left, as the
+// other tests' bars do, where the learner reads it with the count it shows.
+TEST_F(OrderingTest, TheProgressBarStandsUnderTheSentenceCount)
+{
+    OpenOrdering({Sen(QStringLiteral("Go home."), QStringLiteral("回家。")), Sen(QStringLiteral("Go."), QStringLiteral("走。"))});
+    PickAll({"Go", "home"});
+    const platform::Label& passed = w().Label1(kOrderingPassed);
+    const platform::PictureBox& track = w().Picture7(kOrderingTrack);
+    ASSERT_EQ(passed.Caption(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(track.Left(), passed.Left());
+    EXPECT_GE(track.Top(), platform::BottomOf(passed));
+    EXPECT_LT(track.Top(), platform::BottomOf(passed) + 150);
+    EXPECT_TRUE(w().Label1(kOrderingFill).Visible());
 }
 
 // The lesson's score is the cut average of the passed sentences, three digits; with every
