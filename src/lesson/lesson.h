@@ -58,9 +58,10 @@ private:
 
     // The loader's entry steps and its two branches.
     void EntrySteps();
-    enum class FileState { Found, Missing, Unreadable };
+    enum class FileState { Found, Missing, Unreadable, TooLong };
     FileState FindLessonFile(QString& text);
     void MissingLesson(FileState state);
+    void TellLessonTooLong();
     void ShowMissingNotebookOrBook();
     void LoadingSteps(const QString& fileText);
     void ResetTextPages();

@@ -1,5 +1,6 @@
 #include "lesson/lesson.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "app/app.h"
@@ -9,11 +10,14 @@
 #include "common/text_file.h"
 #include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
+#include "platform/control_array.h"
 #include "platform/msgbox.h"
 #include "selfbooks/add_sentence_window.h"
 
 namespace {
 const QString kSelfBuilt = QStringLiteral("自建");
+// The most sentences a lesson opens with: each takes an element of every per-sentence array.
+constexpr int kMaxLessonSentences = platform::ControlArray<platform::Label>::kMaxIndex;
 }  // namespace
 
 void Lesson::msx()
@@ -65,7 +69,11 @@ Lesson::FileState Lesson::FindLessonFile(QString& text)
     // lesson: saving over it would lose whatever it holds.
     bool clean = true;
     text = RichFileText(read.bytes, RichFileType::Rtf, &clean);
-    return clean ? FileState::Found : FileState::Unreadable;
+    if (!clean)
+        return FileState::Unreadable;
+    // A lesson with more sentences than the arrays hold is refused whole rather than opened and
+    // saved without its last ones.
+    return CountMarks(text, QStringLiteral("*")) - 1 > kMaxLessonSentences ? FileState::TooLong : FileState::Found;
 }
 
 // The previous lesson stays open, with its tree node selected again.
@@ -73,12 +81,23 @@ void Lesson::MissingLesson(FileState state)
 {
     if (state == FileState::Unreadable)
         platform::MsgBox(QStringLiteral("课文文件无法读取。"), platform::vbInformation, QStringLiteral("提示"));
+    else if (state == FileState::TooLong)
+        TellLessonTooLong();
     else
         ShowMissingNotebookOrBook();
     w.NodeIndex = w.PrevNodeIndex;
     w.LessonIndex = w.PrevLessonIndex;
     w.CurrentBook = w.PrevBook;
     w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
+}
+
+void Lesson::TellLessonTooLong()
+{
+    const QString path = LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".dat"));
+    platform::MsgBox(QStringLiteral("课文句子过多，无法打开：\n%1\n\n一课最多可以有%2句。该文件保持原样，没有被修改。")
+                         .arg(QDir::toNativeSeparators(path))
+                         .arg(kMaxLessonSentences),
+                     platform::vbExclamation, QStringLiteral("提示"));
 }
 
 void Lesson::ShowMissingNotebookOrBook()

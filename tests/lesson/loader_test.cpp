@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
+#include "lesson/formats.h"
 #include "common/rtf.h"
 #include "platform/msgbox.h"
 #include "selfbooks/add_sentence_window.h"
@@ -91,6 +92,40 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1),
               WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
+}
+
+// A lesson of as many sentences as the per-sentence arrays hold opens and saves every record; one
+// sentence more and it is refused with a message naming it, the previous lesson stays open, and
+// the file is kept byte for byte, where it opened and saved its last sentence empty.
+TEST_F(LessonTest, ALessonLongerThanTheArraysIsRefusedAndKept)
+{
+    constexpr int kMost = 32767;
+    WriteLesson(1, {Sen("First.", "第一。")});
+    const QString course = QStringLiteral("Book/英语口语句型速成/");
+    for (const int count : {kMost, kMost + 1}) {
+        QStringList records = Numbered(count);
+        records.last() = Sen("The last one.", "最后一句。");
+        WriteLesson(2, records);
+        const QByteArray before = ReadProgramFile(course + QStringLiteral("2.dat"));
+        Open(1);
+        MsgBox::script().Clear();
+        Open(2, 2);
+        w().layout.ExitCommand_Click();
+        if (count == kMost) {
+            EXPECT_TRUE(MsgBox::script().shown.empty());
+            const QString text = ProgramText(course + QStringLiteral("2.dat"));
+            EXPECT_EQ(CountMarks(text, QStringLiteral("*")), kMost + 1);
+            EXPECT_EQ(RecordField(ListRecord(text, kMost), 2), QStringLiteral("最后一句。"));
+        } else {
+            EXPECT_TRUE(ReadProgramFile(course + QStringLiteral("2.dat")) == before) << "the lesson file changed";
+            EXPECT_EQ(w().LessonIndex, 1);
+            ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+            const QString prompt = MsgBox::script().shown[0].prompt;
+            EXPECT_TRUE(prompt.startsWith(QStringLiteral("课文句子过多，无法打开"))) << prompt.toStdString();
+            EXPECT_TRUE(prompt.contains(QStringLiteral("2.dat"))) << prompt.toStdString();
+        }
+        RestartApp();
+    }
 }
 
 // The lesson loader and the notes read through one reader: a lesson nested 100,000 groups deep
