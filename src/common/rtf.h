@@ -21,7 +21,8 @@ bool RtfDocumentOf(const QByteArray& bytes, QByteArray& rtf);
 // \ansicpg (936 when none is named), \uN with its \ucN fallback skipped, \par and \line as
 // CR LF, \tab as a tab, the destinations that hold no text skipped, and the document's final
 // paragraph mark not part of the text. *whole turns false when the document was cut short
-// before its outermost group closed: the text is then only its start.
+// before its outermost group closed (the text is then only its start), and when its bytes are
+// no document a writer makes (ParseRtf's clean): the text may then hold less than the bytes.
 QString RtfToPlainText(const QByteArray& rtf, bool* whole = nullptr);
 // A small document whose plain text reads back as exactly text: CR LF as \par, every non-ASCII
 // character as \uN, a lone CR or LF and other control characters as \'hh.

@@ -116,7 +116,8 @@ QByteArray EncodingName(int codePage)
 }
 
 // Decoders are costly to open, so each code page's decoder is kept for the thread's lifetime.
-QString DecodeBytes(const QByteArray& bytes, int codePage)
+// *clean turns false when some bytes did not decode.
+QString DecodeBytes(const QByteArray& bytes, int codePage, bool* clean)
 {
     bool ascii = true;
     for (const char c : bytes)
@@ -129,15 +130,23 @@ QString DecodeBytes(const QByteArray& bytes, int codePage)
     thread_local std::map<int, QStringDecoder> decoders;
     auto it = decoders.find(codePage);
     if (it == decoders.end()) {
-        QStringDecoder decoder(EncodingName(codePage).constData(),
-                               QStringConverter::Flag::Stateless);
-        if (!decoder.isValid())
-            decoder = QStringDecoder("GB18030", QStringConverter::Flag::Stateless);
-        it = decoders.emplace(codePage, std::move(decoder)).first;
+        // Made in its place and never moved: a decoder that ICU runs counts the bytes that did
+        // not decode through a pointer to its own state, which a moved decoder leaves behind.
+        QByteArray name = EncodingName(codePage);
+        if (!QStringDecoder(name.constData()).isValid())
+            name = "GB18030";
+        it = decoders.try_emplace(codePage, name.constData(), QStringConverter::Flag::Stateless).first;
     }
-    if (EncodingName(codePage) == "GB18030")
-        return DecodeCodePage936(it->second, bytes);
-    return DecodeWhole(it->second, bytes);
+    QStringDecoder& decoder = it->second;
+    QString text = EncodingName(codePage) == "GB18030" ? DecodeCodePage936(decoder, bytes) : DecodeWhole(decoder, bytes);
+    // An ICU decoder keeps its count of bytes that did not decode through resetState: after one
+    // it makes way for a fresh decoder, so that the next text is judged by its own bytes.
+    if (decoder.hasError()) {
+        if (clean)
+            *clean = false;
+        decoders.erase(it);
+    }
+    return text;
 }
 
 int HexValue(char c)
@@ -170,6 +179,8 @@ public:
     }
     // True when the document's outermost group closed before the input ended.
     bool Run();
+    // False when the text held bytes no writer of a document puts there (Run's end).
+    bool Clean() const { return !garbled; }
 
 private:
     void OpenGroup();
@@ -189,6 +200,8 @@ private:
     void FlushRun();
     int CurrentCodePage() const;
     bool Skipped();
+    void RawControlByte();
+    void CheckAfterEnd();
 
     const char* p;
     const char* end;
@@ -198,6 +211,7 @@ private:
     GroupState st;
     int overflowDepth = 0;
     bool opened = false;      // a group was opened: a lone "}" closes no document
+    bool garbled = false;
     int skipChars = 0;
     QString run;
     QByteArray bytes;
@@ -217,16 +231,40 @@ bool Parser::Run()
             OpenGroup();
             break;
         case '}':
-            if (!CloseGroup())
+            if (!CloseGroup()) {
+                CheckAfterEnd();
                 return opened;
+            }
             break;
         case '\\': ControlWord(); break;
         case '\r': case '\n': case '\0': break;
-        default: TextByte(c);
+        default:
+            if (uchar(c) < 0x20 && c != '\t')
+                RawControlByte();
+            TextByte(c);
         }
     }
     FlushRun();
     return false;
+}
+
+// Writers escape control characters in text (\'hh): a raw one is a sign of bytes that are no
+// document, random bytes after a header say.
+void Parser::RawControlByte()
+{
+    if (st.dest == Dest::Text && skipChars == 0)
+        garbled = true;
+}
+
+// After the outermost group only line ends, blanks, NULs and stray closing braces follow the
+// documents writers make; anything else is more than the text read.
+void Parser::CheckAfterEnd()
+{
+    for (; p < end; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != '\0' && *p != '}') {
+            garbled = true;
+            return;
+        }
 }
 
 void Parser::OpenGroup()
@@ -525,7 +563,10 @@ void Parser::FlushBytes()
 {
     if (bytes.isEmpty())
         return;
-    run += DecodeBytes(bytes, CurrentCodePage());
+    bool decoded = true;
+    run += DecodeBytes(bytes, CurrentCodePage(), &decoded);
+    if (!decoded && st.dest == Dest::Text)
+        garbled = true;
     bytes.resize(0);
 }
 
@@ -542,7 +583,11 @@ void Parser::FlushRun()
 }
 }  // namespace
 
-bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
+bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables, bool* clean)
 {
-    return Parser(rtf, sink, tables).Run();
+    Parser parser(rtf, sink, tables);
+    const bool whole = parser.Run();
+    if (clean)
+        *clean = parser.Clean();
+    return whole;
 }

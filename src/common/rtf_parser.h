@@ -57,8 +57,10 @@ struct RtfTables {
 
 // Reads the whole input; never fails, whatever the bytes. True when the document was read whole:
 // its outermost group closed before the input ended. A document cut short (a torn save, a file
-// truncated) gives the text up to the cut and false.
-bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables);
+// truncated) gives the text up to the cut and false. *clean turns false when the bytes are no
+// document a writer makes, whatever text they gave: a raw control byte or bytes its code page
+// does not decode in the text, or more than line ends, blanks and closing braces after its end.
+bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables, bool* clean = nullptr);
 
 // Writes one character of body text the way the writers store it, at most kMaxRtfCharBytes
 // bytes from p, and returns the end: \uN? for non-ASCII, escapes for "\", "{" and "}", \tab,

@@ -112,9 +112,10 @@ QString RtfToPlainText(const QByteArray& rtf, bool* whole)
 {
     PlainTextSink sink;
     RtfTables tables;
-    const bool read = ParseRtf(rtf, sink, tables);
+    bool clean = true;
+    const bool read = ParseRtf(rtf, sink, tables, &clean);
     if (whole)
-        *whole = read;
+        *whole = read && clean;
     return sink.Finish();
 }
 

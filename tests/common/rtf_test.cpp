@@ -5,6 +5,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include "common/rtf.h"
 #include "common/text_file.h"
 
@@ -155,7 +157,12 @@ TEST(RichFileText, OneReaderForEveryFormOfAFile)
         {"nested 100,000 groups", "{\\rtf1 " + QByteArray(100'000, '{') + "*x*" + QByteArray(100'000, '}') + "}", u"*x*"_qs, true},
         {"a whole document nested 100,000 groups deep", "{\\rtf1 " + QByteArray(100'000, '{') + PlainTextToRtf(text) + QByteArray(100'000, '}') + "}", text, true},
         {"groups in many states, nested", "{\\rtf1 " + QByteArray("{\\b{\\i{\\b0{\\fonttbl x;}").repeated(30'000) + "*y*" + QByteArray(120'000, '}') + "}", u"*y*"_qs, true},
-        {"closed, then more", "{\\rtf1 *x*}}}junk", u"*x*"_qs, true},
+        {"closed, then stray braces and line ends", QByteArray("{\\rtf1 *x*}}}\r\n\0", 15), u"*x*"_qs, true},
+        {"closed, then more", "{\\rtf1 *x*}}}junk", u"*x*"_qs, false},
+        {"a control character written as such", "{\\rtf1 *a\\'01b*}", u"*a\x01" u"b*"_qs, true},
+        {"a raw control byte in the text", "{\\rtf1 *a\x01" "b*}", u"*a\x01" u"b*"_qs, false},
+        {"a raw control byte where no text goes", "{\\rtf1 {\\*\\x a\x01}*a*}", u"*a*"_qs, true},
+        {"bytes the code page does not decode", "{\\rtf1\\ansi\\ansicpg936 *\\'c4\\'20*}", u"*\uFFFD *"_qs, false},
         {"cut short", "{\\rtf1 *a*{\\b *b", u"*a**b"_qs, false},
         {"nested, cut short", "{\\rtf1 " + QByteArray(100'000, '{') + "*x*" + QByteArray(99'999, '}'), u"*x*"_qs, false},
         {"text in UTF-16 with its mark", utf16("*a*", QStringConverter::Utf16LE), u"*a*"_qs, true},
@@ -167,6 +174,25 @@ TEST(RichFileText, OneReaderForEveryFormOfAFile)
         EXPECT_EQ(clean, c.clean) << c.what;
     }
     EXPECT_EQ(RichFileText(rtf, RichFileType::Text), QString::fromLatin1(rtf)) << "plain text is read as it is";
+    bool clean = false;
+    RichFileText(rtf, RichFileType::Rtf, &clean);
+    EXPECT_TRUE(clean) << "a document read after one whose bytes did not decode";
+}
+
+// A document's header followed by random bytes, whichever they are, is never clean: its text
+// is not what the bytes hold.
+TEST(RichFileText, RandomBytesAfterAHeaderAreNotClean)
+{
+    const QByteArray header = PlainTextToRtf(QString()).chopped(9);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::mt19937 draw(seed);
+        QByteArray bytes = header;
+        for (int i = 0; i < 4096; ++i)
+            bytes += char(draw() & 0xFF);
+        bool clean = true;
+        RichFileText(bytes, RichFileType::Rtf, &clean);
+        EXPECT_FALSE(clean) << "seed " << seed;
+    }
 }
 
 TEST(RichTextFile, AFileLargerThanTheReadAllowsIsFailedAndUnread)

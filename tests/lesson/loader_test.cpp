@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <random>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/records.h"
@@ -67,10 +69,11 @@ TEST_F(LessonTest, AMissingSelfBuiltLessonOpensTheAddSentenceWindowForIt)
 }
 
 // A lesson file that exists but cannot be read or decoded is treated as missing, said so, and
-// never written over.
+// never written over: one cut short, a folder, bytes of no text, a document's header followed by
+// random bytes.
 TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
 {
-    AddLessonTitles(4);
+    AddLessonTitles(5);
     const QByteArray rtf = PlainTextToRtf(LessonOf({Sen("Hello there.", "你好。")}));
     const QByteArray truncated = rtf.left(rtf.size() / 2);
     WriteLesson(1, {Sen("First.", "第一。")});
@@ -78,7 +81,12 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat"));
     const QByteArray junk("*\x89PNG\r\n\x1a\n\x00\x00\xff\xfe*", 14);
     WriteProgramFile(QStringLiteral("Book/英语口语句型速成/4.dat"), junk);
-    for (int n : {2, 3, 4}) {
+    QByteArray garbage = PlainTextToRtf(QString()).chopped(9);
+    std::mt19937 draw(58);
+    for (int i = 0; i < 4096; ++i)
+        garbage += char(draw() & 0xFF);
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/5.dat"), garbage);
+    for (int n : {2, 3, 4, 5}) {
         Open(1);
         MsgBox::script().Clear();
         Open(n);
@@ -89,6 +97,7 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     }
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), truncated);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/4.dat")), junk);
+    EXPECT_TRUE(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/5.dat")) == garbage);
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1),
               WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
