@@ -32,8 +32,14 @@ void Dictation::WrongWordList()
         w.WrongWordsUnsavedPath = path;
 }
 
+// A file the lesson could not read whole is told as kept; one whose write failed, as failed.
 void Dictation::TellWrongWordsUnsaved()
 {
-    if (!w.WrongWordsUnsavedPath.isEmpty())
-        platform::TellIfUnsaved(false, std::exchange(w.WrongWordsUnsavedPath, QString()));
+    if (w.WrongWordsUnsavedPath.isEmpty())
+        return;
+    const QString path = std::exchange(w.WrongWordsUnsavedPath, QString());
+    if (w.WrongWordUnreadable)
+        platform::TellKeptUnwritten(path);
+    else
+        platform::TellIfUnsaved(false, path);
 }

@@ -69,11 +69,12 @@ void KeepStudyListCopy(Form1& w)
 
 // The course's study list, built from its title list when the course has none yet (the new list
 // reaches the disk with the first save). A list that exists but cannot be read is kept off: the
-// lesson shows the values of an empty record and nothing writes over the file.
+// lesson shows the values of an empty record and nothing writes over the file; one not read
+// whole shows what was read and is never written over either.
 void Lesson::LoadStudyList()
 {
     const FileText read = LoadRichTextFile(StudyListPath(w.CurrentBook));
-    w.StudyListUnreadable = read.status == ReadStatus::Failed;
+    w.StudyListUnreadable = read.status == ReadStatus::Failed || !read.clean;
     if (read.status == ReadStatus::Missing) {
         const QString titles = ProgramPath(QStringLiteral("\\setting\\booklist\\") + SafeName(w.CurrentBook) +
                                            QStringLiteral(".dat"));
@@ -96,7 +97,9 @@ bool Lesson::SaveStudyList()
     const QString path = StudyListPath(w.PrevBook);
     if (path.isEmpty())
         return false;
-    const bool saved = !w.StudyListUnreadable && SaveRichTextOnce(savedStudyList_, path, w.StudyListData);
+    if (w.StudyListUnreadable)
+        return platform::TellKeptUnwritten(path);
+    const bool saved = SaveRichTextOnce(savedStudyList_, path, w.StudyListData);
     if (saved)
         KeepStudyListCopy(w);
     return platform::TellIfUnsaved(saved, path);

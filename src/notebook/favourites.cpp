@@ -38,7 +38,7 @@ bool SaveFavourites(const QString& text)
     const QString path = FavouritesPath();
     const bool saved = !path.isEmpty() && SaveRichTextFile(path, text);
     if (!saved)
-        platform::MsgBox(QStringLiteral("保存失败。"), platform::vbExclamation, QStringLiteral("提示"));
+        platform::TellSaveFailed(path, false);
     return saved;
 }
 
@@ -65,7 +65,7 @@ void Notebook::LessonSave()
         return;
     }
     if (unreadable) {
-        platform::MsgBox(QStringLiteral("保存失败。"), platform::vbExclamation, QStringLiteral("提示"));
+        platform::TellSaveFailed(FavouritesPath(), true);
         return;
     }
     if (!SaveFavourites(text + ToRecordText(w.CurrentBook) + u'/' + title + u'#' + CStr(w.NodeIndex) + u'*'))

@@ -12,6 +12,7 @@
 #include "menus/menu_holder.h"
 #include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
 
@@ -19,11 +20,6 @@ namespace {
 QString NotebookPath(int n)
 {
     return ProgramPath(QStringLiteral("\\Book\\") + NotebookCourse() + u'\\' + CStr(n) + QStringLiteral(".dat"));
-}
-
-void TellUnsaved()
-{
-    platform::MsgBox(QStringLiteral("保存失败。"), platform::vbExclamation, QStringLiteral("提示"));
 }
 
 // An entry read from a notebook already ends with its source, course "~" lesson, as its last
@@ -64,7 +60,7 @@ bool Notebook::SaveNotebookBuffer()
     const QString path = NotebookPath(w.NoteBookIndex);
     const bool saved = !w.NotebookUnreadable && !path.isEmpty() && SaveRichTextFile(path, w.NotebookData);
     if (!saved)
-        TellUnsaved();
+        platform::TellSaveFailed(path, w.NotebookUnreadable);
     return saved;
 }
 
@@ -150,7 +146,7 @@ void Notebook::ToDel()
         const QString path = ProgramPath(QStringLiteral("\\Book\\") + SafeName(w.CurrentBook) + u'\\' +
                                          CStr(w.LessonIndex) + QStringLiteral(".dat"));
         if (path.isEmpty() || !SaveRichTextFile(path, text)) {
-            TellUnsaved();
+            platform::TellSaveFailed(path, false);
             return;
         }
         if (w.f >= w.AllSenCount)
@@ -167,7 +163,7 @@ void Notebook::DeleteOnlyEntry()
 {
     const QString path = NotebookPath(w.LessonIndex);
     if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path)) {
-        TellUnsaved();
+        platform::TellSaveFailed(path, false);
         return;
     }
     ForgetFolderListing(QFileInfo(path).path());

@@ -24,8 +24,8 @@ bool SaveNameInTitleList(const QString& course, const QString& oldName, const QS
 {
     const QString path = ListPath(QStringLiteral("BookList"), course);
     FileText titles = LoadRichTextFile(path);
-    if (titles.status == ReadStatus::Failed)
-        return platform::TellIfUnsaved(false, path);
+    if (titles.status == ReadStatus::Failed || !titles.clean)
+        return platform::TellKeptUnwritten(path);
     if (titles.status != ReadStatus::Ok || !RenameListEntries(titles.text, oldName, newName, false))
         return true;
     return platform::TellIfUnsaved(SaveRichTextFile(path, titles.text), path);

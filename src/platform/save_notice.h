@@ -8,6 +8,15 @@ namespace platform {
 // run: the first failure is told with the file it concerns, later ones stay quiet, so a folder
 // that cannot be written does not bring up a box at every save. Returns `saved`.
 bool TellIfUnsaved(bool saved, const QString& path);
+// Tells the learner that a file the program keeps from being written over was not saved: a file
+// whose content could not be read whole is kept as it is, since writing it would lose what the
+// read did not give (told once per file and run); one that could not be read at all (a folder in
+// its place, no right to read it) is told as a failed save. Returns false.
+bool TellKeptUnwritten(const QString& path);
+// A save the learner asked for or finished (a sentence into a notebook, a lesson into the
+// favourites, a dictated lesson's mark) that did not happen, told each time under the heading
+// with its file: kept as TellKeptUnwritten says when `kept`, else a failed write.
+void TellSaveFailed(const QString& path, bool kept, const QString& heading = QStringLiteral("保存失败"));
 // Tells the learner that a file is too large to open and is left as it is, in the program's
 // message box titled "提示", each time it is refused.
 void TellTooLarge(const QString& path);

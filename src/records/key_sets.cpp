@@ -138,7 +138,7 @@ bool Records::SaveKeySets()
         const KeySetFile& file = kKeySetFiles[i];
         const QString path = ProgramPath(QString::fromUtf16(file.path));
         if (w.*file.unread) {
-            platform::TellIfUnsaved(false, path);
+            platform::TellKeptUnwritten(path);
             continue;
         }
         if (!platform::TellIfUnsaved(WriteOnce(writtenSets_[i], path, w.*file.set, WriteTextFile), path))

@@ -209,7 +209,7 @@ void Settings::SetDat()
     const QString line = SettingsLine();
     const QString path = SettingsPath();
     if (w.SetFileUnreadable) {
-        platform::TellIfUnsaved(false, path);
+        platform::TellKeptUnwritten(path);
         return;
     }
     w.SetRichTextBox.SetText(line);

@@ -8,7 +8,11 @@
 #include "common/dates.h"
 #include "common/records.h"
 #include "common/rtf.h"
+#include "lesson/formats.h"
+#include "platform/msgbox.h"
 #include "records/study_pass_window.h"
+
+using platform::MsgBox;
 
 namespace {
 const QString kTail = QStringLiteral("###########①②③④⑤⑥⑦#########");
@@ -59,16 +63,42 @@ TEST_F(LessonTest, AStudyListWithLineBreaksReadsAsWithoutAndIsSavedWithout)
     EXPECT_EQ(StudyField(TitledRecord(StudyList(), QStringLiteral("第二课")), 3), TodayText());
 }
 
-// A study list that exists but cannot be read (here a folder in its place) is left alone.
+// A study list that exists but cannot be read (a folder in its place) or was not read whole (a
+// document cut short) is left alone; one whose records the lesson found and would rewrite is
+// told once, with the file and why it was left.
 TEST_F(LessonTest, AStudyListThatCannotBeReadIsNeverWrittenOver)
 {
-    QDir().mkpath(ProgramFolder() + QStringLiteral("/SETTING/studylist/英语口语句型速成.dat"));
+    const QString list = QStringLiteral("SETTING/studylist/英语口语句型速成.dat");
+    const QByteArray cut = PlainTextToRtf(BuildStudyList(QStringLiteral("^第一课^第二课^第三课^"))).chopped(12);
+    const struct {
+        const char* what;
+        bool folder;
+        const char* cause;       // null: nothing read, nothing to write, nothing told
+    } cases[] = {{"a folder", true, nullptr}, {"cut short", false, "该文件的内容无法完整读取"}};
     WriteLesson(2, {Sen("Hello.", "你好。", "1", "2", {{14, "3"}})});
-    Open(2);
-    w().lesson.SaveData();
-    EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/SETTING/studylist/英语口语句型速成.dat")).isDir());
-    EXPECT_TRUE(w().StudyListUnreadable);
-    EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]"));
+    for (const auto& c : cases) {
+        QDir(ProgramFolder() + u'/' + list).removeRecursively();
+        if (c.folder)
+            QDir().mkpath(ProgramFolder() + u'/' + list);
+        else
+            WriteProgramFile(list, cut);
+        RestartApp();
+        MsgBox::script().Clear();
+        Open(2);
+        w().lesson.SaveData();
+        Show(1);
+        if (c.folder)
+            EXPECT_TRUE(QFileInfo(ProgramFolder() + u'/' + list).isDir());
+        else
+            EXPECT_TRUE(ReadProgramFile(list) == cut) << "the list was written over";
+        EXPECT_TRUE(w().StudyListUnreadable) << c.what;
+        EXPECT_EQ(w().Label1(kDictationPass).Caption(), QStringLiteral("[第1遍]")) << c.what;
+        if (!c.cause)
+            continue;
+        ASSERT_EQ(MsgBox::script().shown.size(), 1u) << c.what;
+        EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QStringLiteral("英语口语句型速成.dat"))) << c.what;
+        EXPECT_TRUE(MsgBox::script().shown[0].prompt.contains(QString::fromUtf8(c.cause))) << c.what;
+    }
 }
 
 // The pass labels read the passes recorded when the panel's pass is complete (every sentence's

@@ -119,7 +119,10 @@ TEST_F(Favourites, AddingKeepsWhatTheFileHolds)
         platform::MsgBox::script().Clear();
         Menus().irk(2).Click();
         if (c.before.isEmpty()) {
-            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")}) << c.what;
+            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败：\n") + ProgramFolder() +
+                                             QStringLiteral("/SETTING/lf.dll\n\n该文件的内容无法完整读取，为免丢失其中的内容，"
+                                                            "文件保持原样，没有被修改。")})
+                << c.what;
             EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/lf.dll")), c.bytes) << c.what;
         } else {
             EXPECT_EQ(Prompts(), QStringList{QStringLiteral("已将当前课文导入到收藏夹")}) << c.what;

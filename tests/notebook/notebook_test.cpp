@@ -167,7 +167,10 @@ TEST_F(NotebookEntries, AnUnreadableNotebookIsNeverWritten)
     ASSERT_TRUE(QDir().mkpath(ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")));
     Menus().CurrentNoteIndex(6).Click();
     ShiftClick(1);
-    EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")});
+    ASSERT_EQ(Prompts().size(), 1);
+    EXPECT_TRUE(Prompts()[0].startsWith(QStringLiteral("保存失败：\n") + ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")))
+        << Prompts()[0].toStdString();
+    EXPECT_TRUE(Prompts()[0].contains(QStringLiteral("请检查该文件夹是否可以写入"))) << "a folder cannot be read at all";
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/我的笔记本/7.dat")).isDir());
     EXPECT_FALSE(w().Picture7(kNotebookTip).Visible());
 }
@@ -215,7 +218,10 @@ TEST_F(NotebookEntries, CollectingKeepsWhatTheNotebookHolds)
             EXPECT_TRUE(Prompts().isEmpty()) << c.what;
         } else {
             EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/我的笔记本/1.dat")), c.bytes) << c.what;
-            EXPECT_EQ(Prompts(), QStringList{QStringLiteral("保存失败。")}) << c.what;
+            ASSERT_EQ(Prompts().size(), 1) << c.what;
+            EXPECT_TRUE(Prompts()[0].contains(QStringLiteral("我的笔记本/1.dat"))) << c.what;
+            EXPECT_TRUE(Prompts()[0].contains(QStringLiteral("该文件的内容无法完整读取"))) << c.what;
+            EXPECT_FALSE(Prompts()[0].contains(QStringLiteral("请检查该文件夹"))) << c.what;
         }
     }
 }

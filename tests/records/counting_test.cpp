@@ -115,7 +115,10 @@ TEST_F(CountingTest, AKeySetThatDoesNotDecodeKeepsItsBytesAtExit)
         EndTheRun();
         EXPECT_EQ(Setting(QStringLiteral("WordData.dat")), stored) << stored.toHex().constData();
         ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
-        EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("WordData.dat")));
+        const QString told = platform::MsgBox::script().shown[0].prompt;
+        EXPECT_TRUE(told.contains(QStringLiteral("WordData.dat"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("该文件的内容无法完整读取"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("请检查该文件夹"))) << "the folder is writable: " << told.toStdString();
         EXPECT_EQ(Setting(QStringLiteral("StudyData.dat")), QByteArray("*31") + KeysOf(2, {1}).toLatin1());
     }
 }
