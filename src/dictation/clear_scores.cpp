@@ -23,7 +23,7 @@ void Dictation::ClearToResults()
     if (w.FilteredView)
         for (int i = 1; i <= w.FullSenCount; ++i)
             EmptyScore(w.Label2(i));
-    if (!TellScoreSave(w.lesson.SaveData()) || !TellScoreSave(MarkLessonResult(false)))
+    if (!TellScoreSave(w.lesson.SaveData()) || !MarkLessonResult(false))
         return;
     RecountWriteScores();
     w.Picture7(kScoredMark).SetVisible(false);

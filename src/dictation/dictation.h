@@ -219,7 +219,8 @@ private:
     void CompleteWordSentence();
     void ScoreWordSentence();
     void FinishDictatedLesson();
-    // The results-list mark of the open lesson: true for dictated ("★"); false when the save failed.
+    // The results-list mark of the open lesson: true for dictated ("★"). A mark that cannot be
+    // stored is told; false when the list's write failed.
     bool MarkLessonResult(bool dictated);
     // Tells a failed score save; true when saved.
     bool TellScoreSave(bool saved);

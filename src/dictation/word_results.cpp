@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QDir>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -13,6 +15,7 @@
 #include "lesson/formats.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/save_notice.h"
 #include "platform/vb.h"
 #include "scorewindows/score_windows.h"
 #include "wordcard/level_tip.h"
@@ -261,7 +264,7 @@ void Dictation::FinishDictatedLesson()
 {
     ShowScoreBanner(w, ScoreOpening(w.S4) +
                            QStringLiteral("恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键"));
-    if (!TellScoreSave(MarkLessonResult(true)))
+    if (!MarkLessonResult(true))
         return;
     w.scorewindows.ShowCompletionResults();
     w.scorewindows.wd2();
@@ -277,14 +280,22 @@ bool Dictation::TellScoreSave(bool saved)
 }
 
 // The open lesson's mark in the course's results list, saved at once. A course without a list
-// (no file, or one holding nothing but "^" and line ends) gets its own list of this lesson; in a
-// list without the lesson's entry nothing changes and nothing is written, whatever else the list
-// holds; a list that could not be read is never written over.
+// (no file, or one holding nothing but "^" and line ends) gets its own list of this lesson. A list
+// that could not be read whole is never written over, and one without the lesson's entry is left
+// as it is: a dictated mark that cannot be stored is told with the list's file, and the caller
+// goes on. False, told, when the write failed: the caller goes no further.
 bool Dictation::MarkLessonResult(bool dictated)
 {
     const QString course = SafeName(w.CurrentBook);
-    if (course.isEmpty() || w.ResultsListUnreadable)
+    const QString path = course.isEmpty() ? QString()
+                                          : ProgramPath(QStringLiteral("\\SETTING\\Results\\") + course + QStringLiteral(".dat"));
+    if (path.isEmpty())
         return false;
+    const QString heading = QStringLiteral("听写成绩无法记入成绩列表");
+    if (w.ResultsListUnreadable) {
+        platform::TellSaveFailed(path, true, heading);
+        return true;
+    }
     const QString title = w.Label1(kSentenceLessonTitle).Caption();
     QString list = w.LessonResultsData;
     if (Trim(QString(list).remove(u'^').remove(u'\r').remove(u'\n')).isEmpty()) {
@@ -292,11 +303,16 @@ bool Dictation::MarkLessonResult(bool dictated)
             return true;         // no list, nothing marked dictated
         list = u'^' + QStringLiteral("★") + title + u'^';
     } else if (!MarkResultsEntry(list, title, dictated)) {
+        if (dictated)
+            platform::MsgBox(heading + QStringLiteral("：\n%1\n\n该文件中没有本课“%2”的条目，文件保持原样，没有被修改。")
+                                           .arg(QDir::toNativeSeparators(path), title),
+                             platform::vbExclamation, QStringLiteral("提示"));
         return true;
     }
-    const QString path = ProgramPath(QStringLiteral("\\SETTING\\Results\\") + course + QStringLiteral(".dat"));
-    if (path.isEmpty() || !SaveRichTextFile(path, list))
+    if (!SaveRichTextFile(path, list)) {
+        platform::TellSaveFailed(path, false, heading);
         return false;
+    }
     w.LessonResultsData = list;
     return true;
 }

@@ -54,13 +54,14 @@ void Lesson::FillTitleLabels()
 }
 
 // The course's results list, one entry per lesson between "^" marks; a missing or unreadable
-// file gives none, never the previous course's.
+// file gives none, never the previous course's. A list not read whole gives what was read and is
+// never written over.
 void Lesson::ReadResultsList()
 {
     w.List3.Clear();
     const FileText read = LoadRichTextFile(ProgramPath(QStringLiteral("\\SETTING\\Results\\") +
                                                        SafeName(w.CurrentBook) + QStringLiteral(".dat")));
-    w.ResultsListUnreadable = read.status == ReadStatus::Failed;
+    w.ResultsListUnreadable = read.status == ReadStatus::Failed || !read.clean;
     w.LessonResultsData = read.status == ReadStatus::Ok ? read.text : QString();
     QStringList entries;
     ReadLessonTitles(w.LessonResultsData, entries);

@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <QKeyEvent>
 
+#include <random>
 #include <vector>
 
 #include "app/app.h"
@@ -304,7 +305,8 @@ TEST_F(WordDictationTest, PassMarkAndSentencesScoredBefore)
 }
 
 // A course without a results file gets its own list when its lesson is first dictated; a list
-// that cannot be read is never written over, and the learner is told the score was not saved.
+// that cannot be read is never written over, and the learner is told, with the file, that the
+// score was not recorded there; the score window follows.
 TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
 {
     QFile::remove(ProgramFolder() + u'/' + kCourseResults);
@@ -318,29 +320,44 @@ TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
     OpenDictation({Sen(QStringLiteral("Run."), QStringLiteral("跑。"))}, 1);
     MsgBox::script().Clear();
     Type(QStringLiteral("run "));
-    QStringList prompts;
-    for (const MsgBox::Shown& shown : MsgBox::script().shown)
-        prompts << shown.prompt;
-    EXPECT_TRUE(prompts.contains(QStringLiteral("成绩保存失败。"))) << prompts.join(u'|').toStdString();
+    ASSERT_EQ(MsgBox::script().shown.size(), 1u);
+    const QString told = MsgBox::script().shown[0].prompt;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("听写成绩无法记入成绩列表：\n") + ProgramFolder() + u'/' + kCourseResults))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("请检查该文件夹是否可以写入"))) << told.toStdString();
     EXPECT_TRUE(QFileInfo(ProgramFolder() + u'/' + kCourseResults).isDir());
+    CloseScoreWindow();
 }
 
-// A list without the lesson's entry changes nothing at the completion, whatever it holds: a list
-// without its "^" marks is left byte for byte; a list of 750,000 entries gets its mark.
-TEST_F(WordDictationTest, AResultsListWithoutTheLessonIsLeftAsItIs)
+// A results list that cannot take the lesson's mark is left byte for byte at the completion, and
+// the learner is told, with the file and why, that the score was not recorded there: a list not
+// read whole (cut short, random bytes, UTF-16 without its mark), one whose entries carry no mark
+// or no "^", another course's titles. A list of 750,000 entries gets its mark, and nothing is told.
+TEST_F(WordDictationTest, AResultsListThatCannotTakeTheMarkIsLeftAndTold)
 {
-    const QByteArray unmarked = PlainTextToRtf(QStringLiteral("☆见面问候☆第一课☆问路指路"));
+    const QString entries = QStringLiteral("^☆见面问候^☆第一课^☆问路指路^");
+    const QByteArray whole = PlainTextToRtf(entries);
+    QByteArray random = PlainTextToRtf(QString()).chopped(9);
+    std::mt19937 draw(14);
+    for (int i = 0; i < 4096; ++i)
+        random += char(draw() & 0xFF);
     QString huge = QStringLiteral("^");
     for (int k = 2; k <= 750'000; ++k)
         huge += QStringLiteral("☆第%1课^").arg(k);
+    const QString unread = QStringLiteral("该文件的内容无法完整读取"), noEntry = QStringLiteral("没有本课“第一课”的条目");
     const struct {
         const char* what;
         QByteArray stored;
-        QString after;         // empty: the file as it was
+        QString cause;         // empty: marked and nothing told
+        QString after;
     } cases[] = {
-        {"no marks", unmarked, QString()},
-        {"another course's titles", PlainTextToRtf(QStringLiteral("^☆A^★B^")), QString()},
-        {"750,000 entries", PlainTextToRtf(huge + QStringLiteral("☆第一课^")), huge + QStringLiteral("★第一课^")},
+        {"cut at 60 %", whole.left(whole.size() * 6 / 10), unread, {}},
+        {"random bytes", random, unread, {}},
+        {"UTF-16 without its mark", Utf16Bytes(entries, false), unread, {}},
+        {"no marks", PlainTextToRtf(QStringLiteral("^见面问候^第一课^问路指路^")), noEntry, {}},
+        {"no \"^\"", PlainTextToRtf(QStringLiteral("☆见面问候☆第一课☆问路指路")), noEntry, {}},
+        {"another course's titles", PlainTextToRtf(QStringLiteral("^☆A^★B^")), noEntry, {}},
+        {"750,000 entries", PlainTextToRtf(huge + QStringLiteral("☆第一课^")), {}, huge + QStringLiteral("★第一课^")},
     };
     for (const auto& c : cases) {
         WriteProgramFile(kCourseResults, c.stored);
@@ -348,11 +365,17 @@ TEST_F(WordDictationTest, AResultsListWithoutTheLessonIsLeftAsItIs)
         MsgBox::script().Clear();
         Type(QStringLiteral("run "));
         EXPECT_EQ(Banner(), QStringLiteral("您的本句得分为100分，恭喜您已完成本课听写，如需重新测试请点击“再次测试”或按Ctrl键")) << c.what;
-        if (c.after.isEmpty())
-            EXPECT_EQ(ReadProgramFile(kCourseResults), c.stored) << c.what;
-        else
+        if (c.cause.isEmpty()) {
             EXPECT_EQ(ProgramText(kCourseResults), c.after) << c.what;
-        EXPECT_TRUE(MsgBox::script().shown.empty()) << c.what;
+            EXPECT_TRUE(MsgBox::script().shown.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(ReadProgramFile(kCourseResults) == c.stored) << c.what << ": the list was written over";
+            ASSERT_EQ(MsgBox::script().shown.size(), 1u) << c.what;
+            const QString told = MsgBox::script().shown[0].prompt;
+            EXPECT_TRUE(told.startsWith(QStringLiteral("听写成绩无法记入成绩列表："))) << c.what;
+            EXPECT_TRUE(told.contains(kCourseResults)) << c.what;
+            EXPECT_TRUE(told.contains(c.cause)) << c.what << ": " << told.toStdString();
+        }
         CloseScoreWindow();
     }
 }
