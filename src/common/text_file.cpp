@@ -285,6 +285,21 @@ QString DecodeWhole(QStringDecoder& decoder, const QByteArray& bytes)
     return text;
 }
 
+QString KeepDamagedFile(const QString& path, const QDate& day)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || !day.isValid())
+        return QString();
+    const QString stem = file.dir().filePath(file.completeBaseName() + QStringLiteral("-损坏-") + day.toString(u"yyyy-MM-dd"));
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    for (int n = 1; n <= 100; ++n) {
+        const QString kept = stem + (n == 1 ? QString() : u'-' + QString::number(n)) + suffix;
+        if (!QFileInfo::exists(kept) && QFile::rename(path, kept))
+            return kept;
+    }
+    return QString();
+}
+
 FileText ReadTextFile(const QString& path, qint64 maxBytes)
 {
     const FileBytes read = ReadFileBytes(path, maxBytes);

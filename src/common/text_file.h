@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QStringDecoder>
 
@@ -97,6 +98,11 @@ bool WriteFileBytes(const QString& path, ByteSource& source);
 // when a file there could not be read (a folder of that name, say).
 bool ReplaceTextFile(const QString& path, const QByteArray& bytes);
 bool ReplaceTextFile(const QString& path, ByteSource& source);
+// Moves a file whose content could not be read whole aside, beside itself under a dated name
+// ("DateStudy.dat" becomes "DateStudy-损坏-2026-03-02.dat", then "-2", "-3" … when that is taken),
+// so that a new file can take its place while the old bytes stay as they were. The path it has
+// now; empty, with the file where it was, when it could not be moved.
+QString KeepDamagedFile(const QString& path, const QDate& day);
 // GB18030, which encodes every character, so nothing written is lost.
 QByteArray EncodeText(const QString& text);
 // ReplaceTextFile with the text in GB18030.

@@ -61,6 +61,13 @@ void TellSaveFailed(const QString& path, bool kept, const QString& heading)
     MsgBox(heading + QStringLiteral("：\n%1\n\n").arg(Shown(path)) + cause, vbExclamation, QStringLiteral("提示"));
 }
 
+void TellDamagedKept(const QString& path, const QString& kept)
+{
+    MsgBox(QStringLiteral("文件的内容无法完整读取：\n%1\n\n原文件已另存为：\n%2\n\n程序用其中可以读取的记录建立了新的文件。")
+               .arg(Shown(path), Shown(kept)),
+           vbExclamation, QStringLiteral("提示"));
+}
+
 void TellTooLarge(const QString& path)
 {
     MsgBox(QStringLiteral("文件过大，无法打开：\n%1\n\n该文件保持原样，没有被修改。").arg(Shown(path)), vbExclamation,

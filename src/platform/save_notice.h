@@ -17,6 +17,9 @@ bool TellKeptUnwritten(const QString& path);
 // favourites, a dictated lesson's mark) that did not happen, told each time under the heading
 // with its file: kept as TellKeptUnwritten says when `kept`, else a failed write.
 void TellSaveFailed(const QString& path, bool kept, const QString& heading = QStringLiteral("保存失败"));
+// Tells the learner that a file whose content could not be read whole was kept under another
+// name and a new one made of what could be read, each time it happens (the file then reads whole).
+void TellDamagedKept(const QString& path, const QString& kept);
 // Tells the learner that a file is too large to open and is left as it is, in the program's
 // message box titled "提示", each time it is refused.
 void TellTooLarge(const QString& path);

@@ -71,6 +71,25 @@ QString UpdateDailyPoints(const QString& text, const QString& today, const QStri
     return s + DayRecord(today, points);
 }
 
+QString ReadableDailyRecords(const QString& text)
+{
+    QString records = QStringLiteral("*");
+    qsizetype p = text.indexOf(u'*');
+    while (p >= 0) {
+        const qsizetype q = text.indexOf(u'*', p + 1);
+        if (q < 0)
+            break;
+        const QStringView record = QStringView(text).sliced(p + 1, q - p - 1);
+        const qsizetype hash = record.indexOf(u'#');
+        if (hash > 0 && ParseDate(record.first(hash).toString()).isValid()) {
+            records += record;
+            records += u'*';
+        }
+        p = q;
+    }
+    return records;
+}
+
 // One pass from the first "*": a ten-year file has thousands of records.
 std::vector<DailyPointsRow> DailyPointsRows(const QString& text)
 {

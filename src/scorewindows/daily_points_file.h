@@ -15,6 +15,9 @@
 // not end with "*" (cut inside a record) is closed by one before the new records, and only an
 // empty text starts anew.
 QString UpdateDailyPoints(const QString& text, const QString& today, const QString& points);
+// The records of a damaged file's text that can be read, those whose date is a date, each as it
+// stands, after "*" and each followed by "*"; a record cut off at the end is none.
+QString ReadableDailyRecords(const QString& text);
 // The text of a record's date and points, each before its "#".
 struct DailyPointsRow
 {

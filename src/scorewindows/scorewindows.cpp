@@ -1,11 +1,14 @@
 #include "scorewindows/scorewindows.h"
 
+#include <QFileInfo>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/dates.h"
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "common/text_file.h"
 #include "exercises/controls.h"
 #include "platform/save_notice.h"
 #include "records/overview_panel.h"
@@ -81,8 +84,10 @@ void ScoreWindows::ExamWd5(const QString& TestNum)
     app().Form35().wd5(TestNum);
 }
 
-// A file that exists but cannot be read, or whose text cannot give it back (bytes that do not
-// decode, a document cut short), is never written over: the learner is told instead.
+// A file that exists but cannot be read is never written over. One whose text cannot give it
+// back (bytes that do not decode, a document cut short) is kept beside under a dated name, which
+// is told, and a new file goes on with every record that could be read: the day's points are
+// recorded again from then on. A damaged file that cannot be moved aside is told and kept.
 QString ScoreWindows::RecordDailyPoints()
 {
     w.records.StudyFace();
@@ -90,9 +95,19 @@ QString ScoreWindows::RecordDailyPoints()
     const QString today = w.CurrentTime.isEmpty() ? TodayText() : w.CurrentTime;
     const QString path = ProgramPath(QStringLiteral("\\setting\\DateStudy.dat"));
     const FileText read = LoadRichTextFile(path);
-    const QString stored = read.status == ReadStatus::Ok ? Replace(read.text, QStringLiteral("\r\n"), QString()) : QString();
+    QString stored = read.status == ReadStatus::Ok ? Replace(read.text, QStringLiteral("\r\n"), QString()) : QString();
+    if (read.status == ReadStatus::Ok && !read.clean) {
+        const QString kept = KeepDamagedFile(path, Today());
+        if (kept.isEmpty()) {
+            platform::TellKeptUnwritten(path);
+            return UpdateDailyPoints(stored, today, points);
+        }
+        ForgetFolderListing(QFileInfo(path).path());
+        platform::TellDamagedKept(path, kept);
+        stored = ReadableDailyRecords(stored);
+    }
     const QString updated = UpdateDailyPoints(stored, today, points);
     if (read.status != ReadStatus::Failed)
-        platform::TellIfUnsaved(read.clean && SaveRichTextFile(path, updated), path);
+        platform::TellIfUnsaved(SaveRichTextFile(path, updated), path);
     return updated;
 }

@@ -134,6 +134,24 @@ TEST(DecodeText, TellsWhetherEveryByteDecoded)
     }
 }
 
+// A damaged file moves aside under the day's name, the next free one when that is taken; a file
+// that is not there, or a folder, stays where it is.
+TEST_F(TextFileTest, ADamagedFileIsKeptBesideUnderADatedName)
+{
+    const QDate day(2026, 3, 2);
+    Put("DateStudy.dat", "first");
+    EXPECT_EQ(KeepDamagedFile(Path("DateStudy.dat"), day), Path("DateStudy-损坏-2026-03-02.dat"));
+    Put("DateStudy.dat", "second");
+    EXPECT_EQ(KeepDamagedFile(Path("DateStudy.dat"), day), Path("DateStudy-损坏-2026-03-02-2.dat"));
+    EXPECT_FALSE(QFileInfo::exists(Path("DateStudy.dat")));
+    EXPECT_EQ(Get("DateStudy-损坏-2026-03-02.dat"), QByteArray("first"));
+    EXPECT_EQ(Get("DateStudy-损坏-2026-03-02-2.dat"), QByteArray("second"));
+    EXPECT_EQ(KeepDamagedFile(Path("DateStudy.dat"), day), QString());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("lib.dll")));
+    EXPECT_EQ(KeepDamagedFile(Path("lib.dll"), day), QString());
+    EXPECT_TRUE(QFileInfo(Path("lib.dll")).isDir());
+}
+
 TEST_F(TextFileTest, AFileThatDoesNotDecodeIsNeverWrittenOver)
 {
     const QByteArray latin1("*caf\xE9*");

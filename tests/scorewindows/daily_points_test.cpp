@@ -143,7 +143,7 @@ using DamagedDailyPoints = DailyPointsTest;
 
 // A history cut inside a record, stored as UTF-16, or with doubled separators keeps every
 // record after the window records today; one whose text cannot give its bytes back (UTF-16
-// without its mark) is told and kept byte for byte.
+// without its mark) is kept beside under a dated name, told, and followed by a new file.
 TEST_F(DamagedDailyPoints, EveryRecordIsKept)
 {
     const QString history = QStringLiteral("*2026/2/27#120####*2026/2/28#80####*");
@@ -167,7 +167,8 @@ TEST_F(DamagedDailyPoints, EveryRecordIsKept)
         platform::BeginSaveNoticeRun();
         app().Form2().OpenWin(3).Click();
         if (c.kept.isEmpty()) {
-            EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/DateStudy.dat")), c.bytes) << c.what;
+            EXPECT_EQ(ReadProgramFile(QStringLiteral("SETTING/DateStudy-损坏-2026-03-02.dat")), c.bytes) << c.what;
+            EXPECT_EQ(Days(), QStringLiteral("*") + today.arg(TodayPoints())) << c.what;
             EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << c.what;
         } else {
             EXPECT_EQ(Days(), c.kept + today.arg(TodayPoints())) << c.what;
@@ -175,5 +176,37 @@ TEST_F(DamagedDailyPoints, EveryRecordIsKept)
         }
         a().Form23.Unload();
     }
+}
+
+// A file cut inside a record (a torn copy, a full disk) is read as far as it goes: at the close
+// it is kept beside under a dated name, the learner is told once which file was kept and why,
+// and a new file holds every record read whole, the days since with 0 and today's points. The
+// next close records today's points in it without a box, where every close told a failed save
+// and dropped the day's points.
+TEST_F(DamagedDailyPoints, AFileCutInsideARecordIsKeptAndANewOneGoesOn)
+{
+    const QByteArray whole = PlainTextToRtf(QStringLiteral("*2026/2/26#300####*2026/2/27#120####*2026/2/28#80####*"));
+    const QByteArray cut = whole.left(whole.indexOf("#80") + 2);
+    WriteProgramFile(QStringLiteral("SETTING/DateStudy.dat"), cut);
+    RestartApp();
+    platform::MsgBox::script().Clear();
+    w().Window()->close();
+    const QString kept = QStringLiteral("SETTING/DateStudy-损坏-2026-03-02.dat");
+    EXPECT_TRUE(ReadProgramFile(kept) == cut) << "the damaged file kept byte for byte";
+    const QString days = Days();
+    EXPECT_TRUE(days.startsWith(QStringLiteral("*2026/2/26#300####*2026/2/27#120####*2026/2/28#0####*2026/3/1#0####*2026/3/2#")))
+        << days.toStdString();
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    const QString told = platform::MsgBox::script().shown[0].prompt;
+    EXPECT_TRUE(told.contains(ProgramFolder() + QStringLiteral("/SETTING/DateStudy.dat"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(ProgramFolder() + u'/' + kept)) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("无法完整读取"))) << told.toStdString();
+
+    RestartApp();
+    platform::MsgBox::script().Clear();
+    w().Window()->close();
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    EXPECT_TRUE(Days().startsWith(days.first(days.lastIndexOf(u'#', days.size() - 6) + 1))) << Days().toStdString();
+    EXPECT_TRUE(ReadProgramFile(kept) == cut);
 }
 }  // namespace
