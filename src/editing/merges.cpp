@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "common/paths.h"
 #include "platform/msgbox.h"
+#include "review/course_statistics.h"
 #include "platform/vb.h"
 
 namespace {
@@ -83,6 +84,7 @@ bool Editing::DeleteOnlySentence()
     }
     if (!path.isEmpty())
         ForgetFolderListing(QFileInfo(path).path());
+    ForgetCourseStatistics(w.PrevBook);
     w.textview.ShowWholeTextMenus();
     w.NodeIndex = w.catalog.DefaultLessonNode();
     w.catalog.TreeToNum();

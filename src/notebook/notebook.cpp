@@ -15,6 +15,7 @@
 #include "platform/save_notice.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
+#include "review/course_statistics.h"
 
 namespace {
 QString NotebookPath(int n)
@@ -167,6 +168,7 @@ void Notebook::DeleteOnlyEntry()
         return;
     }
     ForgetFolderListing(QFileInfo(path).path());
+    ForgetCourseStatistics(NotebookCourse());
     w.textview.ShowWholeTextMenus();
     OpenDefaultLesson();
 }

@@ -85,14 +85,8 @@ private:
     void WriteCache();
     bool ReadCache();
     QString CachePath() const;
-    // The course's lesson files that exist, and whether one of them was written after `since`.
-    struct LessonFiles
-    {
-        int present = 0;
-        bool newer = false;
-    };
-    LessonFiles CourseLessonFiles(const QDateTime& since) const;
-    bool CacheStale(const QString& path, const QStringList& values) const;
+    // Whether a lesson file of the course was written after `since`.
+    bool LessonFileNewerThan(const QDateTime& since) const;
     bool UsableCache(const QString& path, QStringList& values) const;
     const WordListSet& List(int k, bool examLevel);
 

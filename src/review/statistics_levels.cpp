@@ -15,6 +15,7 @@
 #include "common/rtf.h"
 #include "common/strings.h"
 #include "lesson/formats.h"
+#include "review/course_statistics.h"
 #include "review/statistics_figures.h"
 
 namespace {
@@ -139,12 +140,11 @@ void Form29::LessonSpeed()
 
 QString Form29::CachePath() const
 {
-    return ProgramPath(QStringLiteral("\\Book\\") + SafeName(app().Form1().CurrentBook) + QStringLiteral("\\Book.txt"));
+    return CourseStatisticsPath(app().Form1().CurrentBook);
 }
 
-// The twenty shown values of a course count, each closed by "\", then the number of the course's
-// lesson files counted, so that a lesson file gone or added since makes the cache stale. A cache
-// that could be shown stays as it is; a stale or damaged one gives way to the new count.
+// The twenty shown values of a course count, each closed by "\". A cache that could be shown
+// stays as it is; a stale or damaged one gives way to the new count.
 void Form29::WriteCache()
 {
     const QString path = CachePath();
@@ -159,44 +159,34 @@ void Form29::WriteCache()
     for (int k = 7; k >= 0; --k)
         text += Label10(k).Caption() + u'\\';
     text += Label15.Caption() + u'\\' + Label17.Caption() + u'\\';
-    text += CStr(CourseLessonFiles(QDateTime()).present) + u'\\';
     WriteTextFile(path, text);
 }
 
-Form29::LessonFiles Form29::CourseLessonFiles(const QDateTime& since) const
+bool Form29::LessonFileNewerThan(const QDateTime& since) const
 {
     const Form1& w = app().Form1();
-    LessonFiles files;
     const int lessons = std::clamp(int(Val(w.BookLessonCountLabel.Caption())), 0, 5000);
     for (int n = 1; n <= lessons; ++n) {
         const QFileInfo lesson(ProgramPath(QStringLiteral("\\Book\\") + SafeName(w.CurrentBook) + u'\\' + CStr(n) +
                                            QStringLiteral(".dat")));
-        if (!lesson.exists())
-            continue;
-        ++files.present;
-        files.newer = files.newer || (since.isValid() && lesson.lastModified() > since);
+        if (lesson.exists() && lesson.lastModified() > since)
+            return true;
     }
-    return files;
+    return false;
 }
 
-// A cache was counted before a lesson of its course changed when a lesson file is newer than it,
-// or when the course holds another number of lesson files than it counted (one deleted with its
-// only sentence, or one added); a cache without that number is stale too.
-bool Form29::CacheStale(const QString& path, const QStringList& values) const
-{
-    const LessonFiles files = CourseLessonFiles(QFileInfo(path).lastModified());
-    return files.newer || values.size() <= kCacheValues + 1 || values.at(kCacheValues) != CStr(files.present);
-}
-
-// The cache's values when it can be shown: present, whole and not stale.
+// The cache's values when it can be shown: present, twenty values, each a figure (what follows
+// the twentieth "\" is passed over), and counted after every lesson file of the course was last
+// written. A lesson file removed since took the cache with it (ForgetCourseStatistics).
 bool Form29::UsableCache(const QString& path, QStringList& values) const
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     const FileText read = ReadTextFile(path);
     values = read.text.split(u'\\');
-    return read.status == ReadStatus::Ok && !CacheStale(path, values) &&
-           std::all_of(values.begin(), values.begin() + kCacheValues, CacheValueFits);
+    return read.status == ReadStatus::Ok && values.size() > kCacheValues &&
+           std::all_of(values.begin(), values.begin() + kCacheValues, CacheValueFits) &&
+           !LessonFileNewerThan(QFileInfo(path).lastModified());
 }
 
 // Shows the cached course figures; false when there is no cache or it is damaged or stale, and
@@ -231,14 +221,23 @@ void Form29::Command3_Click()
         BookWord();
 }
 
-// "刷新" throws the course's cache away, only that file inside the course's folder, and counts
-// the course again.
+// "刷新" throws the course's cache away and counts the course again.
 void Form29::Label16_Click()
 {
-    const QString path = CachePath();
+    ForgetCourseStatistics(app().Form1().CurrentBook);
+    BookWord();
+}
+
+QString CourseStatisticsPath(const QString& course)
+{
+    return ProgramPath(QStringLiteral("\\Book\\") + SafeName(course) + QStringLiteral("\\Book.txt"));
+}
+
+void ForgetCourseStatistics(const QString& course)
+{
+    const QString path = CourseStatisticsPath(course);
     if (!path.isEmpty() && IsInProgramFolder(path) && QFileInfo(path).isFile()) {
         QFile::remove(path);
         ForgetFolderListing(QFileInfo(path).path());
     }
-    BookWord();
 }

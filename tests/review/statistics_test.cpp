@@ -120,7 +120,8 @@ TEST_F(StatisticsTest, TheLessonFigures)
     EXPECT_FALSE(QFile::exists(CachePath())) << "a lesson count is never cached";
 }
 
-// 本册 counts the whole course once and keeps its figures; a damaged cache is counted again.
+// 本册 counts the whole course once and keeps its twenty figures; a cache of twenty figures or of
+// twenty and a number after them shows as it stands, a damaged one is counted again.
 TEST_F(StatisticsTest, TheCourseIsCountedOnceAndCached)
 {
     Form29& window = OpenStatistics();
@@ -129,14 +130,18 @@ TEST_F(StatisticsTest, TheCourseIsCountedOnceAndCached)
     EXPECT_EQ(window.Label13.Caption(), QStringLiteral("6"));
     ASSERT_TRUE(QFile::exists(CachePath()));
     EXPECT_EQ(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())),
-              QStringLiteral("18\\5\\6\\3\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\3\\"))
-        << "the twenty figures, then the number of lesson files counted";
-    WriteCache("99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\3\\");
-    Choose(window, window.Option3);
-    Choose(window, window.Option4);
-    EXPECT_EQ(window.Label5.Caption(), QStringLiteral("99")) << "the cached texts show as they are";
-    EXPECT_EQ(window.Label14.Caption(), QStringLiteral("3.5"));
-    EXPECT_EQ(window.Label9(7).Caption(), QStringLiteral("0"));
+              QStringLiteral("18\\5\\6\\3\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\"))
+        << "the twenty figures, each closed by its mark";
+    for (const char* cached : {"99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\",
+                               "99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\3\\"}) {
+        WriteCache(cached);
+        Choose(window, window.Option3);
+        Choose(window, window.Option4);
+        EXPECT_EQ(window.Label5.Caption(), QStringLiteral("99")) << "the cached texts show as they are: " << cached;
+        EXPECT_EQ(window.Label14.Caption(), QStringLiteral("3.5")) << cached;
+        EXPECT_EQ(window.Label9(7).Caption(), QStringLiteral("0")) << cached;
+        EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/%1/Book.txt").arg(Course())), QByteArray(cached)) << cached;
+    }
     WriteCache("12\\abc\\");
     Choose(window, window.Option3);
     Choose(window, window.Option4);
@@ -144,7 +149,8 @@ TEST_F(StatisticsTest, TheCourseIsCountedOnceAndCached)
 }
 
 // 本册 counts again when a lesson file of the course is gone since the count (its only sentence
-// deleted), newer than the count, or added; the new count takes the cache's place.
+// deleted, which takes the cache along) or was written after it; the new count takes the cache's
+// place.
 TEST_F(StatisticsTest, ACacheCountedBeforeALessonWentOrChangedIsCountedAgain)
 {
     WriteLesson(2, {Sen(QStringLiteral("Birds fly."), QStringLiteral("鸟飞。"), QStringLiteral("0"), QStringLiteral("2"))},
@@ -163,22 +169,13 @@ TEST_F(StatisticsTest, ACacheCountedBeforeALessonWentOrChangedIsCountedAgain)
     Form29& again = OpenStatistics();
     Choose(again, again.Option4);
     EXPECT_EQ(again.Label5.Caption(), QStringLiteral("12")) << "the deleted lesson's words are gone";
-    EXPECT_TRUE(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())).startsWith(QStringLiteral("12\\")));
-    EXPECT_TRUE(ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course())).endsWith(QStringLiteral("\\2\\")));
+    const QString recounted = ProgramText(QStringLiteral("Book/%1/Book.txt").arg(Course()));
+    EXPECT_TRUE(recounted.startsWith(QStringLiteral("12\\"))) << recounted.toStdString();
+    EXPECT_EQ(recounted.count(u'\\'), 20) << recounted.toStdString();
 
-    // A cache of the old form, without the number of lessons, is counted again too.
-    WriteCache("99\\5\\6\\3.5\\20%\\0%\\40%\\0%\\0%\\40%\\40%\\0%\\0%\\0%\\0%\\0%\\20%\\40%\\166\\90\\");
-    Choose(again, again.Option3);
-    Choose(again, again.Option4);
-    EXPECT_EQ(again.Label5.Caption(), QStringLiteral("12"));
-
-    // A lesson added since the count.
+    // A lesson written since the count.
     WriteLesson(2, {Sen(QStringLiteral("Birds fly."), QStringLiteral("鸟飞。"), QStringLiteral("0"), QStringLiteral("2"))},
                 Course());
-    QFile added(ProgramFolder() + QStringLiteral("/Book/%1/2.dat").arg(Course()));
-    ASSERT_TRUE(added.open(QIODevice::ReadWrite));
-    added.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime);
-    added.close();
     Choose(again, again.Option3);
     Choose(again, again.Option4);
     EXPECT_EQ(again.Label5.Caption(), QStringLiteral("14"));
