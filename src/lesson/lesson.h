@@ -62,7 +62,9 @@ private:
     FileState FindLessonFile(QString& text);
     void MissingLesson(FileState state);
     void TellLessonTooLong();
-    void ShowMissingNotebookOrBook();
+    // Why a lesson without its file opens nothing: the empty notebook, the empty self-built textbook
+    // (whose adding window then opens) or a course whose lessons are not installed.
+    void ShowWhyTheLessonIsMissing();
     void LoadingSteps(const QString& fileText);
     void ResetTextPages();
     void InitialNavigation();

@@ -84,7 +84,7 @@ void Lesson::MissingLesson(FileState state)
     else if (state == FileState::TooLong)
         TellLessonTooLong();
     else
-        ShowMissingNotebookOrBook();
+        ShowWhyTheLessonIsMissing();
     w.NodeIndex = w.PrevNodeIndex;
     w.LessonIndex = w.PrevLessonIndex;
     w.CurrentBook = w.PrevBook;
@@ -100,7 +100,7 @@ void Lesson::TellLessonTooLong()
                      platform::vbExclamation, QStringLiteral("提示"));
 }
 
-void Lesson::ShowMissingNotebookOrBook()
+void Lesson::ShowWhyTheLessonIsMissing()
 {
     if (w.CurrentBook == NotebookCourse()) {
         platform::MsgBox(QStringLiteral("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中"
@@ -108,8 +108,14 @@ void Lesson::ShowMissingNotebookOrBook()
                          platform::vbInformation, QStringLiteral("提示"));
         return;
     }
-    if (!w.CurrentBook.contains(kSelfBuilt))
+    if (!w.CurrentBook.contains(kSelfBuilt)) {
+        // A course of the catalogue lists its lesson titles whether its lessons are installed or
+        // not; the learner who chose one is told why the lesson open until now stays.
+        if (!w.PrevBook.isEmpty())
+            platform::MsgBox(QStringLiteral("该课程的课文尚未安装，无法打开本课。"), platform::vbInformation,
+                             QStringLiteral("提示"));
         return;
+    }
     platform::MsgBox(QStringLiteral("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并"
                                     "粘贴），然后点击确定按钮。"),
                      platform::vbInformation, QStringLiteral("提示"));

@@ -1,3 +1,5 @@
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -21,6 +23,7 @@ namespace {
 // The default course holds the three sample lessons; every other course two.
 constexpr int kCourse = 154;
 constexpr int kNotebook = 357;
+const QString kNotInstalled = QStringLiteral("该课程的课文尚未安装，无法打开本课。");
 const QString kExamRefusal =
     QStringLiteral("考试模式下不能切换课程，如需切换请先退出考试（点击界面上方“考试模式”右侧“×”）");
 }  // namespace
@@ -104,6 +107,21 @@ TEST_F(Navigation, AClickOnALessonOpensItAtItsFirstSentence)
     EXPECT_TRUE(w().NoteReadSen);
     EXPECT_TRUE(w().SetFocusTimer.Enabled());
     EXPECT_TRUE(Prompts().isEmpty());
+}
+
+// A lesson of a course that is not installed (its titles listed, no lesson file) opens nothing:
+// the open lesson stays, its node is selected again, and one message says why, at every click.
+TEST_F(Navigation, ALessonThatIsNotInstalledSaysWhyAndKeepsTheOpenLesson)
+{
+    const int course = CourseNodeOf(w(), QStringLiteral("英语900句"));
+    ASSERT_GT(course, 0);
+    ASSERT_FALSE(QFileInfo::exists(ProgramFolder() + QStringLiteral("/Book/英语900句/1.dat")));
+    for (int click = 1; click <= 2; ++click) {
+        MsgBox::script().Clear();
+        Click(course + 1);
+        ExpectLesson(kCourse + 1, 1);
+        EXPECT_EQ(Prompts(), QStringList{kNotInstalled}) << "click " << click;
+    }
 }
 
 TEST_F(Navigation, AClickOnACourseOrCategoryOpensNothingButHidesTheIntroduction)

@@ -21,17 +21,18 @@ namespace {
 const QString kNotebookMessage = QStringLiteral(
     "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择“将当前句导入笔记本”（快捷键："
     "Shift+鼠标点击句子）。");
+const QString kNotInstalledMessage = QStringLiteral("该课程的课文尚未安装，无法打开本课。");
 const QString kSelfBuiltMessage = QStringLiteral(
     "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。");
 }  // namespace
 
-// A missing lesson leaves the previous lesson open, with its text, sentence and node.
+// A missing lesson leaves the previous lesson open, with its text, sentence and node, and says why.
 TEST_F(LessonTest, AMissingLessonReturnsToThePreviousLesson)
 {
     const struct {
         const char* course;
         const QString* message;
-    } cases[] = {{"我的笔记本", &kNotebookMessage}, {"常用口语1000句", nullptr}};
+    } cases[] = {{"我的笔记本", &kNotebookMessage}, {"常用口语1000句", &kNotInstalledMessage}};
     WriteLesson(2, {Sen("Hello.", "你好。"), Sen("Bye.", "再见。")});
     for (const auto& c : cases) {
         Open(2, 2);
