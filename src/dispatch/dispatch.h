@@ -70,6 +70,9 @@ private:
     void UpKey();
     void RightKey();
     void DownKey();
+    // A press of → or F8 on a complete sentence of word dictation goes on to the next sentence:
+    // one made after the key was let go, never a held key's repeat.
+    bool FreshStepPress() const;
     // Function keys.
     void F1Key();
     void F2Key();

@@ -90,7 +90,7 @@ void Dispatch::F8Key()
     } else if (w.ModeIndex == WordDictationMode && w.WriteTestMode == 0) {
         if (w.WriteCommand(5).Enabled())
             w.dictation.StepWord(true);
-        else if (w.KeyReleased == 1)
+        else if (FreshStepPress())
             w.playback.NextSentenceOrEnd();
     }
     w.KeyReleased = 0;

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/keyboard.h"
 #include "platform/vb.h"
 
 namespace {
@@ -90,13 +91,18 @@ void Dispatch::UpKey()
 
 // Right accepts the word of dictation practice; with the sentence's words all done, a held key
 // stops there and only a fresh press moves on.
+bool Dispatch::FreshStepPress() const
+{
+    return w.KeyReleased == 1 && !platform::KeyRepeats();
+}
+
 void Dispatch::RightKey()
 {
     w.FillActionCode = 4;
     if (w.ModeIndex == WordDictationMode && w.WriteTestMode == 0) {
         if (w.WriteCommand(5).Enabled())
             w.dictation.StepWord(true);
-        else if (w.KeyReleased == 1)
+        else if (FreshStepPress())
             w.playback.NextSentenceOrEnd();
     } else if (w.ModeIndex == ReverseDictationMode) {
         w.dictation.OrderPointNext();

@@ -115,6 +115,8 @@ struct KeyState
     // One event in delivery per event-loop level: a handler that waits in a loop of its own (a
     // message box) has other keys delivered inside it, and its own key goes on up its widgets after.
     std::map<int, DeliveredKey> delivered;
+    // The press in delivery to a form's KeyDown is a held key's repeat.
+    bool repeating = false;
 };
 KeyState& K()
 {
@@ -249,7 +251,10 @@ private:
             return code == 0;
         }
         if (form->KeyDown && code) {
+            const bool before = K().repeating;
+            K().repeating = ke->isAutoRepeat();
             form->KeyDown(code, shift);
+            K().repeating = before;
             if (code == 0)
                 return true;
         }
@@ -302,6 +307,11 @@ int KeyAsciiOf(const QKeyEvent* e)
 bool KeyHeld(int keyCode)
 {
     return K().held.count(keyCode) > 0;
+}
+
+bool KeyRepeats()
+{
+    return K().repeating;
 }
 
 void GiveKeysTo(QWidget* window)

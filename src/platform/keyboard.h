@@ -20,6 +20,9 @@ void InstallKeyPreview();
 
 // True while a key is held down, by old key code (modifiers included).
 bool KeyHeld(int keyCode);
+// True while the main window's KeyDown handles a press that the window system repeats because the
+// key is held: a held key's repeats, whatever releases came between them.
+bool KeyRepeats();
 
 // A window that asked the window system to become the active one takes the keys pressed in the
 // program's other windows until it is active, hidden or gone, or a mouse button goes down in

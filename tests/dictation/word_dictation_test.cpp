@@ -251,6 +251,46 @@ TEST_F(WordDictationTest, StepKeysAndRestart)
         EXPECT_TRUE(IsBlank(k)) << k;
 }
 
+// A step key held down fills the sentence word by word to its end and stops there, whatever the
+// key's repeat rate, also when the window system delivers some of the repeats' releases as if the
+// key had been let go (as a busy desktop does): only a fresh press after the sentence is done goes
+// on to the next one.
+TEST_F(WordDictationTest, AHeldStepKeyFillsToTheSentencesEndAndStopsThere)
+{
+    const struct { const char* name; Qt::Key key; } keys[] = {{"→", Qt::Key_Right}, {"F8", Qt::Key_F8}};
+    for (const auto& k : keys) {
+        for (int interval : {20, 33, 50, 100}) {
+            for (bool strayReleases : {false, true}) {
+                SCOPED_TRACE(testing::Message() << k.name << " every " << interval << " ms"
+                                                << (strayReleases ? ", releases delivered" : ""));
+                OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")),
+                               Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+                ASSERT_EQ(w().f, 1);
+                // Where the focus is: the typing box while it shows, else the window.
+                const auto send = [this](Qt::Key key, QEvent::Type type, bool repeat) {
+                    QWidget* target = w().WriteWordText.Visible() ? w().WriteWordText.Widget() : w().Window();
+                    QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+                    QApplication::sendEvent(target, &e);
+                };
+                send(k.key, QEvent::KeyPress, false);
+                for (int held = interval; held <= 2500; held += interval) {
+                    Advance(interval);
+                    if (strayReleases)
+                        send(k.key, QEvent::KeyRelease, false);
+                    send(k.key, QEvent::KeyPress, true);
+                }
+                EXPECT_EQ(w().f, 1) << "the hold stays on its sentence";
+                EXPECT_TRUE(BannerShown()) << "and fills it to its end";
+                send(k.key, QEvent::KeyRelease, false);
+                Advance(200);
+                send(k.key, QEvent::KeyPress, false);
+                send(k.key, QEvent::KeyRelease, false);
+                EXPECT_EQ(w().f, 2) << "a fresh press goes on";
+            }
+        }
+    }
+}
+
 // In test mode a complete sentence stores its score in field 6 of its record and the lesson
 // file; the last one marks the lesson dictated in the course's results list.
 TEST_F(WordDictationTest, TestModeStoresScoresAndMarksTheLessonDictated)
