@@ -13,8 +13,10 @@ spoken by espeak-ng in its speaker's voice, trimmed of silence and joined with
 a pause between lines, so the start and end seconds of the records are measured
 from the synthesis itself. The picture is drawn by ffmpeg: the scene's name at
 the top, the two speakers as coloured figures with their names, the one who is
-speaking framed in yellow while the line lasts, and the lesson clock in a
-corner. The lower part of the picture stays plain for the program's subtitles.
+speaking framed in yellow while the line lasts, and the lesson clock under the
+scene's name, all clear of the picture's edges that the program's small video
+panel crops. The lower part of the picture stays plain for the program's
+subtitles.
 Small files: 320 x 240 at 10 frames a second, mono sound at 22050 Hz.
 Needs espeak-ng and ffmpeg (with drawtext) on the PATH. Standard library only.
 """
@@ -85,14 +87,16 @@ def drawtext(text, x, y, size, colour="white", enable=None):
 
 def picture_filters(scene, lines):
     """The filter chain that draws the scene over its background; lines are (speaker, start, end)."""
-    chain = [drawtext(scene, "(w-text_w)/2", 12, 20)]
+    # Everything stands clear of the picture's edges, which the small video panel and its size
+    # presets crop: the scene's name, the clock under it, the speakers.
+    chain = [drawtext(scene, "(w-text_w)/2", 22, 20)]
     for key, (name, _, colour, left) in SPEAKERS.items():
         spoken = "+".join("between(t,%.2f,%.2f)" % (s, e) for who, s, e in lines if who == key) or "0"
-        chain.append("drawbox=x=%d:y=52:w=80:h=90:color=yellow:t=fill:enable='%s'" % (left - 4, spoken))
-        chain.append("drawbox=x=%d:y=56:w=72:h=82:color=%s:t=fill" % (left, colour))
-        chain.append("drawbox=x=%d:y=64:w=24:h=24:color=0xf2d0a4:t=fill" % (left + 24))
-        chain.append(drawtext(name, "%d+(72-text_w)/2" % left, 146, 14))
-    chain.append(drawtext("%{pts:hms}", 8, 220, 11, "gray"))
+        chain.append("drawbox=x=%d:y=62:w=80:h=90:color=yellow:t=fill:enable='%s'" % (left - 4, spoken))
+        chain.append("drawbox=x=%d:y=66:w=72:h=82:color=%s:t=fill" % (left, colour))
+        chain.append("drawbox=x=%d:y=74:w=24:h=24:color=0xf2d0a4:t=fill" % (left + 24))
+        chain.append(drawtext(name, "%d+(72-text_w)/2" % left, 156, 14))
+    chain.append(drawtext("%{pts:hms}", 16, 46, 11, "gray"))
     return ",".join(chain)
 
 
