@@ -195,6 +195,8 @@ public:
     void ClearTypingBox();
     // After a sentence step the typing panel takes the keys again.
     void RefocusTyping();
+    // Reverse dictation's results strip under its completion prompt, while the prompt shows.
+    void PlaceStripUnderReversePrompt();
 
 private:
     void ReadHintWord(int token);

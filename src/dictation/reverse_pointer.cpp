@@ -69,7 +69,6 @@ void Dictation::CompleteReverseSentence()
     // Under the typing area, which follows the Chinese line and would cover it otherwise.
     prompt.SetTop(area.Top() + area.Height() + 45 * r);
     prompt.SetVisible(true);
-    w.Picture7(kDictationStrip).SetTop(area.Top() + w.SenModePicture.Top() + 900 * r);
     const bool wrong = w.Label1(kReverseWrongWords).Caption() != QStringLiteral("*");
     const QString rewrite = wrong ? QStringLiteral("，按W键重写错词") : QString();
     w.Label1(kReverseRewriteNote).SetCaption(rewrite);
@@ -78,6 +77,13 @@ void Dictation::CompleteReverseSentence()
         BackResults();           // a sentence shown on another screen is not dictated
     prompt.SetWidth(w.Label1(kReverseDoneText).Width() + 260 * r);
     w.ModeShape(kReverseDoneFrame).SetWidth(prompt.Width());
+    PlaceStripUnderReversePrompt();
+}
+
+void Dictation::PlaceStripUnderReversePrompt()
+{
+    const platform::PictureBox& prompt = w.Picture7(kReverseDoneBanner);
+    w.Picture7(kDictationStrip).SetTop(w.SenModePicture.Top() + prompt.Top() + prompt.Height() + 90 * w.DpiRatio);
 }
 
 // The two prompts of the input box by how the word to type is chosen: any heard word, or the

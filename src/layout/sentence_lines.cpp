@@ -122,14 +122,18 @@ void Layout::LayDictationPanelAndVideoStrip()
 }
 
 // The dictation progress panel hangs under the Chinese line, lower while a done banner fills the
-// space there.
+// space there, and under reverse dictation's completion prompt while that shows.
 void Layout::PlaceProgressPanel()
 {
     double gap = 0;
-    if (w.ModeIndex == WordDictationMode)
+    if (w.ModeIndex == WordDictationMode) {
         gap = w.Picture7(kDictationDoneBanner).Visible() ? 590 : 210;
-    else
-        gap = w.Picture7(kReverseDoneBanner).Visible() ? 1025 : 645;
+    } else if (w.Picture7(kReverseDoneBanner).Visible()) {
+        w.dictation.PlaceStripUnderReversePrompt();
+        return;
+    } else {
+        gap = 645;
+    }
     w.Picture7(kDictationStrip).SetTop(w.SenModePicture.Top() + w.SenChineseLabel.Top() + w.SenChineseLabel.Height() +
                           gap * w.DpiRatio);
 }

@@ -194,6 +194,31 @@ TEST_F(ReverseDictationTest, TestModeScoresAndRefusesFillKeys)
     EXPECT_EQ(ProgramText(QStringLiteral("SETTING/Results/英语口语句型速成.dat")), QStringLiteral("^★第一课^☆第二课^☆第三课^"));
 }
 
+// A test sentence's completion prompt, the lesson's last with its long closing text too, stands
+// whole above the results strip, which follows under it, after the sentence and after a relayout.
+TEST_F(ReverseDictationTest, TheCompletionPromptStandsClearOfTheResultsStrip)
+{
+    OpenDictation({Sen(QStringLiteral("Go now."), QStringLiteral("走。")), Sen(QStringLiteral("Run."), QStringLiteral("跑。"))},
+                  1);
+    const auto expectClear = [this](const char* when) {
+        const platform::PictureBox& prompt = w().Picture7(kReverseDoneBanner);
+        const platform::PictureBox& strip = w().Picture7(kDictationStrip);
+        ASSERT_TRUE(prompt.Visible()) << when;
+        ASSERT_TRUE(strip.Visible()) << when;
+        const double promptBottom = w().SenModePicture.Top() + prompt.Top() + prompt.Height();
+        EXPECT_GE(strip.Top(), promptBottom) << when;
+    };
+    Type(QStringLiteral("go now "));
+    expectClear("a sentence done");
+    Press(platform::vbKeySpace);
+    Type(QStringLiteral("run "));
+    ASSERT_TRUE(Prompt().contains(QStringLiteral("恭喜您已完成本课听写")));
+    expectClear("the lesson done");
+    w().Move(w().Left(), w().Top(), w().Width() + 600, w().Height());
+    Advance(300);
+    expectClear("after a relayout");
+}
+
 // A sentence without a word to type is complete as it is shown: its completion prompt stays up
 // and Space goes on.
 TEST_F(ReverseDictationTest, ASentenceWithoutWordsIsCompleteAtOnce)
