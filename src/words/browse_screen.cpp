@@ -72,11 +72,12 @@ void Words::PlaceChoiceResult()
     w.IconImage(kChoiceRightTick).SetLeft(platform::RightOf(result) + 15 * r);
 }
 
-// "用户指定" for a picked word, "生词" for a new word, "系统指定" for the word the program chose;
-// the help icon follows the tag.
+// "用户指定" for a picked word, "生词" for a new word, "系统指定" for the word the program chose,
+// right after its caption "当前单词："; the help icon follows the tag.
 void Words::ShowWordKind()
 {
     platform::Label& tag = w.Label1(kUserChosenCaption);
+    tag.SetLeft(platform::RightOf(w.Label1(kCurrentWordCaption)));
     if (w.ChosenWordIndex > 0)
         tag.SetCaption(QStringLiteral("用户指定"));
     else if (w.SenWordLabel(w.WordTokenIndex).ForeColor() != w.SenWordLabel(0).ForeColor())

@@ -125,12 +125,20 @@ TEST_F(BrowseScreen, OptionsTakeADrawnOrder)
 // The tag says why the word is current; a click on it explains the three kinds.
 TEST_F(BrowseScreen, KindTagAndItsHelp)
 {
+    // The tag follows its caption "当前单词：", whatever it reads.
+    const auto expectAfterCaption = [this] {
+        EXPECT_GE(w().Label1(kUserChosenCaption).Left(), platform::RightOf(w().Label1(kCurrentWordCaption)))
+            << w().Label1(kUserChosenCaption).Caption().toStdString();
+    };
     OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("An elephant.")});
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("生词"));
+    expectAfterCaption();
     PressSentenceWord(5, platform::vbLeftButton);
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("用户指定"));
+    expectAfterCaption();
     GoToSentence(w(), 2);
     EXPECT_EQ(w().Label1(kUserChosenCaption).Caption(), QStringLiteral("系统指定"));
+    expectAfterCaption();
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("elephant"));
 
     platform::MsgBox::script().Clear();
