@@ -1,5 +1,7 @@
 #include "exercises/exercises.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
@@ -117,8 +119,13 @@ void Exercises::ShowListenTick(bool right)
 void Exercises::PlaceListenMessage()
 {
     const platform::Label& retest = w.Label1(kListenRetest);
-    w.ListenMessageBox.SetTop(w.Picture7(kListenResults).Top() + retest.Top() +
-                              (retest.Visible() ? retest.Height() + 90 * w.DpiRatio : 0));
+    platform::PictureBox& strip = w.ListenMessageBox;
+    strip.SetTop(w.Picture7(kListenResults).Top() + retest.Top() +
+                 (retest.Visible() ? retest.Height() + 90 * w.DpiRatio : 0));
+    // Further left where a narrow window would cut it at the panel's right edge.
+    const double room = w.SoundChineseModePicture.Width() - strip.Width() - 90 * w.DpiRatio;
+    if (strip.Left() > room)
+        strip.SetLeft(std::max(0.0, room));
 }
 
 // A click on the page goes on to the next sentence once this one is answered.

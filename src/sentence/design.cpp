@@ -168,6 +168,9 @@ void Form1::DesignSentencePanels()
     Label1(2).SetVisible(false);
     Label1(9).Move(9000, 600);
     Label1(114).SetVisible(false);
+    // The lesson's title, which the dictation scorer reads, has no place of its own on the panel:
+    // at the panel's corner it stood under the first button of the bar.
+    Label1(7).SetVisible(false);
     Label1(57).SetFont(platform::FontSpec{QStringLiteral("Arial"), 14});
     Label1(53).SetFont(platform::FontSpec{QStringLiteral("新宋体"), 10.5f});
     Label1(57).SetCaption(QStringLiteral("A"));

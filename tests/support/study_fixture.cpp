@@ -11,8 +11,9 @@
 #include "platform/windowed.h"
 
 namespace {
-// Four sentences of the course's first lesson: new words in each, the first and third key
-// sentences, the first with a note.
+// Five sentences of the course's first lesson: new words in each, the first and third key
+// sentences, the first with a note; the last's new word has a meaning longer than a line of the
+// word screen.
 QStringList StudyRecords()
 {
     const auto sen = [](const char* english, const char* chinese, const char* start, const char* end,
@@ -23,7 +24,8 @@ QStringList StudyRecords()
     return {ToggleKeyMark(sen("Good *morning, Amy.", "早上好，艾米。", "0.35", "1.71", "问候语")),
             sen("I am *fine, *thanks.", "我很好，谢谢。", "2.31", "5.15"),
             ToggleKeyMark(sen("How is your *family?", "你的家人好吗？", "5.6", "7.2")),
-            sen("We are going to the *station.", "我们要去车站。", "7.5", "9.8")};
+            sen("We are going to the *station.", "我们要去车站。", "7.5", "9.8"),
+            sen("Not bad. I just got *back from a trip.", "还不错。我刚旅行回来。", "10.2", "12.6")};
 }
 
 void CollectItems(platform::Menu& menu, const QStringList& skip, std::vector<platform::Menu*>& items)
