@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSessionManager>
+#include <QThread>
 #include <QUrl>
 #include <QWidget>
 
@@ -55,11 +56,12 @@ private:
 
 // The event loop ends at once, every event loop running inside it too. Asking to quit instead
 // would first close every window and be refused while one stays shown or ignores its close, as
-// every form does to run its own unload: the program would go on with no window to end it.
+// every form does to run its own unload: the program would go on with no window to end it. Under
+// tests only an event loop the test runs itself is ended.
 void EndProgram()
 {
     g_endRequested = true;
-    if (!TestMode())
+    if (!TestMode() || QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
 }
 

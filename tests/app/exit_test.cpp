@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -208,14 +209,24 @@ TEST_F(ExitTest, AWindowWhoseOwnerWasClosedFirstStaysWholeToTheExit)
 
 // With the word-browse advance manual the recorder is open from the start, and its unload ends the
 // program at once: the four key windows still open are left for the program's end, which must not
-// wait on them, and go with it whole.
+// wait on them, and go with it whole. The close comes while the event loop runs, as on the
+// desktop, with the last window's close quitting nothing, as main() has it: the loop must end
+// though four windows still stand and refuse a close of their own.
 TEST_F(ExitTest, TheRecorderEndsTheProgramWithTheFourKeyWindowsOpen)
 {
     Form1& w = StartWithSettings({{67, QStringLiteral("False")}});
     ASSERT_TRUE(a().AudioRecorder.Loaded());
     OpenTheFourKeyWindows(w);
     auto windows = LoadedWindows();
-    CloseFromTheWindowManager(w);
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, w.Window(), [this, &w] { CloseFromTheWindowManager(w); });
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(30'000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the event loop ran on after the program's end";
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
     EXPECT_FALSE(a().Form1.Loaded());
     EXPECT_FALSE(a().AudioRecorder.Loaded());
     RestartApp();
