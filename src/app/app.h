@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form_slot.h"
+#include "platform/qt_texts.h"
 
 // The windows are named only: a file that uses one includes its header, so a change to a window's
 // header rebuilds the files that use that window.
@@ -47,6 +48,10 @@ class WordPictureForm;
 // The program's windows, each a lazily loaded slot.
 class App
 {
+    // Qt's own texts in Chinese, for what Qt itself shows in any window: made before the first
+    // window and gone after the last.
+    platform::QtChineseTexts qtTexts_;
+
 public:
     App();
     ~App();

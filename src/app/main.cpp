@@ -8,7 +8,6 @@
 #include "platform/keyboard.h"
 #include "platform/media_backend.h"
 #include "platform/pictures_ahead.h"
-#include "platform/qt_texts.h"
 #include "platform/termination_signals.h"
 #include "platform/window_support.h"
 
@@ -23,7 +22,6 @@ int main(int argc, char** argv)
         platform::PreferPlatforms();
         QApplication qapp(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Yarvenly"));
-        const platform::QtChineseTexts qtTexts;
         const platform::PictureReadersAhead pictureReaders;
         SetProgramFolder(QApplication::applicationDirPath());
         Catalog::ReadBookListsAhead();

@@ -7,7 +7,7 @@ namespace platform {
 // Qt's own Simplified Chinese texts, for what Qt itself shows in the program: the font and colour
 // dialogs, the standard dialog buttons, a typing box's edit menu. They come from the system's Qt
 // translations and stand while the object lives; without the translation file Qt's English stays.
-// Make it once the application object stands.
+// Make it once the application object stands: the program's App holds one.
 class QtChineseTexts
 {
 public:

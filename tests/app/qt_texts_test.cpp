@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
 #include <QContextMenuEvent>
@@ -10,11 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/qt_texts.h"
+#include "app/form1.h"
 #include "platform/text_controls.h"
-#include "support/app_test.h"
-
-using namespace platform;
+#include "support/lesson_opener.h"
+#include "support/startup_fixture.h"
 
 namespace {
 QStringList LabelTexts(const QWidget& w)
@@ -29,8 +29,9 @@ QStringList LabelTexts(const QWidget& w)
     return texts;
 }
 
-// The items of the menu a right click on the box opens, or none when no menu opens.
-QStringList ContextMenuOf(TextBox& box)
+// The items of the menu a right click on the box opens, or none when no menu opens. A box of
+// many lines takes the click in its viewport.
+QStringList ContextMenuOf(platform::TextBox& box)
 {
     QStringList items;
     QTimer::singleShot(0, [&] {
@@ -41,24 +42,24 @@ QStringList ContextMenuOf(TextBox& box)
             menu->close();
         }
     });
-    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-    QApplication::sendEvent(box.Widget(), &press);
+    QWidget* target = box.Widget();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(target))
+        target = area->viewport();
+    QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &press);
     QCoreApplication::processEvents();
     return items;
 }
 }  // namespace
 
-// With Qt's own Chinese texts standing, as main() installs them, what Qt itself shows in the
-// program speaks Chinese: the font dialog, the colour dialog and a typing box's edit menu.
-class QtChineseTextsTest : public AppTest
-{
-protected:
-    QtChineseTexts texts;
-};
+// With the program started as it starts, what Qt itself shows in it speaks Chinese: the font and
+// colour dialogs of the display settings and the edit menu of the sentence note box, while the
+// typing boxes open no menu.
+using QtTextsTest = StartUpTest;
 
-TEST_F(QtChineseTextsTest, FontAndColourDialogsShowChinese)
+TEST_F(QtTextsTest, FontAndColourDialogsShowChinese)
 {
-    ASSERT_TRUE(texts.Loaded()) << "qtbase_zh_CN.qm of the system's Qt translations";
+    Start();
     QFontDialog fonts;
     const QStringList fontTexts = LabelTexts(fonts);
     for (const char* english : {"&Font", "Font st&yle", "&Size", "Effects", "OK", "Cancel"})
@@ -70,20 +71,20 @@ TEST_F(QtChineseTextsTest, FontAndColourDialogsShowChinese)
     EXPECT_FALSE(colourTexts.contains(QStringLiteral("&Basic colors"))) << colourTexts.join(u'|').toStdString();
 }
 
-// A box that shows its own edit menu shows it in Chinese; a box that swallows it still opens none.
-TEST_F(QtChineseTextsTest, EditMenuIsChineseWhereOneIsShown)
+TEST_F(QtTextsTest, TheNoteBoxsEditMenuIsChineseAndATypingBoxOpensNone)
 {
-    TextBox box;
-    box.SetText(QStringLiteral("hello"));
-    box.Widget()->show();
-    const QStringList items = ContextMenuOf(box);
+    Form1& w = Start();
+    w.Show();
+    EnterMode(w, SentenceStudyMode);
+    ASSERT_TRUE(w.SenNoteText.Visible());
+    w.SenNoteText.SetText(QStringLiteral("hello"));
+    const QStringList items = ContextMenuOf(w.SenNoteText);
     ASSERT_FALSE(items.isEmpty());
     for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
         EXPECT_FALSE(items.contains(QLatin1String(english))) << english << ": " << items.join(u'|').toStdString();
     EXPECT_TRUE(items.contains(QStringLiteral("复制(&C)"))) << items.join(u'|').toStdString();
 
-    TextBox swallowing;
-    swallowing.SetNoContextMenu(true);
-    swallowing.Widget()->show();
-    EXPECT_TRUE(ContextMenuOf(swallowing).isEmpty());
+    EnterMode(w, SentenceTypingMode);
+    ASSERT_TRUE(w.WriteText.Visible());
+    EXPECT_TRUE(ContextMenuOf(w.WriteText).isEmpty());
 }
