@@ -21,6 +21,7 @@
 #include "textview/controls.h"
 #include "wordcard/controls.h"
 #include "wordcard/level_tip.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 
 namespace {
@@ -148,55 +149,65 @@ TEST_F(BrowseScreen, KindTagAndItsHelp)
     EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QStringLiteral("【系统指定】")));
 }
 
-// The word-browse buttons step through the new words.
+// The word-browse buttons, clicked with the mouse, step through the new words.
 TEST_F(BrowseScreen, ButtonsStepTheWords)
 {
+    w().Show();
     OpenLesson({QStringLiteral("The *cat and the *dog."), QStringLiteral("A *bird sings.")});
     EnterMode(w(), WordBrowseMode);
-    w().VoiceModeCommand.Click(kBrowseNextWord);
+    ClickControl(w(), w().VoiceModeCommand(kBrowseNextWord));
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
-    w().VoiceModeCommand.Click(kBrowseNextWord);
+    ClickControl(w(), w().VoiceModeCommand(kBrowseNextWord));
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("bird"));
     EXPECT_EQ(w().Label1(kWordBrowseProgress).Caption(), QStringLiteral("3 / 3"));
-    w().VoiceModeCommand.Click(kBrowsePreviousWord);
+    ClickControl(w(), w().VoiceModeCommand(kBrowsePreviousWord));
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
 }
 
-// At the last new word "下一词" is disabled and draws its caption grey, "上一词" beside it black.
-TEST_F(BrowseScreen, AtTheLastWordTheDisabledNextWordIsGrey)
+// At the last new word the button the learner meets where "下一词" stood is "首词" (自动跳转下一课
+// off), drawn black, and a click there goes back to the first word; "上一词" beside it is black too.
+TEST_F(BrowseScreen, AtTheLastWordTheFirstWordButtonStandsWhereNextWordWas)
 {
     w().Show();
+    if (a().Form2().AutoNextLesson.Checked)
+        a().Form2().AutoNextLesson.Click();
+    ASSERT_FALSE(a().Form2().AutoNextLesson.Checked);
     OpenLesson({QStringLiteral("The *cat and the *dog.")});
     EnterMode(w(), WordBrowseMode);
     platform::CommandButton& next = w().VoiceModeCommand(kBrowseNextWord);
     EXPECT_TRUE(CaptionDrawnIn(next, QColor(Qt::black))) << "enabled at the first word";
-    const QPointF centre(next.Widget()->width() / 2.0, next.Widget()->height() / 2.0);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, centre, next.Widget()->mapToGlobal(centre), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(next.Widget(), &e);
-    }
+    ClickControl(w(), next);
     ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
-    ASSERT_FALSE(next.Enabled());
-    ASSERT_TRUE(next.Visible());
-    EXPECT_EQ(next.Caption(), QStringLiteral("下一词"));
-    EXPECT_TRUE(CaptionDrawnIn(next, QColor(128, 128, 128)));
+    // What stands at the centre of "下一词"'s place now.
+    QWidget* window = w().Window();
+    const QPoint centre = next.Widget()->mapTo(window, next.Widget()->rect().center());
+    const platform::CommandButton& first = w().VoiceModeCommand(kBrowseFirstOrNextLesson);
+    QWidget* seen = window->childAt(centre);
+    ASSERT_TRUE(seen == first.Widget() || first.Widget()->isAncestorOf(seen)) << "the first-word button is not on top";
+    EXPECT_EQ(first.Caption(), QStringLiteral("首词"));
+    EXPECT_TRUE(CaptionDrawnIn(first, QColor(Qt::black)));
     EXPECT_TRUE(CaptionDrawnIn(w().VoiceModeCommand(kBrowsePreviousWord), QColor(Qt::black)));
+    ClickControl(w(), next);
+    EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
 }
 
 // A word held down on the full text opens word browse for it with the return tip; a click on the
 // page goes back to the full text.
 TEST_F(BrowseScreen, LongPressOpensTheWordAndAPageClickReturns)
 {
+    w().Show();
     OpenLesson({QStringLiteral("The cat and the *dog.")});
     EnterMode(w(), FullTextMode);
-    w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
-    Advance(400);
+    HoldControl(w(), w().AllWordTextLabel(3), 400);
     EXPECT_EQ(w().ModeIndex, WordBrowseMode);
     EXPECT_TRUE(w().Picture7(kBrowseReturnTip).Visible());
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
-    w().VoiceModePicture.MouseDown(platform::vbLeftButton, 0, 100, 100);
-    w().VoiceModePicture.MouseUp(platform::vbLeftButton, 0, 100, 100);
+    // The page's own background, half way across and low under its lines.
+    const QRectF panel = RectInWindow(w().VoiceModePicture);
+    const QPointF page(panel.center().x(), panel.bottom() - 120);
+    const QPoint pixel(platform::Screen::ToPixelsX(page.x()), platform::Screen::ToPixelsY(page.y()));
+    ASSERT_EQ(w().Window()->childAt(pixel), w().VoiceModePicture.Widget()) << "the page stands there";
+    ClickFormAt(w(), page.x(), page.y());
     EXPECT_EQ(w().ModeIndex, FullTextMode);
 }
 
