@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         WordsTest::SetUp();
+        w().Show();
         for (const char* sound : {"type.wav", "Wrong.wav", "WordRight.wav"})
             WriteProgramFile(QStringLiteral("SETTING/Sound/") + QLatin1String(sound), QByteArray("RIFF"));
         OpenLesson({QStringLiteral("The *cat sat."), QStringLiteral("A *dog ran.")});
@@ -86,13 +87,13 @@ TEST_F(SpellingBox, RevealsLetterByLetterThenGoesOn)
 {
     Type(QStringLiteral("\\"));
     EXPECT_EQ(Box().Text(), QStringLiteral("c"));
-    Box().MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), Box());
     Type(QStringLiteral("\\"));
     EXPECT_EQ(Box().Text(), QStringLiteral("cat"));
     EXPECT_TRUE(Right());
     EXPECT_EQ(w().WriteWordCount, 1);
     EXPECT_EQ(w().Label1(kSpellingMessage).Caption(), QStringLiteral("拼写正确，请按空格继续，或按删除键重写"));
-    Box().MouseUp(platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), Box());
     EXPECT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("dog"));
     EXPECT_TRUE(Played("WordRight.wav"));
     EXPECT_TRUE(Box().Text().isEmpty());
@@ -113,7 +114,7 @@ TEST_F(SpellingBox, EmptyingTheBoxStartsTheRevealAgain)
     ASSERT_EQ(w().Label1(kHeadword).Caption(), QStringLiteral("cat"));
     Type(QStringLiteral("\\\\"));
     ASSERT_EQ(Box().Text(), QStringLiteral("ca"));
-    w().IconImage.MouseUp(kWordBrowseClear, platform::vbLeftButton, 0, 0, 0);
+    ClickControl(w(), w().IconImage(kWordBrowseClear));
     EXPECT_EQ(Box().Text(), QString());
     Type(QStringLiteral("\\"));
     EXPECT_EQ(Box().Text(), QStringLiteral("c"));
@@ -151,9 +152,7 @@ TEST_F(SpellingBox, EnterReturns)
 {
     // Word browse opened from the full text by a word held down there.
     EnterMode(w(), FullTextMode);
-    w().AllWordTextLabel.MouseDown(3, platform::vbLeftButton, 0, 0, 0);
-    Advance(400);
-    w().AllWordTextLabel.MouseUp(3, platform::vbLeftButton, 0, 0, 0);
+    HoldControl(w(), w().AllWordTextLabel(3), 400);
     ASSERT_EQ(w().ModeIndex, WordBrowseMode);
     Type(QStringLiteral("\r"));
     EXPECT_EQ(w().ModeIndex, FullTextMode);
