@@ -11,6 +11,7 @@
 #include "layout/layout.h"
 #include "menus/menu_holder.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/window_fixture.h"
@@ -155,9 +156,27 @@ TEST_F(WindowTest, WordScreenTabsHideTheirReturnTipAndClearTheReadGuard)
     EXPECT_TRUE(w().Timer25(kLookupWordJob).Enabled());
 }
 
+namespace {
+// The pixels as dark as the tabs' lettering in the window as it is drawn, inside the rectangle of
+// a control standing on the window: a tab drawn without its caption has none.
+int LetteringPixels(Form1& w, const platform::Control& c)
+{
+    using platform::Screen;
+    const QImage shot = w.Window()->grab().toImage();
+    const QRect place = QRect(Screen::ToPixelsX(c.Left()), Screen::ToPixelsY(c.Top()), Screen::ToPixelsX(c.Width()),
+                              Screen::ToPixelsY(c.Height()))
+                            .intersected(shot.rect());
+    int dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 120 ? 1 : 0;
+    return dark;
+}
+}  // namespace
+
 // The dictation tab shows at every start, whatever way of dictation was chosen and whichever mode
-// the program was left in: a click at its place opens the chosen screen, whose tab alone then
-// stays shown.
+// the program was left in, drawn with its caption: a click at its place opens the chosen screen,
+// whose tab alone then stays shown.
 TEST_F(WindowTest, TheDictationTabShowsAtEveryStart)
 {
     UseBundledProgramFolder();
@@ -176,11 +195,13 @@ TEST_F(WindowTest, TheDictationTabShowsAtEveryStart)
                 EnterMode(w(), FullTextMode);
             ClickControl(w(), w().ExitCommand);
             RestartApp();
-            w();
+            w().Show();
             const QPointF at = CentreOf(w().TabImage(WordDictationMode));
             EXPECT_TRUE(std::any_of(std::begin(tabs), std::end(tabs), [this](int tab) {
                 return w().TabImage(tab).Visible();
             })) << way.item << leftInDictation;
+            EXPECT_GT(LetteringPixels(w(), w().TabImage(WordDictationMode)), 20)
+                << "the dictation tab's place shows no caption: " << way.item << leftInDictation;
             ClickWindow(at.x(), at.y());
             EXPECT_EQ(w().ModeIndex, way.screen) << way.item << leftInDictation;
             for (int tab : tabs)
