@@ -6,8 +6,10 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "catalog/introduction_window.h"
+#include "editing/phrase_adder.h"
 #include "editing/sentence_editor.h"
 #include "editing/sentence_splitter.h"
+#include "exercises/controls.h"
 #include "notebook/favourites_window.h"
 #include "notebook/key_sentence_selector.h"
 #include "notebook/lesson_note_window.h"
@@ -21,12 +23,18 @@
 #include "playback/volume_window.h"
 #include "reference/grammar_window.h"
 #include "reference/phonetic_chart.h"
+#include "reference/text_viewer.h"
 #include "review/course_review.h"
 #include "review/lesson_statistics.h"
+#include "review/review_progress.h"
 #include "scorewindows/daily_points.h"
 #include "scorewindows/lesson_progress.h"
 #include "scorewindows/score_windows.h"
 #include "scorewindows/wrong_words_window.h"
+#include "selfbooks/add_sentence_window.h"
+#include "selfbooks/batch_add_window.h"
+#include "selfbooks/course_edit_window.h"
+#include "selfbooks/voice_maker.h"
 #include "support/study_fixture.h"
 #include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
@@ -49,8 +57,14 @@ const std::vector<StudyTest::AllowedWrite> kAllowed = {
 // What the close button does with its window.
 enum class Closing { Unloads, Hides, Parks };
 
+// The step after the menu item for a window that another window opens: 批量添加 in 添加句子, its
+// 示例文本 after that, 复习进度 in 课程复习, 查看成绩 in the exam centre; or, with no item, the
+// word menu's 添加词组 from the word card of a word right-clicked in the full text.
+enum class Then { Nothing, BatchAdd, SampleText, ReviewProgress, ExamScores, PhraseAdder };
+
 // A tool window: the menu item that opens it and the settings icon of the panel whose menu holds
-// the item, the window once open, and what its close button does.
+// the item, the step after it, the window once open, what its close button does, and whether its
+// item waits for a lesson of a self-built textbook to be open.
 struct ToolWindow
 {
     const char* name;
@@ -59,12 +73,55 @@ struct ToolWindow
     const char* item;
     std::function<platform::Form*()> window;
     Closing closing;
+    Then then = Then::Nothing;
+    bool selfBuilt = false;
 };
 }  // namespace
 
 class ToolWindows : public StudyTest, public testing::WithParamInterface<ToolWindow>
 {
 protected:
+    // The tab's screen, on a lesson of the first self-built textbook where the window wants one,
+    // opened from the course tree.
+    void EnterScreen(const ToolWindow& t)
+    {
+        if (t.selfBuilt) {
+            WriteLesson(1, {Sen(QStringLiteral("My own sentence."), QStringLiteral("我自己的句子。"))},
+                        QStringLiteral("[自建]课本1"));
+            Open(1, 1, QStringLiteral("[自建]课本1"));
+        }
+        ClickTab(t.mode);
+        Advance(1000);
+    }
+    // Opens the window as the learner does on the tab's screen: its menu item, the step after it.
+    void OpenWindow(const ToolWindow& t)
+    {
+        if (t.item)
+            RunItem(t.settingsIcon, QString::fromUtf8(t.item));
+        Advance(500);
+        TakeStep(t.then);
+        Advance(500);
+    }
+    void TakeStep(Then then)
+    {
+        switch (then) {
+        case Then::Nothing: return;
+        case Then::BatchAdd: Click(a().Form8(), a().Form8().Command2); return;
+        case Then::SampleText:
+            Click(a().Form8(), a().Form8().Command2);
+            Click(a().Form10(), a().Form10().Label7);
+            return;
+        case Then::ReviewProgress: Click(a().Form24(), a().Form24().Command2); return;
+        case Then::ExamScores: Click(w(), w().Command12(kExamScoresButton)); return;
+        case Then::PhraseAdder:
+            RightClick(w(), w().AllWordTextLabel(1));
+            Advance(500);
+            platform::Menu::ClearLastPopup();
+            Click(a().WordPictureForm(), a().WordPictureForm().WordMoreImage);
+            ASSERT_TRUE(RunPopupItem(QStringLiteral("添加词组")));
+            return;
+        }
+    }
     // Opens the panel's settings menu and runs its item of that caption.
     void RunItem(int icon, const QString& caption)
     {
@@ -89,11 +146,9 @@ protected:
 TEST_P(ToolWindows, OpenAndClickedWriteNoMissingElement)
 {
     const ToolWindow& t = GetParam();
-    ClickTab(t.mode);
-    Advance(1000);
+    EnterScreen(t);
     platform::ClearInertWrites();
-    RunItem(t.settingsIcon, QString::fromUtf8(t.item));
-    Advance(500);
+    OpenWindow(t);
     platform::Form* form = t.window();
     ASSERT_NE(form, nullptr) << t.name;
     EXPECT_TRUE(form->Visible()) << t.name;
@@ -108,10 +163,8 @@ TEST_P(ToolWindows, OpenAndClickedWriteNoMissingElement)
 TEST_P(ToolWindows, DraggedByItsBandAndClosedByItsCloseButton)
 {
     const ToolWindow& t = GetParam();
-    ClickTab(t.mode);
-    Advance(1000);
-    RunItem(t.settingsIcon, QString::fromUtf8(t.item));
-    Advance(500);
+    EnterScreen(t);
+    OpenWindow(t);
     auto* form = dynamic_cast<platform::ToolWindow*>(t.window());
     ASSERT_NE(form, nullptr) << t.name;
     const Qt::WindowFlags flags = form->Window()->windowFlags();
@@ -177,6 +230,17 @@ const ToolWindow kWindows[] = {
     {"KeySentenceSelector", FullTextMode, kFullTextSettingsIcon, "重点句选择器", Open(&App::Form20), Closing::Unloads},
     {"WrongWords", WordDictationMode, kDictationSettingsIcon, "错词统计", Open(&App::Form31), Closing::Hides},
     {"OrderingScores", OrderingMode, kOrderingSettingsIcon, "查看成绩", Open(&App::Form25), Closing::Unloads},
+    {"AddSentence", FullTextMode, kFullTextSettingsIcon, "添加句子", Open(&App::Form8), Closing::Unloads},
+    {"BatchAdd", FullTextMode, kFullTextSettingsIcon, "添加句子", Open(&App::Form10), Closing::Unloads, Then::BatchAdd},
+    {"TextViewer", FullTextMode, kFullTextSettingsIcon, "添加句子", Open(&App::Form11), Closing::Unloads, Then::SampleText},
+    {"VoiceMaker", FullTextMode, kFullTextSettingsIcon, "添加真人语音", Open(&App::Form9), Closing::Unloads, Then::Nothing,
+     true},
+    {"CourseEdit", FullTextMode, kFullTextSettingsIcon, "课程编辑", Open(&App::Form14), Closing::Unloads, Then::Nothing,
+     true},
+    {"ReviewProgress", FullTextMode, kFullTextSettingsIcon, "课程复习", Open(&App::Form33), Closing::Unloads,
+     Then::ReviewProgress},
+    {"ExamScores", FullTextMode, kFullTextSettingsIcon, "考试中心", Open(&App::Form35), Closing::Unloads, Then::ExamScores},
+    {"PhraseAdder", FullTextMode, 0, nullptr, Open(&App::Form13), Closing::Unloads, Then::PhraseAdder},
 };
 
 std::string WindowName(const testing::TestParamInfo<ToolWindow>& info)
