@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/wave_recorder.h"
@@ -17,6 +18,7 @@ struct FakeMediaState
     QHash<QString, std::int64_t> durations;
     QSet<QString> failing;
     std::int64_t defaultDuration = 60000;
+    bool stallNextPlay = false;
     QStringList log;
 };
 FakeMediaState& M()
@@ -30,6 +32,8 @@ QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 void FakeMedia::SetDuration(const QString& pathOrName, std::int64_t ms) { M().durations[pathOrName] = ms; }
 void FakeMedia::SetDefaultDuration(std::int64_t ms) { M().defaultDuration = ms; }
 void FakeMedia::FailOpen(const QString& pathOrName) { M().failing.insert(pathOrName); }
+void FakeMedia::StallNextPlay() { M().stallNextPlay = true; }
+bool FakeMedia::TakeStall() { return std::exchange(M().stallNextPlay, false); }
 void FakeMedia::Reset() { M() = FakeMediaState(); }
 QStringList& FakeMedia::Log() { return M().log; }
 
@@ -63,6 +67,7 @@ void FakeMediaBackend::Open(const QString& path)
 {
     end_.SetEnabled(false);
     path_ = path;
+    stalled_ = false;
     startPos_ = 0;
     duration_ = 0;
     if (path.isEmpty()) {
@@ -87,8 +92,10 @@ void FakeMediaBackend::Play()
     if (startPos_ >= duration_)
         startPos_ = 0;
     startClock_ = Clock::NowMs();
+    stalled_ = stalled_ || FakeMedia::TakeStall();
     SetState(State::Playing);
-    ArmEnd();
+    if (!stalled_)
+        ArmEnd();
 }
 
 void FakeMediaBackend::Pause()
@@ -113,7 +120,7 @@ void FakeMediaBackend::Stop()
 
 std::int64_t FakeMediaBackend::PositionMs() const
 {
-    if (state_ != State::Playing)
+    if (state_ != State::Playing || stalled_)
         return startPos_;
     const auto moved = static_cast<std::int64_t>((Clock::NowMs() - startClock_) * rate_);
     return std::min(duration_, startPos_ + moved);
@@ -126,7 +133,7 @@ void FakeMediaBackend::SetPositionMs(std::int64_t ms)
     FakeMedia::Log() << QStringLiteral("seek %1").arg(ms);
     startPos_ = std::clamp<std::int64_t>(ms, 0, duration_);
     startClock_ = Clock::NowMs();
-    if (state_ == State::Playing)
+    if (state_ == State::Playing && !stalled_)
         ArmEnd();
 }
 
@@ -137,7 +144,7 @@ void FakeMediaBackend::SetRate(double rate)
     FakeMedia::Log() << QStringLiteral("rate %1").arg(rate);
     Freeze();
     rate_ = rate;
-    if (state_ == State::Playing)
+    if (state_ == State::Playing && !stalled_)
         ArmEnd();
 }
 

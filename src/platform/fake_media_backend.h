@@ -51,6 +51,7 @@ private:
     double rate_ = 1.0;
     int volume_ = 100;
     bool muted_ = false, stretch_ = true, fullScreen_ = false;
+    bool stalled_ = false;
     QWidget* host_ = nullptr;
     Timer end_;
 };
@@ -65,6 +66,10 @@ public:
     static void SetDefaultDuration(std::int64_t ms);
     // Opening this file fails even when it exists.
     static void FailOpen(const QString& pathOrName);
+    // The next play of any player stalls it, as a sound output that stops taking sound does: it
+    // says it plays while its position stands still, until its file is opened again.
+    static void StallNextPlay();
+    static bool TakeStall();
     static void Reset();
     // "open <path>", "play", "pause", "stop", "seek <ms>", "rate <r>", "volume <v>", in order.
     static QStringList& Log();

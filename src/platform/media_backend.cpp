@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/fake_media_backend.h"
-#include "platform/qt_media_backend.h"
+#include "platform/gst_media_backend.h"
 
 namespace platform {
 
@@ -79,7 +79,7 @@ std::unique_ptr<MediaBackend> MakeMediaBackend()
 {
     if (UseFakeMedia())
         return std::make_unique<FakeMediaBackend>();
-    return std::make_unique<QtMediaBackend>();
+    return std::make_unique<GstMediaBackend>();
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@
 
 #include "platform/form.h"
 #include "platform/mci_device.h"
-#include "platform/qt_media_backend.h"
+#include "platform/gst_media_backend.h"
 #include "platform/sounds.h"
 #include "platform/vb.h"
 

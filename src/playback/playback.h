@@ -135,6 +135,9 @@ private:
     // Seek, play, reading timer on, and the repeat timers off unless told not to.
     void StartReading(bool closeTimers = true);
     bool ReadingEnded();
+    // Whether a reading has run past the sentence's length and a margin without its end.
+    bool ReadingOverdue() const;
+    void TellVoiceStalled();
     void RepeatTick(int mode);
     void AfterLastReading(int mode);
     int ModeReadCount(int mode) const;

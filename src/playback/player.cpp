@@ -1,5 +1,7 @@
 #include "playback/playback.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
@@ -84,8 +86,13 @@ void Playback::VoiceClose()
         video->WindowsMediaPlayer1.SetURL(QString());
 }
 
+// A voice whose player stalled is opened afresh before its next reading.
 void Playback::VoiceSetPosition()
 {
+    if (std::exchange(w.VoiceStalled, false)) {
+        VoiceClose();
+        VoiceOpen();
+    }
     if (BackupEngine()) {
         w.MMControl2.SetFrom(CLng(Val(w.S1)));
         return;

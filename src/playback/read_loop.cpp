@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "app/form1.h"
@@ -11,11 +12,15 @@
 #include "common/strings.h"
 #include "menus/menu_holder.h"
 #include "platform/clock.h"
+#include "platform/msgbox.h"
 #include "playback/chinese_speech.h"
 #include "video/video_form.h"
 
 namespace {
 constexpr int kReadPollMs = 10;
+// What a reading may take beyond the sentence's length before its player counts as stalled: the
+// start of a voice that is still opening, and a busy machine.
+constexpr std::int64_t kStallMarginMs = 4000;
 
 // The sentence player's own engine, whichever is in use.
 platform::MediaBackend* SentenceBackend(Form1& w, VideoForm* video)
@@ -90,9 +95,22 @@ void Playback::StartReading(bool closeTimers)
         CloseTimer();
 }
 
+// The sentence's length at the speed it is read (slow reading takes twice as long), and the
+// margin.
+bool Playback::ReadingOverdue() const
+{
+    const double scale = w.Option3.Value() ? 1 : 1000;
+    const double length = std::max(0.0, (Val(w.S2) - Val(w.S1)) * scale);
+    const bool slow = !BackupEngine() && !app().Form2().AllSpeedSet(0).Checked;
+    const auto bound = std::int64_t(length * (slow ? 2 : 1)) + kStallMarginMs;
+    return platform::Clock::NowMs() - w.ReadStartMs > bound;
+}
+
 // Besides the position passing S2: a recording that ran out before S2 ends the reading, and a
 // player that cannot play (a missing or broken file) keeps the sentence's time in silence, so
-// the loop never waits for ever.
+// the loop never waits for ever. Nor does it for a player that says it plays, or opens, while its
+// position stands still: past the sentence's length and a margin the reading ends, and the next
+// one opens the voice afresh.
 bool Playback::ReadingEnded()
 {
     if (w.ReadStartMs < 0)
@@ -100,9 +118,12 @@ bool Playback::ReadingEnded()
     const platform::MediaBackend* backend = SentenceBackend(w, app().VideoForm.IfLoaded());
     const auto state = backend ? backend->state() : platform::MediaBackend::State::Closed;
     using State = platform::MediaBackend::State;
-    if (state == State::Playing) {
-        w.ReadPlayerSeenPlaying = true;
-        return false;
+    if (state == State::Playing || state == State::Loading) {
+        w.ReadPlayerSeenPlaying = w.ReadPlayerSeenPlaying || state == State::Playing;
+        if (!ReadingOverdue())
+            return false;
+        w.VoiceStalled = true;
+        return true;
     }
     if (state == State::Stopped)
         return w.ReadPlayerSeenPlaying;
@@ -131,6 +152,17 @@ void Playback::ReadTimer_Timer()
         repeat->SetEnabled(true);
     if ((w.ModeIndex == TextRecallMode || w.ModeIndex == WordFillInMode) && w.TM14 == QStringLiteral("1"))
         StartChineseReading();
+    if (w.VoiceStalled)
+        TellVoiceStalled();
+}
+
+// Told after the reading has ended, so that the loop goes on while the box is open.
+void Playback::TellVoiceStalled()
+{
+    if (std::exchange(w.VoiceStallTold, true))
+        return;
+    platform::MsgBox(QStringLiteral("声音输出停止了：这一句没有读出声音。请检查扬声器和系统的声音设置；下次朗读时将重新打开本课的录音。"),
+                     platform::vbInformation, QStringLiteral("提示"));
 }
 
 void Playback::StartChineseReading()

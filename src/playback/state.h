@@ -54,4 +54,8 @@ struct PlaybackState
     // that stops by itself has run out of recording, which ends the reading too.
     std::int64_t ReadStartMs = 0;
     bool ReadPlayerSeenPlaying = false;
+    // A reading whose player said it played while its position stood still past the sentence's
+    // length: the next reading opens the voice afresh, and the learner is told once a run.
+    bool VoiceStalled = false;
+    bool VoiceStallTold = false;
 };

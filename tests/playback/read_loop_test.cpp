@@ -4,7 +4,9 @@
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
+#include "platform/msgbox.h"
 #include "platform/speech.h"
+#include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
 
@@ -189,6 +191,37 @@ TEST_F(ReadingLoop, BrokenRecordingKeepsTheSentencesTimeInSilence)
     EXPECT_EQ(w().CurrentReadCount, 1);
     Advance(1500);
     EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
+}
+
+// A player that says it plays while its position stands still (a sound output that stopped taking
+// sound) ends its reading past the sentence's length and a margin; the learner is told once, and
+// the next reading opens the voice afresh and plays.
+TEST_F(ReadingLoop, APlayerWhosePositionStandsStillEndsItsReadingAndIsOpenedAfresh)
+{
+    m().bjk(5).Click();     // "句子连续播放" off
+    platform::FakeMedia::StallNextPlay();
+    Open(1, 1, FullTextMode);
+    Advance(1500 + 3900);
+    EXPECT_TRUE(Playing()) << "a reading is given its length and a margin";
+    EXPECT_EQ(w().CurrentReadCount, 0);
+    Advance(200);
+    EXPECT_FALSE(w().ReadTimer.Enabled()) << "the stalled reading ended";
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("声音输出停止了")));
+
+    platform::FakeMedia::Log().clear();
+    ClickControl(w(), w().AllWordTextLabel(1));   // the first sentence, clicked in the full text
+    const QStringList& log = platform::FakeMedia::Log();
+    const qsizetype opened = log.indexOf(QStringLiteral("open ") + ProgramFolder() + u'/' + Lesson1Path());
+    EXPECT_GE(opened, 0) << log.join(u'|').toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral("seek 500")), opened) << "the voice is opened before the seek";
+    Advance(1000);
+    EXPECT_GT(Position(), 0.9) << "the voice opened afresh plays";
+
+    platform::FakeMedia::StallNextPlay();
+    Advance(600 + 1500 + 4200);
+    EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << "told once a run";
 }
 
 TEST_F(ReadingLoop, SentenceEndingBeforeItsStartDoesNotStall)

@@ -1,0 +1,549 @@
+#include "desktop_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+
+#include <unistd.h>
+
+namespace desktop {
+
+namespace {
+constexpr float kSilence = 40.0f;       // RMS of a 16-bit stretch below which it counts as silent
+
+int ClampMs(int ms, int length) { return std::clamp(ms, 0, length); }
+}  // namespace
+
+QString ProgramPath() { return QStringLiteral(YV_PROGRAM); }
+QString DataFolder() { return QStringLiteral(YV_DATA_DIR); }
+
+void Wait(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+// ---- what was heard ----
+
+Heard::Heard(const QByteArray& samples)
+{
+    const auto* s = reinterpret_cast<const qint16*>(samples.constData());
+    const qsizetype count = samples.size() / 2;
+    const qsizetype step = kRate * kStepMs / 1000;
+    for (qsizetype i = 0; i + step <= count; i += step) {
+        double sum = 0;
+        for (qsizetype k = i; k < i + step; ++k)
+            sum += double(s[k]) * s[k];
+        levels_.push_back(float(std::sqrt(sum / double(step))));
+    }
+}
+
+bool Heard::SoundAt(int ms) const
+{
+    const int i = ms / kStepMs;
+    return i >= 0 && i < int(levels_.size()) && levels_[size_t(i)] >= kSilence;
+}
+
+int Heard::FirstSoundMs(int fromMs) const
+{
+    for (int ms = std::max(0, fromMs); ms < LengthMs(); ms += kStepMs)
+        if (SoundAt(ms))
+            return ms;
+    return -1;
+}
+
+int Heard::LastSoundMs(int toMs) const
+{
+    for (int ms = ClampMs(toMs, LengthMs()) - kStepMs; ms >= 0; ms -= kStepMs)
+        if (SoundAt(ms))
+            return ms;
+    return -1;
+}
+
+int Heard::LongestSilenceMs(int fromMs, int toMs) const
+{
+    int longest = 0, run = 0;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += kStepMs) {
+        run = SoundAt(ms) ? 0 : run + kStepMs;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+int Heard::SoundingMs(int fromMs, int toMs) const
+{
+    int sounding = 0;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += kStepMs)
+        sounding += SoundAt(ms) ? kStepMs : 0;
+    return sounding;
+}
+
+int Heard::Bursts(int fromMs, int toMs, int gapMs) const
+{
+    int bursts = 0, silent = gapMs + 1;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += kStepMs) {
+        if (SoundAt(ms)) {
+            if (silent > gapMs)
+                ++bursts;
+            silent = 0;
+        } else {
+            silent += kStepMs;
+        }
+    }
+    return bursts;
+}
+
+QString Heard::Outline(int fromMs, int toMs) const
+{
+    if (toMs < 0)
+        toMs = LengthMs();
+    QString line;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += 100) {
+        if (ms > fromMs && (ms - fromMs) % 10000 == 0)
+            line += u' ';
+        line += SoundAt(ms) || SoundAt(ms + kStepMs) ? u'#' : u'.';
+    }
+    return line;
+}
+
+// ---- the desktop ----
+
+Desktop::Desktop() : Desktop(Options{}) {}
+
+Desktop::Desktop(const Options& options) : options_(options)
+{
+    if (!work_.isValid()) {
+        error_ = QStringLiteral("no work folder");
+        return;
+    }
+    // YV_DESKTOP_KEEP=1 keeps the work folder (logs, recordings, the program folder) for a look.
+    if (qEnvironmentVariableIntValue("YV_DESKTOP_KEEP"))
+        work_.setAutoRemove(false);
+    QDir(work_.path()).mkpath(QStringLiteral("home/.config"));
+    QDir(work_.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(work_.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // A window manager started while other displays start side by side now and then cannot open
+    // its display and ends at once: the display and the manager are then started again.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (!StartDisplay()) {
+            error_ = QStringLiteral("no X server could be started");
+            return;
+        }
+        started = StartWindowManager();
+        if (!started)
+            for (auto& p : servers_)
+                Stop(p.get());
+        if (!started)
+            servers_.clear();
+    }
+    if (!started) {
+        error_ = QStringLiteral("the window manager did not start");
+        return;
+    }
+    if (options_.sound && !StartSound())
+        error_ = QStringLiteral("the sound server did not start");
+}
+
+Desktop::~Desktop()
+{
+    if (recorder_)
+        Stop(recorder_.get());
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished(5000);
+    }
+    for (auto it = servers_.rbegin(); it != servers_.rend(); ++it)
+        Stop(it->get());
+}
+
+void Desktop::Stop(QProcess* p)
+{
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+        p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+QProcess* Desktop::Spawn(const QString& program, const QStringList& args, const QString& log)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(Environment());
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->setStandardOutputFile(work_.filePath(log));
+    p->start(program, args);
+    if (!p->waitForStarted(5000))
+        return nullptr;
+    servers_.push_back(std::move(p));
+    return servers_.back().get();
+}
+
+// Xvfb takes the first free display number itself (its lock file is made atomically, so servers
+// started side by side never share one) and writes it back on a descriptor.
+bool Desktop::StartDisplay()
+{
+    const QString number = work_.filePath(QStringLiteral("display.number"));
+    QFile::remove(number);
+    const QString screen = QStringLiteral("%1x%2x24").arg(options_.screen.width()).arg(options_.screen.height());
+    QProcess* x = Spawn(QStringLiteral("sh"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1 -nolisten tcp -noreset 3>\"$0\"").arg(screen),
+                         number},
+                        QStringLiteral("xvfb.log"));
+    return UpTill(x, [&] {
+        QFile f(number);
+        const QByteArray n = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed() : QByteArray();
+        if (n.isEmpty())
+            return false;
+        display_ = QStringLiteral(":") + QString::fromLatin1(n);
+        return Succeeds(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
+    });
+}
+
+bool Desktop::Succeeds(const QString& program, const QStringList& args) const
+{
+    int code = -1;
+    Run(program, args, 5000, &code);
+    return code == 0;
+}
+
+// Waits, up to ten seconds, until a server that was started is ready; false when it ended.
+bool Desktop::UpTill(QProcess* server, const std::function<bool()>& ready) const
+{
+    for (int i = 0; server && i < 200; ++i) {
+        if (ready())
+            return true;
+        if (server->state() == QProcess::NotRunning)
+            return false;
+        Wait(50);
+    }
+    return false;
+}
+
+bool Desktop::StartWindowManager()
+{
+    QProcess* wm = Spawn(QStringLiteral("openbox"), {}, QStringLiteral("openbox.log"));
+    return UpTill(wm, [&] { return Succeeds(QStringLiteral("wmctrl"), {QStringLiteral("-m")}); });
+}
+
+// A private PulseAudio server: a null sink as its only output (its monitor is what the tests
+// hear), and a sine tone as its input when one is asked for.
+bool Desktop::StartSound()
+{
+    pulseSocket_ = work_.filePath(QStringLiteral("runtime/pulse-native"));
+    QStringList args = {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                        QStringLiteral("--disallow-exit"), QStringLiteral("--log-target=stderr"),
+                        QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=t"),
+                        QStringLiteral("-L"),
+                        QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + pulseSocket_};
+    if (options_.soundInput)
+        args << QStringLiteral("-L") << QStringLiteral("module-sine-source source_name=tone frequency=440");
+    QProcess* pulse = Spawn(QStringLiteral("pulseaudio"), args, QStringLiteral("pulse.log"));
+    if (!UpTill(pulse, [&] { return QFileInfo::exists(pulseSocket_); }))
+        return false;
+    return Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("t")})
+           && (!options_.soundInput
+               || Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("tone")}));
+}
+
+QProcessEnvironment Desktop::Environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_MEDIA_BACKEND", "PULSE_SINK", "PULSE_SOURCE", "WAYLAND_DISPLAY",
+                             "YV_FIXTURES", "SESSION_MANAGER", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.insert(QStringLiteral("HOME"), work_.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work_.filePath(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    if (!pulseSocket_.isEmpty())
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + pulseSocket_);
+    else
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + work_.filePath(QStringLiteral("no-sound-server")));
+    return env;
+}
+
+QString Desktop::Run(const QString& program, const QStringList& args, int timeoutMs, int* exitCode) const
+{
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// ---- the program ----
+
+QString Desktop::ProgramFolder()
+{
+    if (!folder_.isEmpty())
+        return folder_;
+    const QString folder = work_.filePath(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-r"), DataFolder() + QStringLiteral("/."), folder});
+    cp.waitForFinished(60000);
+    // The program is linked in, not copied, where the file system allows it: it is large, and the
+    // program never writes itself.
+    const QString exe = folder + QStringLiteral("/yarvenly");
+    if (::link(QFile::encodeName(ProgramPath()).constData(), QFile::encodeName(exe).constData()) != 0)
+        QFile::copy(ProgramPath(), exe);
+    folder_ = folder;
+    return folder_;
+}
+
+bool Desktop::StartProgram(const QStringList& args)
+{
+    const QString folder = ProgramFolder();
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(Environment());
+    program_->setWorkingDirectory(folder);
+    program_->setProcessChannelMode(QProcess::MergedChannels);
+    program_->setStandardOutputFile(work_.filePath(QStringLiteral("program.log")), QIODevice::Append);
+    program_->start(folder + QStringLiteral("/yarvenly"), args);
+    return program_->waitForStarted(10000);
+}
+
+qint64 Desktop::ProgramPid() const { return program_ ? program_->processId() : 0; }
+bool Desktop::ProgramRunning() const { return program_ && program_->state() != QProcess::NotRunning; }
+
+QString Desktop::ProgramLog() const
+{
+    QFile f(work_.filePath(QStringLiteral("program.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QList<WindowInfo> Desktop::Windows() const
+{
+    // wmctrl -lpG: id, desktop, pid, x, y, width, height, host, title.
+    QHash<quint32, WindowInfo> byId;
+    const QStringList lines = Run(QStringLiteral("wmctrl"), {QStringLiteral("-lpG")}).split(u'\n', Qt::SkipEmptyParts);
+    static const QRegularExpression kLine(
+        QStringLiteral(R"(^(0x[0-9a-f]+)\s+-?\d+\s+(\d+)\s+(-?\d+)\s+(-?\d+)\s+(\d+)\s+(\d+)\s+\S+\s?(.*)$)"));
+    for (const QString& line : lines) {
+        const auto m = kLine.match(line);
+        if (!m.hasMatch())
+            continue;
+        WindowInfo w;
+        w.id = m.captured(1).toUInt(nullptr, 16);
+        w.pid = m.captured(2).toLongLong();
+        w.frame = QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        w.title = m.captured(7);
+        if (w.pid == ProgramPid())
+            byId.insert(w.id, w);
+    }
+    QList<WindowInfo> stacked;
+    const QString stacking = Run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    static const QRegularExpression kId(QStringLiteral("0x[0-9a-f]+"));
+    for (auto it = kId.globalMatch(stacking.section(u'#', 1)); it.hasNext();) {
+        const quint32 id = it.next().captured(0).toUInt(nullptr, 16);
+        if (byId.contains(id))
+            stacked << byId.take(id);
+    }
+    for (const WindowInfo& w : byId)
+        stacked << w;
+    return stacked;
+}
+
+WindowInfo Desktop::WindowTitled(const QString& title) const
+{
+    WindowInfo best;
+    for (const WindowInfo& w : Windows())
+        if (w.title == title && qint64(w.frame.width()) * w.frame.height() > qint64(best.frame.width()) * best.frame.height())
+            best = w;
+    return best;
+}
+
+WindowInfo Desktop::WaitForWindow(const QString& title, int timeoutMs) const
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        const WindowInfo w = WindowTitled(title);
+        if (w.Valid())
+            return w;
+        Wait(100);
+    } while (t.elapsed() < timeoutMs && ProgramRunning());
+    return {};
+}
+
+WindowInfo Desktop::WaitForMainWindow(int timeoutMs)
+{
+    const WindowInfo w = WaitForWindow(QStringLiteral("Yarvenly"), timeoutMs);
+    if (w.Valid())
+        Settle();
+    return w;
+}
+
+void Desktop::Settle(int timeoutMs) const
+{
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(ProgramPid());
+    auto cpu = [&stat]() -> long {
+        QFile f(stat);
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        // The fields after the command's name, which is in parentheses and may hold spaces.
+        const QByteArray line = f.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        const long before = cpu();
+        Wait(500);
+        const long now = cpu();
+        if (before < 0 || now < 0 || now - before <= 10)
+            return;
+    }
+}
+
+int Desktop::WaitForExit(int timeoutMs)
+{
+    if (!program_->waitForFinished(timeoutMs)) {
+        program_->kill();
+        program_->waitForFinished(5000);
+        return -1;
+    }
+    return program_->exitStatus() == QProcess::NormalExit ? program_->exitCode() : -1;
+}
+
+int Desktop::CloseProgram(int timeoutMs)
+{
+    if (!ProgramRunning())
+        return -1;
+    const WindowInfo main = WindowTitled(QStringLiteral("Yarvenly"));
+    if (main.Valid())
+        Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(main.id)});
+    return WaitForExit(timeoutMs);
+}
+
+int Desktop::SignalProgram(int signal, int timeoutMs)
+{
+    if (!ProgramRunning())
+        return -1;
+    ::kill(pid_t(ProgramPid()), signal);
+    return WaitForExit(timeoutMs);
+}
+
+// ---- input ----
+
+void Desktop::MoveTo(QPoint p) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                                    QString::number(p.y())});
+}
+
+void Desktop::ClickAt(QPoint p, int button) const
+{
+    MoveTo(p);
+    Wait(150);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
+}
+
+void Desktop::Click(const WindowInfo& window, QPoint pos, int button) const
+{
+    ClickAt(window.frame.topLeft() + pos, button);
+}
+
+void Desktop::Key(const QString& keys) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void Desktop::KeyDown(const QString& key) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key});
+}
+
+void Desktop::KeyUp(const QString& key) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+}
+
+void Desktop::Activate(const WindowInfo& window) const
+{
+    Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.id)});
+}
+
+QImage Desktop::Screenshot() const
+{
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    p.waitForFinished(20000);
+    return QImage::fromData(p.readAllStandardOutput(), "PNG");
+}
+
+// ---- sound ----
+
+bool Desktop::StartListening()
+{
+    if (pulseSocket_.isEmpty())
+        return false;
+    recorder_ = std::make_unique<QProcess>();
+    recorder_->setProcessEnvironment(Environment());
+    recorder_->setStandardOutputFile(work_.filePath(QStringLiteral("heard.raw")));
+    recorder_->setStandardErrorFile(work_.filePath(QStringLiteral("parec.log")));
+    recorder_->start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("t.monitor"),
+                                               QStringLiteral("--rate=%1").arg(Heard::kRate), QStringLiteral("--channels=1"),
+                                               QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20")});
+    if (!recorder_->waitForStarted(5000))
+        return false;
+    listening_.start();
+    // The stream is there once the server lists it.
+    for (int i = 0; i < 100 && !SourceOutputs().contains(QStringLiteral("parec")); ++i)
+        Wait(20);
+    listening_.start();
+    return true;
+}
+
+int Desktop::ListeningMs() const { return listening_.isValid() ? int(listening_.elapsed()) : 0; }
+
+Heard Desktop::StopListening()
+{
+    if (!recorder_)
+        return {};
+    // The null sink hands its monitor what it played in blocks of up to two seconds: the
+    // recording is stopped once it has caught up with the time it was recording for.
+    const QString raw = work_.filePath(QStringLiteral("heard.raw"));
+    const qint64 wanted = (listening_.elapsed() - 100) * Heard::kRate * 2 / 1000;
+    for (int i = 0; i < 80 && QFileInfo(raw).size() < wanted; ++i)
+        Wait(50);
+    Stop(recorder_.get());
+    recorder_.reset();
+    QFile f(raw);
+    return f.open(QIODevice::ReadOnly) ? Heard(f.readAll()) : Heard();
+}
+
+QString Desktop::SinkInputs() const
+{
+    return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+}
+
+QString Desktop::SourceOutputs() const
+{
+    return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")});
+}
+
+}  // namespace desktop

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace desktop {
+
+// A top-level window as the window manager lists it: its id, the process that owns it, its frame
+// on the screen and its title.
+struct WindowInfo
+{
+    quint32 id = 0;
+    qint64 pid = 0;
+    QRect frame;
+    QString title;
+    bool Valid() const { return id != 0; }
+};
+
+// What the private sound server's monitor heard: 16 kHz mono samples, read as the loudness of each
+// 50 ms stretch from the start of the recording.
+class Heard
+{
+public:
+    static constexpr int kRate = 16000;
+    static constexpr int kStepMs = 50;
+
+    Heard() = default;
+    explicit Heard(const QByteArray& samples);
+
+    int LengthMs() const { return int(levels_.size()) * kStepMs; }
+    // Whether a stretch is louder than the null sink's silence.
+    bool SoundAt(int ms) const;
+    // The first moment at or after fromMs where sound is heard; -1 when none is.
+    int FirstSoundMs(int fromMs = 0) const;
+    // The last moment before toMs where sound is heard; -1 when none is.
+    int LastSoundMs(int toMs) const;
+    // The longest run of silence within [fromMs, toMs), clipped to the recording.
+    int LongestSilenceMs(int fromMs, int toMs) const;
+    // How much of [fromMs, toMs) sounds, in ms.
+    int SoundingMs(int fromMs, int toMs) const;
+    // The separate sounds (runs of sound parted by more than gapMs of silence) within the range.
+    int Bursts(int fromMs, int toMs, int gapMs = 250) const;
+    // A line of the recording, one character a tenth of a second, "#" for sound: for the log.
+    QString Outline(int fromMs = 0, int toMs = -1) const;
+
+private:
+    std::vector<float> levels_;
+};
+
+// A learner's desktop of its own for one test: an X server (that chooses a free display itself),
+// a window manager, a private PulseAudio server with a null sink as its output (and, when asked, a
+// tone as its input), and a fresh copy of the program folder. Everything it starts ends with it.
+class Desktop
+{
+public:
+    struct Options
+    {
+        QSize screen{1280, 1024};
+        bool sound = true;          // a private sound server; false: no server at all
+        bool soundInput = true;     // with a sine tone as its default input
+    };
+
+    Desktop();
+    explicit Desktop(const Options& options);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // False, with the reason, when a server could not be started.
+    bool Ready() const { return error_.isEmpty(); }
+    const QString& Error() const { return error_; }
+    QString Display() const { return display_; }
+    // The environment a program of this desktop runs with (its display, its sound server, its
+    // own home and runtime folders).
+    QProcessEnvironment Environment() const;
+    // Runs a command on this desktop and waits for it; its standard output, trimmed.
+    QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000, int* exitCode = nullptr) const;
+
+    // The program folder: the bundled data and the program, copied afresh at the first call.
+    QString ProgramFolder();
+    // Starts the program in its folder. Its output goes to a log in the work folder.
+    bool StartProgram(const QStringList& args = {});
+    qint64 ProgramPid() const;
+    bool ProgramRunning() const;
+    QString ProgramLog() const;
+    // Waits until the program's main window is mapped and the program has gone quiet.
+    WindowInfo WaitForMainWindow(int timeoutMs = 30000);
+    // The program's windows, bottom to top as the window manager stacks them.
+    QList<WindowInfo> Windows() const;
+    WindowInfo WindowTitled(const QString& title) const;
+    WindowInfo WaitForWindow(const QString& title, int timeoutMs = 10000) const;
+    // Waits, up to timeoutMs, until the program uses less than a fifth of a processor over half a
+    // second, so that input lands on the screen it has finished drawing.
+    void Settle(int timeoutMs = 20000) const;
+    // Closes the main window through the window manager, as its frame's close does, and waits for
+    // the process to end. Its exit code, or -1 when it did not end (it is then killed) or crashed.
+    int CloseProgram(int timeoutMs = 60000);
+    // Sends a signal to the program and waits for it to end, as CloseProgram.
+    int SignalProgram(int signal, int timeoutMs = 60000);
+
+    // Real input through the X server's test extension, as a mouse and keyboard give it.
+    void ClickAt(QPoint screenPos, int button = 1) const;
+    void Click(const WindowInfo& window, QPoint pos, int button = 1) const;
+    void MoveTo(QPoint screenPos) const;
+    void Key(const QString& keys) const;     // xdotool key names: "F9", "ctrl+F9", "Right"
+    void KeyDown(const QString& key) const;
+    void KeyUp(const QString& key) const;
+    void Activate(const WindowInfo& window) const;
+
+    QImage Screenshot() const;
+
+    // The monitor of the private server's output, recorded from now until StopListening.
+    bool StartListening();
+    // Milliseconds since the recording began.
+    int ListeningMs() const;
+    Heard StopListening();
+    // The private server's playback and recording streams, as pactl lists them.
+    QString SinkInputs() const;
+    QString SourceOutputs() const;
+
+    // The folder every file of this desktop lives in.
+    QString WorkFolder() const { return work_.path(); }
+
+private:
+    bool StartDisplay();
+    bool StartWindowManager();
+    bool StartSound();
+    QProcess* Spawn(const QString& program, const QStringList& args, const QString& log);
+    bool UpTill(QProcess* server, const std::function<bool()>& ready) const;
+    bool Succeeds(const QString& program, const QStringList& args) const;
+    int WaitForExit(int timeoutMs);
+    void Stop(QProcess* p);
+
+    Options options_;
+    QTemporaryDir work_;
+    QString error_;
+    QString display_;
+    QString pulseSocket_;
+    QString folder_;
+    std::vector<std::unique_ptr<QProcess>> servers_;
+    std::unique_ptr<QProcess> program_;
+    std::unique_ptr<QProcess> recorder_;
+    QElapsedTimer listening_;
+};
+
+// Where the tests find the built program and the bundled data.
+QString ProgramPath();
+QString DataFolder();
+
+// Sleeps while letting nothing else run: the tests drive other processes only.
+void Wait(int ms);
+
+}  // namespace desktop
