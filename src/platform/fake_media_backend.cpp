@@ -19,6 +19,7 @@ struct FakeMediaState
     QSet<QString> failing;
     std::int64_t defaultDuration = 60000;
     bool stallNextPlay = false;
+    bool inputDevice = true;
     QStringList log;
 };
 FakeMediaState& M()
@@ -34,6 +35,8 @@ void FakeMedia::SetDefaultDuration(std::int64_t ms) { M().defaultDuration = ms; 
 void FakeMedia::FailOpen(const QString& pathOrName) { M().failing.insert(pathOrName); }
 void FakeMedia::StallNextPlay() { M().stallNextPlay = true; }
 bool FakeMedia::TakeStall() { return std::exchange(M().stallNextPlay, false); }
+void FakeMedia::SetInputDevice(bool present) { M().inputDevice = present; }
+bool FakeMedia::HasInputDevice() { return M().inputDevice; }
 void FakeMedia::Reset() { M() = FakeMediaState(); }
 QStringList& FakeMedia::Log() { return M().log; }
 

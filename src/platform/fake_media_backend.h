@@ -70,6 +70,9 @@ public:
     // says it plays while its position stands still, until its file is opened again.
     static void StallNextPlay();
     static bool TakeStall();
+    // Whether the machine the fakes stand for has an input device to record from (it has).
+    static void SetInputDevice(bool present);
+    static bool HasInputDevice();
     static void Reset();
     // "open <path>", "play", "pause", "stop", "seek <ms>", "rate <r>", "volume <v>", in order.
     static QStringList& Log();

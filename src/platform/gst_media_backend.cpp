@@ -269,6 +269,7 @@ void GstMediaBackend::Halt()
     gst_element_set_state(pipeline_, GST_STATE_NULL);
     ++generation_;
     openUri_.clear();
+    parked_ = unparking_ = false;
 }
 
 void GstMediaBackend::Release()
@@ -330,8 +331,7 @@ void GstMediaBackend::Open(const QString& path)
         return;
     }
     if (g_holdOpening) {
-        if (pipeline_)
-            gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+        Halt();
         Waiting().emplace_back(this);
         SetState(State::Loading);
         return;
@@ -356,8 +356,7 @@ void GstMediaBackend::StartOpening(const QString& path)
     }
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     if (Prerolled() && openUri_ == uri) {
-        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
-        Seek(0);
+        Park(0);
         SetState(State::Stopped);
         return;
     }
@@ -383,6 +382,34 @@ void GstMediaBackend::StartOpening(const QString& path)
     }
 }
 
+// Every pause, stop and end closes the pipeline's sound output, keeping the file and its place:
+// the sound server's stream is then new at every reading. A stream that was flushed by a seek
+// and started again now and then reported a time far off, and from then on played nothing.
+void GstMediaBackend::Park(std::int64_t at)
+{
+    gst_element_set_state(pipeline_, GST_STATE_READY);
+    ++generation_;                      // what the pipeline said before the pause is done with
+    parked_ = true;
+    unparking_ = false;
+    seekTarget_ = -1;
+    lastPosition_ = at;
+}
+
+// A parked pipeline prerolls again; the seek to where it is to play follows the preroll.
+void GstMediaBackend::Unpark()
+{
+    parked_ = false;
+    unparking_ = true;
+    if (seekTarget_ < 0)
+        seekTarget_ = atEnd_ ? 0 : lastPosition_;
+    sinceSeek_.start();
+    atEnd_ = false;
+    if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+        Halt();
+        SetState(State::Failed);
+    }
+}
+
 void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
 {
     if (generation != generation_.load() || !pipeline_)
@@ -398,9 +425,7 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
     case GST_MESSAGE_EOS:
         // The position stays where it was last seen playing: a cut file's demuxer reports the
         // length its header gives once its data runs out.
-        if (seekTarget_ >= 0)
-            lastPosition_ = std::exchange(seekTarget_, -1);
-        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+        Park(seekTarget_ >= 0 ? seekTarget_ : lastPosition_);
         atEnd_ = true;
         ReachEnd();
         break;
@@ -410,9 +435,9 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
         SetState(State::Failed);
         break;
     case GST_MESSAGE_CLOCK_LOST:
-        // The sound output's clock went away (its stream was taken down): a new one is chosen by
-        // pausing and playing again.
-        if (state_ == State::Playing) {
+        // The sound output's clock went away while playing: a new one is chosen by pausing and
+        // playing again.
+        if (state_ == State::Playing && !unparking_) {
             gst_element_set_state(pipeline_, GST_STATE_PAUSED);
             gst_element_set_state(pipeline_, GST_STATE_PLAYING);
         }
@@ -421,10 +446,20 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
     }
 }
 
-// The pipeline has prerolled: the file is loaded, or a seek has arrived (PositionMs then finds
-// the pipeline there).
+// The pipeline has prerolled: the file is loaded, a parked pipeline is ready again, or a seek has
+// arrived (PositionMs then finds the pipeline there).
 void GstMediaBackend::PrerollDone()
 {
+    if (unparking_) {
+        unparking_ = false;
+        if (!std::exchange(wantPlay_, false)) {
+            Park(std::max<std::int64_t>(0, seekTarget_));
+            return;
+        }
+        Seek(seekTarget_);
+        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+        return;
+    }
     if (state_ == State::Loading) {
         gint64 ns = 0;
         if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &ns) && ns > 0)
@@ -454,16 +489,24 @@ void GstMediaBackend::Seek(std::int64_t ms)
 
 void GstMediaBackend::Play()
 {
-    if (state_ == State::Loading) {
+    if (state_ == State::Loading || unparking_) {
         wantPlay_ = true;
+        if (unparking_)
+            SetState(State::Playing);
         return;
     }
     if (!Prerolled())
         return;
-    if (atEnd_ && seekTarget_ < 0)
-        Seek(0);
-    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
-    SetState(State::Playing);
+    if (parked_) {
+        wantPlay_ = true;
+        Unpark();
+    } else {
+        if (atEnd_ && seekTarget_ < 0)
+            Seek(0);
+        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    }
+    if (state_ != State::Failed)
+        SetState(State::Playing);
 }
 
 void GstMediaBackend::Pause()
@@ -471,9 +514,9 @@ void GstMediaBackend::Pause()
     wantPlay_ = false;
     if (!pipeline_ || (state_ != State::Playing && state_ != State::Stopped))
         return;
-    if (state_ == State::Playing)
-        PositionMs();                   // the position as it stood when paused
-    gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    // A pipeline prerolling again parks once it is ready.
+    if (!parked_ && !unparking_)
+        Park(std::max<std::int64_t>(0, PositionMs()));
     SetState(State::Paused);
 }
 
@@ -482,9 +525,11 @@ void GstMediaBackend::Stop()
     wantPlay_ = false;
     if (!Prerolled())
         return;
-    gst_element_set_state(pipeline_, GST_STATE_PAUSED);
-    Seek(0);
-    lastPosition_ = 0;
+    if (unparking_)
+        seekTarget_ = 0;
+    else
+        Park(0);
+    atEnd_ = false;
     if (state_ == State::Playing || state_ == State::Paused)
         SetState(State::Stopped);
 }
@@ -493,10 +538,8 @@ void GstMediaBackend::Stop()
 // prerolled there, the old place can still be reported.
 std::int64_t GstMediaBackend::PositionMs() const
 {
-    if (!Prerolled())
+    if (parked_ || unparking_ || !Prerolled())
         return seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
-    if (atEnd_ && seekTarget_ < 0)
-        return lastPosition_;
     gint64 ns = 0;
     const bool known = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) && ns >= 0;
     if (seekTarget_ >= 0) {
@@ -520,8 +563,9 @@ void GstMediaBackend::SetPositionMs(std::int64_t ms)
     if (state_ == State::Closed || state_ == State::Failed)
         return;
     ms = std::max<std::int64_t>(0, ms);
-    if (!Prerolled()) {
-        seekTarget_ = ms;               // made once the file has prerolled
+    atEnd_ = false;
+    if (!Prerolled() || parked_ || unparking_) {
+        seekTarget_ = ms;               // made once the pipeline has prerolled
         sinceSeek_.start();
         return;
     }
@@ -560,7 +604,7 @@ void GstMediaBackend::SetRate(double rate)
     if (rate <= 0 || rate == rate_)
         return;
     rate_ = rate;
-    if (Prerolled())
+    if (Prerolled() && !parked_ && !unparking_)
         Seek(PositionMs());
 }
 

@@ -22,9 +22,10 @@ void FinishMediaAhead();
 
 struct VideoFrames;
 
-// The real player: a GStreamer playbin of its own, which plays on the clock of its sound output
-// (a sound server's stream keeps its own time; slaving it to another clock made the server's
-// stream stall for good after a seek on a paused player). Without a sound device GStreamer's
+// The real player: a GStreamer playbin of its own. Each pause closes its sound output, so that
+// every reading plays on a new stream of the sound server: a stream that was paused, flushed by a
+// seek and started again now and then reported a time far off, and from then on the server took
+// none of its sound while the player went on as if it played. Without a sound device GStreamer's
 // automatic sink falls back to a sink that keeps time on the system clock, so files still play in
 // time and the position moves. A picture goes to a QVideoWidget through its video sink; slowed
 // reading keeps the voice's pitch.
@@ -59,6 +60,8 @@ private:
     // picture of the file it held arrives after; Release also destroys it.
     void Halt();
     void Release();
+    void Park(std::int64_t at);
+    void Unpark();
     // Messages of the pipeline's bus, handed over from GStreamer's threads to this object's.
     friend struct BusRelay;
     void Handle(GstMessage* message, std::uint64_t generation);
@@ -93,6 +96,8 @@ private:
     bool stretch_ = true;
     QPointer<QVideoWidget> video_;
     bool wantPlay_ = false;              // play was asked before the file was prerolled
+    bool parked_ = false;                // paused with the pipeline ready, its sound output closed
+    bool unparking_ = false;             // prerolling again after such a pause
     bool atEnd_ = false;                 // played to its end: the next play starts it again
     bool hasVideo_ = false;
     std::int64_t duration_ = 0;

@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "common/text_file.h"
 #include "platform/clock.h"
+#include "platform/fake_media_backend.h"
 #include "platform/media_backend.h"
 
 namespace platform {
@@ -165,6 +166,13 @@ QString RecordingDestination(const QString& name)
     if (file.isEmpty() || file == u"." || file == u"..")
         return QString();
     return QDir(QDir::homePath()).filePath(file);
+}
+
+bool RecordingDeviceAvailable()
+{
+    if (UseFakeMedia())
+        return FakeMedia::HasInputDevice();
+    return !QMediaDevices::defaultAudioInput().isNull();
 }
 
 // Without an input device, or with the fake media under tests, nothing is captured.

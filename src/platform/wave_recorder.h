@@ -35,6 +35,9 @@ bool ReadWaveFile(const QString& path, WaveFormat& f, QByteArray& pcm);
 // file name is left.
 QString RecordingDestination(const QString& name);
 
+// Whether the machine has an input device to record from. Under the fake media, as the fake says.
+bool RecordingDeviceAvailable();
+
 // Records from the default input device through QAudioSource. The recording's length is the
 // time between Start and Stop on the program's clock: samples the device did not deliver (no
 // input device, the fake media under tests) are silence, so a recording always has its length.

@@ -1,8 +1,12 @@
 #include "playback/playback.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/paths.h"
+#include "platform/msgbox.h"
+#include "platform/wave_recorder.h"
 #include "playback/recorder_window.h"
 
 namespace {
@@ -24,9 +28,13 @@ void Playback::PrepareRecorderDevice()
     OpenWaveDevice(w.MMControl1);
 }
 
-// The sentence and the reading loop go on while the learner records.
+// The sentence and the reading loop go on while the learner records. A machine without an input
+// device records silence; the learner is told so once a run.
 void Playback::RecordCommand_Click()
 {
+    if (!platform::RecordingDeviceAvailable() && !std::exchange(w.NoRecordingDeviceTold, true))
+        platform::MsgBox(QStringLiteral("没有找到录音设备：录音需要麦克风等声音输入设备。请连接并打开录音设备后再录音。"),
+                         platform::vbInformation, QStringLiteral("提示"));
     w.RecordCommand.SetVisible(false);
     w.RecordStopCommand.SetVisible(true);
     if (w.RecordMode == 1) {

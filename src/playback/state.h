@@ -58,4 +58,6 @@ struct PlaybackState
     // length: the next reading opens the voice afresh, and the learner is told once a run.
     bool VoiceStalled = false;
     bool VoiceStallTold = false;
+    // The learner was told that the machine has no input device to record from.
+    bool NoRecordingDeviceTold = false;
 };

@@ -39,10 +39,26 @@ Heard::Heard(const QByteArray& samples)
     const qsizetype step = kRate * kStepMs / 1000;
     for (qsizetype i = 0; i + step <= count; i += step) {
         double sum = 0;
-        for (qsizetype k = i; k < i + step; ++k)
+        int crossings = 0;
+        for (qsizetype k = i; k < i + step; ++k) {
             sum += double(s[k]) * s[k];
+            crossings += k > i && (s[k - 1] < 0) != (s[k] < 0);
+        }
         levels_.push_back(float(std::sqrt(sum / double(step))));
+        crossings_.push_back(crossings);
     }
+}
+
+int Heard::LongestToneMs(int fromMs, int toMs, int hertz) const
+{
+    const int expected = 2 * hertz * kStepMs / 1000;
+    int longest = 0, run = 0;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += kStepMs) {
+        const int c = crossings_[size_t(ms / kStepMs)];
+        run = SoundAt(ms) && std::abs(c - expected) * 10 <= expected ? run + kStepMs : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }
 
 bool Heard::SoundAt(int ms) const
@@ -257,7 +273,7 @@ bool Desktop::StartSound()
                || Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("tone")}));
 }
 
-QProcessEnvironment Desktop::Environment() const
+QProcessEnvironment Desktop::Environment(bool sound) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "QT_MEDIA_BACKEND", "PULSE_SINK", "PULSE_SOURCE", "WAYLAND_DISPLAY",
@@ -268,7 +284,7 @@ QProcessEnvironment Desktop::Environment() const
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), work_.filePath(QStringLiteral("home/.config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    if (!pulseSocket_.isEmpty())
+    if (sound && !pulseSocket_.isEmpty())
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + pulseSocket_);
     else
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + work_.filePath(QStringLiteral("no-sound-server")));
@@ -312,15 +328,17 @@ QString Desktop::ProgramFolder()
     return folder_;
 }
 
-bool Desktop::StartProgram(const QStringList& args)
+bool Desktop::StartProgram(const QProcessEnvironment& extra, bool sound)
 {
     const QString folder = ProgramFolder();
     program_ = std::make_unique<QProcess>();
-    program_->setProcessEnvironment(Environment());
+    QProcessEnvironment env = Environment(sound);
+    env.insert(extra);
+    program_->setProcessEnvironment(env);
     program_->setWorkingDirectory(folder);
     program_->setProcessChannelMode(QProcess::MergedChannels);
     program_->setStandardOutputFile(work_.filePath(QStringLiteral("program.log")), QIODevice::Append);
-    program_->start(folder + QStringLiteral("/yarvenly"), args);
+    program_->start(folder + QStringLiteral("/yarvenly"), {});
     return program_->waitForStarted(10000);
 }
 
@@ -421,6 +439,12 @@ void Desktop::Settle(int timeoutMs) const
 int Desktop::WaitForExit(int timeoutMs)
 {
     if (!program_->waitForFinished(timeoutMs)) {
+        // Where the program hangs, for the log: every thread's stack.
+        QProcess gdb;
+        gdb.setStandardOutputFile(work_.filePath(QStringLiteral("program.log")), QIODevice::Append);
+        gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(ProgramPid()), QStringLiteral("-batch"),
+                                          QStringLiteral("-ex"), QStringLiteral("thread apply all bt")});
+        gdb.waitForFinished(60000);
         program_->kill();
         program_->waitForFinished(5000);
         return -1;
@@ -438,20 +462,22 @@ int Desktop::CloseProgram(int timeoutMs)
     return WaitForExit(timeoutMs);
 }
 
-int Desktop::SignalProgram(int signal, int timeoutMs)
+int Desktop::SignalProgram(const std::vector<int>& sent, int timeoutMs)
 {
     if (!ProgramRunning())
         return -1;
-    ::kill(pid_t(ProgramPid()), signal);
+    for (const int signal : sent)
+        ::kill(pid_t(ProgramPid()), signal);
     return WaitForExit(timeoutMs);
 }
 
 // ---- input ----
 
+// Without --sync, which waits for a move and so for ever when the pointer is already there.
 void Desktop::MoveTo(QPoint p) const
 {
-    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-                                    QString::number(p.y())});
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())});
+    Wait(50);
 }
 
 void Desktop::ClickAt(QPoint p, int button) const
@@ -484,6 +510,11 @@ void Desktop::KeyUp(const QString& key) const
 void Desktop::Activate(const WindowInfo& window) const
 {
     Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.id)});
+}
+
+void Desktop::SaveScreenshot(const QString& name) const
+{
+    Screenshot().save(work_.filePath(name + QStringLiteral(".png")));
 }
 
 QImage Desktop::Screenshot() const

@@ -54,11 +54,15 @@ public:
     int SoundingMs(int fromMs, int toMs) const;
     // The separate sounds (runs of sound parted by more than gapMs of silence) within the range.
     int Bursts(int fromMs, int toMs, int gapMs = 250) const;
+    // The longest run within [fromMs, toMs) that sounds as a steady tone of the given pitch (a
+    // sine wave crosses zero twice a period), in ms. Speech has a tone's pitch for a moment only.
+    int LongestToneMs(int fromMs, int toMs, int hertz) const;
     // A line of the recording, one character a tenth of a second, "#" for sound: for the log.
     QString Outline(int fromMs = 0, int toMs = -1) const;
 
 private:
     std::vector<float> levels_;
+    std::vector<int> crossings_;        // zero crossings of each stretch
 };
 
 // A learner's desktop of its own for one test: an X server (that chooses a free display itself),
@@ -86,14 +90,16 @@ public:
     QString Display() const { return display_; }
     // The environment a program of this desktop runs with (its display, its sound server, its
     // own home and runtime folders).
-    QProcessEnvironment Environment() const;
+    QProcessEnvironment Environment(bool sound = true) const;
     // Runs a command on this desktop and waits for it; its standard output, trimmed.
     QString Run(const QString& program, const QStringList& args, int timeoutMs = 10000, int* exitCode = nullptr) const;
 
     // The program folder: the bundled data and the program, copied afresh at the first call.
     QString ProgramFolder();
-    // Starts the program in its folder. Its output goes to a log in the work folder.
-    bool StartProgram(const QStringList& args = {});
+    // Starts the program in its folder, with the given variables added to its environment, on the
+    // desktop's sound server or, without sound, on none. Its output goes to a log in the work
+    // folder.
+    bool StartProgram(const QProcessEnvironment& extra = {}, bool sound = true);
     qint64 ProgramPid() const;
     bool ProgramRunning() const;
     QString ProgramLog() const;
@@ -109,8 +115,9 @@ public:
     // Closes the main window through the window manager, as its frame's close does, and waits for
     // the process to end. Its exit code, or -1 when it did not end (it is then killed) or crashed.
     int CloseProgram(int timeoutMs = 60000);
-    // Sends a signal to the program and waits for it to end, as CloseProgram.
-    int SignalProgram(int signal, int timeoutMs = 60000);
+    // Sends signals to the program, one right after the other, and waits for it to end, as
+    // CloseProgram.
+    int SignalProgram(const std::vector<int>& sent, int timeoutMs = 60000);
 
     // Real input through the X server's test extension, as a mouse and keyboard give it.
     void ClickAt(QPoint screenPos, int button = 1) const;
@@ -122,6 +129,8 @@ public:
     void Activate(const WindowInfo& window) const;
 
     QImage Screenshot() const;
+    // The screen as a picture in the work folder (kept with YV_DESKTOP_KEEP=1), for a look.
+    void SaveScreenshot(const QString& name) const;
 
     // The monitor of the private server's output, recorded from now until StopListening.
     bool StartListening();

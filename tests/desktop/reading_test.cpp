@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop_session.h"
+#include "main_window_places.h"
 
 using desktop::Desktop;
 using desktop::Heard;
@@ -20,6 +21,20 @@ constexpr int kLongestRestMs = 3500;
 
 const QString kFirstLessonVoice = QStringLiteral("/Sound/日常英语口语句库/1.mp3");
 const QString kFirstLessonFile = QStringLiteral("/Book/日常英语口语句库/1.dat");
+
+// A desktop with the program started on a fresh folder, its monitor recorded from before the
+// start, and the main window up.
+struct Started
+{
+    Desktop d;
+    desktop::WindowInfo main;
+    bool ok = false;
+    Started()
+    {
+        ok = d.Ready() && d.StartListening() && d.StartProgram() && (main = d.WaitForMainWindow()).Valid();
+    }
+    void Click(QPoint at) const { d.Click(main, at); }
+};
 
 #define SKIP_WITHOUT(d)                                                                            \
     if (!(d).Ready())                                                                              \
@@ -50,7 +65,7 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
         EXPECT_LT(first, 8000) << "the first sentence came late";
         EXPECT_LT(heard.LongestSilenceMs(first, first + kLessonReadsMs), kLongestRestMs)
             << "a reading made no sound";
-        EXPECT_EQ(d.CloseProgram(), 0) << d.ProgramLog().toStdString();
+        EXPECT_EQ(d.CloseProgram(), 0) << "the program's log:\n" << d.ProgramLog().toStdString();
     }
 }
 
@@ -87,4 +102,102 @@ TEST(Reading, EveryReadingOfTheMediaBackEndSounds)
         // A sentence's words are parted by less than the rest between two readings.
         EXPECT_EQ(heard.Bursts(0, heard.LengthMs(), 650), kReadings) << "a reading made no sound";
     }
+}
+
+// Half a minute after a start, past where the reading used to fall silent, 播放 in sentence study
+// reads the sentence each of five times (a reading and its repeats take about five seconds).
+TEST(Reading, SentenceStudyPlaysEveryTimeAfterHalfAMinute)
+{
+    Started s;
+    SKIP_WITHOUT(s.d);
+    ASSERT_TRUE(s.ok);
+    desktop::Wait(30000);
+    s.Click(places::kSentenceStudyTab);
+    desktop::Wait(8000);
+    // Each play is heard on a recording of its own: a busy null sink skips what it falls behind
+    // with, so times within one long recording do not keep step with the clicks.
+    for (int i = 0; i < 5; ++i) {
+        s.d.StopListening();
+        ASSERT_TRUE(s.d.StartListening());
+        s.Click(places::kPlayButton);
+        desktop::Wait(7000);
+        const Heard heard = s.d.StopListening();
+        SCOPED_TRACE(QStringLiteral("play %1 heard: %2").arg(i + 1).arg(heard.Outline()).toStdString());
+        const int first = heard.FirstSoundMs();
+        EXPECT_TRUE(first >= 0 && first < 2500) << "the play made no sound";
+        EXPECT_GE(heard.SoundingMs(0, heard.LengthMs()), 1000);
+    }
+    EXPECT_EQ(s.d.CloseProgram(), 0);
+}
+
+// Past the half minute where the reading used to fall silent for good, a click on a sentence in
+// the full text reads it, and the reading goes on from there.
+TEST(Reading, AClickOnASentenceAfterHalfAMinuteReadsOn)
+{
+    Started s;
+    SKIP_WITHOUT(s.d);
+    ASSERT_TRUE(s.ok);
+    desktop::Wait(35000);
+    s.d.StopListening();
+    ASSERT_TRUE(s.d.StartListening());
+    s.Click(places::kFourthSentence);
+    desktop::Wait(20000);
+    const Heard heard = s.d.StopListening();
+    SCOPED_TRACE(("heard: " + heard.Outline()).toStdString());
+    const int first = heard.FirstSoundMs();
+    ASSERT_GE(first, 0) << "the sentence clicked was not read";
+    EXPECT_LT(first, 2500);
+    EXPECT_LT(heard.LongestSilenceMs(first, heard.LengthMs()), kLongestRestMs) << "the reading did not go on";
+    EXPECT_EQ(s.d.CloseProgram(), 0);
+}
+
+// With 跳转下一课 chosen for the end of continuous play, the reading goes from the first lesson's
+// last sentences into the second lesson, with sound all the way; the tree shows the second lesson.
+TEST(Reading, ContinuousPlayGoesOnIntoTheNextLessonWithSound)
+{
+    Started s;
+    SKIP_WITHOUT(s.d);
+    ASSERT_TRUE(s.ok);
+    const QImage before = s.d.Screenshot();
+    const QPoint firstRow = s.main.frame.topLeft() + places::kFirstLessonRow;
+    const QRgb selected = before.pixel(firstRow);
+    s.Click(places::kMenuButton);
+    desktop::Wait(800);
+    s.d.MoveTo(s.main.frame.topLeft() + places::kVoiceOptionsItem);
+    desktop::Wait(800);
+    s.d.MoveTo(s.main.frame.topLeft() + places::kAfterContinuousPlayItem);
+    desktop::Wait(800);
+    s.Click(places::kIntoNextLessonItem);
+    s.d.Settle();
+    const int clicked = s.d.ListeningMs();
+    s.Click(places::kEleventhSentence);
+    desktop::Wait(40000);
+    const Heard heard = s.d.StopListening();
+    SCOPED_TRACE(("heard: " + heard.Outline(clicked)).toStdString());
+    EXPECT_LT(heard.LongestSilenceMs(clicked + 2500, clicked + 40000), kLongestRestMs) << "a reading made no sound";
+    const QImage after = s.d.Screenshot();
+    EXPECT_EQ(after.pixel(s.main.frame.topLeft() + places::kSecondLessonRow), selected)
+        << "the tree shows the second lesson";
+    EXPECT_NE(after.pixel(firstRow), selected);
+    EXPECT_EQ(s.d.CloseProgram(), 0);
+}
+
+// The video lesson opened from the tree reads its sentences aloud.
+TEST(Reading, TheVideoLessonSounds)
+{
+    Started s;
+    SKIP_WITHOUT(s.d);
+    ASSERT_TRUE(s.ok);
+    s.Click(places::kVideoCourseExpander);
+    s.d.Settle();
+    const int clicked = s.d.ListeningMs();
+    s.Click(places::kFirstVideoLesson);
+    desktop::Wait(20000);
+    const Heard heard = s.d.StopListening();
+    SCOPED_TRACE(("heard: " + heard.Outline(clicked)).toStdString());
+    const int first = heard.FirstSoundMs(clicked);
+    ASSERT_GE(first, 0);
+    EXPECT_LT(first - clicked, 5000);
+    EXPECT_LT(heard.LongestSilenceMs(first, clicked + 20000), kLongestRestMs);
+    EXPECT_EQ(s.d.CloseProgram(), 0);
 }

@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/fake_media_backend.h"
 #include "platform/mci_device.h"
+#include "platform/msgbox.h"
 #include "platform/settings_store.h"
 #include "platform/window_support.h"
 #include "playback/capture.h"
@@ -57,6 +59,23 @@ TEST_F(Recording, HiddenRecorderRecordsStopsAndPlaysBack)
     ClickControl(w(), w().UserVoiceCommand);
     EXPECT_EQ(CaptureMode(), QStringLiteral("playing"));
     EXPECT_FALSE(a().AudioRecorder().Visible()) << "the recorder is never shown";
+}
+
+// Without an input device the learner is told once a run, on either recording engine, and the
+// recording still runs (it holds silence).
+TEST_F(Recording, WithoutAnInputDeviceTheLearnerIsToldOnce)
+{
+    platform::FakeMedia::SetInputDevice(false);
+    Open(1, 1, SentenceStudyMode);
+    for (const int engine : {1, 0}) {
+        m().SenRecSet(engine).Click();      // "录音引擎2", "录音引擎1"
+        ClickControl(w(), w().RecordCommand);
+        EXPECT_TRUE(w().RecordStopCommand.Visible());
+        ClickControl(w(), w().RecordStopCommand);
+    }
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("没有找到录音设备")));
+    platform::FakeMedia::SetInputDevice(true);
 }
 
 TEST_F(Recording, EngineOneRecordsOnTheMainWindowsWaveDevice)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+
+// Where the learner clicks in the main window as a first start lays it out (980 x 680 pixels),
+// from the window's top left corner.
+namespace places {
+constexpr QPoint kFullTextTab{230, 98};         // 全文浏览
+constexpr QPoint kSentenceStudyTab{285, 98};    // 句子学习
+constexpr QPoint kMenuButton{942, 123};         // 设置 of the full text
+// In sentence study: 播放, 录音 (停止 while recording), 您的读音.
+constexpr QPoint kPlayButton{422, 125};
+constexpr QPoint kRecordButton{495, 125};
+constexpr QPoint kOwnVoiceButton{567, 125};
+// The full text of the first lesson: its fourth and its eleventh sentence.
+constexpr QPoint kFourthSentence{428, 285};
+constexpr QPoint kEleventhSentence{439, 593};
+// The course tree: 实用英语情景会话's expander, then its first lesson 机场值机; the rows of the
+// sample course's first and second lesson.
+constexpr QPoint kVideoCourseExpander{56, 210};
+constexpr QPoint kFirstVideoLesson{135, 228};
+constexpr QPoint kFirstLessonRow{190, 336};
+constexpr QPoint kSecondLessonRow{190, 354};
+}  // namespace places
+
+// The full text's menu (设置) at the same window place: 语音选项, its 连续播放完成后 and that one's
+// 跳转下一课.
+namespace places {
+constexpr QPoint kVoiceOptionsItem{993, 615};
+constexpr QPoint kAfterContinuousPlayItem{864, 751};
+constexpr QPoint kIntoNextLessonItem{998, 796};
+}  // namespace places
