@@ -162,6 +162,8 @@ void Form29::WriteCache()
     WriteTextFile(path, text);
 }
 
+// A lesson file written in the same tick of the file system's clock as the cache counts as newer:
+// counting again is never wrong, keeping a stale count is.
 bool Form29::LessonFileNewerThan(const QDateTime& since) const
 {
     const Form1& w = app().Form1();
@@ -169,7 +171,7 @@ bool Form29::LessonFileNewerThan(const QDateTime& since) const
     for (int n = 1; n <= lessons; ++n) {
         const QFileInfo lesson(ProgramPath(QStringLiteral("\\Book\\") + SafeName(w.CurrentBook) + u'\\' + CStr(n) +
                                            QStringLiteral(".dat")));
-        if (lesson.exists() && lesson.lastModified() > since)
+        if (lesson.exists() && lesson.lastModified() >= since)
             return true;
     }
     return false;

@@ -44,7 +44,8 @@ setsid env --default-signal=INT bash -c '
     exit "$status"' _ "$root" "$work" "$folder/yarvenly" >"$work/run.log" 2>&1 &
 leader=$!
 
-for _ in $(seq 1 300); do
+# Up to two minutes: a busy machine copies the program and starts it slowly.
+for _ in $(seq 1 1200); do
     [ -s "$work/display" ] && DISPLAY=$(cat "$work/display") xdotool search --name '^Yarvenly$' >/dev/null 2>&1 && break
     kill -0 "$leader" 2>/dev/null || { echo "FAIL: the script ended before the window showed"; cat "$work/run.log"; exit 1; }
     sleep 0.1
