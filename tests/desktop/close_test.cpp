@@ -181,16 +181,28 @@ TEST(Close, ASignalClosesTheProgramAsItsWindowDoes)
     }
 }
 
-// Closed while the first lesson's voice plays, and while a recording runs (with a sound server
-// and without one).
+// Closed while the first lesson's voice plays, while the Chinese voice speaks its test text in
+// 中文朗读设置 over it, and while a recording runs (with a sound server and without one).
 TEST(Close, ClosedWhileAVoicePlaysOrARecordingRuns)
 {
-    Desktop voice, recording, silent;
+    Desktop voice, speech, recording, silent;
     SKIP_WITHOUT(voice);
+    SKIP_WITHOUT(speech);
     SKIP_WITHOUT(recording);
     SKIP_WITHOUT(silent);
-    ProgramRun playing(voice);
+    ProgramRun playing(voice), speaking(speech);
     ASSERT_TRUE(playing.Started());
+    ASSERT_TRUE(speaking.Started());
+    const QPoint corner = speaking.Main().frame.topLeft();
+    speech.Click(speaking.Main(), places::kMenuButton);
+    desktop::Wait(800);
+    speech.MoveTo(corner + places::kVoiceOptionsItem);
+    desktop::Wait(800);
+    speech.Click(speaking.Main(), places::kChineseVoiceSettingsItem);
+    const desktop::WindowInfo settings = speech.WaitForWindow(QStringLiteral("中文朗读设置"));
+    ASSERT_TRUE(settings.Valid()) << "中文朗读设置 did not open";
+    speech.Settle();
+    speech.Click(settings, places::kChineseVoiceTestButton);
     ProgramRun recorder(recording), quiet(silent, false);
     ASSERT_TRUE(recorder.Started());
     ASSERT_TRUE(quiet.Started());
@@ -206,6 +218,9 @@ TEST(Close, ClosedWhileAVoicePlaysOrARecordingRuns)
         return seen();
     };
     EXPECT_TRUE(waitFor([&] { return voice.SinkInputs().contains(QStringLiteral("Sink Input #")); })) << "no voice plays";
+    // The speech engine's stream (the program's sound output of its own, beside the player's).
+    EXPECT_TRUE(waitFor([&] { return speech.SinkInputs().contains(QStringLiteral("QtmPulseStream")); }))
+        << "the Chinese voice does not speak";
     EXPECT_TRUE(waitFor([&] { return recording.SourceOutputs().count(QStringLiteral("Source Output #")) > 0; }))
         << "nothing records";
     // Without a sound server the learner is told there is no recording device, and takes the box
@@ -215,6 +230,7 @@ TEST(Close, ClosedWhileAVoicePlaysOrARecordingRuns)
     silent.Activate(box);
     silent.Key(QStringLiteral("Return"));
     playing.CloseAndCheck();
+    speaking.CloseAndCheck();
     recorder.CloseAndCheck();
     quiet.CloseAndCheck();
 }

@@ -29,4 +29,7 @@ namespace places {
 constexpr QPoint kVoiceOptionsItem{993, 615};
 constexpr QPoint kAfterContinuousPlayItem{864, 751};
 constexpr QPoint kIntoNextLessonItem{998, 796};
+constexpr QPoint kChineseVoiceSettingsItem{858, 705};      // 语音选项's 中文朗读设置
+// 朗读 of the 中文朗读设置 window, from its top left corner.
+constexpr QPoint kChineseVoiceTestButton{278, 243};
 }  // namespace places
