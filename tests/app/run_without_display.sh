@@ -27,7 +27,7 @@ cp -r "$data"/. "$folder"/
 cp "$program" "$folder"/yarvenly
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # What ./run does without a display, in a session of its own that stands for the terminal's group.
 # It is started as a terminal starts a command, with SIGINT at its default (a job started in the
