@@ -4,7 +4,9 @@
 //   bare_window media FILE   also creates a media player with a sound output, as the program does,
 //                            loads FILE into it
 //                            and ends when the window has painted and the media is loaded, as
-//                            the program's first sentence is ready to play.
+//                            the program's first sentence is ready to play;
+//   bare_window play FILE MS also plays FILE from MS ms once it is loaded, and goes on until it
+//                            is ended: the yardstick for the first sentence as heard.
 // Like the start-up probe it ends the process at once at that point, without tearing down.
 #include <QApplication>
 #include <QAudioOutput>
@@ -16,8 +18,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "process_maps.h"
 
@@ -58,9 +62,10 @@ int main(int argc, char** argv)
         qputenv("GST_PLUGIN_FEATURE_RANK", "mpg123audiodec:MAX");
     QApplication app(argc, argv);
     std::unique_ptr<QMediaPlayer> player;
-    if (argc > 1 && QByteArray(argv[1]) == "media") {
+    const bool play = argc > 3 && QByteArray(argv[1]) == "play";
+    if (argc > 1 && (QByteArray(argv[1]) == "media" || play)) {
         if (argc < 3) {
-            std::fprintf(stderr, "usage: bare_window [media FILE]\n");
+            std::fprintf(stderr, "usage: bare_window [media FILE | play FILE MS]\n");
             return 2;
         }
         player = std::make_unique<QMediaPlayer>();
@@ -70,14 +75,23 @@ int main(int argc, char** argv)
     }
     QWidget window;
     window.resize(980, 680);
+    bool playing = false;
+    auto ready = [&] {
+        if (!play) {
+            QCoreApplication::exit(0);
+        } else if (!std::exchange(playing, true)) {
+            player->setPosition(atoi(argv[3]));
+            player->play();
+        }
+    };
     FirstPaint filter([&] {
         if (!player || Loaded(*player))
-            QCoreApplication::exit(0);
+            ready();
     });
     if (player)
         QObject::connect(player.get(), &QMediaPlayer::mediaStatusChanged, &window, [&] {
             if (filter.seen && Loaded(*player))
-                QCoreApplication::exit(0);
+                ready();
         });
     window.installEventFilter(&filter);
     window.show();

@@ -268,9 +268,21 @@ bool Desktop::StartSound()
     QProcess* pulse = Spawn(QStringLiteral("pulseaudio"), args, QStringLiteral("pulse.log"));
     if (!UpTill(pulse, [&] { return QFileInfo::exists(pulseSocket_); }))
         return false;
-    return Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("t")})
-           && (!options_.soundInput
-               || Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("tone")}));
+    if (!Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("t")})
+        || (options_.soundInput
+            && !Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("tone")})))
+        return false;
+    // A silent stream with a sound card's latency keeps the null sink running at that pace, as a
+    // card does: left alone it waits up to two seconds between blocks, and its monitor hands over
+    // what was played that late.
+    QProcess* keeper = Spawn(QStringLiteral("sh"),
+                             {QStringLiteral("-c"), QStringLiteral("exec pacat --raw --format=s16le --rate=16000 --channels=1 "
+                                                                   "--latency-msec=20 --client-name=keeper </dev/zero")},
+                             QStringLiteral("keeper.log"));
+    return UpTill(keeper, [&] {
+        return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")})
+            .contains(QStringLiteral("keeper"));
+    });
 }
 
 QProcessEnvironment Desktop::Environment(bool sound) const
@@ -326,6 +338,25 @@ QString Desktop::ProgramFolder()
         QFile::copy(ProgramPath(), exe);
     folder_ = folder;
     return folder_;
+}
+
+QString Desktop::FreshProgramFolder()
+{
+    if (!folder_.isEmpty())
+        QDir(folder_).removeRecursively();
+    folder_.clear();
+    return ProgramFolder();
+}
+
+bool Desktop::StartCommand(const QString& program, const QStringList& args)
+{
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(Environment());
+    program_->setWorkingDirectory(work_.path());
+    program_->setProcessChannelMode(QProcess::MergedChannels);
+    program_->setStandardOutputFile(work_.filePath(QStringLiteral("program.log")), QIODevice::Append);
+    program_->start(program, args);
+    return program_->waitForStarted(10000);
 }
 
 bool Desktop::StartProgram(const QProcessEnvironment& extra, bool sound)
@@ -543,13 +574,37 @@ bool Desktop::StartListening()
         return false;
     listening_.start();
     // The stream is there once the server lists it.
-    for (int i = 0; i < 100 && !SourceOutputs().contains(QStringLiteral("parec")); ++i)
+    for (int i = 0; i < 100 && !Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")})
+                                     .contains(QStringLiteral("parec"));
+         ++i)
         Wait(20);
     listening_.start();
     return true;
 }
 
 int Desktop::ListeningMs() const { return listening_.isValid() ? int(listening_.elapsed()) : 0; }
+
+int Desktop::MsUntilHeard(int timeoutMs)
+{
+    QElapsedTimer since;
+    since.start();
+    QFile raw(work_.filePath(QStringLiteral("heard.raw")));
+    if (!recorder_ || !raw.open(QIODevice::ReadOnly))
+        return -1;
+    raw.seek(raw.size() & ~qint64(1));
+    while (since.elapsed() < timeoutMs) {
+        const QByteArray more = raw.read(1 << 20);
+        const auto* s = reinterpret_cast<const qint16*>(more.constData());
+        for (qsizetype i = 0; i < more.size() / 2; ++i)
+            if (std::abs(int(s[i])) >= 1000)
+                return int(since.elapsed());
+        if (more.size() % 2)
+            raw.seek(raw.pos() - 1);
+        if (more.isEmpty())
+            QThread::usleep(500);
+    }
+    return -1;
+}
 
 Heard Desktop::StopListening()
 {
@@ -567,14 +622,26 @@ Heard Desktop::StopListening()
     return f.open(QIODevice::ReadOnly) ? Heard(f.readAll()) : Heard();
 }
 
+// The blocks of pactl's list that belong to the program's process.
+QString Desktop::ProgramStreams(const QString& kind, const QString& heading) const
+{
+    const QString list = Run(QStringLiteral("pactl"), {QStringLiteral("list"), kind});
+    const QString mine = QStringLiteral("application.process.id = \"%1\"").arg(ProgramPid());
+    QString streams;
+    for (const QString& block : list.split(heading, Qt::SkipEmptyParts))
+        if (block.contains(mine))
+            streams += heading + block;
+    return streams;
+}
+
 QString Desktop::SinkInputs() const
 {
-    return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    return ProgramStreams(QStringLiteral("sink-inputs"), QStringLiteral("Sink Input #"));
 }
 
 QString Desktop::SourceOutputs() const
 {
-    return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")});
+    return ProgramStreams(QStringLiteral("source-outputs"), QStringLiteral("Source Output #"));
 }
 
 }  // namespace desktop

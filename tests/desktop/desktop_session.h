@@ -96,6 +96,11 @@ public:
 
     // The program folder: the bundled data and the program, copied afresh at the first call.
     QString ProgramFolder();
+    // The program folder copied afresh now, as a first start finds it.
+    QString FreshProgramFolder();
+    // Starts another program on this desktop in the program's place (a yardstick to compare
+    // with), its output in the same log.
+    bool StartCommand(const QString& program, const QStringList& args);
     // Starts the program in its folder, with the given variables added to its environment, on the
     // desktop's sound server or, without sound, on none. Its output goes to a log in the work
     // folder.
@@ -136,8 +141,11 @@ public:
     bool StartListening();
     // Milliseconds since the recording began.
     int ListeningMs() const;
+    // Waits, watching the recording as it comes, for the first loud sample from now on: the
+    // milliseconds until it arrived, or -1 after timeoutMs.
+    int MsUntilHeard(int timeoutMs);
     Heard StopListening();
-    // The private server's playback and recording streams, as pactl lists them.
+    // The program's playback and recording streams on the private server, as pactl lists them.
     QString SinkInputs() const;
     QString SourceOutputs() const;
 
@@ -151,6 +159,7 @@ private:
     QProcess* Spawn(const QString& program, const QStringList& args, const QString& log);
     bool UpTill(QProcess* server, const std::function<bool()>& ready) const;
     bool Succeeds(const QString& program, const QStringList& args) const;
+    QString ProgramStreams(const QString& kind, const QString& heading) const;
     int WaitForExit(int timeoutMs);
     void Stop(QProcess* p);
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -41,31 +42,35 @@ struct Started
     GTEST_SKIP() << (d).Error().toStdString()
 }  // namespace
 
-// Three fresh starts side by side, each on a desktop of its own: every one reads the whole first
-// lesson aloud, with no reading left silent.
+// Fresh starts, three side by side at a time, each on a desktop of its own: every one reads the
+// whole first lesson aloud, with no reading left silent. YV_READING_STARTS sets how many (three
+// unless told; the hand run before a release makes twenty).
 TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
 {
-    constexpr int kStarts = 3;
-    std::vector<std::unique_ptr<Desktop>> desktops;
-    for (int i = 0; i < kStarts; ++i) {
-        desktops.push_back(std::make_unique<Desktop>());
-        SKIP_WITHOUT(*desktops.back());
-    }
-    for (auto& d : desktops) {
-        ASSERT_TRUE(d->StartListening());
-        ASSERT_TRUE(d->StartProgram());
-    }
-    desktop::Wait(kLessonReadsMs + 8000);
-    for (int i = 0; i < kStarts; ++i) {
-        Desktop& d = *desktops[size_t(i)];
-        const Heard heard = d.StopListening();
-        const int first = heard.FirstSoundMs();
-        SCOPED_TRACE(QStringLiteral("start %1 heard: %2").arg(i + 1).arg(heard.Outline()).toStdString());
-        ASSERT_GE(first, 0) << "nothing was heard";
-        EXPECT_LT(first, 8000) << "the first sentence came late";
-        EXPECT_LT(heard.LongestSilenceMs(first, first + kLessonReadsMs), kLongestRestMs)
-            << "a reading made no sound";
-        EXPECT_EQ(d.CloseProgram(), 0) << "the program's log:\n" << d.ProgramLog().toStdString();
+    const int total =
+        qEnvironmentVariableIsSet("YV_READING_STARTS") ? std::max(1, qEnvironmentVariableIntValue("YV_READING_STARTS")) : 3;
+    for (int batch = 0; batch < total; batch += 3) {
+        std::vector<std::unique_ptr<Desktop>> desktops;
+        for (int i = batch; i < std::min(total, batch + 3); ++i) {
+            desktops.push_back(std::make_unique<Desktop>());
+            SKIP_WITHOUT(*desktops.back());
+        }
+        for (auto& d : desktops) {
+            ASSERT_TRUE(d->StartListening());
+            ASSERT_TRUE(d->StartProgram());
+        }
+        desktop::Wait(kLessonReadsMs + 8000);
+        for (size_t i = 0; i < desktops.size(); ++i) {
+            Desktop& d = *desktops[i];
+            const Heard heard = d.StopListening();
+            const int first = heard.FirstSoundMs();
+            SCOPED_TRACE(QStringLiteral("start %1 heard: %2").arg(batch + int(i) + 1).arg(heard.Outline()).toStdString());
+            ASSERT_GE(first, 0) << "nothing was heard";
+            EXPECT_LT(first, 8000) << "the first sentence came late";
+            EXPECT_LT(heard.LongestSilenceMs(first, first + kLessonReadsMs), kLongestRestMs)
+                << "a reading made no sound";
+            EXPECT_EQ(d.CloseProgram(), 0) << "the program's log:\n" << d.ProgramLog().toStdString();
+        }
     }
 }
 

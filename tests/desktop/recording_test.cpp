@@ -26,7 +26,7 @@ TEST(Recording, ARecordingMadeWithTheRecordButtonPlaysBack)
     d.Settle();
     d.Click(main, places::kRecordButton);
     desktop::Wait(1000);
-    EXPECT_GE(d.SourceOutputs().count(QStringLiteral("Source Output #")), 2) << "the program records from the server";
+    EXPECT_TRUE(d.SourceOutputs().contains(QStringLiteral("Source Output #"))) << "the program records from the server";
     desktop::Wait(2500);
     d.Click(main, places::kRecordButton);       // 停止
     d.Settle();

@@ -1,0 +1,74 @@
+// The first sentence as the learner hears it: from the launch to the first sound on a private
+// sound server's monitor, on a desktop like a learner's (an X server that never resets, a window
+// manager, a PulseAudio server with a null sink), for the program on a fresh program folder (a
+// first start reads the first lesson at once) and for the bare window with Qt's media player
+// playing the same recording from the same place, by turns.
+//   first_sound [RUNS]      prints each run's figures, then min, median and max of each side and
+//                           the ratio of the medians.
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+#include "desktop_session.h"
+
+namespace {
+const QString kVoice = QStringLiteral("/Sound/日常英语口语句库/1.mp3");
+constexpr int kFirstSentenceMs = 350;       // where the first lesson's first sentence starts
+
+struct Figures
+{
+    std::vector<int> ms;
+    void Print(const char* name)
+    {
+        std::sort(ms.begin(), ms.end());
+        if (ms.empty())
+            return;
+        std::printf("%-12s min %5d  median %5d  max %5d ms  (%zu runs)\n", name, ms.front(), ms[ms.size() / 2],
+                    ms.back(), ms.size());
+    }
+    int Median() const { return ms.empty() ? 0 : ms[ms.size() / 2]; }
+};
+
+// Launch to the first sound, or -1; the process is then ended and the output left to go quiet.
+int Heard(desktop::Desktop& d, bool program)
+{
+    const QString folder = d.FreshProgramFolder();
+    const bool started = program ? d.StartProgram()
+                                 : d.StartCommand(QStringLiteral(YV_BARE_WINDOW),
+                                                  {QStringLiteral("play"), folder + kVoice, QString::number(kFirstSentenceMs)});
+    const int ms = started ? d.MsUntilHeard(20000) : -1;
+    d.SignalProgram({SIGKILL}, 5000);
+    desktop::Wait(1500);
+    return ms;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    desktop::Desktop d;
+    if (!d.Ready() || !d.StartListening()) {
+        std::fprintf(stderr, "no desktop: %s\n", qPrintable(d.Error()));
+        return 1;
+    }
+    Figures program, bare;
+    for (int i = 0; i < runs; ++i) {
+        // Pairs by turns, so that neither side always runs on a machine the other has warmed.
+        for (const bool first : {i % 2 == 0, i % 2 != 0}) {
+            const int ms = Heard(d, first);
+            (first ? program : bare).ms.push_back(ms);
+            std::printf("run %2d  %-12s %5d ms\n", i + 1, first ? "program" : "bare window", ms);
+            std::fflush(stdout);
+        }
+    }
+    program.Print("program");
+    bare.Print("bare window");
+    if (bare.Median() > 0)
+        std::printf("ratio of the medians: %.2f\n", double(program.Median()) / bare.Median());
+    return 0;
+}
