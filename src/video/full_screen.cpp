@@ -61,12 +61,14 @@ void SpanSubtitleBar(Form1& w, double left, double width)
     w.video.xdp();
 }
 
+// The bar spans the screen and is docked to the video once the video covers the screen: docked
+// before, it stayed where the video had ended in the window.
 void EnterFullScreen(Form2& menus)
 {
     menus.AllScreen.Caption = kLeave;
     app().Form1().video.ShowSubtitleBar();
-    SpanSubtitleBar(app().Form1(), 0, platform::Screen::Width());
     menus.AllScr();
+    SpanSubtitleBar(app().Form1(), 0, platform::Screen::Width());
 }
 
 // Back to the video area of the maximised window: the window over the screen less its task bar.

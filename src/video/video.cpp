@@ -209,13 +209,14 @@ void Video::SetMovieSize()
     xdp();
 }
 
-// A window owned by a window that is itself owned is kept in its owner's layer by no window
-// manager: under a main window that covers the screen the bar stayed below it, out of sight.
+// The window manager keeps an owned window above its owner and lifts it with its owner: a click
+// on the picture lifts the video window, and the bar, owned by it, comes up with it. A bar owned
+// by the main window beside the video window went under the video at the first click on it.
 void Video::ShowSubtitleBar()
 {
     Form15& bar = app().Form15();
     VideoForm* video = app().VideoForm.IfLoaded();
-    if (!FullScreenOff() || !video)
+    if (!video)
         bar.Show(platform::vbModeless, &w);
     else
         bar.Show(platform::vbModeless, video);

@@ -60,8 +60,7 @@ public:
     void LeaveFullScreenForLesson();
     // The close button of the backup engine's panel Picture13.
     void CloseEnginePanel();
-    // Shows the subtitle bar above the video: owned by the video window, or during full screen by
-    // the main window, which window managers lift over everything with the video window it owns.
+    // Shows the subtitle bar above the video, owned by the video window.
     void ShowSubtitleBar();
     // The video-size preset: the left pane's video panel and the Lefts of the mode panels.
     void VideoSizeZoom();

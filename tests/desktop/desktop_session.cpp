@@ -423,6 +423,15 @@ WindowInfo Desktop::WindowTitled(const QString& title) const
     return best;
 }
 
+quint32 Desktop::OwnerOf(const WindowInfo& window) const
+{
+    const QString owner = Run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.id),
+                                                        QStringLiteral("WM_TRANSIENT_FOR")});
+    static const QRegularExpression kId(QStringLiteral("# (0x[0-9a-f]+)"));
+    const auto m = kId.match(owner);
+    return m.hasMatch() ? m.captured(1).toUInt(nullptr, 16) : 0;
+}
+
 WindowInfo Desktop::WaitForWindow(const QString& title, int timeoutMs) const
 {
     QElapsedTimer t;

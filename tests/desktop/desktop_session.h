@@ -113,6 +113,9 @@ public:
     // The program's windows, bottom to top as the window manager stacks them.
     QList<WindowInfo> Windows() const;
     WindowInfo WindowTitled(const QString& title) const;
+    // The window a window is a transient of (its owner, as the window manager keeps it above);
+    // 0 for a window of its own.
+    quint32 OwnerOf(const WindowInfo& window) const;
     WindowInfo WaitForWindow(const QString& title, int timeoutMs = 10000) const;
     // Waits, up to timeoutMs, until the program uses less than a fifth of a processor over half a
     // second, so that input lands on the screen it has finished drawing.

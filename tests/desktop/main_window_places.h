@@ -19,6 +19,8 @@ constexpr QPoint kEleventhSentence{439, 593};
 // sample course's first and second lesson.
 constexpr QPoint kVideoCourseExpander{56, 210};
 constexpr QPoint kFirstVideoLesson{135, 228};
+constexpr QPoint kSecondVideoLesson{135, 246};  // 餐馆点餐
+constexpr QPoint kVideoTab{647, 98};            // 视频播放, shown for a video lesson
 constexpr QPoint kFirstLessonRow{190, 336};
 constexpr QPoint kSecondLessonRow{190, 354};
 }  // namespace places

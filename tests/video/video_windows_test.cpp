@@ -49,9 +49,9 @@ TEST_F(VideoWindows, TheMiniStripKeepsTheMainWindowsOwnWindow)
     EXPECT_TRUE(a().Form15().Visible());
 }
 
-// At full screen the subtitle bar is owned by the main window, as the video window is: window
-// managers lift a full-screen window with the windows it owns, and left the bar, owned by the
-// video window, under it. Outside full screen the video window owns it again.
+// The subtitle bar is owned by the video window, at full screen too: window managers lift an
+// owned window with its owner, so a click on the picture, which lifts the video window, lifts the
+// bar with it. Owned by the main window beside the video, it went under the video at that click.
 TEST_F(VideoWindows, TheSubtitleBarStaysWithTheFullScreenVideo)
 {
     OpenVideo();
@@ -59,12 +59,12 @@ TEST_F(VideoWindows, TheSubtitleBarStaysWithTheFullScreenVideo)
     ASSERT_EQ(OwnerOfTheBar(), video);
     a().Form2().AllScreen.Click();
     ASSERT_EQ(a().Form2().AllScreen.Caption, kLeave);
-    EXPECT_EQ(OwnerOfTheBar(), w().Window());
+    EXPECT_EQ(OwnerOfTheBar(), video);
     EXPECT_TRUE(a().Form15().Visible());
     EXPECT_EQ(a().VideoForm().Window()->parentWidget(), w().Window());
     OpenVideo(2);
     ASSERT_EQ(a().Form2().AllScreen.Caption, kLeave);
-    EXPECT_EQ(OwnerOfTheBar(), w().Window()) << "a lesson opened at full screen keeps it so";
+    EXPECT_EQ(OwnerOfTheBar(), video) << "a lesson opened at full screen keeps it so";
     EXPECT_TRUE(a().Form15().Visible());
     a().Form2().AllScreen.Click();
     ASSERT_NE(a().Form2().AllScreen.Caption, kLeave);

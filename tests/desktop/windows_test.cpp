@@ -1,0 +1,149 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "desktop_session.h"
+#include "main_window_places.h"
+
+using desktop::Desktop;
+using desktop::WindowInfo;
+
+namespace {
+#define SKIP_WITHOUT(d)                                                                            \
+    if (!(d).Ready())                                                                              \
+    GTEST_SKIP() << (d).Error().toStdString()
+
+// Polls until the check holds, up to timeoutMs; whether it came to hold.
+bool Eventually(const std::function<bool()>& check, int timeoutMs = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (check())
+            return true;
+        if (t.elapsed() > timeoutMs)
+            return false;
+        desktop::Wait(200);
+    }
+}
+
+// The program's windows that make the video: the main window, the video window over it and the
+// subtitle bar docked to the video's bottom edge, with their places in the stacking order.
+struct VideoWindows
+{
+    WindowInfo main, video, bar;
+    int videoAt = -1, barAt = -1;
+    bool BarAboveVideo() const { return video.Valid() && bar.Valid() && barAt > videoAt; }
+};
+
+VideoWindows FindVideoWindows(const Desktop& d)
+{
+    VideoWindows v;
+    const QList<WindowInfo> windows = d.Windows();
+    for (const WindowInfo& w : windows)
+        if (!v.main.Valid() && d.OwnerOf(w) == 0)
+            v.main = w;
+    for (int i = 0; i < windows.size(); ++i) {
+        const WindowInfo& w = windows[i];
+        const qint64 area = qint64(w.frame.width()) * w.frame.height();
+        if (w.id != v.main.id && d.OwnerOf(w) == v.main.id &&
+            area > qint64(v.video.frame.width()) * v.video.frame.height()) {
+            v.video = w;
+            v.videoAt = i;
+        }
+    }
+    for (int i = 0; i < windows.size(); ++i) {
+        const QRect f = windows[i].frame;
+        if (windows[i].id != v.main.id && windows[i].id != v.video.id && f.left() == v.video.frame.left() &&
+            f.width() == v.video.frame.width() && f.bottom() == v.video.frame.bottom()) {
+            v.bar = windows[i];
+            v.barAt = i;
+        }
+    }
+    return v;
+}
+
+// The subtitles' letters are white: the pixels of a rectangle that are.
+int WhitePixels(const QImage& shot, const QRect& area)
+{
+    int white = 0;
+    const QRect r = area & shot.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            white += qRed(p) >= 235 && qGreen(p) >= 235 && qBlue(p) >= 235;
+        }
+    return white;
+}
+
+// A subtitle line holds thousands of white pixels; the picture's own texts are not so white.
+constexpr int kSubtitleWhite = 300;
+
+bool SubtitlesShow(const Desktop& d)
+{
+    const VideoWindows v = FindVideoWindows(d);
+    return v.BarAboveVideo() && WhitePixels(d.Screenshot(), v.bar.frame) >= kSubtitleWhite;
+}
+
+// The learner's way into a video lesson: the course's branch in the tree, the lesson's line, and
+// the 视频播放 tab once the lesson has opened.
+void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
+{
+    const WindowInfo main = d.WaitForMainWindow();
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    d.Click(main, places::kVideoCourseExpander);
+    d.Settle();
+    d.Click(main, lesson == 1 ? places::kFirstVideoLesson : places::kSecondVideoLesson);
+    d.Settle();
+    d.Click(main, places::kVideoTab);
+    d.Settle();
+    ASSERT_TRUE(Eventually([&] { return FindVideoWindows(d).BarAboveVideo(); })) << "no video mode";
+}
+
+// 视频播放设置 › 全屏播放, the fourth item of the menu a right click on the picture opens.
+void EnterFullScreen(Desktop& d)
+{
+    const VideoWindows v = FindVideoWindows(d);
+    d.ClickAt(v.video.frame.center() - QPoint(0, v.video.frame.height() / 4), 3);
+    desktop::Wait(500);
+    for (const char* key : {"Down", "Down", "Down", "Down", "Return"})
+        d.Key(QString::fromLatin1(key));
+    ASSERT_TRUE(Eventually([&] { return FindVideoWindows(d).video.frame.size() == QSize(1280, 1024); }))
+        << "no full screen";
+}
+}  // namespace
+
+// A click on the picture plays or pauses; the subtitle bar stays over the video after each, at
+// full screen and in the video mode's window, and its words show.
+TEST(Windows, TheSubtitlesStayOverThePictureThatIsClicked)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    OpenVideoLessonInVideoMode(d, 1);
+    // The window manager restacks at the click itself: the bar must stand over the video at every
+    // look for the next two seconds, whatever the sentences do meanwhile, and show its words.
+    const auto clickPicture = [&d](const char* where) {
+        const VideoWindows v = FindVideoWindows(d);
+        d.ClickAt(v.video.frame.topLeft() + QPoint(v.video.frame.width() / 2, v.video.frame.height() / 4));
+        for (int look = 0; look < 4; ++look) {
+            desktop::Wait(500);
+            ASSERT_TRUE(FindVideoWindows(d).BarAboveVideo()) << where << ": the bar went under the video";
+        }
+        EXPECT_TRUE(Eventually([&] { return SubtitlesShow(d); }, 5000)) << where << ": the bar shows no words";
+    };
+    clickPicture("the video mode");
+    clickPicture("the video mode");
+    EnterFullScreen(d);
+    EXPECT_TRUE(Eventually([&] { return SubtitlesShow(d); }, 5000)) << "full screen shows no subtitles";
+    for (int click = 0; click < 3; ++click)
+        clickPicture("full screen");
+    EXPECT_EQ(d.CloseProgram(), 0);
+}
