@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #include "platform/keyboard.h"
 #include "platform/menu.h"
 #include "platform/screen.h"
@@ -224,7 +226,8 @@ void Form::ApplyFlags()
         fl |= Qt::WindowStaysOnTopHint;
     if (transparent_)
         fl |= Qt::FramelessWindowHint;
-    const bool wasVisible = window_->isVisible();
+    const bool wasVisible = OnScreen();
+    hidePending_ = false;
     QWidget* parent = ownerWindow_.data();
     window_->setParent(parent, fl);
     window_->setAttribute(Qt::WA_ShowWithoutActivating, noActivate_);
@@ -256,10 +259,13 @@ void Form::Changed(bool geometry)
         const QSize before = window_->size();
         ApplyGeometry();
         const bool parked = Parked(PixelRect(left_, top_, width_, height_));
-        if (visible_ && loaded_ && !window_->isVisible() && shownOnce_ && !parked)
-            window_->show();
+        if (visible_ && loaded_ && shownOnce_ && !parked) {
+            hidePending_ = false;
+            if (!window_->isVisible())
+                window_->show();
+        }
         if ((!visible_ || parked) && window_->isVisible())
-            window_->hide();
+            HideWindow();
         if (loaded_ && window_->size() != before)
             Form_Resize();      // runs at once, inside the statement that changed the size
         if (window_ && window_->isVisible())
@@ -315,6 +321,7 @@ void Form::Show(int modal, Form* owner)
     visible_ = true;
     ApplyGeometry();
     if (!Parked(PixelRect(left_, top_, width_, height_))) {
+        hidePending_ = false;
         if (windowState_ == vbMaximized)
             window_->showMaximized();
         else if (windowState_ == vbMinimized)
@@ -346,7 +353,34 @@ void Form::Hide()
 {
     visible_ = false;
     if (window_)
+        HideWindow();
+}
+
+// A window manager takes a window off the screen some time after it was hidden: a window hidden
+// and shown again at once (as a layout that hides the video window and the video mode's layout
+// that shows it again do) was shown while the manager still held it, and the manager then took
+// it off the screen for good. On a screen with a window manager the window therefore leaves the
+// screen once the program has finished what it is doing, and only when it is still to be hidden.
+void Form::HideWindow()
+{
+    if (!Stacked() || !window_->isVisible()) {
+        hidePending_ = false;
         window_->hide();
+        return;
+    }
+    if (std::exchange(hidePending_, true))
+        return;
+    QTimer::singleShot(0, window_, [this] {
+        if (!std::exchange(hidePending_, false))
+            return;
+        if (!visible_ || Parked(PixelRect(left_, top_, width_, height_)))
+            window_->hide();
+    });
+}
+
+bool Form::OnScreen() const
+{
+    return window_ && window_->isVisible() && !hidePending_;
 }
 
 void Form::SetWindowState(int s)
@@ -354,7 +388,7 @@ void Form::SetWindowState(int s)
     if (s == windowState_)
         return;
     windowState_ = s;
-    if (!window_->isVisible())
+    if (!OnScreen())
         return;
     if (s == vbMaximized)
         window_->showMaximized();
@@ -420,7 +454,7 @@ bool Form::IsActive() const
 
 void Form::SetFocus()
 {
-    if (!window_ || !window_->isVisible())
+    if (!OnScreen())
         return;
     window_->raise();
     window_->activateWindow();

@@ -83,8 +83,13 @@ protected:
 
 private:
     void ApplyGeometry();
+    // Takes the window off the screen, on a screen with a window manager once the program has
+    // finished what it is doing; a show before then keeps it on the screen.
+    void HideWindow();
+    // Whether the window is on the screen and stays there.
+    bool OnScreen() const;
 
-    bool loaded_ = false, shownOnce_ = false, unloading_ = false;
+    bool loaded_ = false, shownOnce_ = false, unloading_ = false, hidePending_ = false;
     int windowState_ = 0;
     bool tool_ = false, noActivate_ = false, topMost_ = false, transparent_ = false;
     VbColor transparentKey_ = 0;

@@ -1,3 +1,4 @@
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -5,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -92,6 +95,22 @@ bool SubtitlesShow(const Desktop& d)
     return v.BarAboveVideo() && WhitePixels(d.Screenshot(), v.bar.frame) >= kSubtitleWhite;
 }
 
+// The sample videos draw their scenes on a dark coloured ground: the share of a rectangle's
+// pixels that are neither black nor the video window's own light grey.
+double PictureShare(const QImage& shot, const QRect& area)
+{
+    int picture = 0, all = 0;
+    const QRect r = area & shot.rect();
+    for (int y = r.top(); y <= r.bottom(); y += 4)
+        for (int x = r.left(); x <= r.right(); x += 4) {
+            const QColor c = shot.pixelColor(x, y);
+            const int most = std::max({c.red(), c.green(), c.blue()});
+            picture += most > 20 && !(c.red() == 243 && c.green() == 243 && c.blue() == 243);
+            ++all;
+        }
+    return all ? double(picture) / all : 0;
+}
+
 // The learner's way into a video lesson: the course's branch in the tree, the lesson's line, and
 // the 视频播放 tab once the lesson has opened.
 void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
@@ -105,6 +124,30 @@ void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
     d.Click(main, places::kVideoTab);
     d.Settle();
     ASSERT_TRUE(Eventually([&] { return FindVideoWindows(d).BarAboveVideo(); })) << "no video mode";
+}
+
+// A start's picture shows in the video window, above the subtitle bar, and the bar's words over it.
+bool PictureAndSubtitlesShow(const Desktop& d)
+{
+    const VideoWindows v = FindVideoWindows(d);
+    if (!v.BarAboveVideo())
+        return false;
+    const QImage shot = d.Screenshot();
+    QRect above = v.video.frame;
+    above.setBottom(v.bar.frame.top() - 1);
+    return PictureShare(shot, above) >= 0.5 && WhitePixels(shot, v.bar.frame) >= kSubtitleWhite;
+}
+
+// What a run left in its program folder, for a later start on another desktop: its settings and
+// study records, and the lessons with their marks.
+void CopyRecords(Desktop& from, Desktop& to)
+{
+    for (const char* folder : {"SETTING", "Book"}) {
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), {QStringLiteral("-r"), from.ProgramFolder() + u'/' + QLatin1String(folder),
+                                        to.ProgramFolder() + u'/'});
+        cp.waitForFinished(60000);
+    }
 }
 
 // 视频播放设置 › 全屏播放, the fourth item of the menu a right click on the picture opens.
@@ -146,4 +189,38 @@ TEST(Windows, TheSubtitlesStayOverThePictureThatIsClicked)
     for (int click = 0; click < 3; ++click)
         clickPicture("full screen");
     EXPECT_EQ(d.CloseProgram(), 0);
+}
+
+// The program left in the video mode starts into it again: twenty starts, four side by side at a
+// time, each shows the picture and the subtitles once its window is up.
+TEST(Windows, EveryStartIntoTheVideoModeShowsThePictureAndTheSubtitles)
+{
+    Desktop first;
+    SKIP_WITHOUT(first);
+    ASSERT_TRUE(first.StartProgram());
+    OpenVideoLessonInVideoMode(first, 1);
+    ASSERT_EQ(first.CloseProgram(), 0);
+    constexpr int kStarts = 20, kSideBySide = 4;
+    for (int batch = 0; batch < kStarts / kSideBySide; ++batch) {
+        std::vector<std::unique_ptr<Desktop>> desktops;
+        for (int i = 0; i < kSideBySide; ++i) {
+            desktops.push_back(std::make_unique<Desktop>());
+            SKIP_WITHOUT(*desktops.back());
+            CopyRecords(first, *desktops.back());
+        }
+        for (auto& d : desktops)
+            ASSERT_TRUE(d->StartProgram());
+        for (int i = 0; i < kSideBySide; ++i) {
+            Desktop& d = *desktops[size_t(i)];
+            const int start = batch * kSideBySide + i + 1;
+            ASSERT_TRUE(d.WaitForMainWindow().Valid()) << "start " << start;
+            QElapsedTimer shown;
+            shown.start();
+            EXPECT_TRUE(Eventually([&] { return PictureAndSubtitlesShow(d); }, 15000))
+                << "start " << start << ": the picture or the subtitles stay away";
+            std::printf("start %d: picture and subtitles %lld ms after the window settled\n", start,
+                        qint64(shown.elapsed()));
+            EXPECT_EQ(d.CloseProgram(), 0) << "start " << start;
+        }
+    }
 }
