@@ -51,7 +51,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    desktop::Desktop d;
+    desktop::Desktop d(desktop::Desktop::Options{.steadySink = true});
     if (!d.Ready() || !d.StartListening()) {
         std::fprintf(stderr, "no desktop: %s\n", qPrintable(d.Error()));
         return 1;

@@ -272,9 +272,8 @@ bool Desktop::StartSound()
         || (options_.soundInput
             && !Succeeds(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("tone")})))
         return false;
-    // A silent stream with a sound card's latency keeps the null sink running at that pace, as a
-    // card does: left alone it waits up to two seconds between blocks, and its monitor hands over
-    // what was played that late.
+    if (!options_.steadySink)
+        return true;
     QProcess* keeper = Spawn(QStringLiteral("sh"),
                              {QStringLiteral("-c"), QStringLiteral("exec pacat --raw --format=s16le --rate=16000 --channels=1 "
                                                                    "--latency-msec=20 --client-name=keeper </dev/zero")},

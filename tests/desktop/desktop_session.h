@@ -76,6 +76,10 @@ public:
         QSize screen{1280, 1024};
         bool sound = true;          // a private sound server; false: no server at all
         bool soundInput = true;     // with a sine tone as its default input
+        // A silent stream keeps the null sink at a sound card's pace, so that its monitor hands
+        // over what was played at once (left alone it waits up to two seconds between blocks).
+        // Off for the tests: the sink left alone is where the reading used to fall silent.
+        bool steadySink = false;
     };
 
     Desktop();

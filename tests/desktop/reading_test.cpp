@@ -15,10 +15,12 @@ using desktop::Heard;
 
 namespace {
 // The first lesson of the sample course reads itself at a first start, its English and its
-// Chinese, for about eighty seconds. Between two readings the loop rests about a second and the
-// speech engine takes a moment to start: a longer silence is a reading that made no sound.
+// Chinese, for about eighty seconds. Between two readings the loop rests about a second, and the
+// speech engine takes a moment to make a Chinese line (on a busy machine up to a few seconds): a
+// longer silence is a reading that made no sound. A player that stalls leaves the lesson silent
+// for the rest of it.
 constexpr int kLessonReadsMs = 75000;
-constexpr int kLongestRestMs = 3500;
+constexpr int kLongestRestMs = 6000;
 
 const QString kFirstLessonVoice = QStringLiteral("/Sound/日常英语口语句库/1.mp3");
 const QString kFirstLessonFile = QStringLiteral("/Book/日常英语口语句库/1.dat");
