@@ -7,7 +7,7 @@ target_compile_definitions(yv_options INTERFACE
 target_include_directories(yv_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(yv_options INTERFACE
     Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Network)
-# The speech library is loaded when speech is first used; only its header is needed here.
+# The speech library's header (platform/speech.cpp); the core links the library.
 target_include_directories(yv_options INTERFACE ${ESPEAK_INCLUDE_DIRS})
 
 include(${CMAKE_CURRENT_LIST_DIR}/start_up_order.cmake)

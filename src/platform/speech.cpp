@@ -3,7 +3,6 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QMediaDevices>
 
 #include <espeak-ng/speak_lib.h>
@@ -14,7 +13,6 @@
 #include <mutex>
 #include <set>
 #include <thread>
-#include <type_traits>
 
 #include "platform/clock.h"
 #include "platform/media_backend.h"
@@ -79,40 +77,6 @@ int SynthChunk(short* wav, int samples, espeak_EVENT* events)
     return out->pcm.size() >= out->maxBytes ? 1 : 0;
 }
 
-// The speech library's calls, found in the library when speech is first used: it brings sound
-// libraries of its own, which a start that never speaks need not load.
-struct EspeakCalls
-{
-    decltype(&espeak_Initialize) Initialize = nullptr;
-    decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
-    decltype(&espeak_ListVoices) ListVoices = nullptr;
-    decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
-    decltype(&espeak_SetParameter) SetParameter = nullptr;
-    decltype(&espeak_Synth) Synth = nullptr;
-    decltype(&espeak_Terminate) Terminate = nullptr;
-};
-
-// The calls, or null where the library or one of them cannot be had (then there is no speech).
-const EspeakCalls* Espeak()
-{
-    static const EspeakCalls* calls = []() -> const EspeakCalls* {
-        static QLibrary library(QStringLiteral("espeak-ng"), 1);
-        static EspeakCalls c;
-        if (!library.load())
-            return nullptr;
-        const auto find = [](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(library.resolve(name));
-            return call != nullptr;
-        };
-        const bool all = find(c.Initialize, "espeak_Initialize") && find(c.SetSynthCallback, "espeak_SetSynthCallback") &&
-                         find(c.ListVoices, "espeak_ListVoices") && find(c.SetVoiceByName, "espeak_SetVoiceByName") &&
-                         find(c.SetParameter, "espeak_SetParameter") && find(c.Synth, "espeak_Synth") &&
-                         find(c.Terminate, "espeak_Terminate");
-        return all ? &c : nullptr;
-    }();
-    return calls;
-}
-
 // libespeak-ng on a thread of its own: the library keeps global state, so every call after
 // start-up runs on that thread. Finished speech is queued back to the GUI thread.
 class EspeakEngine : public QObject
@@ -158,10 +122,8 @@ EspeakEngine* EspeakEngine::Instance()
     static EspeakEngine* engine = [] () -> EspeakEngine* {
         if (!QCoreApplication::instance())
             return nullptr;
-        const EspeakCalls* espeak = Espeak();
-        if (!espeak)
-            return nullptr;
-        const int rate = espeak->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        // The engine starts when speech is first used: it reads its voices and dictionaries then.
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
         if (rate <= 0)
             return nullptr;
         auto* e = new EspeakEngine(rate);
@@ -173,7 +135,7 @@ EspeakEngine* EspeakEngine::Instance()
 
 EspeakEngine::EspeakEngine(int sampleRate) : sampleRate_(sampleRate)
 {
-    Espeak()->SetSynthCallback(SynthChunk);
+    espeak_SetSynthCallback(SynthChunk);
     ListVoices();
     thread_ = std::thread([this] { Run(); });
 }
@@ -187,14 +149,14 @@ EspeakEngine::~EspeakEngine()
     }
     wake_.notify_all();
     thread_.join();
-    Espeak()->Terminate();
+    espeak_Terminate();
 }
 
 // English voices, American first, then the Mandarin voice.
 void EspeakEngine::ListVoices()
 {
     std::vector<SpeechVoiceInfo> english, mandarin;
-    for (const espeak_VOICE** v = Espeak()->ListVoices(nullptr); v && *v; ++v) {
+    for (const espeak_VOICE** v = espeak_ListVoices(nullptr); v && *v; ++v) {
         const QString lang = LanguageOf(*v);
         const SpeechVoiceInfo info{QStringLiteral("eSpeak NG ") + QString::fromUtf8((*v)->name), lang};
         if (lang == QLatin1String("en-us"))
@@ -248,10 +210,9 @@ void EspeakEngine::Run()
 void EspeakEngine::Synthesize(const Job& job)
 {
     SynthTarget target{{}, qsizetype(sampleRate_) * 2 * kMaxSpeechSeconds, &cancelRunning_};
-    const EspeakCalls* espeak = Espeak();
-    espeak->SetVoiceByName(job.voiceName.constData());
-    espeak->SetParameter(espeakRATE, job.wpm, 0);
-    espeak->Synth(job.text.constData(), size_t(job.text.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+    espeak_SetVoiceByName(job.voiceName.constData());
+    espeak_SetParameter(espeakRATE, job.wpm, 0);
+    espeak_Synth(job.text.constData(), size_t(job.text.size() + 1), 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                   nullptr, &target);
     if (cancelRunning_)
         return;                         // purged or closing: nobody waits for it
