@@ -3,8 +3,9 @@
 // manager, a PulseAudio server with a null sink), for the program on a fresh program folder (a
 // first start reads the first lesson at once) and for the bare window with Qt's media player
 // playing the same recording from the same place, by turns.
-//   first_sound [RUNS]      prints each run's figures, then min, median and max of each side and
-//                           the ratio of the medians.
+//   first_sound [RUNS [DISPLAY]]  prints each run's figures, then min, median and max of each side
+//                                 and the ratio of the medians; the X server on display DISPLAY
+//                                 where told, else on the first free one.
 #include <QCoreApplication>
 #include <QString>
 
@@ -51,7 +52,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
-    desktop::Desktop d(desktop::Desktop::Options{.steadySink = true});
+    desktop::Desktop::Options options{.steadySink = true};
+    if (argc > 2)
+        options.display = atoi(argv[2]);
+    desktop::Desktop d(options);
     if (!d.Ready() || !d.StartListening()) {
         std::fprintf(stderr, "no desktop: %s\n", qPrintable(d.Error()));
         return 1;

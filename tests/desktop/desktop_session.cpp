@@ -206,15 +206,18 @@ QProcess* Desktop::Spawn(const QString& program, const QStringList& args, const 
 }
 
 // Xvfb takes the first free display number itself (its lock file is made atomically, so servers
-// started side by side never share one) and writes it back on a descriptor.
+// started side by side never share one) and writes it back on a descriptor; a display asked for
+// is taken as it is.
 bool Desktop::StartDisplay()
 {
     const QString number = work_.filePath(QStringLiteral("display.number"));
     QFile::remove(number);
     const QString screen = QStringLiteral("%1x%2x24").arg(options_.screen.width()).arg(options_.screen.height());
+    const QString display = options_.display < 0 ? QStringLiteral("-displayfd 3")
+                                                 : QStringLiteral(":%1 -displayfd 3").arg(options_.display);
     QProcess* x = Spawn(QStringLiteral("sh"),
                         {QStringLiteral("-c"),
-                         QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1 -nolisten tcp -noreset 3>\"$0\"").arg(screen),
+                         QStringLiteral("exec Xvfb %1 -screen 0 %2 -nolisten tcp -noreset 3>\"$0\"").arg(display, screen),
                          number},
                         QStringLiteral("xvfb.log"));
     return UpTill(x, [&] {

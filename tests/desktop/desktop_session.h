@@ -80,6 +80,7 @@ public:
         // over what was played at once (left alone it waits up to two seconds between blocks).
         // Off for the tests: the sink left alone is where the reading used to fall silent.
         bool steadySink = false;
+        int display = -1;           // the X server's display number; -1: the first free one
     };
 
     Desktop();
