@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -31,6 +34,23 @@ void ProcessEvents()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// The window as the learner finds it before a click: shown and left alone until nothing more comes
+// for a tenth of a second (a second at most). A window manager maps, maximises and exposes a window
+// some time after it was shown, and the repaints that brings belong to the showing, not the click.
+void Settle()
+{
+    QElapsedTimer all, quiet;
+    all.start();
+    quiet.start();
+    while (quiet.elapsed() < 100 && all.elapsed() < 1000) {
+        QCoreApplication::sendPostedEvents();
+        if (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents))
+            quiet.restart();
+        else
+            QThread::msleep(2);
+    }
 }
 
 // The kept window with the big lesson, shown on the screen or hidden, as the benchmark asks.
@@ -106,9 +126,9 @@ void BM_BuildMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_BuildMainWindow)->Unit(benchmark::kMillisecond);
 
-// The first tab click into a mode in a fresh main window, shown with the big lesson open in the
-// full-text mode, the events and the repaint processed: what the learner waits for the first time
-// a mode is entered after start-up.
+// The first tab click into a mode in a fresh main window, shown and settled with the big lesson
+// open in the full-text mode, the events and the repaint processed: what the learner waits for the
+// first time a mode is entered after start-up.
 void BM_FirstModeSwitch(benchmark::State& state)
 {
     static const bench::LessonFolder folder{QStringLiteral("基准课程"), bench::LessonText()};
@@ -120,7 +140,7 @@ void BM_FirstModeSwitch(benchmark::State& state)
         folder.Open(w, 150);
         w.layout.MaxCommand_Click();
         w.Show();
-        ProcessEvents();
+        Settle();
         state.ResumeTiming();
         w.modes.TabImage_Click(mode);
         ProcessEvents();
