@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QPointF>
 #include <QRectF>
+#include <QStyleHints>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/window_drag.h"
 #include "video/subtitle_bar.h"
@@ -344,7 +347,13 @@ void Layout::WireChrome()
     w.MaxCommand.Click = [this] { MaxCommand_Click(); };
     w.NormalCommand.Click = [this] { NormalCommand_Click(); };
     w.MiniCommand.Click = [this] { MiniCommand_Click(); };
-    w.ExitCommand.Click = [this] { ExitCommand_Click(); };
+    // The full-screen exit button lies where this one comes when full screen is left: a click here
+    // within a double click's time of leaving was aimed at that button (the second click of a
+    // double click on it, or a click that a lesson's end leaving full screen overtook).
+    w.ExitCommand.Click = [this] {
+        if (platform::Clock::NowMs() - w.FullScreenLeftMs >= QGuiApplication::styleHints()->mouseDoubleClickInterval())
+            ExitCommand_Click();
+    };
     for (platform::CommandButton* b : {&w.MaxCommand, &w.MiniCommand, &w.NormalCommand})
         b->MouseMove = [this](int, int, double, double) { w.SetMousePointer(platform::vbArrow); };
 }

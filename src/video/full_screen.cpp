@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "menus/menu_holder.h"
+#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "video/subtitle_bar.h"
@@ -96,6 +97,7 @@ void LeaveFullScreen(Form2& menus)
     w.video.SetPos();
     w.SetTop(0);
     SpanSubtitleBar(w, video.Left(), video.Width());
+    w.FullScreenLeftMs = platform::Clock::NowMs();
 }
 
 void Toggle(Form2& menus)

@@ -376,7 +376,12 @@ bool Desktop::StartProgram(const QProcessEnvironment& extra, bool sound)
 }
 
 qint64 Desktop::ProgramPid() const { return program_ ? program_->processId() : 0; }
-bool Desktop::ProgramRunning() const { return program_ && program_->state() != QProcess::NotRunning; }
+// The process's state moves on only where its end is looked for: without a look it still runs
+// after its end for as long as the test does not wait for it.
+bool Desktop::ProgramRunning() const
+{
+    return program_ && program_->state() != QProcess::NotRunning && !program_->waitForFinished(0);
+}
 
 QString Desktop::ProgramLog() const
 {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,31 @@ void CopyRecords(Desktop& from, Desktop& to)
     }
 }
 
+// The full-screen exit button as it shows on the screen: the video window's own small window of
+// 25 x 15 pixels; an empty rectangle while it is hidden.
+QRect ExitButtonOnScreen(const Desktop& d, const WindowInfo& video)
+{
+    static const QRegularExpression kChild(
+        QStringLiteral(R"((0x[0-9a-f]+) .*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$)"));
+    const QStringList lines = d.Run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"),
+                                                                 QString::number(video.id)})
+                                  .split(u'\n');
+    for (const QString& line : lines) {
+        const auto m = kChild.match(line);
+        if (!m.hasMatch() || m.captured(2).toInt() != 25 || m.captured(3).toInt() != 15)
+            continue;
+        const QString state = d.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)});
+        if (state.contains(QStringLiteral("IsViewable")))
+            return QRect(m.captured(4).toInt(), m.captured(5).toInt(), 25, 15);
+    }
+    return {};
+}
+
+bool FullScreen(const Desktop& d)
+{
+    return FindVideoWindows(d).video.frame.size() == QSize(1280, 1024);
+}
+
 // 视频播放设置 › 全屏播放, the fourth item of the menu a right click on the picture opens.
 void EnterFullScreen(Desktop& d)
 {
@@ -158,8 +184,7 @@ void EnterFullScreen(Desktop& d)
     desktop::Wait(500);
     for (const char* key : {"Down", "Down", "Down", "Down", "Return"})
         d.Key(QString::fromLatin1(key));
-    ASSERT_TRUE(Eventually([&] { return FindVideoWindows(d).video.frame.size() == QSize(1280, 1024); }))
-        << "no full screen";
+    ASSERT_TRUE(Eventually([&] { return FullScreen(d); })) << "no full screen";
 }
 }  // namespace
 
@@ -223,4 +248,30 @@ TEST(Windows, EveryStartIntoTheVideoModeShowsThePictureAndTheSubtitles)
             EXPECT_EQ(d.CloseProgram(), 0) << "start " << start;
         }
     }
+}
+
+// The exit button of full screen shows when the pointer comes near the top of the screen, where
+// the main window's close button comes when full screen is left. A double click on it leaves full
+// screen and the program runs on; a click there a moment later is one on the close button.
+TEST(Windows, TheFullScreenExitButtonLeavesFullScreenAndNeverEndsTheProgram)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    OpenVideoLessonInVideoMode(d, 1);
+    EnterFullScreen(d);
+    QRect exit;
+    d.MoveTo({640, 300});
+    d.MoveTo({640, 40});
+    ASSERT_TRUE(Eventually([&] { return !(exit = ExitButtonOnScreen(d, FindVideoWindows(d).video)).isEmpty(); }))
+        << "no exit button at the top of the screen";
+    d.MoveTo(exit.center());
+    desktop::Wait(300);
+    d.Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                      QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
+    desktop::Wait(2000);
+    ASSERT_TRUE(d.ProgramRunning()) << "a double click on the exit button ended the program";
+    EXPECT_TRUE(Eventually([&] { return !FullScreen(d); })) << "the exit button left no full screen";
+    d.ClickAt(exit.center());
+    EXPECT_TRUE(Eventually([&] { return !d.ProgramRunning(); }, 30000)) << "the close button ends no program";
 }
