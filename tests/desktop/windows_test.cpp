@@ -171,6 +171,15 @@ QRect ExitButtonOnScreen(const Desktop& d, const WindowInfo& video)
     return {};
 }
 
+// The pointer brought to the top of the full screen shows the exit button.
+void ShowExitButton(const Desktop& d, QRect& exit)
+{
+    d.MoveTo({640, 300});
+    d.MoveTo({640, 40});
+    ASSERT_TRUE(Eventually([&] { return !(exit = ExitButtonOnScreen(d, FindVideoWindows(d).video)).isEmpty(); }))
+        << "no exit button at the top of the screen";
+}
+
 bool FullScreen(const Desktop& d)
 {
     return FindVideoWindows(d).video.frame.size() == QSize(1280, 1024);
@@ -261,10 +270,7 @@ TEST(Windows, TheFullScreenExitButtonLeavesFullScreenAndNeverEndsTheProgram)
     OpenVideoLessonInVideoMode(d, 1);
     EnterFullScreen(d);
     QRect exit;
-    d.MoveTo({640, 300});
-    d.MoveTo({640, 40});
-    ASSERT_TRUE(Eventually([&] { return !(exit = ExitButtonOnScreen(d, FindVideoWindows(d).video)).isEmpty(); }))
-        << "no exit button at the top of the screen";
+    ASSERT_NO_FATAL_FAILURE(ShowExitButton(d, exit));
     d.MoveTo(exit.center());
     desktop::Wait(300);
     d.Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
@@ -274,4 +280,33 @@ TEST(Windows, TheFullScreenExitButtonLeavesFullScreenAndNeverEndsTheProgram)
     EXPECT_TRUE(Eventually([&] { return !FullScreen(d); })) << "the exit button left no full screen";
     d.ClickAt(exit.center());
     EXPECT_TRUE(Eventually([&] { return !d.ProgramRunning(); }, 30000)) << "the close button ends no program";
+}
+
+// Full screen left with its exit button shows the lesson it showed, 餐馆点餐, whose scenes stand on
+// a reddish brown ground (机场值机's is dark blue): at every look for the next six seconds, in the
+// video area of the window, with its picture.
+TEST(Windows, LeavingFullScreenShowsTheLessonItShowed)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    OpenVideoLessonInVideoMode(d, 2);
+    EnterFullScreen(d);
+    QRect exit;
+    ASSERT_NO_FATAL_FAILURE(ShowExitButton(d, exit));
+    d.ClickAt(exit.center());
+    ASSERT_TRUE(Eventually([&] { return !FullScreen(d); })) << "the exit button left no full screen";
+    desktop::Wait(1000);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 6000) {
+        const VideoWindows v = FindVideoWindows(d);
+        const QImage shot = d.Screenshot();
+        const QColor ground = shot.pixelColor(v.video.frame.left() + 5, v.video.frame.center().y());
+        ASSERT_FALSE(FullScreen(d)) << t.elapsed() << " ms: full screen again";
+        ASSERT_GE(PictureShare(shot, v.video.frame), 0.5) << t.elapsed() << " ms: no picture";
+        ASSERT_GT(ground.red(), ground.blue() + 10) << t.elapsed() << " ms: another lesson shows";
+        desktop::Wait(300);
+    }
+    EXPECT_EQ(d.CloseProgram(), 0);
 }
