@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "platform/tool_window.h"
 #include "platform/vb.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Dispatch::Form_KeyDown(int& KeyCode, int Shift)
 void Dispatch::KeyAction(int code)
 {
     switch (code) {
+    case platform::vbKeyEscape: platform::ToolWindow::CloseShownLast(); break;
     case platform::vbKeyBack: BackspaceKey(); break;
     case platform::vbKeyShift: w.ShiftHeld = true; break;
     case platform::vbKeyControl: CtrlKey(); break;

@@ -1,5 +1,12 @@
 #include "platform/tool_window.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
+
 #include "common/paths.h"
 #include "platform/place_controls.h"
 #include "platform/screen.h"
@@ -16,11 +23,69 @@ void SetToolFrame(Form& window, bool showWithoutActivating)
     window.SetToolWindow(true, showWithoutActivating);
 }
 
+namespace {
+// The tool windows that exist, for Esc on the main window.
+std::vector<ToolWindow*>& AllToolWindows()
+{
+    static std::vector<ToolWindow*> windows;
+    return windows;
+}
+
+quint64 g_showings = 0;
+
+// Counts the showings of a tool window's window: the one shown last is the one Esc closes.
+class ShowCounter : public QObject
+{
+public:
+    ShowCounter(QWidget* window, quint64& shownAt) : QObject(window), shownAt_(shownAt) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            shownAt_ = ++g_showings;
+        return false;
+    }
+
+private:
+    quint64& shownAt_;
+};
+}  // namespace
+
 ToolWindow::ToolWindow(const char* iconArray) : IconImage(iconArray)
 {
     SetToolFrame(*this);
     MouseDown = [this](int, int, double x, double y) { DragFrom(x, y); };
     MouseMove = [this](int button, int, double, double) { DragTo(button); };
+    new ShowCounter(Window(), shownAt_);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), Window());
+    QObject::connect(esc, &QShortcut::activated, Window(), [this] { Close(); });
+    AllToolWindows().push_back(this);
+}
+
+ToolWindow::~ToolWindow()
+{
+    auto& all = AllToolWindows();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+bool ToolWindow::Close()
+{
+    if (!ExitCommand.Click)
+        return false;
+    // A copy: the click may unload the window and so replace its handler.
+    const auto click = ExitCommand.Click.Handler();
+    click();
+    return true;
+}
+
+bool ToolWindow::CloseShownLast()
+{
+    ToolWindow* last = nullptr;
+    for (ToolWindow* t : AllToolWindows())
+        if (t->Loaded() && t->Window()->isVisible() && t->ExitCommand.Click && (!last || t->shownAt_ > last->shownAt_))
+            last = t;
+    return last && last->Close();
 }
 
 void ToolWindow::DesignTitleBand(const QString& caption, Label& title, const TitleBand& band)

@@ -38,6 +38,13 @@ public:
     // The close button without caption, 645 x 315 twips; each window gives it its click.
     CommandButton ExitCommand;
 
+    ~ToolWindow() override;
+
+    // Esc closes a tool window as its close button does: Esc on the window itself, or Esc on the
+    // main window, which keeps the keys while the tool windows it opened stand over it, for the
+    // one shown last. Whether a shown tool window with a close button was there to close.
+    static bool CloseShownLast();
+
 protected:
     // iconArray is the name of the window's IconImage as its code spells it ("Form24.IconImage").
     explicit ToolWindow(const char* iconArray);
@@ -61,7 +68,10 @@ private:
     void DragFrom(double x, double y);
     void DragTo(int button);
 
+    bool Close();
+
     QPointF pressed_;  // the point of the window pressed, twips from its top left corner
+    quint64 shownAt_ = 0;  // the number of the last showing of any tool window when it showed
     int dpi_ = 0;
     double ratio_ = 1;
 };

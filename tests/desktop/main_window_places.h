@@ -21,6 +21,8 @@ constexpr QPoint kVideoCourseExpander{56, 210};
 constexpr QPoint kFirstVideoLesson{135, 228};
 constexpr QPoint kSecondVideoLesson{135, 246};  // 餐馆点餐
 constexpr QPoint kVideoTab{647, 98};            // 视频播放, shown for a video lesson
+// The full text of the video course's lesson: its first sentence.
+constexpr QPoint kFirstVideoSentence{330, 153};
 constexpr QPoint kFirstLessonRow{190, 336};
 constexpr QPoint kSecondLessonRow{190, 354};
 }  // namespace places

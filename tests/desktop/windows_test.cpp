@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -112,16 +113,25 @@ double PictureShare(const QImage& shot, const QRect& area)
     return all ? double(picture) / all : 0;
 }
 
-// The learner's way into a video lesson: the course's branch in the tree, the lesson's line, and
-// the 视频播放 tab once the lesson has opened.
-void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
+// The learner's way into a video lesson: the course's branch in the tree and the lesson's line;
+// the main window, or none when it did not come up.
+WindowInfo OpenVideoLesson(Desktop& d, int lesson)
 {
     const WindowInfo main = d.WaitForMainWindow();
-    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    if (!main.Valid())
+        return main;
     d.Click(main, places::kVideoCourseExpander);
     d.Settle();
     d.Click(main, lesson == 1 ? places::kFirstVideoLesson : places::kSecondVideoLesson);
     d.Settle();
+    return main;
+}
+
+// Then the 视频播放 tab once the lesson has opened.
+void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
+{
+    const WindowInfo main = OpenVideoLesson(d, lesson);
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
     d.Click(main, places::kVideoTab);
     d.Settle();
     ASSERT_TRUE(Eventually([&] { return FindVideoWindows(d).BarAboveVideo(); })) << "no video mode";
@@ -308,5 +318,95 @@ TEST(Windows, LeavingFullScreenShowsTheLessonItShowed)
         ASSERT_GT(ground.red(), ground.blue() + 10) << t.elapsed() << " ms: another lesson shows";
         desktop::Wait(300);
     }
+    EXPECT_EQ(d.CloseProgram(), 0);
+}
+
+// The study-count tag beside the current sentence of the full text belongs to the main window's
+// page: while the new-word and the key-sentence selectors stand over the text and the lesson reads
+// on from its first sentence, moving the tag from sentence to sentence, the tag stays under both.
+TEST(Windows, TheCountTagStaysUnderTheToolWindowsOverTheFullText)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    const WindowInfo main = OpenVideoLesson(d, 2);
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    d.Click(main, places::kFullTextTab);
+    d.Settle();
+    d.Click(main, places::kFirstVideoSentence);
+    for (const char* key : {"F1", "F2"})
+        d.Key(QString::fromLatin1(key));
+    const WindowInfo words = d.WaitForWindow(QStringLiteral("生词选择器"));
+    const WindowInfo sentences = d.WaitForWindow(QStringLiteral("重点句选择器"));
+    ASSERT_TRUE(words.Valid() && sentences.Valid()) << "no selectors";
+    int covered = 0;
+    for (int look = 0; look < 16; ++look) {
+        const QList<WindowInfo> windows = d.Windows();
+        int tagAt = -1, wordsAt = -1, sentencesAt = -1;
+        for (int i = 0; i < windows.size(); ++i) {
+            const WindowInfo& w = windows[i];
+            if (w.id == words.id)
+                wordsAt = i;
+            else if (w.id == sentences.id)
+                sentencesAt = i;
+            else if (w.frame.height() < 30 && w.frame.width() < 80 && d.OwnerOf(w) == main.id) {
+                tagAt = i;
+                covered += words.frame.contains(w.frame) || sentences.frame.contains(w.frame);
+            }
+        }
+        if (tagAt >= 0) {
+            ASSERT_LT(tagAt, wordsAt) << "look " << look << ": the tag over the new-word selector";
+            ASSERT_LT(tagAt, sentencesAt) << "look " << look << ": the tag over the key-sentence selector";
+        }
+        desktop::Wait(500);
+    }
+    EXPECT_GT(covered, 0) << "the tag never stood where a selector covers it";
+    EXPECT_EQ(d.CloseProgram(), 0);
+}
+
+// F1, F2 and F4 to F7 of the full text open a tool window each over the main window, which keeps
+// the keys. Esc closes them one by one, the one opened last first, as their close buttons do;
+// Esc on a tool window the learner clicked closes that one.
+TEST(Windows, EscClosesTheToolWindowsOfTheFunctionKeys)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    const WindowInfo main = d.WaitForMainWindow();
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    const auto toolWindows = [&d] {
+        QSet<quint32> ids;
+        for (const WindowInfo& w : d.Windows())
+            if (w.title != QStringLiteral("Yarvenly"))
+                ids.insert(w.id);
+        return ids;
+    };
+    QList<quint32> opened;  // in the order they opened
+    for (const char* key : {"F1", "F2", "F4", "F5", "F6", "F7"}) {
+        d.Key(QString::fromLatin1(key));
+        QSet<quint32> now;
+        ASSERT_TRUE(Eventually([&] { return (now = toolWindows()).size() == opened.size() + 1; })) << key << " opened none";
+        for (quint32 id : now)
+            if (!opened.contains(id))
+                opened.append(id);
+        d.Settle();
+    }
+    while (!opened.isEmpty()) {
+        d.Key(QStringLiteral("Escape"));
+        opened.removeLast();
+        const QSet<quint32> left(opened.begin(), opened.end());
+        ASSERT_TRUE(Eventually([&] { return toolWindows() == left; }))
+            << "Esc left " << toolWindows().size() << " tool windows, where " << left.size() << " were to stay";
+    }
+    d.Key(QStringLiteral("F5"));
+    WindowInfo statistics;
+    ASSERT_TRUE(Eventually([&] { return (statistics = d.WindowTitled(QStringLiteral("课文统计"))).Valid(); }));
+    d.Settle();
+    d.Click(statistics, {statistics.frame.width() / 2, statistics.frame.height() / 2});
+    d.Settle();
+    d.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(Eventually([&] { return !d.WindowTitled(QStringLiteral("课文统计")).Valid(); }))
+        << "Esc on the window left it open";
+    ASSERT_TRUE(d.ProgramRunning());
     EXPECT_EQ(d.CloseProgram(), 0);
 }
