@@ -2,8 +2,10 @@
 
 #include <QActionGroup>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 
 #include "platform/form.h"
 #include "platform/screen.h"
@@ -13,7 +15,45 @@ namespace platform {
 namespace {
 Menu* g_lastPopup = nullptr;
 bool g_showInTestMode = false;
-}
+
+// A submenu of a submenu opens on the side its own menu opened to, where the screen has room
+// there, as desktop menus do: Qt puts every submenu on the right where it fits, which laid the
+// third level over the first once the second had opened to the left.
+class SubmenuSide : public QObject
+{
+public:
+    explicit SubmenuSide(QMenu* sub) : QObject(sub) { sub->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        auto* sub = static_cast<QMenu*>(o);
+        auto* parent = qobject_cast<QMenu*>(sub->parent());
+        auto* grand = parent ? qobject_cast<QMenu*>(parent->parent()) : nullptr;
+        if (!grand || !sub->screen())
+            return false;
+        const QRect p = parent->geometry(), g = grand->geometry(), screen = sub->screen()->availableGeometry();
+        QRect s = sub->geometry();
+        const bool parentLeft = p.center().x() < g.center().x();
+        const bool subLeft = s.center().x() < p.center().x();
+        if (parentLeft == subLeft)
+            return false;
+        // The same overlap or gap on the other side of the menu.
+        if (parentLeft) {
+            const int gap = s.left() - p.right() - 1;
+            s.moveRight(p.left() - 1 - gap);
+        } else {
+            const int gap = p.left() - 1 - s.right();
+            s.moveLeft(p.right() + 1 + gap);
+        }
+        if (s.left() >= screen.left() && s.right() <= screen.right())
+            sub->move(s.topLeft());
+        return false;
+    }
+};
+}  // namespace
 
 Menu& Menu::Add(const QString& caption, const QString& name)
 {
@@ -55,6 +95,7 @@ void Menu::Fill(QMenu* qm, const std::function<bool(Menu& item)>& chosen)
         text.replace(u'&', QStringLiteral("&&"));
         if (!item->items_.empty()) {
             QMenu* sub = qm->addMenu(text);
+            new SubmenuSide(sub);
             sub->setEnabled(item->Enabled);
             item->Fill(sub, chosen);
             continue;

@@ -32,7 +32,7 @@ constexpr QPoint kSecondLessonRow{190, 354};
 namespace places {
 constexpr QPoint kVoiceOptionsItem{993, 615};
 constexpr QPoint kAfterContinuousPlayItem{864, 751};
-constexpr QPoint kIntoNextLessonItem{998, 796};
+constexpr QPoint kIntoNextLessonItem{707, 795};     // to the left, as 连续播放完成后 opens
 constexpr QPoint kChineseVoiceSettingsItem{858, 705};      // 语音选项's 中文朗读设置
 // 朗读 of the 中文朗读设置 window, from its top left corner.
 constexpr QPoint kChineseVoiceTestButton{278, 243};

@@ -410,3 +410,62 @@ TEST(Windows, EscClosesTheToolWindowsOfTheFunctionKeys)
     ASSERT_TRUE(d.ProgramRunning());
     EXPECT_EQ(d.CloseProgram(), 0);
 }
+
+namespace {
+// The program's menus open on the screen, as the window manager leaves them: windows of their own
+// straight on the screen's root, in the order they opened.
+QList<QRect> OpenMenus(const Desktop& d)
+{
+    static const QRegularExpression kChild(
+        QStringLiteral(R"((0x[0-9a-f]+) .*\("yarvenly" "Yarvenly"\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))"));
+    QList<QPair<quint32, QRect>> menus;
+    const QStringList lines =
+        d.Run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")}).split(u'\n');
+    for (const QString& line : lines) {
+        const auto m = kChild.match(line);
+        if (!m.hasMatch() || m.captured(3).toInt() < 40)     // a tooltip is one line high
+            continue;
+        const QString state = d.Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m.captured(1)});
+        if (state.contains(QStringLiteral("IsViewable")))
+            menus.append({m.captured(1).toUInt(nullptr, 16),
+                          QRect(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt())});
+    }
+    std::sort(menus.begin(), menus.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QRect> rects;
+    for (const auto& m : menus)
+        rects.append(m.second);
+    return rects;
+}
+}  // namespace
+
+// The full text's 设置 menu opens at the screen's right edge, its submenus to the left of it; a
+// submenu of those opens further left, beside its own menu, and leaves the first one whole:
+// 界面设置 › 设置背景颜色 and 字体设置 › 全文模式字体设置.
+TEST(Windows, ASubmenuOpensBesideItsMenuOnTheSideWithRoom)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    const WindowInfo main = d.WaitForMainWindow();
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    // The second level's row in the first menu, from the menu's top.
+    for (const int row : {332, 353}) {
+        d.Click(main, places::kMenuButton);
+        QList<QRect> menus;
+        ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 1; })) << "no menu";
+        const QRect first = menus[0];
+        d.MoveTo(first.topLeft() + QPoint(50, row));
+        ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 2; })) << row << ": no submenu";
+        const QRect second = menus[1];
+        d.MoveTo(QPoint(second.right() - 10, second.top() + 10));
+        d.MoveTo(QPoint(second.left() + 40, second.top() + 10));
+        ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 3; })) << row << ": no third level";
+        const QRect third = menus[2];
+        EXPECT_FALSE(third.intersects(first)) << row << ": the third level lies over the first menu";
+        EXPECT_LE(third.right(), second.left() + 5) << row << ": the third level is not beside the second, on its left";
+        for (int close = 0; close < 3; ++close)
+            d.Key(QStringLiteral("Escape"));
+        ASSERT_TRUE(Eventually([&] { return OpenMenus(d).isEmpty(); })) << "the menus stay open";
+    }
+    EXPECT_EQ(d.CloseProgram(), 0);
+}
