@@ -37,6 +37,7 @@ constexpr int kStripAverageCaption = 315;  // Label1 "每句平均：" of the di
 constexpr int kStripDoneCaption = 26;  // Label1 "完成句子：" of the dictation strip
 constexpr int kScoredMarkText = 462;  // Label1 "（完成）" of the done mark Picture7(kScoredMark)
 constexpr int kReverseBadgeText = 463;  // Label1 "本句已听写完成" of the badge Picture7(kReverseScoreBadge)
+constexpr int kReverseHintButton = 4;  // BackModeCommand "提示" of reverse dictation's bar
 
 // The dictation panels: word dictation (WriteWordModePicture), free spelling (WriteModePicture),
 // reverse dictation (BackModePicture), the hint panel and the dictation progress strip.

@@ -1,5 +1,7 @@
 #include "dictation/dictation.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "dictation/word_box.h"
@@ -200,8 +202,13 @@ void Dictation::SetBackXY()
         return;
     const platform::Label& slot = w.BackLabel(k);
     Form26& tag = app().Form26();
+    // Above a word of the first row the tag reached up over the bar's buttons, the hint button
+    // among them: it stops just below them.
+    const platform::CommandButton& bar = w.BackModeCommand(kReverseHintButton);
+    const double barBottom = w.Top() + w.BackModePicture.Top() + bar.Top() + bar.Height();
     tag.Move(w.Left() + w.SenModePicture.Left() + slot.Left() + slot.Width() / 2 - tag.Width() / 2,
-             w.Top() + w.SenModePicture.Top() + w.Picture7(kReversePointer).Top() - slot.Height() - tag.Height());
+             std::max(barBottom, w.Top() + w.SenModePicture.Top() + w.Picture7(kReversePointer).Top() -
+                                     slot.Height() - tag.Height()));
 }
 
 // The tag shows for the pointed slot; the level job fills it for the pointed word 10 ms later.

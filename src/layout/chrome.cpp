@@ -167,12 +167,14 @@ void Layout::DragWindow()
     PlaceSatellites();
 }
 
-// The word-level tip stands 30r right of the typing box's left edge, centred on its height.
+// The word-level tip stands beside the typing box, centred on its height. 30r right of the box's
+// left edge, as the tip was once placed, it lay over the box, and neither read: it stands 30r right
+// of the box's right edge instead, over the blank of the next word.
 void Layout::PlaceLevelTipByTypingBox()
 {
     Form26& tip = app().Form26();
     const platform::TextBox& box = w.WriteWordText;
-    tip.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio);
+    tip.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + box.Width() + 30 * w.DpiRatio);
     tip.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - tip.Height() / 2);
 }
 

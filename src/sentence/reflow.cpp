@@ -66,12 +66,9 @@ void Sentence::ReplaceDictationHelpers()
     const double r = w.DpiRatio;
     if (w.ModeIndex == WordDictationMode) {
         w.Timer25(kDictationLevelTipJob).SetEnabled(true);
-        Form26& popup = app().Form26();
-        const platform::TextBox& box = w.WriteWordText;
-        popup.Move(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * r,
-                   w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - popup.Height() / 2);
+        w.layout.PlaceLevelTipByTypingBox();
         if (w.TM50 == QStringLiteral("1"))
-            popup.SetVisible(true);
+            app().Form26().SetVisible(true);
         w.modes.SetFoc();
     }
     if (w.ModeIndex == WordDictationMode || w.ModeIndex == SentenceRecallMode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 // Where the learner clicks in the main window as a first start lays it out (980 x 680 pixels),
 // from the window's top left corner.
@@ -25,6 +26,17 @@ constexpr QPoint kVideoTab{647, 98};            // 视频播放, shown for a vid
 constexpr QPoint kFirstVideoSentence{330, 153};
 constexpr QPoint kFirstLessonRow{190, 336};
 constexpr QPoint kSecondLessonRow{190, 354};
+}  // namespace places
+
+namespace places {
+// 听写练习 and, on the first sentence of the first lesson, word dictation's typing box at the first
+// word; 设置's 听出哪词写哪词, which turns it into reverse dictation, the seventh hidden word of the
+// second sentence and the hint button 提示.
+constexpr QPoint kDictationTab{439, 98};
+constexpr QRect kFirstDictationBox{268, 151, 50, 23};
+constexpr QPoint kAnyWordDictationItem{1011, 155};
+constexpr QPoint kSeventhHiddenWord{623, 162};
+constexpr QRect kReverseHintButton{564, 114, 77, 24};
 }  // namespace places
 
 // The full text's menu (设置) at the same window place: 语音选项, its 连续播放完成后 and that one's

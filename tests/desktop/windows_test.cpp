@@ -469,3 +469,42 @@ TEST(Windows, ASubmenuOpensBesideItsMenuOnTheSideWithRoom)
     }
     EXPECT_EQ(d.CloseProgram(), 0);
 }
+
+// The word-level tip of dictation comes beside the word to type and leaves clear what the learner
+// reads and presses there: word dictation's typing box at the first word, and, in 听出哪词写哪词,
+// the hint button 提示 above the word of the first row that the learner points at, the last word
+// of the second sentence.
+TEST(Windows, TheWordLevelTipLeavesTheTypingBoxAndTheHintButtonClear)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    const WindowInfo main = d.WaitForMainWindow();
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    // The tip: a small window of the main window one line high, taller than the study-count tag.
+    const auto tip = [&d, &main] {
+        for (const WindowInfo& w : d.Windows())
+            if (w.frame.height() > 18 && w.frame.height() < 30 && w.frame.width() < 120 && d.OwnerOf(w) == main.id)
+                return w.frame;
+        return QRect();
+    };
+    QRect shown;
+    d.Click(main, places::kDictationTab);
+    ASSERT_TRUE(Eventually([&] { return !(shown = tip()).isEmpty(); })) << "no tip in word dictation";
+    EXPECT_FALSE(shown.intersects(places::kFirstDictationBox.translated(main.frame.topLeft())))
+        << "the tip lies over the typing box";
+    d.Settle();
+    d.Click(main, places::kMenuButton);
+    desktop::Wait(500);
+    d.Click(main, places::kAnyWordDictationItem);
+    d.Settle();
+    d.Key(QStringLiteral("Next"));
+    d.Settle();
+    d.Click(main, places::kSeventhHiddenWord);
+    d.Settle();
+    QRect before = shown;
+    ASSERT_TRUE(Eventually([&] { return !(shown = tip()).isEmpty() && shown != before; })) << "no tip over the word";
+    EXPECT_FALSE(shown.intersects(places::kReverseHintButton.translated(main.frame.topLeft())))
+        << "the tip lies over the hint button";
+    EXPECT_EQ(d.CloseProgram(), 0);
+}

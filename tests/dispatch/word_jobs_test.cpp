@@ -177,7 +177,7 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
         Advance(50);
         EXPECT_EQ(w().HintWordIndex, 2);
         EXPECT_EQ(tip.Visible(), QString::fromUtf8(setting) == QStringLiteral("1"));
-        EXPECT_DOUBLE_EQ(tip.Left(), w().Left() + w().SenModePicture.Left() + 1000 + 30 * r());
+        EXPECT_DOUBLE_EQ(tip.Left(), w().Left() + w().SenModePicture.Left() + 1000 + 900 + 30 * r());
         EXPECT_DOUBLE_EQ(tip.Top() + tip.Height() / 2, w().Top() + w().SenModePicture.Top() + 2000 + 200);
     }
 }

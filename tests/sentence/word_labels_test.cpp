@@ -104,6 +104,7 @@ TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
     EXPECT_EQ(w().WriteWordText.Top(), w().WriteWordLabel(3).Top());
     EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());
     EXPECT_FALSE(app().Form26().Visible());
-    EXPECT_EQ(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + w().WriteWordText.Left() + 30 * w().DpiRatio);
+    EXPECT_EQ(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + w().WriteWordText.Left() +
+                                         w().WriteWordText.Width() + 30 * w().DpiRatio);
     EXPECT_EQ(w().WordCuePicture.Left() + w().WordCuePicture.Width(), w().Width() - 180 * w().DpiRatio);
 }
