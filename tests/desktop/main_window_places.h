@@ -9,6 +9,9 @@ namespace places {
 constexpr QPoint kFullTextTab{230, 98};         // 全文浏览
 constexpr QPoint kSentenceStudyTab{285, 98};    // 句子学习
 constexpr QPoint kMenuButton{942, 123};         // 设置 of the full text
+// The row of the mode tabs, and the left part of the full text's first eight lines.
+constexpr QRect kTabStrip{190, 86, 450, 22};
+constexpr QRect kFullTextLines{230, 130, 310, 330};
 // In sentence study: 播放, 录音 (停止 while recording), 您的读音.
 constexpr QPoint kPlayButton{422, 125};
 constexpr QPoint kRecordButton{495, 125};

@@ -127,7 +127,18 @@ WindowInfo OpenVideoLesson(Desktop& d, int lesson)
     return main;
 }
 
-// Then the 视频播放 tab once the lesson has opened.
+// Then the 全文浏览 tab once the lesson has opened.
+WindowInfo OpenVideoLessonInFullText(Desktop& d, int lesson)
+{
+    const WindowInfo main = OpenVideoLesson(d, lesson);
+    if (main.Valid()) {
+        d.Click(main, places::kFullTextTab);
+        d.Settle();
+    }
+    return main;
+}
+
+// Or the 视频播放 tab.
 void OpenVideoLessonInVideoMode(Desktop& d, int lesson)
 {
     const WindowInfo main = OpenVideoLesson(d, lesson);
@@ -329,10 +340,8 @@ TEST(Windows, TheCountTagStaysUnderTheToolWindowsOverTheFullText)
     Desktop d;
     SKIP_WITHOUT(d);
     ASSERT_TRUE(d.StartProgram());
-    const WindowInfo main = OpenVideoLesson(d, 2);
+    const WindowInfo main = OpenVideoLessonInFullText(d, 2);
     ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
-    d.Click(main, places::kFullTextTab);
-    d.Settle();
     d.Click(main, places::kFirstVideoSentence);
     for (const char* key : {"F1", "F2"})
         d.Key(QString::fromLatin1(key));
@@ -506,5 +515,61 @@ TEST(Windows, TheWordLevelTipLeavesTheTypingBoxAndTheHintButtonClear)
     ASSERT_TRUE(Eventually([&] { return !(shown = tip()).isEmpty() && shown != before; })) << "no tip over the word";
     EXPECT_FALSE(shown.intersects(places::kReverseHintButton.translated(main.frame.topLeft())))
         << "the tip lies over the hint button";
+    EXPECT_EQ(d.CloseProgram(), 0);
+}
+
+// The colour dialog of 界面设置 › 设置背景颜色 › 自定义 opens over the full text, where it covers the
+// tab strip and the sentences of a short lesson; dragged aside, it shows the main window drawn
+// behind it as it was before the menu opened: its tab strip and its text.
+TEST(Windows, TheMainWindowStaysDrawnBehindTheColourDialog)
+{
+    Desktop d;
+    SKIP_WITHOUT(d);
+    ASSERT_TRUE(d.StartProgram());
+    const WindowInfo main = OpenVideoLessonInFullText(d, 2);
+    ASSERT_TRUE(main.Valid()) << d.ProgramLog().toStdString();
+    d.MoveTo({20, 1000});
+    d.Settle();
+    // The tab strip and the left part of the text with its first lines, left of where the dialog
+    // goes.
+    const QRect tabs = places::kTabStrip.translated(main.frame.topLeft());
+    const QRect text = places::kFullTextLines.translated(main.frame.topLeft());
+    const QImage before = d.Screenshot();
+    int letters = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            letters += qGray(before.pixel(x, y)) < 100;
+    ASSERT_GT(letters, 1000) << "no text in the full text";
+    d.Click(main, places::kMenuButton);
+    QList<QRect> menus;
+    ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 1; })) << "no menu";
+    d.MoveTo(menus[0].topLeft() + QPoint(50, 332));
+    ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 2; })) << "no 界面设置";
+    d.MoveTo(QPoint(menus[1].right() - 10, menus[1].top() + 10));
+    d.MoveTo(QPoint(menus[1].left() + 40, menus[1].top() + 10));
+    ASSERT_TRUE(Eventually([&] { return (menus = OpenMenus(d)).size() == 3; })) << "no 设置背景颜色";
+    d.MoveTo(QPoint(menus[2].left() + 40, menus[2].top() + 10));
+    d.ClickAt(QPoint(menus[2].left() + 40, menus[2].top() + 78));
+    const WindowInfo dialog = d.WaitForWindow(QStringLiteral("选择颜色"));
+    ASSERT_TRUE(dialog.Valid()) << "no colour dialog";
+    ASSERT_TRUE(dialog.frame.intersects(text)) << "the dialog opened beside the text";
+    d.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(dialog.id),
+                                     QStringLiteral("-e"), QStringLiteral("0,720,615,-1,-1")});
+    ASSERT_TRUE(Eventually([&] { return !d.WindowTitled(QStringLiteral("选择颜色")).frame.intersects(text); }))
+        << "the dialog stays over the text";
+    d.MoveTo({20, 1000});
+    d.Settle();
+    const QImage behind = d.Screenshot();
+    for (const QRect& area : {tabs, text}) {
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                changed += before.pixel(x, y) != behind.pixel(x, y);
+        EXPECT_LT(changed, area.width() * area.height() / 50) << "the main window is not drawn behind the dialog";
+    }
+    // Esc on the dialog, once it has the keys again, cancels it.
+    d.Activate(d.WindowTitled(QStringLiteral("选择颜色")));
+    d.Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(Eventually([&] { return !d.WindowTitled(QStringLiteral("选择颜色")).Valid(); })) << "the dialog stays";
     EXPECT_EQ(d.CloseProgram(), 0);
 }
