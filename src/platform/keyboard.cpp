@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -117,6 +118,8 @@ struct KeyState
     std::map<int, DeliveredKey> delivered;
     // The press in delivery to a form's KeyDown is a held key's repeat.
     bool repeating = false;
+    // The window system's time of each key's last release that went out.
+    std::map<int, quint64> releasedAt;
 };
 KeyState& K()
 {
@@ -135,12 +138,12 @@ DeliveredKey& DeliveredAtThisLevel()
 
 // A key that answered a window: its auto-repeats and its release are dropped; a fresh press of it
 // (its release was never seen) is a key again.
-bool DropAnswered(const QKeyEvent* ke, int code)
+bool DropAnswered(const QKeyEvent* ke, int code, bool repeat)
 {
     std::set<int>& answered = K().answered;
     if (!answered.count(code))
         return false;
-    if (ke->type() == QEvent::KeyPress && !ke->isAutoRepeat()) {
+    if (ke->type() == QEvent::KeyPress && !repeat) {
         answered.erase(code);
         return false;
     }
@@ -191,10 +194,117 @@ void ReleaseHeldModifiers()
     }
 }
 
+// A held key repeats on X as a release and a press that carry the same time. The toolkit marks
+// the pair as a repeat only when the press is already waiting as it reads the release, which a
+// busy program often does not find: a release from the window system is held back until the
+// next input shows what it was, or for a moment when nothing comes. A press of the same key at
+// the same time makes it a repeat's release, which goes nowhere; anything else lets it go out
+// first, in its place.
+class HeldRelease
+{
+public:
+    HeldRelease()
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(kWaitMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { LetGo(); });
+    }
+
+    static bool Holds(const QKeyEvent* ke)
+    {
+        return ke->type() == QEvent::KeyRelease && ke->spontaneous() && !ke->isAutoRepeat() && ke->timestamp() != 0;
+    }
+    void Hold(const QKeyEvent* ke, QWidget* receiver)
+    {
+        LetGo();
+        event_.reset(ke->clone());
+        receiver_ = receiver;
+        window_ = receiver->window();
+        timer_.start();
+    }
+    // Whether the event in hand is the held release going out now.
+    bool GoingOut(const QEvent* e) const { return e == out_; }
+    // The press that pairs with the held release: both were a held key's repeat.
+    bool PairsWith(const QKeyEvent* ke)
+    {
+        if (!event_ || ke->type() != QEvent::KeyPress || ke->key() != event_->key() ||
+            ke->timestamp() != event_->timestamp())
+            return false;
+        timer_.stop();
+        event_.reset();
+        return true;
+    }
+    void LetGo()
+    {
+        timer_.stop();
+        if (!event_)
+            return;
+        const std::unique_ptr<QKeyEvent> release = std::move(event_);
+        QWidget* to = receiver_ ? receiver_.data() : window_.data();
+        if (!to)
+            return;
+        out_ = release.get();
+        QApplication::sendEvent(to, release.get());
+        out_ = nullptr;
+    }
+
+private:
+    // Long enough for the pair's press to reach a busy program, too short for a learner to see.
+    static constexpr int kWaitMs = 50;
+    std::unique_ptr<QKeyEvent> event_;
+    QPointer<QWidget> receiver_, window_;
+    const QEvent* out_ = nullptr;
+    QTimer timer_;
+};
+
+bool IsInput(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::Wheel:
+    case QEvent::ApplicationDeactivate:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class KeyPreviewFilter : public QObject
 {
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        auto* ke = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
+        if (IsInput(e->type()) && !held_.GoingOut(e) && !(ke && paired_.Is(ke))) {
+            if (ke && held_.PairsWith(ke)) {
+                paired_.Take(ke);
+            } else {
+                held_.LetGo();
+                auto* w = qobject_cast<QWidget*>(obj);
+                if (w && ke && HeldRelease::Holds(ke)) {
+                    held_.Hold(ke, w);
+                    return true;
+                }
+            }
+        }
+        return Filter(obj, e, ke && paired_.Is(ke));
+    }
+
+private:
+    // The press that made the held release a repeat's, on its way from the window to the control.
+    struct PairedPress
+    {
+        const QEvent* event = nullptr;
+        int key = 0;
+        quint64 timestamp = 0;
+        void Take(const QKeyEvent* ke) { event = ke, key = ke->key(), timestamp = ke->timestamp(); }
+        bool Is(const QKeyEvent* ke) const
+        {
+            return ke == event && ke->type() == QEvent::KeyPress && ke->key() == key && ke->timestamp() == timestamp;
+        }
+    };
+
+    bool Filter(QObject* obj, QEvent* e, bool pairedRepeat)
     {
         if (e->type() == QEvent::ApplicationDeactivate) {
             ReleaseHeldModifiers();
@@ -223,23 +333,35 @@ protected:
         d.timestamp = ke->timestamp();
         if (QWidget* to = WantedReceiver(w)) {
             const std::unique_ptr<QKeyEvent> moved(ke->clone());
+            if (pairedRepeat)
+                paired_.Take(moved.get());
             QApplication::sendEvent(to, moved.get());
             return true;
         }
-        return Preview(w, ke);
+        return Preview(w, ke, pairedRepeat || ke->isAutoRepeat() || RepeatOfDeliveredRelease(ke));
     }
 
-private:
+    // A press at the time of its key's last release: the release of the pair went out before the
+    // press came.
+    static bool RepeatOfDeliveredRelease(const QKeyEvent* ke)
+    {
+        if (ke->type() != QEvent::KeyPress || ke->timestamp() == 0)
+            return false;
+        const auto at = K().releasedAt.find(VbKeyCode(ke));
+        return at != K().releasedAt.end() && at->second == ke->timestamp();
+    }
 
-    bool Preview(QWidget* w, QKeyEvent* ke)
+    bool Preview(QWidget* w, QKeyEvent* ke, bool repeat)
     {
         int code = VbKeyCode(ke);
-        if (DropAnswered(ke, code))
+        if (DropAnswered(ke, code, repeat))
             return true;
-        if (ke->type() == QEvent::KeyPress)
+        if (ke->type() == QEvent::KeyPress) {
             K().held.insert(code);
-        else
+        } else {
             K().held.erase(code);
+            K().releasedAt[code] = ke->timestamp();
+        }
         K().lastWindow = w->window();
         Form* form = FormOf(w);
         if (!form || !(form->KeyPreview || w == form->Window()))
@@ -252,7 +374,7 @@ private:
         }
         if (form->KeyDown && code) {
             const bool before = K().repeating;
-            K().repeating = ke->isAutoRepeat();
+            K().repeating = repeat;
             form->KeyDown(code, shift);
             K().repeating = before;
             if (code == 0)
@@ -266,6 +388,9 @@ private:
         }
         return false;
     }
+
+    HeldRelease held_;
+    PairedPress paired_;
 };
 }  // namespace
 

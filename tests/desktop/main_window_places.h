@@ -40,6 +40,10 @@ constexpr QRect kFirstDictationBox{268, 151, 50, 23};
 constexpr QPoint kAnyWordDictationItem{1011, 155};
 constexpr QPoint kSeventhHiddenWord{623, 162};
 constexpr QRect kReverseHintButton{564, 114, 77, 24};
+// The sentence counter "n / 12" at the screens' bottom right, and the dictation screen below its
+// sentence's first line, where the done banner shows.
+constexpr QRect kSentenceCounter{880, 618, 90, 28};
+constexpr QRect kBelowDictationSentence{230, 140, 730, 260};
 }  // namespace places
 
 // The full text's menu (设置) at the same window place: 语音选项, its 连续播放完成后 and that one's

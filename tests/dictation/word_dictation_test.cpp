@@ -252,39 +252,46 @@ TEST_F(WordDictationTest, StepKeysAndRestart)
 }
 
 // A step key held down fills the sentence word by word to its end and stops there, whatever the
-// key's repeat rate, also when the window system delivers some of the repeats' releases as if the
-// key had been let go (as a busy desktop does): only a fresh press after the sentence is done goes
-// on to the next one.
+// key's repeat rate, also when the repeats come as releases and presses that read as if the key
+// had been let go and pressed again (as X delivers them to a busy program): only a fresh press
+// after the sentence is done goes on to the next one.
 TEST_F(WordDictationTest, AHeldStepKeyFillsToTheSentencesEndAndStopsThere)
 {
     const struct { const char* name; Qt::Key key; } keys[] = {{"→", Qt::Key_Right}, {"F8", Qt::Key_F8}};
     for (const auto& k : keys) {
         for (int interval : {20, 33, 50, 100}) {
-            for (bool strayReleases : {false, true}) {
+            for (bool pairs : {false, true}) {
                 SCOPED_TRACE(testing::Message() << k.name << " every " << interval << " ms"
-                                                << (strayReleases ? ", releases delivered" : ""));
+                                                << (pairs ? ", each repeat a release and a press" : ""));
                 OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")),
                                Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
                 ASSERT_EQ(w().f, 1);
-                // Where the focus is: the typing box while it shows, else the window.
-                const auto send = [this](Qt::Key key, QEvent::Type type, bool repeat) {
+                // Where the focus is: the typing box while it shows, else the window. The events
+                // carry the window system's time of the key.
+                const auto send = [this](Qt::Key key, QEvent::Type type, bool repeat, quint64 at) {
                     QWidget* target = w().WriteWordText.Visible() ? w().WriteWordText.Widget() : w().Window();
                     QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+                    e.setTimestamp(at);
                     QApplication::sendEvent(target, &e);
                 };
-                send(k.key, QEvent::KeyPress, false);
+                quint64 at = 5000;
+                send(k.key, QEvent::KeyPress, false, at);
+                // The X server repeats a held key as a release and a press of the same time; a
+                // busy program reads the release before the press has come, unmarked as a repeat,
+                // and the press after it unmarked as well.
                 for (int held = interval; held <= 2500; held += interval) {
                     Advance(interval);
-                    if (strayReleases)
-                        send(k.key, QEvent::KeyRelease, false);
-                    send(k.key, QEvent::KeyPress, true);
+                    at += quint64(interval);
+                    if (pairs)
+                        send(k.key, QEvent::KeyRelease, false, at);
+                    send(k.key, QEvent::KeyPress, !pairs, at);
                 }
                 EXPECT_EQ(w().f, 1) << "the hold stays on its sentence";
                 EXPECT_TRUE(BannerShown()) << "and fills it to its end";
-                send(k.key, QEvent::KeyRelease, false);
+                send(k.key, QEvent::KeyRelease, false, at + 30);
                 Advance(200);
-                send(k.key, QEvent::KeyPress, false);
-                send(k.key, QEvent::KeyRelease, false);
+                send(k.key, QEvent::KeyPress, false, at + 230);
+                send(k.key, QEvent::KeyRelease, false, at + 300);
                 EXPECT_EQ(w().f, 2) << "a fresh press goes on";
             }
         }
