@@ -190,6 +190,7 @@ private:
     void ControlSymbol(char c);
     void ControlWord();
     bool UnicodeChar();
+    void SkipFallbackOf(char16_t c);
     void Apply(const WordInfo& info, bool hasParam, int param);
     void ApplyFormat(Word word, bool hasParam, int param);
     void ApplyTableWord(Word word, int param);
@@ -200,6 +201,8 @@ private:
     void FlushRun();
     int CurrentCodePage() const;
     bool Skipped();
+    bool SkippedWhole();
+    void SkipTaken(char c);
     void RawControlByte();
     void CheckAfterEnd();
 
@@ -213,6 +216,7 @@ private:
     bool opened = false;      // a group was opened: a lone "}" closes no document
     bool garbled = false;
     int skipChars = 0;
+    char16_t skipFor = 0;     // the \uN character whose fallback is being skipped
     QString run;
     QByteArray bytes;
     QString fontName;
@@ -287,6 +291,8 @@ void Parser::OpenGroup()
 bool Parser::CloseGroup()
 {
     FlushRun();
+    if (skipChars > 0 && st.dest == Dest::Text)
+        garbled = true;
     skipChars = 0;
     if (overflowDepth > 0) {
         --overflowDepth;
@@ -311,8 +317,34 @@ bool Parser::Skipped()
     return st.dest == Dest::Skip;
 }
 
+// A fallback is what a writer puts after \uN for readers that lack the character: per count one
+// character of text, a "?", an escaped byte or an approximation. A skip that takes a control word
+// or a paragraph mark (or meets a group's end, CloseGroup) was given a count larger than the
+// fallback written and has swallowed what followed it: such a read is not clean. Skips the
+// control word that stands here, and true when it did.
+bool Parser::SkippedWhole()
+{
+    if (skipChars == 0)
+        return false;
+    --skipChars;
+    if (st.dest == Dest::Text)
+        garbled = true;
+    return true;
+}
+
+// The same for a character of text the skip takes: a separator of the program's records is
+// no fallback, unless for its own full-width form ("#" for "＃").
+void Parser::SkipTaken(char c)
+{
+    static constexpr std::string_view kSeparators = "*#^$~@/";
+    if (st.dest == Dest::Text && kSeparators.find(c) != std::string_view::npos && skipFor != char16_t(0xFEE0 + c))
+        garbled = true;
+}
+
 void Parser::TextByte(char c)
 {
+    if (skipChars > 0)
+        SkipTaken(c);
     if (Skipped())
         return;
     if (st.dest == Dest::ColorTable) {
@@ -361,7 +393,7 @@ void Parser::ControlSymbol(char c)
     case '_': AppendChar(0x2011); return;
     case '\t': AppendChar(u'\t'); return;
     case '\r': case '\n':
-        if (!Skipped())
+        if (!SkippedWhole() && st.dest != Dest::Skip)
             ParagraphMark();
         return;
     default: return;   // \- optional hyphen, \: index entry and the like show nothing
@@ -398,13 +430,15 @@ void Parser::ControlWord()
         ++p;
     const int value = int(negative ? -param : param);
     if (word == "u") {
-        if (!hasParam || Skipped())
+        if (!hasParam || SkippedWhole() || st.dest == Dest::Skip)
             return;
-        if (value >= -32768 && value <= 65535) {
+        const bool inRange = value >= -32768 && value <= 65535;
+        const char16_t c = inRange ? char16_t(value < 0 ? value + 65536 : value) : 0;
+        if (inRange) {
             FlushBytes();
-            run += QChar(char16_t(value < 0 ? value + 65536 : value));
+            run += QChar(c);
         }
-        skipChars = st.uc;
+        SkipFallbackOf(c);
         return;
     }
     const auto it = Words().find(word);
@@ -413,10 +447,8 @@ void Parser::ControlWord()
         p += qBound<qint64>(qint64(0), qint64(value), qint64(end - p));
         return;
     }
-    if (skipChars > 0) {
-        --skipChars;
+    if (SkippedWhole())
         return;
-    }
     if (st.dest != Dest::Skip)
         Apply(info, hasParam, value);
 }
@@ -437,8 +469,14 @@ bool Parser::UnicodeChar()
     p = q < end && *q == ' ' ? q + 1 : q;
     FlushBytes();
     run += QChar(char16_t(value));
-    skipChars = st.uc;
+    SkipFallbackOf(char16_t(value));
     return true;
+}
+
+void Parser::SkipFallbackOf(char16_t c)
+{
+    skipChars = st.uc;
+    skipFor = c;
 }
 
 void Parser::Apply(const WordInfo& info, bool hasParam, int param)

@@ -24,12 +24,13 @@ const char kControlHeader[] =
 
 TEST(RtfToPlainText, FilesOtherProgramsWrote)
 {
-    const struct { const char* file; const char* text; } cases[] = {
+    // The document of destinations has text after its end, so its read is not clean.
+    const struct { const char* file; const char* text; bool clean = true; } cases[] = {
         {"control_cp936.rtf",
          "*^Hello$hello$$$$$^^, ^^world$world$◆$$$$^#你好，世界#1.5#3.2#############"
          "*^OK$ok$$$$$^#■◆☆★①（）￥#4#5.5#############@#*"},
         {"control_unicode.rtf", "你★ abc\td\r\ncafé\r\n你\uF0F6"},
-        {"destinations.rtf", "beforelink{{}\\after\u00A0xy\u2011zafter bin"},
+        {"destinations.rtf", "beforelink{{}\\after\u00A0xy\u2011zafter bin", false},
         {"pandoc_lesson.rtf",
          "第一课 Hello\r\nHello, how are you? 你好，你好吗？\r\n"
          "Fine, thanks: 我很好，谢谢。 ■◆☆★①（）￥\r\n•\tone 一\r\n•\ttwo 二"}};
@@ -37,7 +38,40 @@ TEST(RtfToPlainText, FilesOtherProgramsWrote)
         const QByteArray rtf = Fixture(c.file);
         ASSERT_FALSE(rtf.isEmpty()) << c.file;
         EXPECT_TRUE(IsRtf(rtf));
-        EXPECT_EQ(RtfToPlainText(rtf), QString::fromUtf8(c.text)) << c.file;
+        bool whole = false;
+        EXPECT_EQ(RtfToPlainText(rtf, &whole), QString::fromUtf8(c.text)) << c.file;
+        EXPECT_EQ(whole, c.clean) << c.file;
+    }
+}
+
+// A \ucN that declares more fallback characters than the writer put after each \uN makes the
+// skip swallow what follows: the next \uN, a paragraph mark, a record's separators, the rest of
+// a group. Such a read is not clean, so that no file is written over with the text it gave;
+// fallbacks as writers make them (a "?", code-page pairs, an approximation, none under \uc0)
+// read clean as before.
+TEST(RtfToPlainText, AFallbackSkipThatSwallowsTextIsNotClean)
+{
+    const struct {
+        const char* what;
+        QByteArray rtf;
+        const char* text;
+        bool clean;
+    } cases[] = {
+        {"\\uc2 with one \"?\" each", "{\\rtf1\\uc2 *\\u26089?\\u19978?\\u22909?#0.35#1.71*}", "*早?好0.35#1.71*", false},
+        {"a skip that takes a paragraph mark", "{\\rtf1\\uc2 *\\u20320?\\par x*}", "*你x*", false},
+        {"\\uc99999 inside a field", "{\\rtf1 *\\uc99999\\u20320?#1#2*}", "*你", false},
+        {"a fallback that a group's end cuts", "{\\rtf1 *{\\u20320}#1*}", "*你#1*", false},
+        {"a separator for a fallback", "{\\rtf1 *\\u20320#1#2*}", "*你1#2*", false},
+        {"one \"?\" each", "{\\rtf1 *\\u26089?\\u19978?#0.35*}", "*早上#0.35*", true},
+        {"code-page pairs under \\uc2", "{\\rtf1\\ansicpg936 *{\\uc2\\u20320\\'c4\\'e3}#1*}", "*你#1*", true},
+        {"separators for their full-width forms", "{\\rtf1 *\\u65283#\\u65290*x*}", "*＃＊x*", true},
+        {"no fallback under \\uc0", "{\\rtf1\\uc0 *\\u20320#1*}", "*你#1*", true},
+        {"letters for a fallback", "{\\rtf1 {\\uc3 *\\u20320 abc#1*}}", "*你#1*", true},
+    };
+    for (const auto& c : cases) {
+        bool clean = !c.clean;
+        EXPECT_EQ(RichFileText(c.rtf, RichFileType::Rtf, &clean), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(clean, c.clean) << c.what;
     }
 }
 

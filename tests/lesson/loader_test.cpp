@@ -71,10 +71,21 @@ TEST_F(LessonTest, AMissingSelfBuiltLessonOpensTheAddSentenceWindowForIt)
 
 // A lesson file that exists but cannot be read or decoded is treated as missing, said so, and
 // never written over: one cut short, a folder, bytes of no text, a document's header followed by
-// random bytes.
+// random bytes, a document whose \ucN declares more fallback characters than follow each \uN
+// (\uc2 before the paragraph with one "?" each; \uc99999 inside a Chinese text), so that the
+// skip swallows characters, separators and paragraph marks.
 TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
 {
-    AddLessonTitles(5);
+    AddLessonTitles(7);
+    const QByteArray lesson = PlainTextToRtf(LessonOf({Sen("Good morning.", "早上好。"), Sen("Hi.", "你好。")}));
+    QByteArray wideSkip = lesson;
+    wideSkip.replace("\\uc1\\pard", "\\uc2\\pard");
+    QByteArray hugeSkip = lesson;
+    hugeSkip.replace("\\u20320?", "\\uc99999\\u20320?");
+    ASSERT_NE(wideSkip, lesson);
+    ASSERT_NE(hugeSkip, lesson);
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/6.dat"), wideSkip);
+    WriteProgramFile(QStringLiteral("Book/英语口语句型速成/7.dat"), hugeSkip);
     const QByteArray rtf = PlainTextToRtf(LessonOf({Sen("Hello there.", "你好。")}));
     const QByteArray truncated = rtf.left(rtf.size() / 2);
     WriteLesson(1, {Sen("First.", "第一。")});
@@ -87,7 +98,7 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     for (int i = 0; i < 4096; ++i)
         garbage += char(draw() & 0xFF);
     WriteProgramFile(QStringLiteral("Book/英语口语句型速成/5.dat"), garbage);
-    for (int n : {2, 3, 4, 5}) {
+    for (int n : {2, 3, 4, 5, 6, 7}) {
         Open(1);
         MsgBox::script().Clear();
         Open(n);
@@ -99,6 +110,8 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), truncated);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/4.dat")), junk);
     EXPECT_TRUE(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/5.dat")) == garbage);
+    EXPECT_TRUE(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/6.dat")) == wideSkip);
+    EXPECT_TRUE(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/7.dat")) == hugeSkip);
     EXPECT_TRUE(QFileInfo(ProgramFolder() + QStringLiteral("/Book/英语口语句型速成/3.dat")).isDir());
     EXPECT_EQ(ListRecord(ProgramText(QStringLiteral("Book/英语口语句型速成/1.dat")), 1),
               WithRecordField(Sen("First.", "第一。"), 15, u'#', QStringLiteral("■")));
