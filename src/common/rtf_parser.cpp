@@ -174,7 +174,7 @@ class Parser
 {
 public:
     Parser(const QByteArray& rtf, RtfSink& sink, RtfTables& tables)
-        : p(rtf.constData()), end(rtf.constData() + rtf.size()), sink(sink), tables(tables)
+        : p(rtf.constData()), end(rtf.constData() + DosEndOfFile(rtf)), sink(sink), tables(tables)
     {
     }
     // True when the document's outermost group closed before the input ended.

@@ -59,7 +59,9 @@ struct RtfTables {
 // its outermost group closed before the input ended. A document cut short (a torn save, a file
 // truncated) gives the text up to the cut and false. *clean turns false when the bytes are no
 // document a writer makes, whatever text they gave: a raw control byte or bytes its code page
-// does not decode in the text, or more than line ends, blanks and closing braces after its end.
+// does not decode in the text, more than line ends, blanks and closing braces after its end (a
+// DOS end-of-file byte and the NULs after it end the input), or a \uN fallback skip that
+// swallowed more than a fallback.
 bool ParseRtf(const QByteArray& rtf, RtfSink& sink, RtfTables& tables, bool* clean = nullptr);
 
 // Writes one character of body text the way the writers store it, at most kMaxRtfCharBytes

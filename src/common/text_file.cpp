@@ -146,15 +146,18 @@ bool DecodeUtf8(const QByteArray& bytes, QString& text)
     return !decoder.hasError();
 }
 
-QString DecodeTextCleanly(const QByteArray& bytes, bool& clean)
+QString DecodeTextCleanly(const QByteArray& whole, bool& clean)
 {
     clean = true;
+    if (whole.startsWith("\xFF\xFE"))
+        return DecodeWith(QStringConverter::Utf16LE, whole, 2, clean);
+    if (whole.startsWith("\xFE\xFF"))
+        return DecodeWith(QStringConverter::Utf16BE, whole, 2, clean);
+    // A DOS end-of-file tail is no part of the text.
+    const qsizetype end = DosEndOfFile(whole);
+    const QByteArray bytes = end == whole.size() ? whole : whole.first(end);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return DecodeWith(QStringConverter::Utf8, bytes, 3, clean);
-    if (bytes.startsWith("\xFF\xFE"))
-        return DecodeWith(QStringConverter::Utf16LE, bytes, 2, clean);
-    if (bytes.startsWith("\xFE\xFF"))
-        return DecodeWith(QStringConverter::Utf16BE, bytes, 2, clean);
     // NULs are valid UTF-8 and GB18030 alike, yet no text file holds them: UTF-16 without its
     // mark does, read here a byte at a time.
     clean = !bytes.contains('\0');
@@ -225,6 +228,14 @@ QString DecodeText(const QByteArray& bytes, bool* clean)
     if (clean)
         *clean = ok;
     return text;
+}
+
+qsizetype DosEndOfFile(QByteArrayView bytes)
+{
+    qsizetype n = bytes.size();
+    while (n > 0 && bytes[n - 1] == '\0')
+        --n;
+    return n > 0 && bytes[n - 1] == '\x1A' ? n - 1 : bytes.size();
 }
 
 bool HasByteOrderMark(const QByteArray& bytes)

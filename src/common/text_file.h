@@ -58,6 +58,9 @@ bool FileLargerThan(const QString& path, qint64 maxBytes);
 QString DecodeText(const QByteArray& bytes, bool* clean = nullptr);
 // True when every byte decodes as DecodeText reads it, so that the text holds all the bytes say.
 bool DecodesCleanly(const QByteArray& bytes);
+// Where a text that old DOS tools wrote ends: before its end-of-file byte 0x1A, when that is the
+// last byte or only NULs follow it (the rest of the last block); the whole length otherwise.
+qsizetype DosEndOfFile(QByteArrayView bytes);
 // True when the bytes begin with a UTF-8 or UTF-16 byte-order mark.
 bool HasByteOrderMark(const QByteArray& bytes);
 FileText ReadTextFile(const QString& path, qint64 maxBytes = kMaxReadBytes);

@@ -61,7 +61,7 @@ private:
     enum class FileState { Found, Missing, Unreadable, TooLong };
     FileState FindLessonFile(QString& text);
     void MissingLesson(FileState state);
-    void TellLessonTooLong();
+    void TellLessonRefused(FileState state);
     // Why a lesson without its file opens nothing: the empty notebook, the empty self-built textbook
     // (whose adding window then opens) or a course whose lessons are not installed.
     void ShowWhyTheLessonIsMissing();

@@ -79,10 +79,8 @@ Lesson::FileState Lesson::FindLessonFile(QString& text)
 // The previous lesson stays open, with its tree node selected again.
 void Lesson::MissingLesson(FileState state)
 {
-    if (state == FileState::Unreadable)
-        platform::MsgBox(QStringLiteral("课文文件无法读取。"), platform::vbInformation, QStringLiteral("提示"));
-    else if (state == FileState::TooLong)
-        TellLessonTooLong();
+    if (state == FileState::Unreadable || state == FileState::TooLong)
+        TellLessonRefused(state);
     else
         ShowWhyTheLessonIsMissing();
     w.NodeIndex = w.PrevNodeIndex;
@@ -91,13 +89,15 @@ void Lesson::MissingLesson(FileState state)
     w.TreeView1.Nodes(w.NodeIndex).SetSelected(true);
 }
 
-void Lesson::TellLessonTooLong()
+// The box names the file it refuses, which stays as it is.
+void Lesson::TellLessonRefused(FileState state)
 {
-    const QString path = LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".dat"));
-    platform::MsgBox(QStringLiteral("课文句子过多，无法打开：\n%1\n\n一课最多可以有%2句。该文件保持原样，没有被修改。")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(kMaxLessonSentences),
-                     platform::vbExclamation, QStringLiteral("提示"));
+    const QString path = QDir::toNativeSeparators(LessonPath(w.CurrentBook, w.LessonIndex, QStringLiteral(".dat")));
+    const QString prompt =
+        state == FileState::TooLong
+            ? QStringLiteral("课文句子过多，无法打开：\n%1\n\n一课最多可以有%2句。该文件保持原样，没有被修改。").arg(path).arg(kMaxLessonSentences)
+            : QStringLiteral("课文文件无法读取：\n%1\n\n该文件保持原样，没有被修改。").arg(path);
+    platform::MsgBox(prompt, platform::vbExclamation, QStringLiteral("提示"));
 }
 
 void Lesson::ShowWhyTheLessonIsMissing()

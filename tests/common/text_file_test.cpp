@@ -125,6 +125,8 @@ TEST(DecodeText, TellsWhetherEveryByteDecoded)
         {QByteArray("a\xFF"), false},
         {QByteArray("\xFF\xFE\x41\x00\x42", 5), false},                     // odd UTF-16
         {QByteArray("\xEF\xBB\xBF\xC3"), false},                            // UTF-8 mark, bad body
+        {QByteArray("\xC4\xE3\x1A\0\0", 5), true},                          // a DOS end and its NULs
+        {QByteArray("\xC4\xE3\x1A\0x", 5), false},                          // more after them
     };
     for (const auto& c : cases) {
         bool clean = !c.clean;

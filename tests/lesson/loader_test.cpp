@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/form1.h"
+#include "common/paths.h"
 #include "common/records.h"
 #include "lesson/formats.h"
 #include "common/rtf.h"
@@ -24,6 +25,13 @@ const QString kNotebookMessage = QStringLiteral(
 const QString kNotInstalledMessage = QStringLiteral("该课程的课文尚未安装，无法打开本课。");
 const QString kSelfBuiltMessage = QStringLiteral(
     "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定按钮。");
+
+// The box that refuses lesson n of the course, naming its file.
+QString Refused(int n)
+{
+    return QStringLiteral("课文文件无法读取：\n%1\n\n该文件保持原样，没有被修改。")
+        .arg(QDir::toNativeSeparators(ProgramPath(QStringLiteral("\\Book\\英语口语句型速成\\%1.dat").arg(n))));
+}
 }  // namespace
 
 // A missing lesson leaves the previous lesson open, with its text, sentence and node, and says why.
@@ -103,7 +111,7 @@ TEST_F(LessonTest, AnUnreadableLessonFileIsToldAndKept)
         MsgBox::script().Clear();
         Open(n);
         ASSERT_EQ(MsgBox::script().shown.size(), 1u) << n;
-        EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("课文文件无法读取。"));
+        EXPECT_EQ(MsgBox::script().shown[0].prompt, Refused(n));
         EXPECT_EQ(w().LessonIndex, 1);
         w().lesson.SaveData();
     }
@@ -153,17 +161,22 @@ TEST_F(LessonTest, ALessonLongerThanTheArraysIsRefusedAndKept)
 
 // The lesson loader and the notes read through one reader: a lesson nested 100,000 groups deep
 // opens with every record, one cut short inside that nesting is told and kept, and a lesson
-// stored as RTF in UTF-16 with its mark opens too.
-TEST_F(LessonTest, DeepNestingAndUtf16OpenWhole)
+// stored as RTF in UTF-16 with its mark opens too, as does one that an old tool ended with the
+// DOS end-of-file byte and NULs.
+TEST_F(LessonTest, DeepNestingUtf16AndADosEndOfFileOpenWhole)
 {
     const QStringList records = {Sen("Hello there.", "你好。"), Sen("Bye.", "再见。")};
     const QByteArray body = PlainTextToRtf(LessonOf(records));
     const QByteArray deep = "{\\rtf1 " + QByteArray(100'000, '{') + body + QByteArray(100'000, '}') + "}";
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     WriteLesson(1, {Sen("First.", "第一。")});
-    for (const QByteArray& bytes : {deep, QByteArray(utf16.encode(QString::fromLatin1(body)))}) {
+    const QByteArray dosEnd = body + QByteArray("\x1A\0\0\0\0", 5);
+    for (const QByteArray& bytes : {deep, QByteArray(utf16.encode(QString::fromLatin1(body))), dosEnd}) {
         WriteProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat"), bytes);
+        Open(1);
+        MsgBox::script().Clear();
         Open(2);
+        EXPECT_TRUE(MsgBox::script().shown.empty());
         EXPECT_EQ(w().LessonIndex, 2);
         ASSERT_EQ(w().AllSenCount, 2);
         EXPECT_EQ(w().ChineseTextLabel(2).Caption(), QStringLiteral("再见。"));
@@ -174,7 +187,7 @@ TEST_F(LessonTest, DeepNestingAndUtf16OpenWhole)
     MsgBox::script().Clear();
     Open(2);
     ASSERT_EQ(MsgBox::script().shown.size(), 1u);
-    EXPECT_EQ(MsgBox::script().shown[0].prompt, QStringLiteral("课文文件无法读取。"));
+    EXPECT_EQ(MsgBox::script().shown[0].prompt, Refused(2));
     EXPECT_EQ(w().LessonIndex, 1);
     EXPECT_EQ(ReadProgramFile(QStringLiteral("Book/英语口语句型速成/2.dat")), cut);
 }
