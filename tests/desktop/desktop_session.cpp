@@ -192,10 +192,13 @@ void Desktop::Stop(QProcess* p)
     }
 }
 
-QProcess* Desktop::Spawn(const QString& program, const QStringList& args, const QString& log)
+QProcess* Desktop::Spawn(const QString& program, const QStringList& args, const QString& log,
+                         const QProcessEnvironment& extra)
 {
     auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(Environment());
+    QProcessEnvironment env = Environment();
+    env.insert(extra);
+    p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->setStandardOutputFile(work_.filePath(log));
     p->start(program, args);
@@ -260,6 +263,8 @@ bool Desktop::StartWindowManager()
 // hear), and a sine tone as its input when one is asked for.
 bool Desktop::StartSound()
 {
+    if (options_.server == Options::Server::PipeWire)
+        return StartPipeWire();
     pulseSocket_ = work_.filePath(QStringLiteral("runtime/pulse-native"));
     QStringList args = {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                         QStringLiteral("--disallow-exit"), QStringLiteral("--log-target=stderr"),
@@ -284,6 +289,55 @@ bool Desktop::StartSound()
     return UpTill(keeper, [&] {
         return Run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")})
             .contains(QStringLiteral("keeper"));
+    });
+}
+
+namespace {
+// The private PipeWire server's own objects: a null sink named as PulseAudio's is, and a tone as
+// the input (PipeWire's PulseAudio server has no sine source of its own).
+const char* const kPipeWireObjects = R"(context.spa-libs = { audiotestsrc = audiotestsrc/libspa-audiotestsrc }
+context.objects = [
+    { factory = adapter args = { factory.name = support.null-audio-sink node.name = "t"
+        node.description = "Null output" media.class = "Audio/Sink" audio.position = [ FL FR ]
+        object.linger = true } }
+    { factory = adapter args = { factory.name = audiotestsrc node.name = "tone"
+        node.description = "Tone" media.class = "Audio/Source" object.linger = true } }
+]
+)";
+}  // namespace
+
+// PipeWire with its session manager and its PulseAudio server, on a D-Bus session of their own:
+// the program and the tools reach it as a PulseAudio server.
+bool Desktop::StartPipeWire()
+{
+    const QString config = work_.filePath(QStringLiteral("home/.config/pipewire/pipewire.conf.d"));
+    QDir().mkpath(config);
+    QFile objects(config + QStringLiteral("/null-output.conf"));
+    if (!objects.open(QIODevice::WriteOnly) || objects.write(kPipeWireObjects) < 0)
+        return false;
+    objects.close();
+    const QString bus = QStringLiteral("unix:path=") + work_.filePath(QStringLiteral("runtime/bus"));
+    QProcessEnvironment session;
+    session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    QProcess* dbus = Spawn(QStringLiteral("dbus-daemon"),
+                           {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address=") + bus},
+                           QStringLiteral("dbus.log"), session);
+    if (!UpTill(dbus, [&] { return QFileInfo::exists(work_.filePath(QStringLiteral("runtime/bus"))); }))
+        return false;
+    QProcess* pipewire = Spawn(QStringLiteral("pipewire"), {}, QStringLiteral("pipewire.log"), session);
+    if (!UpTill(pipewire, [&] { return QFileInfo::exists(work_.filePath(QStringLiteral("runtime/pipewire-0"))); }))
+        return false;
+    if (!Spawn(QStringLiteral("wireplumber"), {}, QStringLiteral("wireplumber.log"), session))
+        return false;
+    pulseSocket_ = work_.filePath(QStringLiteral("runtime/pulse/native"));
+    QProcess* pulse = Spawn(QStringLiteral("pipewire-pulse"), {}, QStringLiteral("pipewire-pulse.log"), session);
+    if (!UpTill(pulse, [&] { return QFileInfo::exists(pulseSocket_); }))
+        return false;
+    // The session manager makes the null sink the default output once it has seen it.
+    return UpTill(pulse, [&] {
+        const QString info = Run(QStringLiteral("pactl"), {QStringLiteral("info")});
+        return info.contains(QStringLiteral("Default Sink: t"))
+            && (!options_.soundInput || info.contains(QStringLiteral("Default Source: tone")));
     });
 }
 

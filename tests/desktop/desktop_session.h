@@ -76,6 +76,9 @@ public:
         QSize screen{1280, 1024};
         bool sound = true;          // a private sound server; false: no server at all
         bool soundInput = true;     // with a sine tone as its default input
+        // The sound server: PulseAudio, or PipeWire with its PulseAudio server and its session
+        // manager on a D-Bus of their own, as Debian's desktop has it.
+        enum class Server { PulseAudio, PipeWire } server = Server::PulseAudio;
         // A silent stream keeps the null sink at a sound card's pace, so that its monitor hands
         // over what was played at once (left alone it waits up to two seconds between blocks).
         // Off for the tests: the sink left alone is where the reading used to fall silent.
@@ -164,7 +167,9 @@ private:
     bool StartDisplay();
     bool StartWindowManager();
     bool StartSound();
-    QProcess* Spawn(const QString& program, const QStringList& args, const QString& log);
+    bool StartPipeWire();
+    QProcess* Spawn(const QString& program, const QStringList& args, const QString& log,
+                    const QProcessEnvironment& extra = {});
     bool UpTill(QProcess* server, const std::function<bool()>& ready) const;
     bool Succeeds(const QString& program, const QStringList& args) const;
     QString ProgramStreams(const QString& kind, const QString& heading) const;

@@ -39,14 +39,23 @@ struct Started
     void Click(QPoint at) const { d.Click(main, at); }
 };
 
+// A desktop on PulseAudio, or on PipeWire.
+Desktop::Options OnServer(bool pipeWire)
+{
+    Desktop::Options options;
+    if (pipeWire)
+        options.server = Desktop::Options::Server::PipeWire;
+    return options;
+}
+
 #define SKIP_WITHOUT(d)                                                                            \
     if (!(d).Ready())                                                                              \
     GTEST_SKIP() << (d).Error().toStdString()
 }  // namespace
 
-// Fresh starts, three side by side at a time, each on a desktop of its own: every one reads the
-// whole first lesson aloud, with no reading left silent. YV_READING_STARTS sets how many (three
-// unless told; the hand run before a release makes twenty).
+// Fresh starts, three side by side at a time, each on a desktop of its own, the third of each
+// three on PipeWire: every one reads the whole first lesson aloud, with no reading left silent.
+// YV_READING_STARTS sets how many (three unless told; the hand run before a release makes twenty).
 TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
 {
     const int total =
@@ -54,7 +63,7 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
     for (int batch = 0; batch < total; batch += 3) {
         std::vector<std::unique_ptr<Desktop>> desktops;
         for (int i = batch; i < std::min(total, batch + 3); ++i) {
-            desktops.push_back(std::make_unique<Desktop>());
+            desktops.push_back(std::make_unique<Desktop>(OnServer(i % 3 == 2)));
             SKIP_WITHOUT(*desktops.back());
         }
         for (auto& d : desktops) {
@@ -66,7 +75,11 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
             Desktop& d = *desktops[i];
             const Heard heard = d.StopListening();
             const int first = heard.FirstSoundMs();
-            SCOPED_TRACE(QStringLiteral("start %1 heard: %2").arg(batch + int(i) + 1).arg(heard.Outline()).toStdString());
+            SCOPED_TRACE(QStringLiteral("start %1%2 heard: %3")
+                             .arg(batch + int(i) + 1)
+                             .arg((batch + int(i)) % 3 == 2 ? QStringLiteral(" on PipeWire") : QString())
+                             .arg(heard.Outline())
+                             .toStdString());
             ASSERT_GE(first, 0) << "nothing was heard";
             EXPECT_LT(first, 8000) << "the first sentence came late";
             EXPECT_LT(heard.LongestSilenceMs(first, first + kLessonReadsMs), kLongestRestMs)
@@ -77,8 +90,8 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
 }
 
 // The reading loop's pattern on the program's media back end alone, on three desktops side by
-// side: a seek on the paused player, play, pause at the sentence's end, a second's rest, the next
-// sentence, thirty times. Every reading sounds, and none stalls with its position standing still.
+// side, the third on PipeWire: a seek on the paused player, play, pause at the sentence's end, a
+// second's rest, the next sentence, thirty times. Every reading sounds, and none stalls with its position standing still.
 // The readings are counted as the separate sounds heard: a busy null sink skips what it falls
 // behind with, so the recording's time does not keep step with the probe's clock.
 TEST(Reading, EveryReadingOfTheMediaBackEndSounds)
@@ -86,10 +99,12 @@ TEST(Reading, EveryReadingOfTheMediaBackEndSounds)
     constexpr int kProbes = 3, kReadings = 30;
     struct Probe
     {
-        std::unique_ptr<Desktop> desktop = std::make_unique<Desktop>();
+        std::unique_ptr<Desktop> desktop;
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     };
     std::vector<Probe> probes(kProbes);
+    for (int i = 0; i < kProbes; ++i)
+        probes[size_t(i)].desktop = std::make_unique<Desktop>(OnServer(i == kProbes - 1));
     for (Probe& p : probes) {
         SKIP_WITHOUT(*p.desktop);
         const QString folder = p.desktop->ProgramFolder();
