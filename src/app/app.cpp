@@ -15,6 +15,7 @@
 #include "notebook/favourites_window.h"
 #include "notebook/key_sentence_selector.h"
 #include "notebook/lesson_note_window.h"
+#include "platform/events.h"
 #include "platform/save_notice.h"
 #include "playback/speech_windows.h"
 #include "records/count_tag.h"
@@ -134,6 +135,7 @@ App::App()
 {
     g_app = this;
     platform::BeginSaveNoticeRun();
+    platform::ResumeEventHandlers();
 }
 
 App::~App()

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "modes/panel_bars.h"
+#include "platform/events.h"
 #include "records/overview_panel.h"
 
 Form1::Form1()
@@ -12,7 +13,12 @@ Form1::Form1()
     DesignPanelBars(*this);
 }
 
-Form1::~Form1() = default;
+// The main window goes at the program's end only: no handler runs from here on, while its parts
+// and the windows it owns go in turn (a box that goes or hides still raises its focus-out).
+Form1::~Form1()
+{
+    platform::StopEventHandlers();
+}
 
 void Form1::Design()
 {

@@ -20,12 +20,16 @@
 #include "wordcard/level_tip.h"
 #include "wordcard/word_card.h"
 
-// The close button: the settings and the study records are saved first, then every window is
-// unloaded and the program ends. Every way out of the program comes here.
+// The close button: what the learner is typing is kept first (the box with the focus gives it up
+// and its handler writes it where it belongs), then no handler runs any more, the settings and
+// the study records are saved, every window is unloaded and the program ends. Every way out of
+// the program comes here.
 void Layout::ExitCommand_Click()
 {
     if (std::exchange(exiting_, true))
         return;
+    platform::CommitFocusedBox();
+    platform::StopEventHandlers();
     w.dictation.TellWrongWordsUnsaved();
     w.settings.SetDat();
     w.records.SaveWordLib();

@@ -12,6 +12,25 @@
 namespace platform {
 
 namespace {
+bool g_handlersStopped = false;
+}  // namespace
+
+void StopEventHandlers()
+{
+    g_handlersStopped = true;
+}
+
+void ResumeEventHandlers()
+{
+    g_handlersStopped = false;
+}
+
+bool EventHandlersStopped()
+{
+    return g_handlersStopped;
+}
+
+namespace {
 // The design steps that wait for one group of controls, each with its place in the order all
 // steps were given.
 struct Arrangement

@@ -8,6 +8,14 @@
 
 namespace platform {
 
+// Once the program's end has begun, no handler of a control, timer, menu or player runs: the
+// end unloads the windows whose state the handlers work on, and Qt still sends a box that goes
+// its focus-out, a window that hides its last events. Each program object begins with them
+// running.
+void StopEventHandlers();
+void ResumeEventHandlers();
+bool EventHandlersStopped();
+
 // The handlers of one control's events.
 struct ControlEvents
 {
@@ -152,6 +160,8 @@ EventSlot<Own, Routed, Args...>& EventSlot<Own, Routed, Args...>::operator=(F&& 
 template <auto Own, auto Routed, class... Args>
 EventSlot<Own, Routed, Args...>::operator bool() const
 {
+    if (EventHandlersStopped())
+        return false;
     const EventSource& s = Source();
     if (const auto* own = s.Own(); own && own->*Own)
         return true;
@@ -162,6 +172,8 @@ EventSlot<Own, Routed, Args...>::operator bool() const
 template <auto Own, auto Routed, class... Args>
 void EventSlot<Own, Routed, Args...>::operator()(Args... args) const
 {
+    if (EventHandlersStopped())
+        return;
     const EventSource& s = Source();
     if (const auto* own = s.Own(); own && own->*Own) {
         (own->*Own)(std::forward<Args>(args)...);

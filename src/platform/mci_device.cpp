@@ -313,7 +313,7 @@ void MciDevice::FinishNotify(int code)
     if (!notifyPending_)
         return;
     notifyPending_ = false;
-    if (Done)
+    if (Done && !EventHandlersStopped())
         Done(code);
 }
 

@@ -75,7 +75,7 @@ void MediaPlayer::Report(int state)
     if (state == playState_)
         return;
     playState_ = state;
-    if (PlayStateChange)
+    if (PlayStateChange && !EventHandlersStopped())
         PlayStateChange(state);
 }
 

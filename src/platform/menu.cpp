@@ -112,6 +112,8 @@ void Menu::Fill(QMenu* qm, const std::function<bool(Menu& item)>& chosen)
         }
         Menu* target = item;
         QObject::connect(a, &QAction::triggered, a, [target, chosen] {
+            if (EventHandlersStopped())
+                return;
             if (chosen && !chosen(*target))
                 return;
             if (target->Click)

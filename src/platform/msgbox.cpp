@@ -5,8 +5,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
+
 #include "platform/form.h"
 #include "platform/keyboard.h"
+#include "platform/termination_signals.h"
 #include "platform/vb.h"
 
 namespace platform {
@@ -49,6 +52,24 @@ QMessageBox::Icon IconFor(int style)
     }
 }
 
+// The answer of a box closed without a button (Escape, the window frame, a signal that ends the
+// program): the cancel answer when there is one.
+int UnansweredAnswer(const std::vector<ButtonSpec>& specs)
+{
+    for (const ButtonSpec& b : specs)
+        if (b.answer == vbCancel || b.answer == vbNo)
+            return b.answer;
+    return specs.front().answer;
+}
+
+// Once a signal has asked for the end, a box does not wait: its text goes to the program's
+// standard error, where a terminal or the session's log keeps it, as does the text of a box that
+// the signal closed.
+void LeaveUnshown(const QString& title, const QString& prompt)
+{
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
+}
+
 int Ask(const QString& prompt, int style, const QString& title)
 {
     const std::vector<ButtonSpec> specs = ButtonsFor(style);
@@ -64,14 +85,14 @@ int Ask(const QString& prompt, int style, const QString& title)
         const KeysOfModalBox answering;
         box.exec();
     }
+    if (EndAskedBySignal() && !box.clickedButton()) {
+        LeaveUnshown(title, prompt);     // closed unanswered by the signal that ends the program
+        return UnansweredAnswer(specs);
+    }
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])
             return specs[i].answer;
-    // Closed by Escape or the window frame: the cancel answer when there is one.
-    for (const ButtonSpec& b : specs)
-        if (b.answer == vbCancel || b.answer == vbNo)
-            return b.answer;
-    return specs.front().answer;
+    return UnansweredAnswer(specs);
 }
 }  // namespace
 
@@ -100,6 +121,11 @@ MsgBox::MsgBox(const QString& prompt, int buttons, const QString& title)
         }
         return;
     }
+    if (EndAskedBySignal()) {
+        LeaveUnshown(t, prompt);
+        result_ = UnansweredAnswer(ButtonsFor(buttons));
+        return;
+    }
     result_ = Ask(prompt, buttons, t);
 }
 
@@ -122,6 +148,10 @@ InputBox::InputBox(const QString& prompt, const QString& title, const QString& d
             result_ = script().answers.front();
             script().answers.pop_front();
         }
+        return;
+    }
+    if (EndAskedBySignal()) {
+        LeaveUnshown(title.isEmpty() ? AppTitle() : title, prompt);
         return;
     }
     bool ok = false;

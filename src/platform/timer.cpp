@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/clock.h"
+#include "platform/events.h"
 
 namespace platform {
 
@@ -72,14 +73,14 @@ void Timer::Fire()
     if (!Armed())
         return;
     due_ = Clock::NowMs() + interval_;
-    if (Timer_)
+    if (Timer_ && !EventHandlersStopped())
         Timer_();
 }
 
 void Timer::FireFromTestClock()
 {
     due_ += interval_;
-    if (Timer_)
+    if (Timer_ && !EventHandlersStopped())
         Timer_();
 }
 

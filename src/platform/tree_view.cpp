@@ -466,7 +466,7 @@ QIcon TreeView::IconAt(int image) const
 void TreeView::LearnerClicked(QTreeWidgetItem* item)
 {
     Node& node = NodeOf(item);
-    if (!Inert() && !node.Inert() && NodeClick)
+    if (!Inert() && !node.Inert() && NodeClick && !EventHandlersStopped())
         NodeClick(node);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/window_support.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -42,7 +43,7 @@ protected:
         const int state = window->isMinimized() ? vbMinimized : window->isMaximized() ? vbMaximized : vbNormal;
         if (state != form_.WindowState()) {
             form_.SetWindowState(state);
-            if (changed_)
+            if (changed_ && !EventHandlersStopped())
                 changed_();
         }
         return false;
@@ -63,6 +64,12 @@ void EndProgram()
     g_endRequested = true;
     if (!TestMode() || QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
+}
+
+void CommitFocusedBox()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
 }
 
 bool ProgramEndRequested()

@@ -14,6 +14,11 @@ void EndProgram();
 bool ProgramEndRequested();
 void ClearProgramEndRequest();
 
+// The box that has the keyboard focus gives it up, so that its focus-out handler keeps what the
+// learner typed where the program keeps it while every window still stands: the first step of
+// the program's end.
+void CommitFocusedBox();
+
 // The sound and media the program holds outside its windows, released after the windows are gone
 // and while the application object still stands: the devices opened by string commands (the
 // recorder's), the feedback sounds still playing or finishing, and the media libraries' loading.

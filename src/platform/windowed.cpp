@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include <map>
+#include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -148,6 +149,21 @@ void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse)
     w->installEventFilter(new EventForwarder(c, w, mouse));
 }
 
+void StopForwarding(QWidget* w)
+{
+    std::vector<QObject*> forwarders;
+    const auto collect = [&forwarders](QObject* o) {
+        for (QObject* child : o->children())
+            if (dynamic_cast<EventForwarder*>(child))
+                forwarders.push_back(child);
+    };
+    collect(w);
+    for (QObject* o : w->findChildren<QObject*>())
+        collect(o);
+    for (QObject* f : forwarders)
+        delete f;
+}
+
 namespace {
 // The places given in containers' stacking orders: each control given to a container or raised
 // takes the next higher, each lowered one the next lower.
@@ -179,6 +195,8 @@ const QWidget* WindowOf(const Container* c)
 }
 }  // namespace
 
+// A control that goes raises no event on its way: its widget's focus-out and hide, which Qt still
+// sends while deleting it, would run handlers on a window whose state may already be gone.
 Windowed::~Windowed()
 {
     WaitingWidgets& w = Waiting();
@@ -186,6 +204,8 @@ Windowed::~Windowed()
         w.byOrder.erase(givenOrder_);
     if (container_)
         w.given.erase(givenOrder_);
+    if (widget_)
+        StopForwarding(widget_.data());
     delete widget_.data();
 }
 

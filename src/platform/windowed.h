@@ -179,5 +179,7 @@ private:
 
 // Dispatches a control's mouse, key and focus events from its widget.
 void ForwardWidgetEvents(Control* c, QWidget* w, bool mouse);
+// Ends the forwarding to a control of a widget and of every widget inside it.
+void StopForwarding(QWidget* w);
 
 }  // namespace platform

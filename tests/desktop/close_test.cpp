@@ -1,11 +1,6 @@
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
-#include <QMap>
-#include <QRegularExpression>
+#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -16,95 +11,12 @@
 
 #include "desktop_session.h"
 #include "main_window_places.h"
+#include "program_run.h"
 
 using desktop::Desktop;
+using desktop::ProgramRun;
 
 namespace {
-// Files of the folder that a start and a close may write: settings, study records and lists, the
-// open lesson with its wrong words, and the notes that the note windows create empty.
-const QRegularExpression kMayChange(QStringLiteral(
-    R"(^(SETTING/(SetFile|DateStudy|StudyData|StudyData2|WordData|WordData2)\.dat|SETTING/studylist/[^/]+\.dat|Book/[^/]+/([0-9]+\.(dat|wro|rtf)|Book\.rtf))$)"));
-
-// Every file of the program folder but the program, by its path, with a digest of its bytes.
-QMap<QString, QByteArray> Snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        QFile f(path);
-        if (relative != QLatin1String("yarvenly") && f.open(QIODevice::ReadOnly))
-            files.insert(relative, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1));
-    }
-    return files;
-}
-
-// One start of the program on a desktop, watched from its start to its close.
-class ProgramRun
-{
-public:
-    explicit ProgramRun(Desktop& d, bool sound = true) : d_(d)
-    {
-        folder_ = d.ProgramFolder();
-        before_ = Snapshot(folder_);
-        started_ = QDateTime::currentDateTime().addSecs(-1);
-        // The dynamic linker notes every library's exit handler it runs: there must be none of
-        // the process itself, as the close ends it without them.
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-        env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), d.WorkFolder() + QStringLiteral("/ld"));
-        ok_ = d.StartProgram(env, sound) && (main_ = d.WaitForMainWindow()).Valid();
-    }
-    bool Started() const { return ok_; }
-    const desktop::WindowInfo& Main() const { return main_; }
-
-    // A key that opens one window of the program: the window is waited for.
-    void KeyOpeningAWindow(const QString& key)
-    {
-        const auto count = d_.Windows().size();
-        d_.Activate(main_);
-        d_.Key(key);
-        for (int i = 0; i < 100 && d_.Windows().size() <= count; ++i)
-            desktop::Wait(100);
-        EXPECT_GT(d_.Windows().size(), count) << key.toStdString() << " opened no window";
-        d_.Settle();
-    }
-
-    // Closes the program through the window manager, or by the given signals sent at once, and
-    // checks what the close left.
-    void CloseAndCheck(const std::vector<int>& sent = {})
-    {
-        const qint64 pid = d_.ProgramPid();
-        desktop::Wait(1000);
-        const int status = sent.empty() ? d_.CloseProgram() : d_.SignalProgram(sent);
-        EXPECT_EQ(status, 0) << d_.ProgramLog().toStdString();
-        EXPECT_FALSE(QFileInfo::exists(folder_ + QStringLiteral("/core"))) << "a core file";
-        EXPECT_GT(QFileInfo(folder_ + QStringLiteral("/SETTING/SetFile.dat")).lastModified(), started_)
-            << "the settings were not written at the close";
-        QFile ld(d_.WorkFolder() + QStringLiteral("/ld.%1").arg(pid));
-        if (ld.open(QIODevice::ReadOnly)) {
-            EXPECT_FALSE(ld.readAll().contains("calling fini")) << "the libraries' exit handlers ran at the end";
-        }
-        const QMap<QString, QByteArray> after = Snapshot(folder_);
-        QStringList changed;
-        for (auto it = after.begin(); it != after.end(); ++it)
-            if (before_.value(it.key()) != it.value() && !kMayChange.match(it.key()).hasMatch())
-                changed << it.key();
-        for (auto it = before_.begin(); it != before_.end(); ++it)
-            if (!after.contains(it.key()))
-                changed << it.key();
-        EXPECT_TRUE(changed.isEmpty()) << "files changed that no close should change: " << changed.join(u' ').toStdString();
-    }
-
-private:
-    Desktop& d_;
-    QString folder_;
-    QMap<QString, QByteArray> before_;
-    QDateTime started_;
-    desktop::WindowInfo main_;
-    bool ok_ = false;
-};
-
 #define SKIP_WITHOUT(d)                                                                            \
     if (!(d).Ready())                                                                              \
     GTEST_SKIP() << (d).Error().toStdString()
@@ -179,6 +91,28 @@ TEST(Close, ASignalClosesTheProgramAsItsWindowDoes)
         SCOPED_TRACE(i);
         runs[i]->CloseAndCheck(cases[i]);
     }
+}
+
+// A signal ends the program without waiting for an answer to a box: the key list of the full
+// text's 更多 standing open, and the box of a settings file that cannot be written (a folder in
+// its place) that the window manager's close brought up. The box's text goes to the program's
+// standard error.
+TEST(Close, ASignalNeverWaitsForABox)
+{
+    Desktop help, unsaved;
+    SKIP_WITHOUT(help);
+    SKIP_WITHOUT(unsaved);
+    ASSERT_TRUE(QDir().mkpath(unsaved.ProgramFolder() + QStringLiteral("/SETTING/SetFile.dat")));
+    ProgramRun open(help), closing(unsaved);
+    ASSERT_TRUE(open.Started());
+    ASSERT_TRUE(closing.Started());
+    help.Click(open.Main(), places::kFullTextKeyHelp);
+    ASSERT_TRUE(help.WaitForWindow(QStringLiteral("快捷键 & 操作说明")).Valid()) << "更多 showed no key list";
+    open.CloseAndCheck({SIGTERM});
+    unsaved.Run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(closing.Main().id)});
+    ASSERT_TRUE(unsaved.WaitForWindow(QStringLiteral("提示")).Valid()) << "the close told nothing of the settings";
+    EXPECT_EQ(unsaved.SignalProgram({SIGTERM}, 20000), 0) << unsaved.ProgramLog().toStdString();
+    EXPECT_TRUE(unsaved.ProgramLog().contains(QStringLiteral("SetFile.dat"))) << unsaved.ProgramLog().toStdString();
 }
 
 // Closed while the first lesson's voice plays, while the Chinese voice speaks its test text in

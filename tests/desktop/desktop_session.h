@@ -134,6 +134,8 @@ public:
     // Sends signals to the program, one right after the other, and waits for it to end, as
     // CloseProgram.
     int SignalProgram(const std::vector<int>& sent, int timeoutMs = 60000);
+    // Waits for the program to end of itself, as CloseProgram.
+    int WaitForProgramEnd(int timeoutMs = 60000) { return WaitForExit(timeoutMs); }
 
     // Real input through the X server's test extension, as a mouse and keyboard give it.
     void ClickAt(QPoint screenPos, int button = 1) const;

@@ -9,6 +9,7 @@ namespace places {
 constexpr QPoint kFullTextTab{230, 98};         // 全文浏览
 constexpr QPoint kSentenceStudyTab{285, 98};    // 句子学习
 constexpr QPoint kMenuButton{942, 123};         // 设置 of the full text
+constexpr QPoint kFullTextKeyHelp{438, 635};    // 更多 after the full text's tip line
 // The row of the mode tabs, and the left part of the full text's first eight lines.
 constexpr QRect kTabStrip{190, 86, 450, 22};
 constexpr QRect kFullTextLines{230, 130, 310, 330};

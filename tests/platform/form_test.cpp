@@ -1,4 +1,6 @@
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -12,11 +14,14 @@
 #include "app/form_slot_impl.h"
 #include "platform/form.h"
 #include "platform/keyboard.h"
-#include "platform/windowed.h"
+#include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/text_controls.h"
+#include "platform/timer.h"
 #include "platform/windowless.h"
 #include "platform/vb.h"
+#include "platform/window_support.h"
+#include "platform/windowed.h"
 #include "support/app_test.h"
 #include "support/real_boxes.h"
 
@@ -246,6 +251,48 @@ TEST_F(FormTest, AControlThatHidesOrIsDisabledGivesTheKeysToItsWindow)
     next.SetFocus();
     SendKey(next.Widget(), QEvent::KeyPress, Qt::Key_Tab);
     EXPECT_FALSE(outOfOrder.HasFocus());
+}
+
+// The program's end takes the focus off the box that has it, whose focus-out handler then keeps
+// what was typed; from then on no handler runs: not a box's that goes with the focus, nor a
+// click's, nor a timer's. A box that goes with the focus runs no handler either while handlers
+// run: its window's state may be gone before it.
+TEST_F(FormTest, AtTheEndTheFocusedBoxCommitsOnceAndNoHandlerRunsAfter)
+{
+    LoggingForm& f = slot();
+    f.Show();
+    QApplication::setActiveWindow(f.Window());
+    std::vector<QString> ran;
+    auto box = std::make_unique<TextBox>();
+    box->SetContainer(&f);
+    box->SetVisible(true);
+    box->LostFocus = [&ran] { ran.push_back(QStringLiteral("lost focus")); };
+    box->Click = [&ran] { ran.push_back(QStringLiteral("click")); };
+    Timer timer;
+    timer.Timer_ = [&ran] { ran.push_back(QStringLiteral("tick")); };
+    timer.SetInterval(100);
+    timer.SetEnabled(true);
+    box->SetFocus();
+    ASSERT_TRUE(box->HasFocus());
+    CommitFocusedBox();
+    StopEventHandlers();
+    box->SetFocus();
+    box->Click();
+    EXPECT_FALSE(box->Click);
+    Advance(300);
+    box.reset();
+    ResumeEventHandlers();
+    EXPECT_EQ(ran, std::vector<QString>{QStringLiteral("lost focus")});
+
+    ran.clear();
+    auto going = std::make_unique<TextBox>();
+    going->SetContainer(&f);
+    going->SetVisible(true);
+    going->LostFocus = [&ran] { ran.push_back(QStringLiteral("focus-out of a box that goes")); };
+    going->SetFocus();
+    ASSERT_TRUE(going->HasFocus());
+    going.reset();
+    EXPECT_TRUE(ran.empty());
 }
 
 namespace {
