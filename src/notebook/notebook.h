@@ -51,6 +51,7 @@ public:
     // its note into the current sentence's record. CommitNote writes a note still waiting in the
     // boxes into the sentence it belongs to, before another sentence is shown.
     void SenNoteText_Changed();
+    void SenNoteText_MouseDown();
     void AllNoteText_Changed();
     void SenNoteText_LostFocus();
     void AllNoteText_LostFocus();

@@ -16,7 +16,7 @@ void Notebook::connect()
     ConnectMenus();
     w.KeyImage.Click = [this](int i) { KeyImage_Click(i); };
     w.SenNoteText.KeyUp = [this](int&, int) { SenNoteText_Changed(); };
-    w.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_Changed(); };
+    w.SenNoteText.MouseDown = [this](int, int, double, double) { SenNoteText_MouseDown(); };
     w.AllNoteText.KeyUp = [this](int&, int) { AllNoteText_Changed(); };
     w.AllNoteText.MouseDown = [this](int, int, double, double) { AllNoteText_Changed(); };
     w.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };

@@ -43,6 +43,14 @@ void Notebook::SenNoteText_Changed()
     w.NoteTyped = true;
 }
 
+// A press into the box beside the prompt "[点此添加注释]", which lies over the box's first line,
+// takes the prompt away as a click on it does: the note is typed where the prompt stood.
+void Notebook::SenNoteText_MouseDown()
+{
+    w.NoneNotePicture.SetVisible(false);
+    SenNoteText_Changed();
+}
+
 void Notebook::AllNoteText_Changed()
 {
     w.SenNoteText.SetText(w.AllNoteText.Text());

@@ -98,6 +98,25 @@ TEST_F(SentenceNotes, ANoteTypedDuringTheReadingLoopStaysWithItsSentence)
     EXPECT_EQ(w().SenNoteText.Text(), QString());
 }
 
+// The prompt "[点此添加注释]" lies over the first line of the sentence-study note box: a click into
+// the box beside it takes the prompt away as a click on it does, so that what is typed shows.
+TEST_F(SentenceNotes, AClickIntoTheBoxBesideThePromptTakesThePromptAway)
+{
+    OpenLesson(Scored(3), 2);
+    platform::InstallKeyPreview();
+    w().Show();
+    QApplication::setActiveWindow(w().Window());
+    EnterMode(w(), SentenceStudyMode);
+    ASSERT_TRUE(w().NoneNotePicture.Visible());
+    auto* box = qobject_cast<QPlainTextEdit*>(w().SenNoteText.Widget());
+    ASSERT_NE(box, nullptr);
+    ClickInto(box);
+    for (const char c : {'a', 'b', 'c'})
+        TypeKey(Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QLatin1Char(c)));
+    EXPECT_EQ(w().SenNoteText.Text(), QStringLiteral("abc"));
+    EXPECT_FALSE(w().NoneNotePicture.Visible()) << "the prompt still covers the typed note";
+}
+
 // In the key-sentence view the note reaches the sentence's own record of the whole lesson, also
 // among untimed sentences that all read 0 and 0.
 TEST_F(SentenceNotes, TheKeySentenceViewWritesTheSentencesOwnRecord)
