@@ -95,6 +95,8 @@ void WordMenuActions::EditSet_Click(int Index)
                                         "模式点击“设置”-“辅助功能”-“句子修改”"),
                          platform::vbInformation, QStringLiteral("提示"));
         w.wordcard.ShowWordPicture();
+        // The warning took the keys to the main window: the card takes them back for its box.
+        app().WordPictureForm().SetFocus();
         w.wordcard.EditWordEnglish();
         break;
     case 1: w.wordcard.EditWordPron(); break;
