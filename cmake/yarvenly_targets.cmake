@@ -7,6 +7,16 @@ target_compile_definitions(yv_options INTERFACE
 target_include_directories(yv_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(yv_options INTERFACE
     Qt6::Widgets Qt6::Multimedia Qt6::MultimediaWidgets Qt6::Network)
+# YV_SANITIZE: every target of the build checks its memory use and undefined behaviour as it runs
+# (AddressSanitizer and UBSan); the test build turns it on, the release program never. It compiles
+# at -O1 with line tables only, which costs about what the unsanitized -O2 -g build does and keeps
+# the reports' stacks readable.
+option(YV_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(YV_SANITIZE)
+    target_compile_options(yv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g1)
+    target_link_options(yv_options INTERFACE -fsanitize=address,undefined)
+    target_compile_definitions(yv_options INTERFACE YV_SANITIZED)
+endif()
 # The speech library's header (platform/speech.cpp); the core links the library.
 target_include_directories(yv_options INTERFACE ${ESPEAK_INCLUDE_DIRS})
 

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../support/sanitized_build.h"
 #include "desktop_session.h"
 
 namespace {
@@ -50,6 +51,8 @@ int Heard(desktop::Desktop& d, bool program)
 
 int main(int argc, char** argv)
 {
+    if (bench::RefusedOnSanitizedBuild())
+        return 2;
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     desktop::Desktop::Options options{.steadySink = true};

@@ -38,6 +38,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "../support/sanitized_build.h"
 #include "desktop_session.h"
 
 namespace {
@@ -298,6 +299,8 @@ int RunPairs(desktop::Desktop& d, const Options& o)
 
 int main(int argc, char** argv)
 {
+    if (bench::RefusedOnSanitizedBuild())
+        return 2;
     Options o;
     if (!Parse(argc, argv, o) && o.command.isEmpty()) {
         std::fprintf(stderr, "usage: startup_pairs [--runs N] [--warmup N] [--cpus LIST] [--display N] [--no-sound] "

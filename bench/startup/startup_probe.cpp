@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "../support/sanitized_build.h"
 #include "process_maps.h"
 
 #include "app/app.h"
@@ -109,6 +110,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (bench::RefusedOnSanitizedBuild())
+        return 2;
     sinceMain.start();
     mainAt = std::max(0.0, ProcessAgeMs());
     if (argc < 3) {

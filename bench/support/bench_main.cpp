@@ -1,4 +1,5 @@
 #include "bench_main.h"
+#include "sanitized_build.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -55,6 +56,8 @@ bool UseSetup(Setup setup)
 
 int main(int argc, char** argv)
 {
+    if (bench::RefusedOnSanitizedBuild())
+        return 2;
     const bench::Setup setup = bench::Chosen();
     bench::PrepareEnvironment(setup);
     QApplication app(argc, argv);

@@ -179,6 +179,24 @@ Desktop::~Desktop()
     }
     for (auto it = servers_.rbegin(); it != servers_.rend(); ++it)
         Stop(it->get());
+    const QString reports = SanitizerReports();
+    if (!reports.isEmpty() && SanitizerReported)
+        SanitizerReported(reports);
+}
+
+std::function<void(const QString& reports)> Desktop::SanitizerReported;
+
+// ASan and UBSan write each process's report to a file of its own, sanitizer.<pid>.
+QString Desktop::SanitizerReports() const
+{
+    QString reports;
+    const QStringList files = QDir(work_.path()).entryList({QStringLiteral("sanitizer.*")}, QDir::Files);
+    for (const QString& name : files) {
+        QFile f(work_.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            reports += QString::fromUtf8(f.readAll());
+    }
+    return reports;
 }
 
 void Desktop::Stop(QProcess* p)
@@ -352,6 +370,15 @@ QProcessEnvironment Desktop::Environment(bool sound) const
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), work_.filePath(QStringLiteral("home/.config")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work_.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    // No session bus: libdbus would fork a bus of its own for the program, a fork that deadlocks
+    // in the address sanitizer's allocator.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + work_.filePath(QStringLiteral("no-session-bus")));
+    // A sanitized program reports to a file of the work folder, goes on after a report of
+    // undefined behaviour and ends on one of its memory use; leaks are not looked for, as the
+    // program ends without freeing what the system frees.
+    const QString reports = work_.filePath(QStringLiteral("sanitizer"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0:log_path=") + reports);
+    env.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("print_stacktrace=1:log_path=") + reports);
     if (sound && !pulseSocket_.isEmpty())
         env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + pulseSocket_);
     else

@@ -162,6 +162,12 @@ public:
     QString SinkInputs() const;
     QString SourceOutputs() const;
 
+    // What the sanitizers reported of the programs this desktop ran (a sanitized build), empty when
+    // nothing; a desktop that ends with reports hands them to SanitizerReported (the tests fail
+    // the case that ran it).
+    QString SanitizerReports() const;
+    static std::function<void(const QString& reports)> SanitizerReported;
+
     // The folder every file of this desktop lives in.
     QString WorkFolder() const { return work_.path(); }
 

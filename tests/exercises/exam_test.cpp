@@ -100,11 +100,15 @@ protected:
     // Steps first to last (1 to 5), each passed in full.
     void PassSteps(int first, int last)
     {
-        void (ExamTest::*const steps[])() = {&ExamTest::PassMeaningChoice, &ExamTest::PassFillIn,
-                                             &ExamTest::PassListening, &ExamTest::PassOrdering,
-                                             &ExamTest::PassDictation};
-        for (int step = first; step <= last; ++step)
-            (this->*steps[step - 1])();
+        for (int step = first; step <= last; ++step) {
+            switch (step) {
+            case 1: PassMeaningChoice(); break;
+            case 2: PassFillIn(); break;
+            case 3: PassListening(); break;
+            case 4: PassOrdering(); break;
+            case 5: PassDictation(); break;
+            }
+        }
     }
     void PassFirstFourSteps() { PassSteps(1, 4); }
     // The lesson's record in the saved study list.

@@ -4,6 +4,7 @@
 
 #include "platform/font.h"
 #include "platform/media_backend.h"
+#include "support/sanitizer_options.h"
 
 // Every test binary runs with one QApplication: controls, fonts and timers need it. The font
 // configuration is read and the fonts handed to the font database as in the program, and the
