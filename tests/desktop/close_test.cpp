@@ -127,12 +127,8 @@ TEST(Close, ClosedWhileAVoicePlaysOrARecordingRuns)
     ProgramRun playing(voice), speaking(speech);
     ASSERT_TRUE(playing.Started());
     ASSERT_TRUE(speaking.Started());
-    const QPoint corner = speaking.Main().frame.topLeft();
-    speech.Click(speaking.Main(), places::kMenuButton);
-    desktop::Wait(800);
-    speech.MoveTo(corner + places::kVoiceOptionsItem);
-    desktop::Wait(800);
-    speech.Click(speaking.Main(), places::kChineseVoiceSettingsItem);
+    ASSERT_TRUE(speech.WalkMenu(speaking.Main(), places::kMenuButton,
+                                {places::kVoiceOptionsItem, places::kChineseVoiceSettingsItem}));
     const desktop::WindowInfo settings = speech.WaitForWindow(QStringLiteral("中文朗读设置"));
     ASSERT_TRUE(settings.Valid()) << "中文朗读设置 did not open";
     speech.Settle();

@@ -640,6 +640,39 @@ void Desktop::Activate(const WindowInfo& window) const
     Run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.id)});
 }
 
+bool Desktop::WaitUntilChanged(const QImage& before, QPoint p, int timeoutMs) const
+{
+    const QRect patch(p - QPoint(4, 4), QSize(9, 9));
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QImage now = Screenshot();
+        if (!now.isNull() && now.copy(patch) != before.copy(patch))
+            return true;
+        Wait(100);
+    } while (t.elapsed() < timeoutMs);
+    return false;
+}
+
+bool Desktop::WalkMenu(const WindowInfo& window, QPoint button, const std::vector<QPoint>& items) const
+{
+    QImage before = Screenshot();
+    Click(window, button);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QPoint at = window.frame.topLeft() + items[i];
+        if (!WaitUntilChanged(before, at))
+            return false;
+        Wait(300);
+        if (i + 1 == items.size()) {
+            ClickAt(at);
+            return true;
+        }
+        before = Screenshot();
+        MoveTo(at);
+    }
+    return true;
+}
+
 void Desktop::SaveScreenshot(const QString& name) const
 {
     Screenshot().save(work_.filePath(name + QStringLiteral(".png")));

@@ -147,6 +147,13 @@ public:
     void Activate(const WindowInfo& window) const;
 
     QImage Screenshot() const;
+    // Waits, up to timeoutMs, until the screen around a point differs from a screenshot taken
+    // before (a menu or a window drawn there); whether it came to differ.
+    bool WaitUntilChanged(const QImage& before, QPoint screenPos, int timeoutMs = 8000) const;
+    // Opens a popup menu by a click on a point of a window and walks it by the pointer, each item
+    // waited for until it is drawn, however busy the machine: the pointer rests on every item
+    // but the last, which is clicked. Points are the window's. Whether every item was drawn.
+    bool WalkMenu(const WindowInfo& window, QPoint button, const std::vector<QPoint>& items) const;
     // The screen as a picture in the work folder (kept with YV_DESKTOP_KEEP=1), for a look.
     void SaveScreenshot(const QString& name) const;
 

@@ -183,13 +183,8 @@ TEST(Reading, ContinuousPlayGoesOnIntoTheNextLessonWithSound)
     const QImage before = s.d.Screenshot();
     const QPoint firstRow = s.main.frame.topLeft() + places::kFirstLessonRow;
     const QRgb selected = before.pixel(firstRow);
-    s.Click(places::kMenuButton);
-    desktop::Wait(800);
-    s.d.MoveTo(s.main.frame.topLeft() + places::kVoiceOptionsItem);
-    desktop::Wait(800);
-    s.d.MoveTo(s.main.frame.topLeft() + places::kAfterContinuousPlayItem);
-    desktop::Wait(800);
-    s.Click(places::kIntoNextLessonItem);
+    ASSERT_TRUE(s.d.WalkMenu(s.main, places::kMenuButton,
+                             {places::kVoiceOptionsItem, places::kAfterContinuousPlayItem, places::kIntoNextLessonItem}));
     s.d.Settle();
     const int clicked = s.d.ListeningMs();
     s.Click(places::kEleventhSentence);
