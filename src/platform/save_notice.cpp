@@ -74,6 +74,13 @@ void TellTooLarge(const QString& path)
            QStringLiteral("提示"));
 }
 
+void TellUnreadAndKept(const QString& path, bool tooLarge, const QString& goesOn)
+{
+    const QString why = tooLarge ? QStringLiteral("文件过大，无法打开：\n%1\n\n该文件保持原样，没有被修改。")
+                                 : QStringLiteral("文件的内容无法完整读取：\n%1\n\n为免丢失其中的内容，文件保持原样，没有被修改。");
+    MsgBox(why.arg(Shown(path)) + goesOn, vbExclamation, QStringLiteral("提示"));
+}
+
 void BeginSaveNoticeRun()
 {
     told = false;

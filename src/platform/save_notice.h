@@ -23,6 +23,10 @@ void TellDamagedKept(const QString& path, const QString& kept);
 // Tells the learner that a file is too large to open and is left as it is, in the program's
 // message box titled "提示", each time it is refused.
 void TellTooLarge(const QString& path);
+// Tells the learner, where a file is read, that it is left as it was and not read: its content
+// could not be read whole, or it is larger than such a file can be. `goesOn` says how the
+// program goes on without it.
+void TellUnreadAndKept(const QString& path, bool tooLarge, const QString& goesOn);
 // Begins a new run (each program object is one): its first failed save is told again.
 void BeginSaveNoticeRun();
 

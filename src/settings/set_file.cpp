@@ -203,13 +203,15 @@ QString Settings::SettingsLine()
 }
 
 // The whole line is rebuilt and saved; a settings file that exists but could not be read at
-// start-up is never written over. Either way a line that did not reach the file is told.
+// start-up is never written over. Either way a line that did not reach the file is told, unless
+// the start told already that the file is kept.
 void Settings::SetDat()
 {
     const QString line = SettingsLine();
     const QString path = SettingsPath();
     if (w.SetFileUnreadable) {
-        platform::TellKeptUnwritten(path);
+        if (!w.SetFileToldKept)
+            platform::TellKeptUnwritten(path);
         return;
     }
     w.SetRichTextBox.SetText(line);

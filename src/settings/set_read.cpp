@@ -6,6 +6,8 @@
 #include "common/paths.h"
 #include "common/rtf.h"
 #include "common/strings.h"
+#include "common/text_file.h"
+#include "platform/save_notice.h"
 
 namespace {
 using S = SettingsState;
@@ -28,6 +30,27 @@ QString S::* const kSlots[] = {
 static_assert(std::size(kSlots) == 98);
 
 const QChar kSeparator = u'/';
+
+// The line the program writes is a few KB: its longest values are a path or a short list. A file
+// or a value far beyond that is no settings file of the program's, and reading its values into
+// the fonts, names and menus would hold the start for minutes.
+constexpr qint64 kMaxSetFileBytes = 256 * 1024;
+constexpr qsizetype kMaxSetFieldChars = 16 * 1024;
+
+// True when a field of the line, up to its 208th separator, is longer than any value can be.
+bool HoldsOverlongField(const QString& text)
+{
+    qsizetype from = 0;
+    for (int k = 1; k <= 208; ++k) {
+        const qsizetype at = text.indexOf(kSeparator, from);
+        if (at < 0)
+            return false;
+        if (at - from > kMaxSetFieldChars)
+            return true;
+        from = at + 1;
+    }
+    return false;
+}
 }  // namespace
 
 QString& Settings::FieldSlot(int k)
@@ -38,14 +61,28 @@ QString& Settings::FieldSlot(int k)
     return w.*kSlots[k - 111];
 }
 
-// A missing file leaves the box empty; one that exists but cannot be read leaves it empty too
-// and keeps the file from being written over at exit.
+// A missing file leaves the box empty. One that exists but cannot be read, whose content could not
+// be read whole, or that is larger than a settings file, leaves it empty too, so that the start
+// values stand, and is kept from being written over: the last two are told here, once, where the
+// file is read; one that cannot be read at all is told by the first save.
 void Settings::LoadSetFile()
 {
     const QString path = SettingsPath();
-    const bool exists = !path.isEmpty() && QFileInfo::exists(path);
-    const bool read = exists && w.SetRichTextBox.LoadFile(path);
-    w.SetFileUnreadable = exists && !read;
+    w.SetFileUnreadable = false;
+    w.SetFileToldKept = false;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        const FileText read = LoadRichTextFile(path, RichFileType::Rtf, kMaxSetFileBytes);
+        const bool tooLarge = read.tooLarge || (read.status == ReadStatus::Ok && HoldsOverlongField(read.text));
+        const bool readWhole = (read.status == ReadStatus::Ok || read.status == ReadStatus::Empty) && read.clean;
+        if (readWhole && !tooLarge) {
+            w.SetRichTextBox.SetText(read.text);
+        } else {
+            w.SetFileUnreadable = true;
+            w.SetFileToldKept = tooLarge || read.status == ReadStatus::Ok;
+            if (w.SetFileToldKept)
+                platform::TellUnreadAndKept(path, tooLarge, QStringLiteral("程序使用默认设置启动，本次的设置不会保存到该文件。"));
+        }
+    }
     wtl();
 }
 

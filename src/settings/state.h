@@ -134,8 +134,10 @@ struct SettingsState
     // when the line has fewer than k; entry 0 is unused.
     std::array<int, 209> SepPos{};
 
-    // True when the settings file exists but could not be read: it is then never written over.
+    // True when the settings file exists but could not be read whole: it is then never written
+    // over. SetFileToldKept: the start told so already, and no save tells it again.
     bool SetFileUnreadable = false;
+    bool SetFileToldKept = false;
 
     // Sentence numbers (non-zero) or speaker icons (0) in the lesson text.
     int ShowSenNum = 0;

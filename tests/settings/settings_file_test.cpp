@@ -3,16 +3,20 @@
 #include <QStringConverter>
 
 #include <map>
+#include <random>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/rtf.h"
 #include "common/text_file.h"
 #include "menus/menu_holder.h"
+#include "platform/msgbox.h"
 #include "support/app_test.h"
 #include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
+
+using platform::MsgBox;
 
 namespace {
 class SettingsFile : public AppTest
@@ -213,6 +217,56 @@ TEST_F(SettingsFile, ReadsPlainTextAndRtfInEveryEncoding)
         w().settings.LoadSetFile();
         EXPECT_EQ(w().TM4, QStringLiteral("[自建]课本1")) << file.name;
         EXPECT_EQ(w().TM99, QStringLiteral("1")) << file.name;
+    }
+}
+
+// A settings file whose content cannot be read whole (random bytes, Latin-1, UTF-16 without its
+// mark) or that is larger than any the program writes (a file past its bound, one value of 20,000
+// characters) is told once, where the start reads it, naming it and saying that it is kept; the
+// program starts on the start values, and the close leaves the file byte for byte without a box.
+TEST_F(SettingsFile, AFileThatCannotBeReadWholeIsToldAtTheStartAndKept)
+{
+    QStringList fields(208, QStringLiteral("0"));
+    fields[2] = QStringLiteral("2");                    // sentence study
+    fields[113] = QStringLiteral("[自建]Café");
+    const QString line = fields.join(u'/') + u'/';
+    QByteArray random;
+    std::mt19937 draw(66);
+    for (int i = 0; i < 4096; ++i)
+        random += char(draw() & 0xFF);
+    QStringList wide = fields;
+    for (QString& field : wide)
+        field = QString(1300, u'1');
+    QStringList longName = fields;
+    longName[89] = QString(20'000, u'x');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* cause;
+    } files[] = {
+        {"random bytes", random, "内容无法完整读取"},
+        {"Latin-1", line.toLatin1(), "内容无法完整读取"},
+        {"UTF-16 without its mark", Utf16Bytes(line, false), "内容无法完整读取"},
+        {"larger than a settings file", PlainTextToRtf(wide.join(u'/') + u'/'), "文件过大"},
+        {"a value longer than any", PlainTextToRtf(longName.join(u'/') + u'/'), "文件过大"},
+    };
+    for (const auto& file : files) {
+        WriteSetFile(file.bytes);
+        RestartApp();
+        MsgBox::script().Clear();
+        Form1& f = w();
+        ASSERT_EQ(MsgBox::script().shown.size(), 1u) << file.name;
+        const QString prompt = MsgBox::script().shown[0].prompt;
+        EXPECT_EQ(MsgBox::script().shown[0].title, QStringLiteral("提示")) << file.name;
+        EXPECT_TRUE(prompt.contains(QDir::toNativeSeparators(SetFilePath()))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QString::fromUtf8(file.cause))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QStringLiteral("文件保持原样"))) << prompt.toStdString();
+        EXPECT_FALSE(prompt.contains(QStringLiteral("文件夹"))) << prompt.toStdString();
+        EXPECT_EQ(f.ModeIndex, FullTextMode) << file.name;
+        MsgBox::script().Clear();
+        f.layout.ExitCommand_Click();
+        EXPECT_TRUE(MsgBox::script().shown.empty()) << file.name;
+        EXPECT_TRUE(ReadProgramFile(QStringLiteral("SETTING/SetFile.dat")) == file.bytes) << file.name;
     }
 }
 
