@@ -87,6 +87,7 @@ private:
     void CourseTree();
     void LessonViewOptions();
     void ChooseLesson();
+    void ChooseDefaultLesson();
     // Whether this Run leaves the lesson to open after the first paint.
     static bool LessonOpensAfterPaint();
     bool OpenLessonLater();

@@ -154,12 +154,17 @@ void StartUp::LessonViewOptions()
     }
 }
 
-// The saved lesson when its file is there, otherwise lesson 1 of the default course, whose node
-// then becomes the selected one: the loader takes the lesson's title from that node.
+// The saved lesson when its file is there, otherwise lesson 1 of the default course.
 void StartUp::ChooseLesson()
 {
-    if (LessonFileExists(w.CurrentBook, w.LessonIndex))
-        return;
+    if (!LessonFileExists(w.CurrentBook, w.LessonIndex))
+        ChooseDefaultLesson();
+}
+
+// Lesson 1 of the default course, whose node then becomes the selected one: the loader takes the
+// lesson's title from that node.
+void StartUp::ChooseDefaultLesson()
+{
     w.LessonIndex = 1;
     w.CurrentBook = DefaultCourse();
     for (int i = 1; i <= w.TreeView1.Nodes.Count(); ++i) {
@@ -221,7 +226,16 @@ void StartUp::OpenLesson()
     if (w.PlaybackEngine == QStringLiteral("2"))
         w.playback.LoadMediaPlayerWindow();
     app().Form4().ReadWordLibrary(w);    // the word data, before any look-up
+    const bool defaultLesson = w.CurrentBook == DefaultCourse() && w.LessonIndex == 1;
     w.lesson.LoadData();
+    // A saved lesson whose file the loader refused (its box told why) leaves no lesson open: the
+    // start goes on with the default lesson from its first sentence, as for a missing file, and
+    // the settings then keep that lesson, so that the next start does not refuse the file again.
+    if (w.PrevBook.isEmpty() && !defaultLesson) {
+        ChooseDefaultLesson();
+        w.ShownSentenceNumber = 1;
+        w.lesson.LoadData();
+    }
     AfterLesson();
 }
 

@@ -17,6 +17,9 @@
 #include "platform/screen.h"
 #include "records/count_tag.h"
 #include "records/overview_panel.h"
+#include "platform/msgbox.h"
+#include "support/course_fixture.h"
+#include "support/lesson_opener.h"
 #include "support/startup_fixture.h"
 
 namespace {
@@ -100,6 +103,46 @@ TEST_F(StartUpTest, SavedLessonWhoseFileWasDeletedOpensTheDefaultCourse)
     EXPECT_EQ(w.CurrentBook, DefaultCourse());
     EXPECT_EQ(w.TreeView1.Nodes(w.NodeIndex - 1).Text(), DefaultCourse());
     EXPECT_TRUE(w.TreeView1.Nodes(w.NodeIndex).Selected());
+}
+
+// A saved lesson whose file the loader refuses (its RTF declares two fallback characters per \uN
+// and writes one) is told once, with its file, and the start goes on with the default course's
+// first lesson, which the close saves: the next start opens that lesson without a box, and the
+// refused file is kept as it was.
+TEST_F(StartUpTest, SavedLessonWhoseFileIsRefusedOpensTheDefaultLessonFromThenOn)
+{
+    Form1& first = Start();
+    ASSERT_TRUE(ClickLessonNode(first, DefaultCourse(), 2));
+    ASSERT_EQ(first.LessonIndex, 2);
+    ClickControl(first, first.ExitCommand);
+    const QString path = ProgramPath(QStringLiteral("\\Book\\") + DefaultCourse() + QStringLiteral("\\2.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray damaged = file.readAll();
+    ASSERT_TRUE(damaged.contains("\\uc1\\pard"));
+    damaged.replace("\\uc1\\pard", "\\uc2\\pard");
+    file.resize(0);
+    file.write(damaged);
+    file.close();
+
+    platform::MsgBox::script().Clear();
+    Form1& refused = Restart();
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(refused.CurrentBook, DefaultCourse());
+    EXPECT_EQ(refused.LessonIndex, 1);
+    EXPECT_EQ(refused.f, 1);
+    EXPECT_GT(refused.AllSenCount, 0);
+    EXPECT_TRUE(refused.TreeView1.Nodes(refused.NodeIndex).Selected());
+    ClickControl(refused, refused.ExitCommand);
+
+    platform::MsgBox::script().Clear();
+    Form1& w = Restart();
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    EXPECT_EQ(w.CurrentBook, DefaultCourse());
+    EXPECT_EQ(w.LessonIndex, 1);
+    EXPECT_GT(w.AllSenCount, 0);
+    EXPECT_TRUE(ReadProgramFile(QStringLiteral("Book/") + DefaultCourse() + QStringLiteral("/2.dat")) == damaged);
 }
 
 // Saved nodes that name no lesson file: a course node itself, a category, nothing, past the tree.
