@@ -226,6 +226,7 @@ private:
     bool MarkLessonResult(bool dictated);
     // Tells a failed score save; true when saved.
     bool TellScoreSave(bool saved);
+    void TellEntryUnmarkable(const QString& heading, const QString& path, const QString& title, bool unmarked);
     // Word dictation's typing box: a space confirming a complete word, the fill-or-go-on of the
     // backslash key and of a click, the hint panel opened afresh under word k or reset to its start.
     void CountTypedWord();

@@ -304,9 +304,7 @@ bool Dictation::MarkLessonResult(bool dictated)
         list = u'^' + QStringLiteral("★") + title + u'^';
     } else if (!MarkResultsEntry(list, title, dictated)) {
         if (dictated)
-            platform::MsgBox(heading + QStringLiteral("：\n%1\n\n该文件中没有本课“%2”的条目，文件保持原样，没有被修改。")
-                                           .arg(QDir::toNativeSeparators(path), title),
-                             platform::vbExclamation, QStringLiteral("提示"));
+            TellEntryUnmarkable(heading, path, title, ResultsEntries(list).contains(title));
         return true;
     }
     if (!SaveRichTextFile(path, list)) {
@@ -315,6 +313,16 @@ bool Dictation::MarkLessonResult(bool dictated)
     }
     w.LessonResultsData = list;
     return true;
+}
+
+// Why the list keeps no mark for the lesson: it has no entry of the lesson's title, or it has the
+// title without the mark that opens every entry.
+void Dictation::TellEntryUnmarkable(const QString& heading, const QString& path, const QString& title, bool unmarked)
+{
+    const QString why = unmarked ? QStringLiteral("该文件中本课“%1”的条目缺少开头的听写标记（☆或★），") : QStringLiteral("该文件中没有本课“%1”的条目，");
+    platform::MsgBox(heading + QStringLiteral("：\n%1\n\n").arg(QDir::toNativeSeparators(path)) + why.arg(title) +
+                         QStringLiteral("文件保持原样，没有被修改。"),
+                     platform::vbExclamation, QStringLiteral("提示"));
 }
 
 // The dictation tally of the open lesson from field 6 of its records: count, total, the average

@@ -378,12 +378,17 @@ TEST_F(WordDictationTest, ResultsListOfACourseWithoutOneOrUnreadable)
 
 // A results list that cannot take the lesson's mark is left byte for byte at the completion, and
 // the learner is told, with the file and why, that the score was not recorded there: a list not
-// read whole (cut short, random bytes, UTF-16 without its mark), one whose entries carry no mark
-// or no "^", another course's titles. A list of 750,000 entries gets its mark, and nothing is told.
+// read whole (cut short after the lesson's entry, random bytes, UTF-16 without its mark), one
+// whose entries carry no mark (told so) or no "^", another course's titles. A list of 750,000
+// entries gets its mark, and nothing is told.
 TEST_F(WordDictationTest, AResultsListThatCannotTakeTheMarkIsLeftAndTold)
 {
     const QString entries = QStringLiteral("^☆见面问候^☆第一课^☆问路指路^");
-    const QByteArray whole = PlainTextToRtf(entries);
+    QString many = QStringLiteral("^☆第一课^");
+    for (int k = 2; k <= 40; ++k)
+        many += QStringLiteral("☆第%1课^").arg(k);
+    const QByteArray cut = PlainTextToRtf(many).chopped(PlainTextToRtf(many).size() * 4 / 10);
+    ASSERT_TRUE(RtfToPlainText(cut).startsWith(QStringLiteral("^☆第一课^☆第2课^"))) << "the entry is before the cut";
     QByteArray random = PlainTextToRtf(QString()).chopped(9);
     std::mt19937 draw(14);
     for (int i = 0; i < 4096; ++i)
@@ -392,16 +397,17 @@ TEST_F(WordDictationTest, AResultsListThatCannotTakeTheMarkIsLeftAndTold)
     for (int k = 2; k <= 750'000; ++k)
         huge += QStringLiteral("☆第%1课^").arg(k);
     const QString unread = QStringLiteral("该文件的内容无法完整读取"), noEntry = QStringLiteral("没有本课“第一课”的条目");
+    const QString noMark = QStringLiteral("本课“第一课”的条目缺少开头的听写标记（☆或★）");
     const struct {
         const char* what;
         QByteArray stored;
         QString cause;         // empty: marked and nothing told
         QString after;
     } cases[] = {
-        {"cut at 60 %", whole.left(whole.size() * 6 / 10), unread, {}},
+        {"cut at 60 %, after the lesson's entry", cut, unread, {}},
         {"random bytes", random, unread, {}},
         {"UTF-16 without its mark", Utf16Bytes(entries, false), unread, {}},
-        {"no marks", PlainTextToRtf(QStringLiteral("^见面问候^第一课^问路指路^")), noEntry, {}},
+        {"no marks", PlainTextToRtf(QStringLiteral("^见面问候^第一课^问路指路^")), noMark, {}},
         {"no \"^\"", PlainTextToRtf(QStringLiteral("☆见面问候☆第一课☆问路指路")), noEntry, {}},
         {"another course's titles", PlainTextToRtf(QStringLiteral("^☆A^★B^")), noEntry, {}},
         {"750,000 entries", PlainTextToRtf(huge + QStringLiteral("☆第一课^")), {}, huge + QStringLiteral("★第一课^")},
