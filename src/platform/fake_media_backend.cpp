@@ -16,7 +16,7 @@ namespace {
 struct FakeMediaState
 {
     QHash<QString, std::int64_t> durations;
-    QSet<QString> failing;
+    QSet<QString> failing, held;
     std::int64_t defaultDuration = 60000;
     bool stallNextPlay = false;
     bool inputDevice = true;
@@ -33,6 +33,8 @@ QString NameOf(const QString& path) { return QFileInfo(path).fileName(); }
 void FakeMedia::SetDuration(const QString& pathOrName, std::int64_t ms) { M().durations[pathOrName] = ms; }
 void FakeMedia::SetDefaultDuration(std::int64_t ms) { M().defaultDuration = ms; }
 void FakeMedia::FailOpen(const QString& pathOrName) { M().failing.insert(pathOrName); }
+void FakeMedia::HoldOpen(const QString& pathOrName) { M().held.insert(pathOrName); }
+bool FakeMedia::Holds(const QString& path) { return M().held.contains(path) || M().held.contains(NameOf(path)); }
 void FakeMedia::StallNextPlay() { M().stallNextPlay = true; }
 bool FakeMedia::TakeStall() { return std::exchange(M().stallNextPlay, false); }
 void FakeMedia::SetInputDevice(bool present) { M().inputDevice = present; }
@@ -79,6 +81,8 @@ void FakeMediaBackend::Open(const QString& path)
     }
     FakeMedia::Log() << QStringLiteral("open ") + path;
     SetState(State::Loading);
+    if (FakeMedia::Holds(path))
+        return;
     if (FakeMedia::Fails(path)) {
         SetState(State::Failed);
         return;
@@ -89,7 +93,8 @@ void FakeMediaBackend::Open(const QString& path)
 
 void FakeMediaBackend::Play()
 {
-    if (state_ == State::Closed || state_ == State::Failed || state_ == State::Playing)
+    // A file that is still opening plays once it is open, which a held one never is.
+    if (state_ == State::Closed || state_ == State::Failed || state_ == State::Playing || state_ == State::Loading)
         return;
     FakeMedia::Log() << QStringLiteral("play");
     if (startPos_ >= duration_)

@@ -66,6 +66,9 @@ public:
     static void SetDefaultDuration(std::int64_t ms);
     // Opening this file fails even when it exists.
     static void FailOpen(const QString& pathOrName);
+    // Opening this file never finishes: its player stays Loading, as for a drive that does not
+    // answer.
+    static void HoldOpen(const QString& pathOrName);
     // The next play of any player stalls it, as a sound output that stops taking sound does: it
     // says it plays while its position stands still, until its file is opened again.
     static void StallNextPlay();
@@ -78,6 +81,7 @@ public:
     static QStringList& Log();
 
     static std::int64_t DurationOf(const QString& path);
+    static bool Holds(const QString& path);
     static bool Fails(const QString& path);
 };
 

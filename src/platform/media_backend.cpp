@@ -19,6 +19,12 @@ void MediaBackend::SetState(State s)
         Changed();
 }
 
+void MediaBackend::Refuse()
+{
+    Open(QString());
+    SetState(State::Failed);
+}
+
 // The end is one event: the owner hears EndOfMedia with the state already stopped.
 void MediaBackend::ReachEnd()
 {

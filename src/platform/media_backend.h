@@ -38,6 +38,10 @@ public:
     virtual void SetVideoHost(QWidget* host, bool stretch) = 0;
     virtual void SetFullScreen(bool on) = 0;
 
+    // Closes the open file, if any, and reads Failed, as for a file that cannot be played: a file
+    // the player will not open, or one it gave up waiting for.
+    void Refuse();
+
     State state() const { return state_; }
     const QString& Path() const { return path_; }
     // Set when the state changes; EndOfMedia is set when playback ran to the end (state Stopped).

@@ -1,5 +1,7 @@
 #include "platform/media_player.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,8 @@ MediaPlayer::MediaPlayer() : backend_(MakeMediaBackend())
     backend_->Changed = [this] { BackendChanged(); };
     backend_->EndOfMedia = [this] { MediaEnded(); };
     backend_->SetVolume(volume_);
+    opening_.SetInterval(kOpenWaitMs);
+    opening_.Timer_ = [this] { GiveUpOpening(); };
 }
 
 MediaPlayer::~MediaPlayer()
@@ -31,10 +35,24 @@ void MediaPlayer::SetURL(const QString& path)
 {
     url_ = path;
     played_ = false;
-    backend_->Open(path);
+    opening_.SetEnabled(false);
+    const QFileInfo file(path);
+    if (!path.isEmpty() && file.exists() && !file.isFile())
+        backend_->Refuse();
+    else
+        backend_->Open(path);
     backend_->SetRate(rate_);
+    if (backend_->state() == MediaBackend::State::Loading)
+        opening_.SetEnabled(true);
     if (!path.isEmpty() && autoStart_)
         controls.play();
+}
+
+void MediaPlayer::GiveUpOpening()
+{
+    opening_.SetEnabled(false);
+    if (backend_->state() == MediaBackend::State::Loading)
+        backend_->Refuse();
 }
 
 void MediaPlayer::SetContainer(Container* c)
@@ -81,6 +99,8 @@ void MediaPlayer::Report(int state)
 
 void MediaPlayer::BackendChanged()
 {
+    if (backend_->state() != MediaBackend::State::Loading)
+        opening_.SetEnabled(false);
     if (backend_->state() == MediaBackend::State::Playing)
         played_ = true;
     Report(StateFromBackend());

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/media_backend.h"
+#include "platform/timer.h"
 #include "platform/windowed.h"
 
 namespace platform {
@@ -26,6 +27,10 @@ public:
     ~MediaPlayer() override;
 
     // A local file path; the empty text releases the file. With autoStart on, playing starts.
+    // Opening never holds the window: of the files there, only a regular one is opened (a named
+    // pipe or a device would wait for its other end), and a file still not open after kOpenWaitMs
+    // is let go. Such a file plays as a missing one does: its backend reads Failed.
+    static constexpr int kOpenWaitMs = 5000;
     const QString& URL() const { return url_; }
     void SetURL(const QString& path);
     int playState() const { return playState_; }
@@ -77,6 +82,7 @@ public:
 private:
     void BackendChanged();
     void MediaEnded();
+    void GiveUpOpening();
     void Report(int state);
     int StateFromBackend() const;
 
@@ -87,6 +93,7 @@ private:
     double rate_ = 1.0;
     bool autoStart_ = true, mute_ = false, stretch_ = true, fullScreen_ = false;
     bool played_ = false;                    // stopped after playing reads 1, after opening 10
+    Timer opening_;                          // the wait for the file to open
 };
 
 }  // namespace platform

@@ -1,5 +1,12 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -205,6 +212,39 @@ TEST_F(MediaIntegrationTest, WmvPlaysWithItsPictureInAPictureBox)
     player.controls.SetCurrentPosition(2.8);
     ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 3000));
     EXPECT_EQ(ended, 1);
+}
+
+// A named pipe in a voice's place is never opened, by either engine: opening it waits, in the
+// window's thread, for something to write into it. A helper opens the pipe's other end as soon as
+// anything opens it to read, so that a fault ends the wait and fails instead of holding the test.
+TEST_F(MediaIntegrationTest, ANamedPipeInAVoicesPlaceIsNeverOpened)
+{
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("1.mp3")));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    std::atomic<bool> done{false}, opened{false};
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                opened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    player.SetURL(QFile::decodeName(pipe));
+    player.controls.play();
+    platform::MciDevice device;
+    device.FileName = QFile::decodeName(pipe);
+    device.SetCommand(QStringLiteral("Open"));
+    WaitFor([&] { return opened.load(); }, 500);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(opened) << "the pipe was opened";
+    EXPECT_EQ(player.playState(), MediaPlayer::wmppsStopped) << "the pipe plays as a missing file";
+    EXPECT_NE(device.Error(), 0);
 }
 
 TEST_F(MediaIntegrationTest, RecordsTwoSecondsIntoAWaveFile)

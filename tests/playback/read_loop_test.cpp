@@ -1,14 +1,19 @@
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
 #include "platform/fake_media_backend.h"
+#include "platform/media_player.h"
 #include "platform/msgbox.h"
 #include "platform/speech.h"
 #include "support/course_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/playback_fixture.h"
+#include "video/video_form.h"
 
 namespace {
 using ReadingLoop = PlaybackTest;
@@ -191,6 +196,43 @@ TEST_F(ReadingLoop, BrokenRecordingKeepsTheSentencesTimeInSilence)
     EXPECT_EQ(w().CurrentReadCount, 1);
     Advance(1500);
     EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
+}
+
+// A lesson voice that is no file (a named pipe in its place, which would hold the window until
+// something wrote into it) is never opened, and one that does not open within a few seconds is
+// let go: each is read as a missing voice is, in silence for the sentence's time, the loop going
+// on and nothing told.
+TEST_F(ReadingLoop, AVoiceThatIsNoFileOrDoesNotOpenIsReadInSilence)
+{
+    const QString voice = ProgramFolder() + u'/' + Lesson1Path();
+    ASSERT_TRUE(QFile::remove(voice));
+    ASSERT_EQ(mkfifo(QFile::encodeName(voice).constData(), 0600), 0);
+    Open(2, 1, FullTextMode);
+    Open(1, 1, FullTextMode);
+    ASSERT_EQ(w().LessonIndex, 1);
+    EXPECT_TRUE(app().VideoForm().WindowsMediaPlayer1.Backend().Path().isEmpty()) << "the pipe was opened";
+    Advance(1520);
+    EXPECT_EQ(w().CurrentReadCount, 1);
+    Advance(1500);
+    EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+
+    ASSERT_TRUE(QFile::remove(voice));
+    ASSERT_TRUE(QFile::copy(ProgramFolder() + QStringLiteral("/Sound/日常英语口语句库/2.mp3"), voice));
+    platform::FakeMedia::HoldOpen(voice);
+    RestartApp();
+    w();
+    m().bjk(5).Click();     // "句子连续播放" off
+    Open(2, 1, FullTextMode);
+    Open(1, 1, FullTextMode);
+    ASSERT_EQ(w().LessonIndex, 1);
+    Advance(platform::MediaPlayer::kOpenWaitMs - 100);
+    EXPECT_EQ(w().CurrentReadCount, 0) << "the voice is waited for";
+    Advance(120);
+    EXPECT_EQ(w().CurrentReadCount, 1) << "the reading ends when the voice is let go";
+    EXPECT_FALSE(w().ReadTimer.Enabled());
+    Advance(10000);
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
 }
 
 // A player that says it plays while its position stands still (a sound output that stopped taking
