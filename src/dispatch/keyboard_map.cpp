@@ -32,7 +32,10 @@ void Dispatch::Form_KeyDown(int& KeyCode, int Shift)
 void Dispatch::KeyAction(int code)
 {
     switch (code) {
-    case platform::vbKeyEscape: platform::ToolWindow::CloseShownLast(); break;
+    case platform::vbKeyEscape:
+        if (!w.video.LeaveFullScreenByKey())
+            platform::ToolWindow::CloseShownLast();
+        break;
     case platform::vbKeyBack: BackspaceKey(); break;
     case platform::vbKeyShift: w.ShiftHeld = true; break;
     case platform::vbKeyControl: CtrlKey(); break;

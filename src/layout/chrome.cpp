@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
 #include <QPointF>
 #include <QRectF>
-#include <QStyleHints>
 
 #include "app/app.h"
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "common/strings.h"
-#include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/window_drag.h"
 #include "video/subtitle_bar.h"
@@ -176,6 +173,22 @@ void Layout::PlaceLevelTipByTypingBox()
     const platform::TextBox& box = w.WriteWordText;
     tip.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + box.Width() + 30 * w.DpiRatio);
     tip.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - tip.Height() / 2);
+}
+
+// The full-screen exit button lies where the close button comes when full screen is left: a
+// click meant for it (the second of a double click, a click a moment later, or one that a
+// lesson's end leaving full screen overtook) lands on the close button.
+void Layout::HoldCloseUnderPointer()
+{
+    w.CloseHeld = PointerOnClose();
+    w.CloseHoldTimer.SetEnabled(w.CloseHeld);
+}
+
+bool Layout::PointerOnClose() const
+{
+    const platform::CommandButton& close = w.ExitCommand;
+    const QRectF place(w.Left() + close.Left(), w.Top() + close.Top(), close.Width(), close.Height());
+    return place.contains(platform::Screen::CursorPos());
 }
 
 void Layout::PlaceSatellites()
@@ -349,12 +362,15 @@ void Layout::WireChrome()
     w.MaxCommand.Click = [this] { MaxCommand_Click(); };
     w.NormalCommand.Click = [this] { NormalCommand_Click(); };
     w.MiniCommand.Click = [this] { MiniCommand_Click(); };
-    // The full-screen exit button lies where this one comes when full screen is left: a click here
-    // within a double click's time of leaving was aimed at that button (the second click of a
-    // double click on it, or a click that a lesson's end leaving full screen overtook).
     w.ExitCommand.Click = [this] {
-        if (platform::Clock::NowMs() - w.FullScreenLeftMs >= QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        if (!w.CloseHeld)
             ExitCommand_Click();
+    };
+    w.CloseHoldTimer.Timer_ = [this] {
+        if (PointerOnClose())
+            return;
+        w.CloseHeld = false;
+        w.CloseHoldTimer.SetEnabled(false);
     };
     for (platform::CommandButton* b : {&w.MaxCommand, &w.MiniCommand, &w.NormalCommand})
         b->MouseMove = [this](int, int, double, double) { w.SetMousePointer(platform::vbArrow); };

@@ -52,4 +52,5 @@ struct LayoutControls
 
     platform::Timer Timer18;         // gives the focus back 100 ms after it is switched on
     platform::Timer WinTimer;        // the placement that needs the window on screen, once after start-up
+    platform::Timer CloseHoldTimer;  // watches the pointer leave the held close button
 };

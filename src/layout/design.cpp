@@ -127,6 +127,8 @@ void Form1::DesignLayoutControls()
     Timer18.SetEnabled(false);
     Timer18.SetInterval(100);
     WinTimer.SetInterval(10);
+    CloseHoldTimer.SetEnabled(false);
+    CloseHoldTimer.SetInterval(100);
     SetFocusTimer.SetInterval(500);
 }
 

@@ -51,6 +51,10 @@ public:
     void PressIcon(int index, double offset);
     void ShowVideoForm(bool shown);
     void PlaceLevelTipByTypingBox();
+    // Full screen left: while the pointer stands on the close button, which took the place of
+    // full screen's exit button, the close button takes no click until the pointer has left it.
+    void HoldCloseUnderPointer();
+    bool PointerOnClose() const;
     void PlaceFirstSentenceIcons();
     void PlaceProgressPanel();
 

@@ -22,4 +22,7 @@ struct LayoutState
 
     // "1" while the window is maximised.
     QString WindowsMode = QStringLiteral("0");
+    // The close button takes no click: the pointer stood on it as full screen was left, over the
+    // exit button of full screen, and has not left it since.
+    bool CloseHeld = false;
 };

@@ -133,19 +133,32 @@ bool Stacked()
 }
 
 // Owned windows stay above their owner: without a window manager nothing else stacks them, and a
-// window manager may lose the order when the owner covers the screen. Each visible owned window is
-// raised after its owner, then its own owned windows after it.
+// window manager may lose the order when the owner covers the screen. Each owned window that is
+// to show is put on the screen and raised after its owner, then its own owned windows after it.
 void RaiseOwnedWindows(QWidget* owner)
 {
     if (!Stacked())
         return;
     for (QObject* child : owner->children()) {
         auto* owned = dynamic_cast<FormWindow*>(child);
-        if (!owned || !owned->isVisible())
+        if (!owned)
+            continue;
+        if (!owned->isVisible() && owned->form_ && owned->form_->WaitsForOwner())
+            owned->show();
+        if (!owned->isVisible())
             continue;
         owned->raise();
         RaiseOwnedWindows(owned);
     }
+}
+
+// A window manager takes a window for one its owner owns only when the owner is on the screen as
+// it maps the window: an owned window mapped before its owner stacks as a window of its own, and
+// an owner that covers the screen, which the manager keeps in its layer of full-screen windows
+// while it is active, then covers it. Such a window waits for its owner's show.
+bool OwnerHidden(const QWidget* owner)
+{
+    return Stacked() && owner && !owner->isVisible();
 }
 // A form's place on the screen in pixels, from its place in twips.
 QRect PixelRect(double left, double top, double width, double height)
@@ -261,7 +274,7 @@ void Form::Changed(bool geometry)
         const bool parked = Parked(PixelRect(left_, top_, width_, height_));
         if (visible_ && loaded_ && shownOnce_ && !parked) {
             hidePending_ = false;
-            if (!window_->isVisible())
+            if (!window_->isVisible() && !OwnerHidden(ownerWindow_))
                 window_->show();
         }
         if ((!visible_ || parked) && window_->isVisible())
@@ -320,7 +333,7 @@ void Form::Show(int modal, Form* owner)
         SetOwner(owner);
     visible_ = true;
     ApplyGeometry();
-    if (!Parked(PixelRect(left_, top_, width_, height_))) {
+    if (!Parked(PixelRect(left_, top_, width_, height_)) && !OwnerHidden(ownerWindow_)) {
         hidePending_ = false;
         if (windowState_ == vbMaximized)
             window_->showMaximized();
@@ -376,6 +389,11 @@ void Form::HideWindow()
         if (!visible_ || Parked(PixelRect(left_, top_, width_, height_)))
             window_->hide();
     });
+}
+
+bool Form::WaitsForOwner() const
+{
+    return visible_ && loaded_ && shownOnce_ && !unloading_ && !Parked(PixelRect(left_, top_, width_, height_));
 }
 
 bool Form::OnScreen() const

@@ -76,6 +76,8 @@ public:
     void SurfaceMouse(int kind, int button, int shift, double x, double y) override;
     void WindowMovedOrResized();
     void WindowActivation(bool active);
+    // Whether the window is to show, and is not on the screen only because its owner is not.
+    bool WaitsForOwner() const;
 
 protected:
     void Changed(bool geometry) override;

@@ -4,7 +4,6 @@
 #include "app/form1.h"
 #include "common/numbers.h"
 #include "menus/menu_holder.h"
-#include "platform/clock.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "video/subtitle_bar.h"
@@ -97,7 +96,7 @@ void LeaveFullScreen(Form2& menus)
     w.video.SetPos();
     w.SetTop(0);
     SpanSubtitleBar(w, video.Left(), video.Width());
-    w.FullScreenLeftMs = platform::Clock::NowMs();
+    w.layout.HoldCloseUnderPointer();
 }
 
 void Toggle(Form2& menus)

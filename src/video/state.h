@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
-
 // Variables of this subsystem, kept on Form1 under their own names.
 struct VideoState
 {
@@ -20,6 +17,4 @@ struct VideoState
     int VideoChineseCheck = 1;
     // The lesson player's place in the video window as sdx last set it, twips.
     double VideoLeft = 0, VideoTop = 0, VideoHeight = 0, VideoWidth = 0;
-    // When full screen was last left, on the program's clock; far in the past before that.
-    std::int64_t FullScreenLeftMs = std::numeric_limits<std::int64_t>::min() / 2;
 };

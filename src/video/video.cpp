@@ -375,6 +375,14 @@ bool Video::LeaveFullScreen()
     return true;
 }
 
+bool Video::LeaveFullScreenByKey()
+{
+    if (w.ModeIndex != VideoMode || FullScreenOff() || !app().VideoForm.Loaded())
+        return false;
+    app().VideoForm().ExitCommand_Click();
+    return true;
+}
+
 void Video::LeaveFullScreenForLesson()
 {
     if (!LeaveFullScreen())

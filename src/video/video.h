@@ -55,6 +55,9 @@ public:
     void FullScreenBarJob();
     // In the video mode at full screen: leaves full screen; false when there was nothing to leave.
     bool LeaveFullScreen();
+    // Esc at full screen: leaves it and plays on, as the exit button does; false when there was
+    // nothing to leave.
+    bool LeaveFullScreenByKey();
     // Before the next lesson opens: full screen is left and the video window stands over the
     // video area's top again.
     void LeaveFullScreenForLesson();

@@ -62,6 +62,13 @@ VideoForm::VideoForm()
     Text1.SetVisible(false);
     Text1.SetText(QStringLiteral("全屏模式"));
 
+    // A click on the picture makes this window the active one at full screen: Esc there leaves
+    // full screen as it does on the main window.
+    KeyPreview = true;
+    KeyDown = [](int& KeyCode, int) {
+        if (Form1* w = MainWindow(); w && KeyCode == platform::vbKeyEscape && w->video.LeaveFullScreenByKey())
+            KeyCode = 0;
+    };
     Click = [this] { Form_Click(); };
     ExitCommand.Click = [this] { ExitCommand_Click(); };
     Text1.Change = [this] { Text1_Change(); };

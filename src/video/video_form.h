@@ -39,10 +39,11 @@ public:
     void WindowsMediaPlayer1_MouseDown(int Button);
     void WindowsMediaPlayer1_MouseMove();
     void WindowsMediaPlayer1_MouseUp(int Button);
+    // Leaves full screen and plays on.
+    void ExitCommand_Click();
 
 private:
     void Form_Click();
-    void ExitCommand_Click();
     void Text1_Change();
     void Timer3_Timer();
     void Timer4_Timer();

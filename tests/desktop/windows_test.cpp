@@ -201,20 +201,23 @@ void ShowExitButton(const Desktop& d, QRect& exit)
         << "no exit button at the top of the screen";
 }
 
-bool FullScreen(const Desktop& d)
+// A wide screen, where the window maximised is wider than the first start's.
+const Desktop::Options kWideScreen{QSize(1920, 1080)};
+
+bool FullScreen(const Desktop& d, QSize screen = {1280, 1024})
 {
-    return FindVideoWindows(d).video.frame.size() == QSize(1280, 1024);
+    return FindVideoWindows(d).video.frame.size() == screen;
 }
 
 // 视频播放设置 › 全屏播放, the fourth item of the menu a right click on the picture opens.
-void EnterFullScreen(Desktop& d)
+void EnterFullScreen(Desktop& d, QSize screen = {1280, 1024})
 {
     const VideoWindows v = FindVideoWindows(d);
     d.ClickAt(v.video.frame.center() - QPoint(0, v.video.frame.height() / 4), 3);
     desktop::Wait(500);
     for (const char* key : {"Down", "Down", "Down", "Down", "Return"})
         d.Key(QString::fromLatin1(key));
-    ASSERT_TRUE(Eventually([&] { return FullScreen(d); })) << "no full screen";
+    ASSERT_TRUE(Eventually([&] { return FullScreen(d, screen); })) << "no full screen";
 }
 }  // namespace
 
@@ -247,58 +250,91 @@ TEST(Windows, TheSubtitlesStayOverThePictureThatIsClicked)
 }
 
 // The program left in the video mode starts into it again: twenty starts, four side by side at a
-// time, each shows the picture and the subtitles once its window is up.
+// time, each shows the picture and the subtitles a second after its window is up. Twelve start into the window of a first start's size; eight into the window
+// maximised on a wide screen, as full screen left by its exit button leaves it.
 TEST(Windows, EveryStartIntoTheVideoModeShowsThePictureAndTheSubtitles)
 {
-    Desktop first;
-    SKIP_WITHOUT(first);
-    ASSERT_TRUE(first.StartProgram());
-    OpenVideoLessonInVideoMode(first, 1);
-    ASSERT_EQ(first.CloseProgram(), 0);
-    constexpr int kStarts = 20, kSideBySide = 4;
-    for (int batch = 0; batch < kStarts / kSideBySide; ++batch) {
+    Desktop normal;
+    SKIP_WITHOUT(normal);
+    ASSERT_TRUE(normal.StartProgram());
+    OpenVideoLessonInVideoMode(normal, 1);
+    ASSERT_EQ(normal.CloseProgram(), 0);
+    Desktop maximised(kWideScreen);
+    SKIP_WITHOUT(maximised);
+    ASSERT_TRUE(maximised.StartProgram());
+    OpenVideoLessonInVideoMode(maximised, 1);
+    ASSERT_NO_FATAL_FAILURE(EnterFullScreen(maximised, kWideScreen.screen));
+    QRect exit;
+    ASSERT_NO_FATAL_FAILURE(ShowExitButton(maximised, exit));
+    maximised.ClickAt(exit.center());
+    ASSERT_TRUE(Eventually([&] { return !FullScreen(maximised, kWideScreen.screen); })) << "no full screen left";
+    ASSERT_EQ(maximised.CloseProgram(), 0);
+    constexpr int kSideBySide = 4, kBatches = 5, kNormalBatches = 3;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        const bool wide = batch >= kNormalBatches;
         std::vector<std::unique_ptr<Desktop>> desktops;
         for (int i = 0; i < kSideBySide; ++i) {
-            desktops.push_back(std::make_unique<Desktop>());
+            desktops.push_back(std::make_unique<Desktop>(wide ? kWideScreen : Desktop::Options{}));
             SKIP_WITHOUT(*desktops.back());
-            CopyRecords(first, *desktops.back());
+            CopyRecords(wide ? maximised : normal, *desktops.back());
         }
         for (auto& d : desktops)
             ASSERT_TRUE(d->StartProgram());
         for (int i = 0; i < kSideBySide; ++i) {
             Desktop& d = *desktops[size_t(i)];
             const int start = batch * kSideBySide + i + 1;
+            const char* window = wide ? "maximised" : "normal";
             ASSERT_TRUE(d.WaitForMainWindow().Valid()) << "start " << start;
-            QElapsedTimer shown;
-            shown.start();
-            EXPECT_TRUE(Eventually([&] { return PictureAndSubtitlesShow(d); }, 15000))
-                << "start " << start << ": the picture or the subtitles stay away";
-            std::printf("start %d: picture and subtitles %lld ms after the window settled\n", start,
-                        qint64(shown.elapsed()));
+            // The start has laid the video out once the video window and the bar docked to it
+            // stand still; the learner looks a second later.
+            QRect placed;
+            EXPECT_TRUE(Eventually([&] {
+                const VideoWindows v = FindVideoWindows(d);
+                const bool still = v.BarAboveVideo() && v.video.frame == placed;
+                placed = v.video.frame;
+                return still;
+            }, 20000)) << "start " << start << ", " << window << ": the video is never laid out";
+            desktop::Wait(1000);
+            EXPECT_TRUE(PictureAndSubtitlesShow(d)) << "start " << start << ", " << window
+                                                    << ": the picture or the subtitles stay away";
             EXPECT_EQ(d.CloseProgram(), 0) << "start " << start;
         }
     }
 }
 
-// The exit button of full screen shows when the pointer comes near the top of the screen, where
-// the main window's close button comes when full screen is left. A double click on it leaves full
-// screen and the program runs on; a click there a moment later is one on the close button.
-TEST(Windows, TheFullScreenExitButtonLeavesFullScreenAndNeverEndsTheProgram)
+// Esc, after a click on the picture at full screen, leaves full screen as its exit button does.
+// The exit button shows when the pointer comes near the top of the screen, where the main
+// window's close button comes when full screen is left. Two clicks on it half a second apart
+// leave full screen and the program runs on: the close button takes no click until the pointer
+// has left it. Once the pointer has left it and come back, a click there ends the program.
+TEST(Windows, EscOrTheFullScreenExitButtonLeavesFullScreenAndNeverEndsTheProgram)
 {
-    Desktop d;
+    const QSize screen = kWideScreen.screen;
+    Desktop d(kWideScreen);
     SKIP_WITHOUT(d);
     ASSERT_TRUE(d.StartProgram());
     OpenVideoLessonInVideoMode(d, 1);
-    EnterFullScreen(d);
+    ASSERT_NO_FATAL_FAILURE(EnterFullScreen(d, screen));
+    const QRect picture = FindVideoWindows(d).video.frame;
+    d.ClickAt(picture.topLeft() + QPoint(picture.width() / 2, picture.height() / 4));
+    desktop::Wait(500);
+    d.Key(QStringLiteral("Escape"));
+    EXPECT_TRUE(Eventually([&] { return !FullScreen(d, screen); })) << "Esc left no full screen";
+    ASSERT_NO_FATAL_FAILURE(EnterFullScreen(d, screen));
     QRect exit;
     ASSERT_NO_FATAL_FAILURE(ShowExitButton(d, exit));
     d.MoveTo(exit.center());
     desktop::Wait(300);
-    d.Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                      QStringLiteral("--delay"), QStringLiteral("120"), QStringLiteral("1")});
+    d.ClickAt(exit.center());
+    desktop::Wait(500);
+    d.ClickAt(exit.center());
     desktop::Wait(2000);
-    ASSERT_TRUE(d.ProgramRunning()) << "a double click on the exit button ended the program";
-    EXPECT_TRUE(Eventually([&] { return !FullScreen(d); })) << "the exit button left no full screen";
+    ASSERT_TRUE(d.ProgramRunning()) << "the second click on the exit button ended the program";
+    EXPECT_FALSE(FullScreen(d, screen)) << "the exit button left no full screen";
+    d.MoveTo(exit.center() + QPoint(-300, 300));
+    desktop::Wait(500);
+    d.MoveTo(exit.center());
+    desktop::Wait(300);
     d.ClickAt(exit.center());
     EXPECT_TRUE(Eventually([&] { return !d.ProgramRunning(); }, 30000)) << "the close button ends no program";
 }
@@ -573,3 +609,4 @@ TEST(Windows, TheMainWindowStaysDrawnBehindTheColourDialog)
     ASSERT_TRUE(Eventually([&] { return !d.WindowTitled(QStringLiteral("选择颜色")).Valid(); })) << "the dialog stays";
     EXPECT_EQ(d.CloseProgram(), 0);
 }
+
