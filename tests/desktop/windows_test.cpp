@@ -369,8 +369,9 @@ TEST(Windows, LeavingFullScreenShowsTheLessonItShowed)
 }
 
 // The study-count tag beside the current sentence of the full text belongs to the main window's
-// page: while the new-word and the key-sentence selectors stand over the text and the lesson reads
-// on from its first sentence, moving the tag from sentence to sentence, the tag stays under both.
+// page: while the new-word and the key-sentence selectors stand over the text, F3 opens the
+// sentence's note over the text as well and the lesson reads on from its first sentence, moving
+// the tag from sentence to sentence, the tag stays under both selectors.
 TEST(Windows, TheCountTagStaysUnderTheToolWindowsOverTheFullText)
 {
     Desktop d;
@@ -384,6 +385,7 @@ TEST(Windows, TheCountTagStaysUnderTheToolWindowsOverTheFullText)
     const WindowInfo words = d.WaitForWindow(QStringLiteral("生词选择器"));
     const WindowInfo sentences = d.WaitForWindow(QStringLiteral("重点句选择器"));
     ASSERT_TRUE(words.Valid() && sentences.Valid()) << "no selectors";
+    d.Key(QStringLiteral("F3"));
     int covered = 0;
     for (int look = 0; look < 16; ++look) {
         const QList<WindowInfo> windows = d.Windows();
