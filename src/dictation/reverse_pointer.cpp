@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "dictation/word_box.h"
+#include "sentence/controls.h"
 #include "platform/vb.h"
 #include "wordcard/level_tip.h"
 
@@ -194,7 +195,9 @@ void Dictation::BackToRest()
     w.SenFractionLabel.SetCaption(QStringLiteral("100"));
 }
 
-// The word-level tag floats just above the pointed slot, in screen twips.
+// The word-level tag floats just above the pointed slot, in screen twips. Above a word of the
+// first row there is no room under the bar's buttons, the hint button among them, and the tag
+// stands clear of the sentence's text instead, as in word dictation.
 void Dictation::SetBackXY()
 {
     const int k = w.BackWordIndex;
@@ -202,13 +205,16 @@ void Dictation::SetBackXY()
         return;
     const platform::Label& slot = w.BackLabel(k);
     Form26& tag = app().Form26();
-    // Above a word of the first row the tag reached up over the bar's buttons, the hint button
-    // among them: it stops just below them.
     const platform::CommandButton& bar = w.BackModeCommand(kReverseHintButton);
     const double barBottom = w.Top() + w.BackModePicture.Top() + bar.Top() + bar.Height();
-    tag.Move(w.Left() + w.SenModePicture.Left() + slot.Left() + slot.Width() / 2 - tag.Width() / 2,
-             std::max(barBottom, w.Top() + w.SenModePicture.Top() + w.Picture7(kReversePointer).Top() -
-                                     slot.Height() - tag.Height()));
+    const double left = w.Left() + w.SenModePicture.Left(), top = w.Top() + w.SenModePicture.Top();
+    const double above = top + w.Picture7(kReversePointer).Top() - slot.Height() - tag.Height();
+    if (above >= barBottom) {
+        tag.Move(left + slot.Left() + slot.Width() / 2 - tag.Width() / 2, above);
+        return;
+    }
+    w.layout.PlaceLevelTipClear(QRectF(left + slot.Left(), top + slot.Top(), slot.Width(), slot.Height()), w.BackLabel,
+                                w.Label1(kReverseChineseLine), w.BackModePicture.Width());
 }
 
 // The tag shows for the pointed slot; the level job fills it for the pointed word 10 ms later.

@@ -58,12 +58,9 @@ double BandCharge(Form1& w, double few, double some, double many)
 
 void PlaceLevelTip(Form1& w)
 {
-    Form26& tip = app().Form26();
-    const platform::TextBox& box = w.WriteWordText;
-    tip.Move(w.Left() + w.SenModePicture.Left() + box.Left() + 30 * w.DpiRatio,
-             w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - tip.Height() / 2);
-    if (w.TM50 == QStringLiteral("1"))
-        tip.SetVisible(true);
+    w.layout.PlaceLevelTipByTypingBox();
+    if (w.TM50 == QStringLiteral("1") && w.WriteWordText.Visible())
+        app().Form26().SetVisible(true);
 }
 
 void SetBubbleText(Form1& w, const QString& text)

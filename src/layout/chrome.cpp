@@ -11,6 +11,7 @@
 #include "common/strings.h"
 #include "platform/screen.h"
 #include "platform/window_drag.h"
+#include "records/count_tag.h"
 #include "video/subtitle_bar.h"
 #include "video/video_form.h"
 #include "wordcard/level_tip.h"
@@ -164,15 +165,59 @@ void Layout::DragWindow()
     PlaceSatellites();
 }
 
-// The word-level tip stands beside the typing box, centred on its height. 30r right of the box's
-// left edge, as the tip was once placed, it lay over the box, and neither read: it stands 30r right
-// of the box's right edge instead, over the blank of the next word.
+namespace {
+// A box's extent on the screen, twips, from its place in a panel whose top left corner stands at
+// origin.
+QRectF OnScreen(const platform::Control& c, QPointF origin)
+{
+    return QRectF(origin.x() + c.Left(), origin.y() + c.Top(), c.Width(), c.Height());
+}
+
+bool SameRow(const QRectF& a, const QRectF& b)
+{
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+}  // namespace
+
+// The word-level tip of word dictation stands clear of the text beside the typing box. Beside
+// the box it lay over the blank of the next word and the punctuation after it.
 void Layout::PlaceLevelTipByTypingBox()
 {
+    const QPointF origin(w.Left() + w.SenModePicture.Left(), w.Top() + w.SenModePicture.Top());
+    PlaceLevelTipClear(OnScreen(w.WriteWordText, origin), w.WriteWordLabel, w.WriteWordChineseLabel,
+                       w.WriteWordModePicture.Width());
+}
+
+// The word-level tip stands where it covers no text: on the row of the word it tells of after the
+// row's last word, and after the study-count tag when the tag ends that row, centred on the word;
+// where the row leaves no room for it, under the sentence's last line, at the word's left.
+void Layout::PlaceLevelTipClear(const QRectF& word, platform::ControlArray<platform::Label>& words,
+                                const platform::Control& chinese, double panelWidth)
+{
     Form26& tip = app().Form26();
-    const platform::TextBox& box = w.WriteWordText;
-    tip.SetLeft(w.Left() + w.SenModePicture.Left() + box.Left() + box.Width() + 30 * w.DpiRatio);
-    tip.SetTop(w.Top() + w.SenModePicture.Top() + box.Top() + box.Height() / 2 - tip.Height() / 2);
+    const double gap = 60 * w.DpiRatio;
+    const QPointF origin(w.Left() + w.SenModePicture.Left(), w.Top() + w.SenModePicture.Top());
+    double rowEnd = word.right(), lowest = word.bottom();
+    for (int k = 1; k <= w.SenWordCount && words.Exists(k); ++k) {
+        if (!words(k).Visible())
+            continue;
+        const QRectF shown = OnScreen(words(k), origin);
+        if (SameRow(shown, word))
+            rowEnd = std::max(rowEnd, shown.right());
+        lowest = std::max(lowest, shown.bottom());
+    }
+    if (const Form32* tag = app().Form32.IfLoaded(); tag && tag->Visible()) {
+        const QRectF shown(tag->Left(), tag->Top(), tag->Width(), tag->Height());
+        if (SameRow(shown, word))
+            rowEnd = std::max(rowEnd, shown.right());
+    }
+    if (chinese.Visible())
+        lowest = std::max(lowest, OnScreen(chinese, origin).bottom());
+    const double panelRight = origin.x() + panelWidth - gap;
+    if (rowEnd + gap + tip.Width() <= panelRight)
+        tip.Move(rowEnd + gap, word.center().y() - tip.Height() / 2);
+    else
+        tip.Move(std::min(word.left(), panelRight - tip.Width()), lowest + gap);
 }
 
 // The full-screen exit button lies where the close button comes when full screen is left: a

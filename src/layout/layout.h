@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRectF>
+
+#include "platform/control_array.h"
+
 class Form1;
 namespace platform {
 class Control;
@@ -51,6 +55,10 @@ public:
     void PressIcon(int index, double offset);
     void ShowVideoForm(bool shown);
     void PlaceLevelTipByTypingBox();
+    // The word-level tip clear of the text of a sentence panel: the word it tells of (screen
+    // twips), the panel's word labels, its Chinese line and its width.
+    void PlaceLevelTipClear(const QRectF& word, platform::ControlArray<platform::Label>& words,
+                            const platform::Control& chinese, double panelWidth);
     // Full screen left: while the pointer stands on the close button, which took the place of
     // full screen's exit button, the close button takes no click until the pointer has left it.
     void HoldCloseUnderPointer();

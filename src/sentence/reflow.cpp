@@ -67,7 +67,7 @@ void Sentence::ReplaceDictationHelpers()
     if (w.ModeIndex == WordDictationMode) {
         w.Timer25(kDictationLevelTipJob).SetEnabled(true);
         w.layout.PlaceLevelTipByTypingBox();
-        if (w.TM50 == QStringLiteral("1"))
+        if (w.TM50 == QStringLiteral("1") && w.WriteWordText.Visible())
             app().Form26().SetVisible(true);
         w.modes.SetFoc();
     }

@@ -105,9 +105,14 @@ void WordCard::WordLevelTipJob(int index)
         w.WordTokenIndex = w.HintWordIndex;
         w.modes.TakeCurrentWordToken();
         FindCurrentWord();
-        w.layout.PlaceLevelTipByTypingBox();
-        if (w.TM50 == QStringLiteral("1"))
+        // The job started for the sentence's last word runs on after a held key completed the
+        // sentence: with no word left to type, no tip.
+        if (!w.WriteWordText.Visible()) {
+            tip.Hide();
+        } else if (w.TM50 == QStringLiteral("1")) {
+            w.layout.PlaceLevelTipByTypingBox();
             tip.Show(platform::vbModeless, &w);
+        }
     } else {
         const bool fresh = w.BackWordIndex <= w.SenWordCount && w.BackWordIndex != w.LastLevelWord;
         w.LastLevelWord = w.BackWordIndex;
@@ -126,4 +131,6 @@ void WordCard::WordLevelTipJob(int index)
     SetLevelPicture();
     if (index == kReverseLevelTipJob)
         w.dictation.SetBackXY();
+    else if (w.WriteWordText.Visible())
+        w.layout.PlaceLevelTipByTypingBox();
 }

@@ -224,7 +224,10 @@ void WordCard::SetLevelPicture()
     platform::PictureBox& exam = tip.Picture7(Form26::kExamBox);
     platform::PictureBox& badge = tip.Picture7(Form26::kLabelsHolder);
     Label& text = tip.Label1(Form26::kExamText);
+    const Image& stars = tip.IconImage(Form26::kStars);
     tip.IconImage(Form26::kStars).SetVisible(true);
+    // The star text stands right of the star picture, where both read.
+    tip.Label2.SetLeft(stars.Left() + (tip.Label2.Width() == 15 ? 0 : stars.Width() + 30 * r));
     tip.Label2.SetVisible(true);
     exam.SetVisible(true);
     exam.SetLeft(RightOf(tip.Label2));

@@ -531,7 +531,7 @@ TEST(Windows, TheWordLevelTipLeavesTheTypingBoxAndTheHintButtonClear)
     // The tip: a small window of the main window one line high, taller than the study-count tag.
     const auto tip = [&d, &main] {
         for (const WindowInfo& w : d.Windows())
-            if (w.frame.height() > 18 && w.frame.height() < 30 && w.frame.width() < 120 && d.OwnerOf(w) == main.id)
+            if (w.frame.height() > 18 && w.frame.height() < 30 && w.frame.width() < 240 && d.OwnerOf(w) == main.id)
                 return w.frame;
         return QRect();
     };

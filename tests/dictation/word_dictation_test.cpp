@@ -25,6 +25,7 @@
 #include "support/lesson_fixture.h"
 #include "support/lesson_opener.h"
 #include "support/typing_keys.h"
+#include "wordcard/level_tip.h"
 
 using platform::MsgBox;
 
@@ -710,4 +711,22 @@ TEST_F(WordDictationTest, AFailedWrongWordSaveIsToldWhenTheSentenceIsLeft)
         << "the next save writes the counts kept";
     Press(platform::vbKeyF12);
     EXPECT_EQ(MsgBox::script().shown.size(), 1u) << "told once";
+}
+
+// The word-level tip stands by the word to type while one waits; → pressed faster than the tip
+// follows fills the sentence to its end, and no tip stays over the finished sentence.
+TEST_F(WordDictationTest, NoLevelTipStaysOverASentenceFilledByAHeldKey)
+{
+    OpenDictation({Sen(QStringLiteral("Big red bus."), QStringLiteral("红色大巴。")),
+                   Sen(QStringLiteral("Go home."), QStringLiteral("回家。"))});
+    Advance(500);
+    ASSERT_EQ(w().TM50, QStringLiteral("1"));
+    EXPECT_TRUE(app().Form26().Visible()) << "a tip by the first word";
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        Press(platform::vbKeyRight);
+        Advance(20);
+    }
+    ASSERT_TRUE(BannerShown());
+    Advance(500);
+    EXPECT_FALSE(app().Form26().Visible()) << "the tip stays over the finished sentence";
 }

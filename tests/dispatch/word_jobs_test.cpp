@@ -169,6 +169,7 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
     Form26& tip = a().Form26();
     tip.SetHeight(300);
     w().WriteWordText.Move(1000, 2000, 900, 400);
+    w().WriteWordText.SetVisible(true);
     for (const char* setting : {"1", "0"}) {
         tip.Hide();
         w().TM50 = QString::fromUtf8(setting);
@@ -177,7 +178,7 @@ TEST_F(WindowTest, WordDictationLevelTipStandsBesideTheTypingBox)
         Advance(50);
         EXPECT_EQ(w().HintWordIndex, 2);
         EXPECT_EQ(tip.Visible(), QString::fromUtf8(setting) == QStringLiteral("1"));
-        EXPECT_DOUBLE_EQ(tip.Left(), w().Left() + w().SenModePicture.Left() + 1000 + 900 + 30 * r());
+        EXPECT_DOUBLE_EQ(tip.Left(), w().Left() + w().SenModePicture.Left() + 1000 + 900 + 60 * r());
         EXPECT_DOUBLE_EQ(tip.Top() + tip.Height() / 2, w().Top() + w().SenModePicture.Top() + 2000 + 200);
     }
 }

@@ -21,6 +21,10 @@
 #include "sentence/controls.h"
 #include "support/screen_faults.h"
 #include "support/study_fixture.h"
+#include "records/count_tag.h"
+#include "video/subtitle_bar.h"
+#include "wordcard/level_tip.h"
+#include "wordcard/word_card.h"
 #include "words/controls.h"
 
 // Every study screen and tool window, reached as the learner reaches them on the bundled program
@@ -320,6 +324,14 @@ ScreenRules ScreenCheck::Rules()
          "word fill-in: with no hint row shown, the done banner stands at the Chinese line's top"},
         {One(f.Label1(kFillInChineseLine)), One(f.Picture7(kFillInReturnTip)),
          "word fill-in: the return tip stands where the done banner does"},
+    };
+    rules.satellites = [](const platform::Form& form) {
+        return dynamic_cast<const Form26*>(&form) || dynamic_cast<const Form32*>(&form) ||
+               dynamic_cast<const Form15*>(&form) || dynamic_cast<const WordPictureForm*>(&form);
+    };
+    rules.windowsOver = {
+        {[](const platform::Form& form) { return dynamic_cast<const WordPictureForm*>(&form) != nullptr; }, {},
+         "the word card opens at the pointer, over the word the learner asked for and the text around it"},
     };
     rules.reaching = {
         {One(f.AllWordMainPicture), "the full text scrolls"},

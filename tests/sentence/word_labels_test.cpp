@@ -1,5 +1,7 @@
 #include "support/lesson_fixture.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "video/subtitle_bar.h"
@@ -88,8 +90,8 @@ TEST_F(LessonTest, WordsWrapAtThePanelsRightMargin)
     }
 }
 
-// After a resize the dictation box stays on its word, the word-level tip follows it without being
-// shown while its option is off, and the hint panel keeps clear of the window's right edge.
+// After a resize the dictation box stays on its word, the word-level tip follows it to its row's
+// end without being shown while its option is off, and the hint panel keeps clear of the window's right edge.
 TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
 {
     WriteLesson(2, {Sen("aaaa bbbb cccc.", "长。")});
@@ -104,7 +106,9 @@ TEST_F(LessonTest, AResizeKeepsTheDictationHelpersByTheirWords)
     EXPECT_EQ(w().WriteWordText.Top(), w().WriteWordLabel(3).Top());
     EXPECT_TRUE(w().Timer25(kDictationLevelTipJob).Enabled());
     EXPECT_FALSE(app().Form26().Visible());
-    EXPECT_EQ(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + w().WriteWordText.Left() +
-                                         w().WriteWordText.Width() + 30 * w().DpiRatio);
+    double rowEnd = 0;
+    for (int k = 1; k <= w().SenWordCount; ++k)
+        rowEnd = std::max(rowEnd, w().WriteWordLabel(k).Left() + w().WriteWordLabel(k).Width());
+    EXPECT_GT(app().Form26().Left(), w().Left() + w().SenModePicture.Left() + rowEnd) << "the tip stands after the row";
     EXPECT_EQ(w().WordCuePicture.Left() + w().WordCuePicture.Width(), w().Width() - 180 * w().DpiRatio);
 }

@@ -146,6 +146,23 @@ public:
         }
     }
 
+    // The captions that show, each with its box on the screen.
+    struct Shown
+    {
+        const Control* control;
+        QString name;
+        QRect onScreen;
+    };
+    std::vector<Shown> Captions() const
+    {
+        std::vector<Shown> shown;
+        const QPoint origin = window_->mapToGlobal(QPoint(0, 0));
+        for (const Drawn& d : drawn_)
+            if (!Caption(*d.control).trimmed().isEmpty() && !d.Seen().isEmpty())
+                shown.push_back({d.control, Named(d), d.Seen().translated(origin)});
+        return shown;
+    }
+
     QStringList Faults() const
     {
         QStringList faults;
@@ -249,8 +266,12 @@ private:
         if (const auto* label = dynamic_cast<const platform::Label*>(&c))
             return !label->Caption().trimmed().isEmpty();
         const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
-        return (dynamic_cast<const platform::Image*>(&c) || dynamic_cast<const platform::EditLine*>(&c)) &&
-               area(other.box) <= area(d.box);
+        // A picture behind a caption is larger than its text both ways; a smaller one under part
+        // of it is a picture beside the text that lies under it.
+        if (dynamic_cast<const platform::Image*>(&c))
+            return area(other.box) <= area(d.box) || other.box.width() < d.Seen().width() ||
+                   other.box.height() < d.Seen().height();
+        return dynamic_cast<const platform::EditLine*>(&c) && area(other.box) <= area(d.box);
     }
 
     // Whether what `over` draws hides part of the area seen: a window, a picture, a caption or an
@@ -372,19 +393,66 @@ QStringList ScreenFaults(const platform::Form& form, const ScreenRules& rules)
     return walk.Faults();
 }
 
+namespace {
+QString ClassOf(const platform::Form& form)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
+    const QString title = QString::fromLatin1(status == 0 && name ? name : typeid(form).name());
+    std::free(name);
+    return title;
+}
+
+std::vector<const platform::Form*> ShownForms(const platform::Form& main)
+{
+    std::vector<const platform::Form*> forms;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* form = static_cast<const platform::Form*>(top->property("yvForm").value<void*>());
+        if (form && (form == &main || form->Visible()))
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+// The captions of the main window and of the satellites that a satellite covers.
+QStringList CoveredBySatellites(const platform::Form& main, const std::vector<const platform::Form*>& forms,
+                                const ScreenRules& rules)
+{
+    QStringList faults;
+    if (!rules.satellites)
+        return faults;
+    for (const platform::Form* over : forms) {
+        if (over == &main || !rules.satellites(*over) || !over->Window())
+            continue;
+        const QRect place = over->Window()->geometry();
+        for (const platform::Form* under : forms) {
+            if (under == over || !under->Window() || (under != &main && !rules.satellites(*under)))
+                continue;
+            Walk walk(rules, under->Window());
+            walk.Container(*under, QRect(QPoint(0, 0), under->Window()->size()), false, {});
+            for (const auto& caption : walk.Captions()) {
+                const QRect covered = caption.onScreen.adjusted(kSlack, kSlack, -kSlack, -kSlack) & place;
+                const bool allowed =
+                    std::any_of(rules.windowsOver.begin(), rules.windowsOver.end(), [&](const ScreenRules::WindowOver& o) {
+                        return o.over(*over) && (!o.under || o.under(*caption.control));
+                    });
+                if (!covered.isEmpty() && !allowed)
+                    faults << ClassOf(*under) + QStringLiteral(": ") + caption.name + QStringLiteral(": covered by the window ") +
+                                  ClassOf(*over) + QStringLiteral(" [%1,%2 %3×%4]").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+            }
+        }
+    }
+    return faults;
+}
+}  // namespace
+
 QStringList ShownWindowsFaults(const platform::Form& main, const ScreenRules& rules)
 {
     QStringList faults;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* form = static_cast<const platform::Form*>(top->property("yvForm").value<void*>());
-        if (!form || (form != &main && !form->Visible()))
-            continue;
-        int status = 0;
-        char* name = abi::__cxa_demangle(typeid(*form).name(), nullptr, nullptr, &status);
-        const QString title = QString::fromLatin1(status == 0 && name ? name : typeid(*form).name());
-        std::free(name);
+    const std::vector<const platform::Form*> forms = ShownForms(main);
+    for (const platform::Form* form : forms)
         for (const QString& fault : ScreenFaults(*form, rules))
-            faults << title + QStringLiteral(": ") + fault;
-    }
+            faults << ClassOf(*form) + QStringLiteral(": ") + fault;
+    faults << CoveredBySatellites(main, forms, rules);
     return faults;
 }

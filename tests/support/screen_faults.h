@@ -37,11 +37,23 @@ struct ScreenRules
         const char* why;
     };
     std::vector<Reach> reaching;
+    // The program's small windows that stand over the main window's page (a tag, a tip, a bar, a
+    // card): a caption of the main window or of another such window that one of them covers is a
+    // fault, but where the rules let that window stand over that caption (`under` empty: over any).
+    using Windows = std::function<bool(const platform::Form&)>;
+    Windows satellites;
+    struct WindowOver
+    {
+        Windows over;
+        Controls under;
+        const char* why;
+    };
+    std::vector<WindowOver> windowsOver;
 };
 
 // The faults of one window as lines that name the control, its caption and its box (window
 // pixels); empty when the window shows nothing wrong.
 QStringList ScreenFaults(const platform::Form& form, const ScreenRules& rules);
 // The faults of the main window and of every other window of the program that shows, each line
-// led by the window's class.
+// led by the window's class, and the captions the shown satellite windows cover.
 QStringList ShownWindowsFaults(const platform::Form& main, const ScreenRules& rules);
