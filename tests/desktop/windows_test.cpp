@@ -280,11 +280,16 @@ TEST(Windows, EveryStartIntoTheVideoModeShowsThePictureAndTheSubtitles)
         }
         for (auto& d : desktops)
             ASSERT_TRUE(d->StartProgram());
+        // The starts side by side share the machine: each is looked at once all have gone quiet,
+        // as a learner's one start is when it has the machine to itself.
+        for (int i = 0; i < kSideBySide; ++i)
+            ASSERT_TRUE(desktops[size_t(i)]->WaitForMainWindow().Valid()) << "start " << batch * kSideBySide + i + 1;
+        for (auto& d : desktops)
+            d->Settle();
         for (int i = 0; i < kSideBySide; ++i) {
             Desktop& d = *desktops[size_t(i)];
             const int start = batch * kSideBySide + i + 1;
             const char* window = wide ? "maximised" : "normal";
-            ASSERT_TRUE(d.WaitForMainWindow().Valid()) << "start " << start;
             // The start has laid the video out once the video window and the bar docked to it
             // stand still; the learner looks a second later.
             QRect placed;
