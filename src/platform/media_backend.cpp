@@ -51,8 +51,8 @@ const char* const kSoundDeviceElements[] = {
     "alsasink", "alsasrc", "alsadeviceprovider", "jackaudiosink", "jackaudiosrc", "jackdeviceprovider",
     "osssink", "osssrc", "oss4sink", "oss4src", "openalsink", "openalsrc"};
 
-// Keeps the process away from every sound server and card: Qt's audio (its devices, the speech
-// sink, the recorder, the feedback sounds) reaches its server through libpulse, which a
+// Keeps the process away from every sound server and card: Qt's audio (its devices, the
+// recorder, the feedback sounds) reaches its server through libpulse, which a
 // PipeWire desktop serves as well; PipeWire's own clients find no server either; and GStreamer
 // ranks the elements that reach one below any choice, so its automatic sink, finding none,
 // plays to its fake sink on the system clock. Ranks given later override earlier ones.

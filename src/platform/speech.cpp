@@ -1,9 +1,6 @@
 #include "platform/speech.h"
 
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QMediaDevices>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -16,11 +13,15 @@
 
 #include "platform/clock.h"
 #include "platform/media_backend.h"
+#include "platform/speech_output.h"
 
 namespace platform {
 
 namespace {
 constexpr int kFakeMsPerChar = 60;
+// How long past its length an utterance whose sound output never says it has played it is waited
+// for: a sound server that took the stream and stalls must not hold the reading for good.
+constexpr std::int64_t kOutputGiveUpMs = 5000;
 
 // The engine's speaking speed in words per minute for the old rate scale: each step of 10
 // triples or thirds the speed.
@@ -280,8 +281,8 @@ bool SpVoice::SetVolume(int volume)
     if (volume < 0 || volume > 100)
         return false;
     volume_ = volume;
-    if (sink_)
-        sink_->setVolume(volume_ / 100.0);
+    if (output_)
+        output_->SetVolume(volume_ / 100.0);
     return true;
 }
 
@@ -324,8 +325,9 @@ void SpVoice::Synthesized(std::uint64_t utterance, const QByteArray& pcm, int sa
     Update();
 }
 
-// Moves the queue on by the clock: each utterance runs for its length from its start, and the
-// next one starts where it ended.
+// Moves the queue on: an utterance that plays ends once its sound has been heard, one without
+// sound (none made, or no output for it) runs for its length from its start; the next one starts
+// where it ended.
 void SpVoice::Update()
 {
     const std::int64_t now = Clock::NowMs();
@@ -334,9 +336,10 @@ void SpVoice::Update()
             return;
         if (startedAt_ < 0)
             StartHead(now);
-        const std::int64_t end = startedAt_ + queue_.front().durationMs;
-        if (now < end)
+        const std::int64_t end = HeadEnd(now);
+        if (end < 0)
             return;
+        StopSound();
         queue_.pop_front();
         startedAt_ = -1;
         if (!queue_.empty() && queue_.front().ready)
@@ -345,39 +348,30 @@ void SpVoice::Update()
     StopSound();
 }
 
+std::int64_t SpVoice::HeadEnd(std::int64_t now) const
+{
+    const std::int64_t length = startedAt_ + queue_.front().durationMs;
+    if (!output_ || output_->state() == SpeechOutput::State::Failed)
+        return now >= length ? length : -1;
+    return output_->state() == SpeechOutput::State::Heard || now >= length + kOutputGiveUpMs ? now : -1;
+}
+
 void SpVoice::StartHead(std::int64_t at)
 {
     startedAt_ = at;
     StopSound();
     const Utterance& u = queue_.front();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (u.pcm.isEmpty() || device.isNull())
+    if (u.pcm.isEmpty())
         return;
-    QAudioFormat f;
-    f.setChannelCount(1);
-    f.setSampleRate(u.sampleRate);
-    f.setSampleFormat(QAudioFormat::Int16);
-    buffer_ = new QBuffer(&context_);
-    buffer_->setData(u.pcm);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_ = new QAudioSink(device, f, &context_);
-    sink_->setVolume(volume_ / 100.0);
-    QObject::connect(sink_.data(), &QAudioSink::stateChanged, &context_, [this](QAudio::State s) {
-        if (s == QAudio::IdleState)
-            QMetaObject::invokeMethod(&context_, [this] { Update(); }, Qt::QueuedConnection);
+    // Its end is taken up after the output's own message has been handled.
+    output_ = std::make_unique<SpeechOutput>(u.pcm, u.sampleRate, volume_ / 100.0, [this] {
+        QMetaObject::invokeMethod(&context_, [this] { Update(); }, Qt::QueuedConnection);
     });
-    sink_->start(buffer_);
 }
 
 void SpVoice::StopSound()
 {
-    if (sink_) {
-        sink_->stop();
-        sink_->deleteLater();
-    }
-    if (buffer_)
-        buffer_->deleteLater();
-    buffer_ = nullptr;
+    output_.reset();
 }
 
 void SpVoice::Pause()
@@ -387,8 +381,8 @@ void SpVoice::Pause()
         return;
     paused_ = true;
     pausedAt_ = Clock::NowMs();
-    if (sink_)
-        sink_->suspend();
+    if (output_)
+        output_->Pause();
 }
 
 void SpVoice::Resume()
@@ -398,8 +392,8 @@ void SpVoice::Resume()
     paused_ = false;
     if (startedAt_ >= 0)
         startedAt_ += Clock::NowMs() - pausedAt_;
-    if (sink_)
-        sink_->resume();
+    if (output_)
+        output_->Resume();
     Update();
 }
 

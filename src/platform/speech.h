@@ -2,18 +2,17 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
-class QAudioSink;
-class QBuffer;
-
 namespace platform {
+
+class SpeechOutput;
 
 // An installed voice of the speech engine, with the description the voice list shows.
 struct SpeechVoiceInfo
@@ -27,8 +26,9 @@ struct SpeechVoiceInfo
 
 // A text-to-speech voice used as the old automation voice was: Speak returns at once and the
 // voice speaks in the background; Status().RunningState is 2 while speaking and 1 when done.
-// It speaks with libespeak-ng (English voices and a Mandarin voice) through Qt audio; without an
-// audio device it still runs for the length of the synthesized speech, on the program's clock.
+// It speaks with libespeak-ng (English voices and a Mandarin voice) to the sound output, and an
+// utterance is done once its sound has been heard; where it cannot be played it still runs for
+// the length of the synthesized speech, on the program's clock.
 // Under the test clock a fake engine speaks 60 ms per character of text, with no sound.
 class SpVoice
 {
@@ -77,6 +77,8 @@ private:
         std::int64_t durationMs = 0;
     };
     void Update();
+    // When the head ended (now, or where its length ended without sound); -1 while it goes on.
+    std::int64_t HeadEnd(std::int64_t now) const;
     void StartHead(std::int64_t at);
     void StopSound();
 
@@ -87,8 +89,7 @@ private:
     bool paused_ = false;
     std::int64_t pausedAt_ = 0;
     QObject context_;
-    QPointer<QAudioSink> sink_;
-    QBuffer* buffer_ = nullptr;
+    std::unique_ptr<SpeechOutput> output_;     // the head's sound, while it plays
 };
 
 }  // namespace platform

@@ -149,7 +149,7 @@ TEST(Close, ClosedWhileAVoicePlaysOrARecordingRuns)
     };
     EXPECT_TRUE(waitFor([&] { return voice.SinkInputs().contains(QStringLiteral("Sink Input #")); })) << "no voice plays";
     // The speech engine's stream (the program's sound output of its own, beside the player's).
-    EXPECT_TRUE(waitFor([&] { return speech.SinkInputs().contains(QStringLiteral("QtmPulseStream")); }))
+    EXPECT_TRUE(waitFor([&] { return speech.SinkInputs().contains(QStringLiteral("media.name = \"Speech\"")); }))
         << "the Chinese voice does not speak";
     EXPECT_TRUE(waitFor([&] { return recording.SourceOutputs().count(QStringLiteral("Source Output #")) > 0; }))
         << "nothing records";

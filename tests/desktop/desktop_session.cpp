@@ -689,7 +689,7 @@ QImage Desktop::Screenshot() const
 
 // ---- sound ----
 
-bool Desktop::StartListening()
+bool Desktop::StartListening(int latencyMs)
 {
     if (pulseSocket_.isEmpty())
         return false;
@@ -699,7 +699,8 @@ bool Desktop::StartListening()
     recorder_->setStandardErrorFile(work_.filePath(QStringLiteral("parec.log")));
     recorder_->start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("t.monitor"),
                                                QStringLiteral("--rate=%1").arg(Heard::kRate), QStringLiteral("--channels=1"),
-                                               QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20")});
+                                               QStringLiteral("--format=s16le"),
+                                               QStringLiteral("--latency-msec=%1").arg(latencyMs)});
     if (!recorder_->waitForStarted(5000))
         return false;
     listening_.start();

@@ -157,8 +157,10 @@ public:
     // The screen as a picture in the work folder (kept with YV_DESKTOP_KEEP=1), for a look.
     void SaveScreenshot(const QString& name) const;
 
-    // The monitor of the private server's output, recorded from now until StopListening.
-    bool StartListening();
+    // The monitor of the private server's output, recorded from now until StopListening. The
+    // recorder asks the server for the given latency: a short one keeps the null sink at that
+    // latency too, a long one (a second) leaves it where the program's own streams put it.
+    bool StartListening(int latencyMs = 20);
     // Milliseconds since the recording began.
     int ListeningMs() const;
     // Waits, watching the recording as it comes, for the first loud sample from now on: the

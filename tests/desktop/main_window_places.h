@@ -17,9 +17,16 @@ constexpr QRect kFullTextLines{230, 130, 310, 330};
 constexpr QPoint kPlayButton{422, 125};
 constexpr QPoint kRecordButton{495, 125};
 constexpr QPoint kOwnVoiceButton{567, 125};
-// The full text of the first lesson: its fourth and its eleventh sentence.
+// The full text of the first lesson: its first (on its first word, "Good"), fourth and eleventh
+// sentence, the words "introduce" of its seventh and "in" and "office" of its eighth, and the empty
+// page right of its fourth and fifth.
+constexpr QPoint kFirstSentence{330, 153};
 constexpr QPoint kFourthSentence{428, 285};
 constexpr QPoint kEleventhSentence{439, 593};
+constexpr QPoint kWordIntroduce{528, 417};
+constexpr QPoint kWordIn{515, 461};
+constexpr QPoint kWordOffice{630, 461};
+constexpr QPoint kEmptyFullTextPage{843, 298};
 // The course tree: 实用英语情景会话's expander, then its first lesson 机场值机; the rows of the
 // sample course's first and second lesson.
 constexpr QPoint kVideoCourseExpander{56, 210};
