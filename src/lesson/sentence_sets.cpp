@@ -108,15 +108,19 @@ void Lesson::FillSentenceSet(int n, const QString& record, int& k)
         shown += TokenText(token);
     w.Text2(n).SetBackColor(w.AllWordTextPicture.BackColor());
     line.SetCaption(shown);
-    line.SetVisible(true);
-    w.Text2(n).SetVisible(true);
     w.Text2(n).SetText(shown);
     BuildTokens(n, tokens, k);
+    // The text page places a sentence at its end token in the full text: a sentence past the full
+    // text's last label has no place there and stays off the page, where it lay at the page's top
+    // with every other such sentence, over its first lines, and made every paint of it slow.
+    const bool placed = w.AllWordTextLabel.Exists(k);
+    line.SetVisible(placed);
+    w.Text2(n).SetVisible(placed);
 
     w.ChineseTextLabel(n).SetCaption(chinese);
-    w.ChineseTextLabel(n).SetVisible(true);
+    w.ChineseTextLabel(n).SetVisible(placed);
     w.AllChineseLabel(n).SetCaption(chinese);
-    w.HornImage(n).SetVisible(true);
+    w.HornImage(n).SetVisible(placed);
     line.SetLeft(w.EnglishTextLabel(0).Left());
     w.Text2(n).SetLeft(w.Text2(0).Left());
     raised_.push_back(&w.NoteImage(n));

@@ -35,16 +35,19 @@ void TextView::CoverEnglish(int n, bool covered, bool labelOnPage)
     label.SetMousePointer(covered ? platform::vbCustom : platform::vbDefault);
 }
 
+// A sentence that the page does not hold (past the full text's last label) keeps its Chinese line
+// and cover off the page with its English line.
 void TextView::CoverChinese(int n, bool covered)
 {
     platform::Label& chinese = w.ChineseTextLabel(n);
     platform::Label& cover = w.ChinesePointLabel(n);
     const platform::Label& templ = w.ChineseTextLabel(0);
     chinese.SetForeColor(covered ? templ.BackColor() : templ.ForeColor());
+    const bool onPage = w.EnglishTextLabel(n).Visible();
     for (platform::Label* l : {&chinese, &cover}) {
         l->SetBackStyle(covered ? platform::vbOpaque : platform::vbTransparent);
         l->SetMousePointer(covered ? platform::vbCustom : platform::vbDefault);
-        l->SetVisible(true);
+        l->SetVisible(onPage);
     }
 }
 

@@ -21,6 +21,22 @@ QStringList Sentences(int count)
     return records;
 }
 
+// 85 sentences of 400 tokens (200 words of "w" and the blanks after them, the last one ending
+// in "."), the given ones key sentences: sentence 82 runs past the full text's last label, and
+// sentences 83 to 85 have none.
+constexpr int kLongSentences = 85, kLongTokens = 400;
+QStringList LongSentences(const std::set<int>& keys = {})
+{
+    QStringList words;
+    for (int i = 0; i < kLongTokens / 2; ++i)
+        words << QStringLiteral("w");
+    const QString english = words.join(u' ') + u'.';
+    QStringList records;
+    for (int n = 1; n <= kLongSentences; ++n)
+        records << LessonTest::Sen(english, QStringLiteral("第%1句").arg(n)) + (keys.contains(n) ? QStringLiteral("@#") : QString());
+    return records;
+}
+
 // Turns a menu item's tick to on as the learner does, with a click on the item when it stands
 // otherwise.
 void Tick(platform::Menu& item, bool on)
@@ -148,16 +164,9 @@ TEST_F(LessonTest, KeySentencesAreMarkedOpaqueInTheWholeText)
 // sentences 83 and 84, keys, have no labels at all, leaves sentence 82's labels plain.
 TEST_F(LessonTest, OnlyAKeySentencesOwnLabelsAreMarked)
 {
-    constexpr int kSentences = 85, kTokens = 400, kLabels = platform::ControlArray<platform::Label>::kMaxIndex;
+    constexpr int kSentences = kLongSentences, kTokens = kLongTokens, kLabels = platform::ControlArray<platform::Label>::kMaxIndex;
     const std::set<int> keys = {2, 3, 5, 83, 84};
-    QStringList words;
-    for (int i = 0; i < kTokens / 2; ++i)
-        words << QStringLiteral("w");
-    const QString english = words.join(u' ') + u'.';
-    QStringList records;
-    for (int n = 1; n <= kSentences; ++n)
-        records << Sen(english, QStringLiteral("第%1句").arg(n)) + (keys.contains(n) ? QStringLiteral("@#") : QString());
-    WriteLesson(2, records);
+    WriteLesson(2, LongSentences(keys));
     Tick(a().Form2().ShowKeySen, true);
     Open(2);
     ASSERT_EQ(w().AllWordCount, kSentences * (kTokens + 1));
@@ -168,6 +177,33 @@ TEST_F(LessonTest, OnlyAKeySentencesOwnLabelsAreMarked)
         const bool endToken = j % (kTokens + 1) == 0;
         const bool marked = endToken ? keys.contains(n + 1) : keys.contains(n);
         ASSERT_EQ(w().AllWordTextLabel(j).BackStyle() == platform::vbOpaque, marked) << "label " << j << " of " << n;
+    }
+}
+
+// The text page of 课文回想 holds the sentences the full text holds, each at its own place below
+// the one before: a lesson of 85 sentences of 400 tokens, whose sentence 82 runs past the full
+// text's last label and whose last three have none, shows sentences 1 to 81 there and nothing of
+// the rest, which lay together at the page's top over its first lines.
+TEST_F(LessonTest, TheTextPageHoldsTheSentencesTheFullTextHolds)
+{
+    constexpr int kPlaced = 81;
+    WriteLesson(2, LongSentences());
+    Open(2);
+    EnterMode(w(), TextRecallMode);
+    ASSERT_TRUE(w().TextModePicture.Visible());
+    double below = -1;
+    for (int n = 1; n <= kLongSentences; ++n) {
+        const bool placed = n <= kPlaced;
+        EXPECT_EQ(w().EnglishTextLabel(n).Visible(), placed) << "sentence " << n;
+        EXPECT_EQ(w().Text2(n).Visible(), placed) << "sentence " << n;
+        EXPECT_EQ(w().ChineseTextLabel(n).Visible(), placed) << "sentence " << n;
+        EXPECT_EQ(w().ChinesePointLabel(n).Visible(), placed) << "sentence " << n;
+        EXPECT_EQ(w().HornImage(n).Visible(), placed) << "sentence " << n;
+        if (!placed)
+            continue;
+        EXPECT_GT(w().EnglishTextLabel(n).Top(), below) << "sentence " << n;
+        EXPECT_EQ(w().Text2(n).Top(), w().EnglishTextLabel(n).Top()) << "sentence " << n;
+        below = w().ChineseTextLabel(n).Top();
     }
 }
 
