@@ -1,5 +1,7 @@
 #include "lesson/formats.h"
 
+#include <QFileInfo>
+
 #include "catalog/catalogue.h"
 #include "catalog/title_list.h"
 
@@ -198,4 +200,9 @@ bool IsVideoLesson(const QString& title, int n, const QString& filmList)
 bool IsUntimedRecord(const QString& record)
 {
     return RecordField(record, 3) == QStringLiteral("0") && RecordField(record, 4) == QStringLiteral("0");
+}
+
+bool RecordingStands(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }

@@ -48,6 +48,9 @@ struct LessonMedia
 LessonMedia LessonMediaPath(const QString& title, int n, const QString& filmList);
 // The same rules for a notebook entry's source, which the notebook's own rule takes no part in.
 LessonMedia SourceMediaPath(const QString& title, int n, const QString& filmList);
+// Whether a recording stands at the path: a regular file, or a link to one. A named pipe, a device
+// or a folder in its place is no recording and counts as missing, as nothing there does.
+bool RecordingStands(const QString& path);
 // A film course: the title is one whole entry of the film list ("[电影]" title, one blank after
 // each). An empty title, or a part of an entry, is none.
 bool IsFilmCourse(const QString& title, const QString& filmList);

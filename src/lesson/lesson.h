@@ -38,6 +38,9 @@ public:
     // The media rules and the film-course test, for every subsystem that asks.
     LessonMedia MediaOf(const QString& title, int n) const;
     bool IsFilmCourse(const QString& title) const;
+    // The sentence player let go of the file at path, which did not open in time: the open
+    // lesson's recording, or a notebook sentence's, is told as a missing one is.
+    void RecordingNotOpened(const QString& path);
     bool IsVideoLesson(const QString& title, int n) const;
 
     QString LessonTitle() const;
@@ -74,6 +77,8 @@ private:
     void OpenWrongWordFile();
     void OpenRecording();
     void StartVoiceDownload();
+    // A missing recording of the open lesson is told: an ordinary course's MP3 is downloaded.
+    void TellRecordingMissing(const LessonMedia& media);
     void FillTitleLabels();
     void ReadResultsList();
     void CountLessonMarks();

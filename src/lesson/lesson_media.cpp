@@ -1,9 +1,8 @@
 #include "lesson/lesson.h"
 
-#include <QFileInfo>
-
 #include "app/form1.h"
 #include "common/paths.h"
+#include "notebook/notebook_course.h"
 #include "platform/msgbox.h"
 
 LessonMedia Lesson::MediaOf(const QString& title, int n) const
@@ -22,7 +21,8 @@ bool Lesson::IsVideoLesson(const QString& title, int n) const
 }
 
 // The recording is handed to the player whether or not it exists; only an ordinary course's
-// missing MP3 is downloaded, after a notice shown once.
+// missing MP3 is downloaded, after a notice shown once. A pipe, a device or a folder in the MP3's
+// place is missing too: the player does not open it.
 void Lesson::OpenRecording()
 {
     w.playback.VoiceSet();
@@ -31,11 +31,30 @@ void Lesson::OpenRecording()
         return;
     w.GetCurrentPath = ProgramPath(media.oldPath);
     w.playback.VoiceOpen();
+    if (!RecordingStands(w.GetCurrentPath))
+        TellRecordingMissing(media);
+}
+
+void Lesson::TellRecordingMissing(const LessonMedia& media)
+{
     if (media.rule != 5 || w.CurrentBook.contains(QStringLiteral("自建")))
         return;
-    if (!w.GetCurrentPath.isEmpty() && QFileInfo::exists(w.GetCurrentPath))
-        return;
     StartVoiceDownload();
+}
+
+// The player let go of a recording that did not open in time: it is told as a missing one is,
+// when it is still the open lesson's (or the notebook sentence's) recording.
+void Lesson::RecordingNotOpened(const QString& path)
+{
+    if (path.isEmpty() || path != w.GetCurrentPath)
+        return;
+    if (w.CurrentBook == NotebookCourse()) {
+        w.sentence.TellSourceVoiceMissing();
+        return;
+    }
+    const LessonMedia media = MediaOf(w.CurrentBook, w.LessonIndex);
+    if (media.rule != 0 && ProgramPath(media.oldPath) == path)
+        TellRecordingMissing(media);
 }
 
 void Lesson::StartVoiceDownload()

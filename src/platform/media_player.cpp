@@ -20,8 +20,9 @@ MediaPlayer::MediaPlayer() : backend_(MakeMediaBackend())
     backend_->Changed = [this] { BackendChanged(); };
     backend_->EndOfMedia = [this] { MediaEnded(); };
     backend_->SetVolume(volume_);
-    opening_.SetInterval(kOpenWaitMs);
-    opening_.Timer_ = [this] { GiveUpOpening(); };
+    opening_.SetInterval(kOpenStepMs);
+    opening_.SetEnabled(false);
+    opening_.Timer_ = [this] { WaitForOpening(); };
 }
 
 MediaPlayer::~MediaPlayer()
@@ -42,17 +43,25 @@ void MediaPlayer::SetURL(const QString& path)
     else
         backend_->Open(path);
     backend_->SetRate(rate_);
+    openingSteps_ = 0;
     if (backend_->state() == MediaBackend::State::Loading)
         opening_.SetEnabled(true);
     if (!path.isEmpty() && autoStart_)
         controls.play();
 }
 
-void MediaPlayer::GiveUpOpening()
+void MediaPlayer::WaitForOpening()
 {
+    if (backend_->state() != MediaBackend::State::Loading) {
+        opening_.SetEnabled(false);
+        return;
+    }
+    if (++openingSteps_ * kOpenStepMs < kOpenWaitMs)
+        return;
     opening_.SetEnabled(false);
-    if (backend_->state() == MediaBackend::State::Loading)
-        backend_->Refuse();
+    backend_->Refuse();
+    if (OpeningGivenUp && !EventHandlersStopped())
+        OpeningGivenUp(url_);
 }
 
 void MediaPlayer::SetContainer(Container* c)

@@ -29,12 +29,15 @@ public:
     // A local file path; the empty text releases the file. With autoStart on, playing starts.
     // Opening never holds the window: of the files there, only a regular one is opened (a named
     // pipe or a device would wait for its other end), and a file still not open after kOpenWaitMs
-    // is let go. Such a file plays as a missing one does: its backend reads Failed.
-    static constexpr int kOpenWaitMs = 5000;
+    // is let go, OpeningGivenUp telling it. Such a file plays as a missing one does: its backend
+    // reads Failed. The wait counts the time the program waits, in steps of kOpenStepMs: a
+    // stretch in which the window was busy (a long lesson being laid out) counts as one step.
+    static constexpr int kOpenWaitMs = 5000, kOpenStepMs = 250;
     const QString& URL() const { return url_; }
     void SetURL(const QString& path);
     int playState() const { return playState_; }
     std::function<void(int NewState)> PlayStateChange;
+    std::function<void(const QString& path)> OpeningGivenUp;
 
     struct Controls
     {
@@ -82,7 +85,7 @@ public:
 private:
     void BackendChanged();
     void MediaEnded();
-    void GiveUpOpening();
+    void WaitForOpening();
     void Report(int state);
     int StateFromBackend() const;
 
@@ -93,7 +96,8 @@ private:
     double rate_ = 1.0;
     bool autoStart_ = true, mute_ = false, stretch_ = true, fullScreen_ = false;
     bool played_ = false;                    // stopped after playing reads 1, after opening 10
-    Timer opening_;                          // the wait for the file to open
+    Timer opening_;                          // the wait for the file to open, step by step
+    int openingSteps_ = 0;
 };
 
 }  // namespace platform

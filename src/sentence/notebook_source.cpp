@@ -1,7 +1,5 @@
 #include "sentence/sentence.h"
 
-#include <QFileInfo>
-
 #include "app/form1.h"
 #include "common/paths.h"
 #include "common/records.h"
@@ -31,7 +29,8 @@ bool ReadNotebookSource(QString record, QString& course, QString& lesson)
 }  // namespace
 
 // A notebook sentence plays from its source lesson's recording, opened only when the source
-// changes; a missing voice file is told once per change of source.
+// changes; a missing voice file (or a pipe, a device or a folder in its place) is told once per
+// change of source.
 void Sentence::ShowNotebookSource()
 {
     if (w.CurrentBook != NotebookCourse() || w.f < 1 || w.f > SentenceCount())
@@ -46,14 +45,22 @@ void Sentence::ShowNotebookSource()
         const LessonMedia media = SourceMediaPath(course, int(Val(lesson)), w.FilmCourseList);
         w.GetCurrentPath = ProgramPath(media.oldPath);
         w.playback.VoiceOpen();
-        const bool missing = w.GetCurrentPath.isEmpty() || !QFileInfo::exists(w.GetCurrentPath);
-        if (media.oldPath.endsWith(QStringLiteral(".mp3")) && missing && !course.contains(QStringLiteral("自建")))
-            platform::MsgBox(QStringLiteral("本句没有安装相对应的语音文件，请下载真人语音包，安装后本句即可使用真人发音。"),
-                             platform::vbInformation, QStringLiteral("提示"));
+        if (!RecordingStands(w.GetCurrentPath))
+            TellSourceVoiceMissing();
         w.LastSen = course + lesson;
     }
     if (w.ViewMode == 1) {
         w.video.SetNoteVideo();
         w.video.SetNoteTreeView();
     }
+}
+
+// The source's MP3 is missing: told, unless the source is a self-built textbook's. A missing
+// video is not told.
+void Sentence::TellSourceVoiceMissing()
+{
+    const LessonMedia media = SourceMediaPath(w.NoteCurrentBook, int(Val(w.NoteLessonIndex)), w.FilmCourseList);
+    if (media.oldPath.endsWith(QStringLiteral(".mp3")) && !w.NoteCurrentBook.contains(QStringLiteral("自建")))
+        platform::MsgBox(QStringLiteral("本句没有安装相对应的语音文件，请下载真人语音包，安装后本句即可使用真人发音。"),
+                         platform::vbInformation, QStringLiteral("提示"));
 }

@@ -59,6 +59,8 @@ public:
 
     // Lays the ordering pool out in its present order, rows starting under the first token.
     void ReflowPool();
+    // The notebook sentence's source recording is missing or could not be opened: an MP3 is told.
+    void TellSourceVoiceMissing();
 
 private:
     // The presentation sequence, in its order.

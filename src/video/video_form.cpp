@@ -73,6 +73,10 @@ VideoForm::VideoForm()
     ExitCommand.Click = [this] { ExitCommand_Click(); };
     Text1.Change = [this] { Text1_Change(); };
     WindowsMediaPlayer1.PlayStateChange = [this](int) { WindowsMediaPlayer1_PlayStateChange(); };
+    WindowsMediaPlayer1.OpeningGivenUp = [](const QString& path) {
+        if (Form1* w = MainWindow())
+            w->lesson.RecordingNotOpened(path);
+    };
     WindowsMediaPlayer1.DblClick = [this] { WindowsMediaPlayer1_DoubleClick(); };
     WindowsMediaPlayer1.MouseDown = [this](int button, int, double, double) { WindowsMediaPlayer1_MouseDown(button); };
     WindowsMediaPlayer1.MouseMove = [this](int, int, double, double) { WindowsMediaPlayer1_MouseMove(); };

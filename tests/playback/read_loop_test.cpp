@@ -198,41 +198,82 @@ TEST_F(ReadingLoop, BrokenRecordingKeepsTheSentencesTimeInSilence)
     EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
 }
 
-// A lesson voice that is no file (a named pipe in its place, which would hold the window until
-// something wrote into it) is never opened, and one that does not open within a few seconds is
-// let go: each is read as a missing voice is, in silence for the sentence's time, the loop going
-// on and nothing told.
-TEST_F(ReadingLoop, AVoiceThatIsNoFileOrDoesNotOpenIsReadInSilence)
+// A voice that is no file (a named pipe in its place, which would hold the window until something
+// wrote into it) is never opened, and one that does not open within five seconds is let go: each
+// is told as a missing voice is, the lesson's by the download notice (once) and the download
+// window, a notebook sentence's by its own box, and read in silence for the sentence's time, the
+// loop going on.
+TEST_F(ReadingLoop, AVoiceThatIsNoFileOrDoesNotOpenIsToldAsMissingAndReadInSilence)
 {
+    const QString notice = QStringLiteral(
+        "注意：当前课程需要联网下载课文MP3文件，如果不能正常下载或朗读，请检查网络状态，或将软件关闭后重新运行。");
+    const QString notebookBox = QStringLiteral("本句没有安装相对应的语音文件，请下载真人语音包，安装后本句即可使用真人发音。");
+    enum class Voice { Missing, Pipe, Held };
+    const struct {
+        const char* what;
+        Voice voice;
+    } voices[] = {{"missing", Voice::Missing}, {"a named pipe", Voice::Pipe}, {"not opening", Voice::Held}};
     const QString voice = ProgramFolder() + u'/' + Lesson1Path();
-    ASSERT_TRUE(QFile::remove(voice));
-    ASSERT_EQ(mkfifo(QFile::encodeName(voice).constData(), 0600), 0);
-    Open(2, 1, FullTextMode);
-    Open(1, 1, FullTextMode);
-    ASSERT_EQ(w().LessonIndex, 1);
-    EXPECT_TRUE(app().VideoForm().WindowsMediaPlayer1.Backend().Path().isEmpty()) << "the pipe was opened";
-    Advance(1520);
-    EXPECT_EQ(w().CurrentReadCount, 1);
-    Advance(1500);
-    EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
-    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
-
-    ASSERT_TRUE(QFile::remove(voice));
-    ASSERT_TRUE(QFile::copy(ProgramFolder() + QStringLiteral("/Sound/日常英语口语句库/2.mp3"), voice));
-    platform::FakeMedia::HoldOpen(voice);
-    RestartApp();
-    w();
-    m().bjk(5).Click();     // "句子连续播放" off
-    Open(2, 1, FullTextMode);
-    Open(1, 1, FullTextMode);
-    ASSERT_EQ(w().LessonIndex, 1);
-    Advance(platform::MediaPlayer::kOpenWaitMs - 100);
-    EXPECT_EQ(w().CurrentReadCount, 0) << "the voice is waited for";
-    Advance(120);
-    EXPECT_EQ(w().CurrentReadCount, 1) << "the reading ends when the voice is let go";
-    EXPECT_FALSE(w().ReadTimer.Enabled());
-    Advance(10000);
-    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    const QString kept = voice + QStringLiteral(".kept");
+    ASSERT_TRUE(QFile::rename(voice, kept));
+    // The held voice comes last: the fake players hold its file from then on.
+    for (const auto& v : voices) {
+        for (const bool notebook : {false, true}) {
+            SCOPED_TRACE(std::string(v.what) + (notebook ? ", a notebook sentence's" : ", the lesson's"));
+            std::map<int, QString> settings = ReadingSettings();
+            settings[128] = QStringLiteral("0");      // the download notice not shown yet
+            QFile::remove(voice);
+            ASSERT_TRUE(QFile::copy(kept, voice));
+            RestartWithSettings(settings);
+            w();
+            if (v.voice == Voice::Held)
+                m().bjk(5).Click();     // "句子连续播放" off
+            if (notebook)
+                WriteLesson(1, {Sen(QStringLiteral("Hi."), QStringLiteral("嗨。"), QStringLiteral("0.5"), QStringLiteral("2")) +
+                                    QStringLiteral("#日常英语口语句库~1#")},
+                            QStringLiteral("我的笔记本"));
+            Open(2, 1, FullTextMode);
+            QFile::remove(voice);
+            if (v.voice == Voice::Pipe)
+                ASSERT_EQ(mkfifo(QFile::encodeName(voice).constData(), 0600), 0);
+            if (v.voice == Voice::Held) {
+                ASSERT_TRUE(QFile::copy(kept, voice));
+                platform::FakeMedia::HoldOpen(voice);
+            }
+            platform::MsgBox::script().Clear();
+            Open(1, 1, FullTextMode, notebook ? QStringLiteral("我的笔记本") : QStringLiteral("日常英语口语句库"));
+            ASSERT_EQ(w().LessonIndex, 1);
+            EXPECT_TRUE(app().VideoForm().WindowsMediaPlayer1.URL().endsWith(Lesson1Path()));
+            if (v.voice == Voice::Pipe)
+                EXPECT_TRUE(app().VideoForm().WindowsMediaPlayer1.Backend().Path().isEmpty()) << "the pipe was opened";
+            const auto downloadShown = [this] { return a().DownLoadForm.IfLoaded() != nullptr; };
+            if (v.voice == Voice::Held) {
+                Advance(platform::MediaPlayer::kOpenWaitMs - 100);
+                EXPECT_TRUE(platform::MsgBox::script().shown.empty()) << "told before the wait was over";
+                EXPECT_FALSE(downloadShown());
+                if (!notebook)
+                    EXPECT_EQ(w().CurrentReadCount, 0) << "the voice is waited for";
+                Advance(120);
+                if (!notebook) {
+                    EXPECT_EQ(w().CurrentReadCount, 1) << "the reading ends when the voice is let go";
+                    EXPECT_FALSE(w().ReadTimer.Enabled());
+                }
+            } else if (!notebook) {
+                Advance(1520);
+                EXPECT_EQ(w().CurrentReadCount, 1) << "the sentence's time is read in silence";
+            }
+            const std::vector<platform::MsgBox::Shown> told = platform::MsgBox::script().shown;
+            EXPECT_FALSE(told.empty()) << "nothing was told";
+            EXPECT_EQ(told.empty() ? QString() : told[0].prompt, notebook ? notebookBox : notice);
+            EXPECT_EQ(downloadShown(), !notebook) << "the download window is for the lesson's voice";
+            if (!notebook && v.voice != Voice::Held) {
+                Advance(1500);
+                EXPECT_EQ(w().f, 2) << "the loop goes on to the next sentence";
+            }
+        }
+    }
+    QFile::remove(voice);
+    ASSERT_TRUE(QFile::rename(kept, voice));
 }
 
 // A player that says it plays while its position stands still (a sound output that stopped taking
