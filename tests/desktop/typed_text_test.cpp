@@ -33,6 +33,7 @@ constexpr QPoint kRecallTab{330, 98};            // 课文回想
 constexpr QPoint kCloseButton{958, 10};          // the window's own ×
 constexpr QPoint kMorning{370, 153};             // "morning" of the full text's first sentence
 constexpr QPoint kEmptyPage{900, 240};           // the full text's page right of its lines
+const QRect kFullTextPage{230, 125, 730, 465};   // the full text's lines
 // On the word card of "morning", from its top left corner: the meaning line and the menu arrow.
 constexpr QPoint kCardMeaning{60, 62};
 constexpr QPoint kCardMenuArrow{88, 17};
@@ -78,12 +79,27 @@ QRect NotePanel(const QImage& shot, const QRect& within)
     return found;
 }
 
-// The reading stops first (a click on the empty page): the boxes belong to the sentence shown,
-// and the next sentence would take them while the note is typed.
+// A click on the empty page stops the reading. The learner sees it stopped: the page stands
+// still. A click that came before the first reading began stopped nothing, and the learner clicks
+// again, as the first reading started later on a program that shares a busy machine.
+void StopTheReading(Desktop& d, const WindowInfo& main)
+{
+    const QRect page = spots::kFullTextPage.translated(main.frame.topLeft());
+    for (int click = 0; click < 4; ++click) {
+        d.Click(main, spots::kEmptyPage);
+        d.Settle();
+        const QImage before = d.Screenshot().copy(page);
+        desktop::Wait(1500);
+        if (d.Screenshot().copy(page) == before)
+            return;
+    }
+}
+
+// The reading stops first: the boxes belong to the sentence shown, and the next sentence would
+// take them (and the panel would move to it) while the note is typed.
 WindowInfo OpenFullTextNote(Desktop& d, const WindowInfo& main)
 {
-    d.Click(main, spots::kEmptyPage);
-    desktop::Wait(500);
+    StopTheReading(d, main);
     d.Key(QStringLiteral("F3"));
     desktop::Wait(800);
     const QRect panel = NotePanel(d.Screenshot(), main.frame);
@@ -120,8 +136,7 @@ std::function<WindowInfo(Desktop&, const WindowInfo&)> OpenNoteWindow(const char
 // The reading stops, then a right click on "morning" brings its card.
 WindowInfo OpenCard(Desktop& d, const WindowInfo& main)
 {
-    d.Click(main, spots::kEmptyPage);
-    desktop::Wait(500);
+    StopTheReading(d, main);
     const QList<WindowInfo> before = d.Windows();
     d.Click(main, spots::kMorning, 3);
     const WindowInfo card = NewWindow(d, before);
