@@ -112,6 +112,7 @@ void Menus::SenRecSet_Click(int Index)
     app().Form2().ChooseOption(app().Form2().SenRecSet, choice::SenRecSet, 1, Index);
     w.RecordMode = Index + 1;
     w.UserVoiceCommand.SetEnabled(false);
+    w.RepeatCommand.SetEnabled(false);
 }
 
 void Menus::bjk_Click(int Index)

@@ -1,5 +1,7 @@
 #include "playback/english_speech.h"
 
+#include <utility>
+
 #include "app/app.h"
 #include "app/form1.h"
 #include "platform/place_controls.h"
@@ -95,6 +97,10 @@ void Form7::Timer3_Timer()
     Timer3.SetEnabled(false);
     Timer1.SetEnabled(false);
     Form1& w = app().Form1();
+    if (std::exchange(w.CompareWithRecording, false)) {
+        w.playback.UserVoiceCommand_Click();
+        return;
+    }
     w.CurrentReadCount = w.CurrentReadCount + 1;
     if (platform::Timer* repeat = w.playback.RepeatTimer(w.ModeIndex))
         repeat->SetEnabled(true);

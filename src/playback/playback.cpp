@@ -25,6 +25,7 @@ void Playback::connect()
     w.RecordCommand.Click = [this] { RecordCommand_Click(); };
     w.RecordStopCommand.Click = [this] { RecordStopCommand_Click(); };
     w.UserVoiceCommand.Click = [this] { UserVoiceCommand_Click(); };
+    w.RepeatCommand.Click = [this] { RepeatCommand_Click(); };
 
     w.Option3.MouseUp = [this](int, int, double, double) { Option3_MouseUp(); };
     w.Option4.MouseUp = [this](int, int, double, double) { Option4_MouseUp(); };

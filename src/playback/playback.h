@@ -122,6 +122,7 @@ public:
     void RecordCommand_Click();
     void RecordStopCommand_Click();
     void UserVoiceCommand_Click();
+    void RepeatCommand_Click();
     void PrepareRecorderDevice();
 
     // Test seam: makes the media-player window fail to load, as on a system without a working

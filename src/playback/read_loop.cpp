@@ -142,11 +142,16 @@ void Playback::ReadTimer_Timer()
         AimNextPoll(w, position);
         return;
     }
+    const bool comparing = std::exchange(w.CompareWithRecording, false);
     VoicePause();
     w.VideoReadCommand.SetVisible(true);
     w.VideoPauseCommand.SetVisible(false);
     w.ReadTimer.SetEnabled(false);
     w.ReadTimer.SetInterval(kReadPollMs);
+    if (comparing) {
+        UserVoiceCommand_Click();
+        return;
+    }
     w.CurrentReadCount = w.CurrentReadCount + 1;
     if (platform::Timer* repeat = RepeatTimer(w.ModeIndex))
         repeat->SetEnabled(true);

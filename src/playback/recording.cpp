@@ -58,6 +58,7 @@ void Playback::RecordStopCommand_Click()
     w.ReadTimer.SetEnabled(false);
     VoicePause();
     w.UserVoiceCommand.SetEnabled(true);
+    w.RepeatCommand.SetEnabled(true);
 }
 
 // The recording from its beginning, as often as the learner asks.
@@ -69,4 +70,12 @@ void Playback::UserVoiceCommand_Click()
         return;
     }
     app().AudioRecorder().cmdPlay_Click();
+}
+
+// The sentence as the learner is to say it, then the learner's own reading of it: the recording
+// plays once the sentence's reading has ended, and the loop rests there.
+void Playback::RepeatCommand_Click()
+{
+    SenPlayCommand_Click();
+    w.CompareWithRecording = true;
 }

@@ -118,6 +118,7 @@ void Playback::CloseTimer()
         t->SetEnabled(false);
     w.Timer25(kWordLoopJob).SetEnabled(false);
     w.Timer25(kSentenceRepeatJob).SetEnabled(false);
+    w.CompareWithRecording = false;
 }
 
 // A second after a lesson opened in the modes that must not read it, the voice pauses.

@@ -58,6 +58,9 @@ struct PlaybackState
     // length: the next reading opens the voice afresh, and the learner is told once a run.
     bool VoiceStalled = false;
     bool VoiceStallTold = false;
+    // 对比: the sentence reads once and the learner's recording follows it; cleared when the
+    // reading is paused or another starts.
+    bool CompareWithRecording = false;
     // The learner was told that the machine has no input device to record from.
     bool NoRecordingDeviceTold = false;
 };

@@ -50,6 +50,7 @@ void Sentence::SetNavigation()
     EnableStepButtons(Step::Back, w.f > 1);
     EnableStepButtons(Step::Next, w.f != SentenceCount());
     w.UserVoiceCommand.SetEnabled(false);
+    w.RepeatCommand.SetEnabled(false);
     CopyNavigationToOtherBars();
 }
 

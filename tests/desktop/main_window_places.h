@@ -13,10 +13,11 @@ constexpr QPoint kFullTextKeyHelp{438, 635};    // 更多 after the full text's 
 // The row of the mode tabs, and the left part of the full text's first eight lines.
 constexpr QRect kTabStrip{190, 86, 450, 22};
 constexpr QRect kFullTextLines{230, 130, 310, 330};
-// In sentence study: 播放, 录音 (停止 while recording), 您的读音.
+// In sentence study: 播放, 录音 (停止 while recording), 您的读音, 对比.
 constexpr QPoint kPlayButton{422, 125};
 constexpr QPoint kRecordButton{495, 125};
 constexpr QPoint kOwnVoiceButton{567, 125};
+constexpr QPoint kCompareButton{640, 125};
 // The full text of the first lesson: its first (on its first word, "Good"), fourth and eleventh
 // sentence, the words "introduce" of its seventh and "in" and "office" of its eighth, and the empty
 // page right of its fourth and fifth.

@@ -11,7 +11,8 @@ constexpr int kTone = 440;      // the private server's input plays this tone
 }  // namespace
 
 // 录音 in sentence study, past the half minute where the reading used to fall silent, records
-// from the sound server's input; 您的读音 plays the recording back: the input's tone is heard.
+// from the sound server's input; 您的读音 plays the recording back: the input's tone is heard;
+// 对比 reads the sentence and then plays the recording.
 TEST(Recording, ARecordingMadeWithTheRecordButtonPlaysBack)
 {
     Desktop d;
@@ -44,6 +45,15 @@ TEST(Recording, ARecordingMadeWithTheRecordButtonPlaysBack)
     // The recording lasts three and a half seconds; its first moments may be silence, while the
     // input starts.
     EXPECT_GE(heard.LongestToneMs(0, heard.LengthMs(), kTone), 1500) << "the recording played back holds the tone";
+    ASSERT_TRUE(d.StartListening());
+    d.Click(main, places::kCompareButton);
+    desktop::Wait(9000);
+    const Heard compared = d.StopListening();
+    SCOPED_TRACE(("对比 heard: " + compared.Outline()).toStdString());
+    const int first = compared.FirstSoundMs();
+    ASSERT_GE(first, 0) << "对比 is silent";
+    EXPECT_LT(compared.LongestToneMs(first, first + 800, kTone), 200) << "the sentence is heard first";
+    EXPECT_GE(compared.LongestToneMs(first, compared.LengthMs(), kTone), 1500) << "the recording follows the sentence";
     EXPECT_EQ(d.CloseProgram(), 0);
 }
 

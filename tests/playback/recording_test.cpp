@@ -61,6 +61,39 @@ TEST_F(Recording, HiddenRecorderRecordsStopsAndPlaysBack)
     EXPECT_FALSE(a().AudioRecorder().Visible()) << "the recorder is never shown";
 }
 
+// 对比 waits for a recording to compare with; then it reads the sentence once and the recording
+// after it, and the reading rests there: no repeat, no next sentence.
+TEST_F(Recording, CompareReadsTheSentenceThenTheRecording)
+{
+    m().SenRecSet(1).Click();      // "录音引擎2"
+    Open(1, 1, SentenceStudyMode);
+    EXPECT_FALSE(w().RepeatCommand.Enabled()) << "nothing to compare with before a recording";
+    ClickControl(w(), w().RecordCommand);
+    Advance(1000);
+    ClickControl(w(), w().RecordStopCommand);
+    ASSERT_TRUE(w().RepeatCommand.Enabled());
+    ClickControl(w(), w().RepeatCommand);
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(Position(), 0.5);
+    Advance(1000);
+    EXPECT_EQ(CaptureMode(), QStringLiteral("stopped")) << "the recording waits for the sentence's end";
+    Advance(600);                   // the sentence ends at 2.0 s
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(CaptureMode(), QStringLiteral("playing"));
+    Advance(5000);
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(w().f, 1);
+    EXPECT_EQ(CaptureMode(), QStringLiteral("stopped")) << "the recording played to its end";
+    EXPECT_TRUE(w().RepeatCommand.Enabled()) << "the comparison can be heard again";
+    // A pause while the sentence of a comparison reads drops the recording that was to follow.
+    ClickControl(w(), w().RepeatCommand);
+    Advance(500);
+    PauseBySentencePanel();
+    ClickControl(w(), w().SenPlayCommand);
+    Advance(2000);
+    EXPECT_EQ(CaptureMode(), QStringLiteral("stopped")) << "a plain reading is not followed by the recording";
+}
+
 // Without an input device the learner is told once a run, on either recording engine, and the
 // recording still runs (it holds silence).
 TEST_F(Recording, WithoutAnInputDeviceTheLearnerIsToldOnce)
