@@ -415,7 +415,13 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
     if (generation != generation_.load() || !pipeline_)
         return;
     switch (GST_MESSAGE_TYPE(message)) {
-    case GST_MESSAGE_ASYNC_DONE: PrerollDone(); break;
+    case GST_MESSAGE_ASYNC_DONE:
+        // A pipeline whose sound output was closed (every pause parks it) makes a new one for
+        // the preroll, and that one starts at full volume: it takes the learner's now, before
+        // it plays.
+        ApplyVolume();
+        PrerollDone();
+        break;
     case GST_MESSAGE_DURATION_CHANGED: {
         gint64 ns = 0;
         if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &ns) && ns > 0)

@@ -76,13 +76,16 @@ void Form17::Form_Load()
     LoadFrame(QStringLiteral("face06.jpg"));
     CentreOnScreen();
     Form1& w = app().Form1();
+    // The sliders show what the players play. A volume chosen by hand is the player's, but one of
+    // 0 does not hold (each sentence shown raises a silent player to 100): a first start, whose
+    // slots are empty, plays at 100 where its slots read 0. The slots stay as they are.
     if (w.TM15 == QStringLiteral("0")) {
         Option1.SetValue(true);
-        ShowPlayerVolumes();
     } else {
         Option2.SetValue(true);
         ShowStoredVolumes();
     }
+    ShowPlayerVolumes();
     if (w.TM14 == QStringLiteral("1"))
         platform::MsgBox(QStringLiteral("提示：如果您需要提高中文朗读音量，请提高系统音量并调低句子和单词音量以获取最佳匹配效果。"),
                          platform::vbInformation, QStringLiteral("提示"));

@@ -101,6 +101,14 @@ int Heard::SoundingMs(int fromMs, int toMs) const
     return sounding;
 }
 
+float Heard::LoudestLevel(int fromMs, int toMs) const
+{
+    float loudest = 0;
+    for (int ms = ClampMs(fromMs, LengthMs()); ms < ClampMs(toMs, LengthMs()); ms += kStepMs)
+        loudest = std::max(loudest, levels_[size_t(ms / kStepMs)]);
+    return loudest;
+}
+
 int Heard::Bursts(int fromMs, int toMs, int gapMs) const
 {
     int bursts = 0, silent = gapMs + 1;

@@ -52,6 +52,8 @@ public:
     int LongestSilenceMs(int fromMs, int toMs) const;
     // How much of [fromMs, toMs) sounds, in ms.
     int SoundingMs(int fromMs, int toMs) const;
+    // The loudness (RMS of 16-bit samples) of the loudest stretch within [fromMs, toMs).
+    float LoudestLevel(int fromMs, int toMs) const;
     // The separate sounds (runs of sound parted by more than gapMs of silence) within the range.
     int Bursts(int fromMs, int toMs, int gapMs = 250) const;
     // The longest run within [fromMs, toMs) that sounds as a steady tone of the given pitch (a

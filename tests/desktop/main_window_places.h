@@ -61,7 +61,11 @@ namespace places {
 constexpr QPoint kVoiceOptionsItem{993, 615};
 constexpr QPoint kAfterContinuousPlayItem{864, 751};
 constexpr QPoint kIntoNextLessonItem{707, 795};     // to the left, as 连续播放完成后 opens
+constexpr QPoint kChineseReadingItem{858, 683};            // 语音选项's 关闭中文朗读 (开启 while off)
 constexpr QPoint kChineseVoiceSettingsItem{858, 705};      // 语音选项's 中文朗读设置
+constexpr QPoint kVolumeItem{858, 775};                    // 语音选项's 音量调节
 // 朗读 of the 中文朗读设置 window, from its top left corner.
 constexpr QPoint kChineseVoiceTestButton{278, 243};
+// The middle of 句子音量's slider in the 音量调节 window, from its top left corner.
+constexpr QPoint kSentenceVolumeSlider{219, 83};
 }  // namespace places

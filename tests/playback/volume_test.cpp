@@ -40,11 +40,26 @@ TEST_F(VolumeWindow, ManualShowsTheStoredVolumesAndSlidersSetThem)
     Form17& window = OpenVolumeWindow();
     EXPECT_TRUE(window.Option2.Value());
     EXPECT_EQ(window.Slider1.Value(), 80);
-    EXPECT_EQ(window.Slider2.Value(), 0) << "a stored volume no slider can show leaves the slider";
-    PressKeys(window.Slider2, Qt::Key_PageUp, 7);
-    ASSERT_EQ(window.Slider2.Value(), 35);
-    EXPECT_EQ(w().TM17, QStringLiteral("35"));
-    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer2.settings.volume(), 35);
+    EXPECT_EQ(window.Slider2.Value(), 100) << "a stored volume beyond the scale plays at its end";
+    PressKeys(window.Slider2, Qt::Key_PageDown, 7);
+    ASSERT_EQ(window.Slider2.Value(), 65);
+    EXPECT_EQ(w().TM17, QStringLiteral("65"));
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer2.settings.volume(), 65);
+}
+
+// Empty slots, as a first start leaves them, read as manual volumes of 0, which never hold: the
+// players play at 100, and the window shows that, keeping the slots as they are.
+TEST_F(VolumeWindow, EmptyStoredVolumesShowTheFullVolumeThatPlays)
+{
+    RestartWithSettings({{kVolumeModeField, QString()}, {kSentenceVolumeField, QString()}, {kWordVolumeField, QString()}});
+    Open(1, 1, FullTextMode);
+    Form17& window = OpenVolumeWindow();
+    EXPECT_TRUE(window.Option2.Value());
+    EXPECT_EQ(a().VideoForm().WindowsMediaPlayer1.settings.volume(), 100);
+    EXPECT_EQ(window.Slider1.Value(), 100);
+    EXPECT_EQ(window.Slider2.Value(), 100);
+    EXPECT_EQ(w().TM16, QString());
+    EXPECT_EQ(w().TM17, QString());
 }
 
 TEST_F(VolumeWindow, MovingASliderInAutomaticModeSwitchesToManual)
