@@ -8,6 +8,9 @@
 namespace places {
 constexpr QPoint kFullTextTab{230, 98};         // 全文浏览
 constexpr QPoint kSentenceStudyTab{285, 98};    // 句子学习
+constexpr QPoint kWordBrowseTab{388, 98};       // 单词浏览
+// 单词浏览's word, at the top of its page.
+constexpr QRect kWordBrowseWord{270, 160, 220, 36};
 constexpr QPoint kMenuButton{942, 123};         // 设置 of the full text
 constexpr QPoint kFullTextKeyHelp{438, 635};    // 更多 after the full text's tip line
 // The row of the mode tabs, and the left part of the full text's first eight lines.
