@@ -1,8 +1,8 @@
 // The first sentence as the learner hears it: from the launch to the first sound on a private
 // sound server's monitor, on a desktop like a learner's (an X server that never resets, a window
 // manager, a PulseAudio server with a null sink), for the program on a fresh program folder (a
-// first start reads the first lesson at once) and for the bare window with Qt's media player
-// playing the same recording from the same place, by turns.
+// first start reads the first lesson at once) and for the bare window playing the same recording
+// from the same place through a plain GStreamer playbin and through Qt's media player, by turns.
 //   first_sound [RUNS [DISPLAY]]  prints each run's figures, then min, median and max of each side
 //                                 and the ratio of the medians; the X server on display DISPLAY
 //                                 where told, else on the first free one.
@@ -35,13 +35,18 @@ struct Figures
     int Median() const { return ms.empty() ? 0 : ms[ms.size() / 2]; }
 };
 
+enum Side { kProgram, kPlaybin, kQtMedia, kSides };
+const char* const kSideNames[kSides] = {"program", "playbin", "Qt media"};
+
 // Launch to the first sound, or -1; the process is then ended and the output left to go quiet.
-int Heard(desktop::Desktop& d, bool program)
+int Heard(desktop::Desktop& d, Side side)
 {
     const QString folder = d.FreshProgramFolder();
-    const bool started = program ? d.StartProgram()
-                                 : d.StartCommand(QStringLiteral(YV_BARE_WINDOW),
-                                                  {QStringLiteral("play"), folder + kVoice, QString::number(kFirstSentenceMs)});
+    const QString from = QString::number(kFirstSentenceMs);
+    const bool started = side == kProgram
+        ? d.StartProgram()
+        : d.StartCommand(QStringLiteral(YV_BARE_WINDOW),
+                         {side == kPlaybin ? QStringLiteral("playbin") : QStringLiteral("play"), folder + kVoice, from});
     const int ms = started ? d.MsUntilHeard(20000) : -1;
     d.SignalProgram({SIGKILL}, 5000);
     desktop::Wait(1500);
@@ -63,19 +68,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no desktop: %s\n", qPrintable(d.Error()));
         return 1;
     }
-    Figures program, bare;
+    Figures figures[kSides];
     for (int i = 0; i < runs; ++i) {
-        // Pairs by turns, so that neither side always runs on a machine the other has warmed.
-        for (const bool first : {i % 2 == 0, i % 2 != 0}) {
-            const int ms = Heard(d, first);
-            (first ? program : bare).ms.push_back(ms);
-            std::printf("run %2d  %-12s %5d ms\n", i + 1, first ? "program" : "bare window", ms);
+        // By turns, so that no side always runs on a machine another has warmed.
+        for (int k = 0; k < kSides; ++k) {
+            const Side side = Side((k + i) % kSides);
+            const int ms = Heard(d, side);
+            figures[side].ms.push_back(ms);
+            std::printf("run %2d  %-12s %5d ms\n", i + 1, kSideNames[side], ms);
             std::fflush(stdout);
         }
     }
-    program.Print("program");
-    bare.Print("bare window");
-    if (bare.Median() > 0)
-        std::printf("ratio of the medians: %.2f\n", double(program.Median()) / bare.Median());
+    for (int k = 0; k < kSides; ++k)
+        figures[k].Print(kSideNames[k]);
+    for (const Side side : {kPlaybin, kQtMedia})
+        if (figures[side].Median() > 0)
+            std::printf("program / %s, ratio of the medians: %.2f\n", kSideNames[side],
+                        double(figures[kProgram].Median()) / figures[side].Median());
     return 0;
 }

@@ -2,12 +2,18 @@
 // a window manager and a sound server of its own (the whole-process tier's desktop), all of it
 // pinned to the same processors as the runs. Pairs by turns: the program's start-up probe and the
 // bare window it is measured against, each from its launch to its end at the point timed, with its
-// processor time and its peak memory as the kernel counts them for the finished process.
+// processor time and its peak memory as the kernel counts them for the finished process. Each
+// round runs the program and its yardsticks once each, by turns, and each yardstick is compared
+// with the program of the same round.
 //   startup_pairs [--runs N] [--warmup N] [--cpus LIST] [--display N] [--no-sound] paint|ready|big
-//       paint   the first paint: startup_probe FOLDER paint against bare_window
+//       paint   the first paint: startup_probe FOLDER paint against bare_window and against
+//               bare_window chinese (the same window with a Chinese menu, tree and labels)
 //       ready   the first sentence playable, sample course: startup_probe FOLDER ready against
-//               bare_window media with the recording its first sentence plays
+//               bare_window playbin (a plain GStreamer playbin) and bare_window media (Qt's media
+//               player), each prerolling the recording the first sentence plays
 //       big     the same with a generated lesson of 300 sentences reopened (--sentences N)
+//   Before the rounds the probe runs once to the first sentence, unmeasured: GStreamer writes its
+//   plugin registry in the run's home folder, which a learner's second start finds written.
 //   --against PROBE  the other side is another build's start-up probe on the same folder and
 //                    point, where it is the bare window: a change measured against the build
 //                    before it
@@ -259,40 +265,54 @@ int RunPairs(desktop::Desktop& d, const Options& o)
         voice = folder + QStringLiteral("/Sound/日常英语口语句库/2.mp3");
     }
     const bool paint = o.figure == QLatin1String("paint");
-    Side program{QStringLiteral("program"),
-                 {QStringLiteral(YV_STARTUP_PROBE), folder, paint ? QStringLiteral("paint") : QStringLiteral("ready")}};
-    Side bare{QStringLiteral("bare window"), {QStringLiteral(YV_BARE_WINDOW)}};
+    const QString bareWindow = QStringLiteral(YV_BARE_WINDOW);
+    std::vector<Side> sides{{QStringLiteral("program"),
+                             {QStringLiteral(YV_STARTUP_PROBE), folder, paint ? QStringLiteral("paint") : QStringLiteral("ready")}}};
+    const QStringList probe = sides.front().command;
     if (!o.against.isEmpty())
-        bare = {QStringLiteral("against"), {o.against, program.command[1], program.command[2]}};
-    else if (!paint)
-        bare.command << QStringLiteral("media") << voice;
+        sides.push_back({QStringLiteral("against"), {o.against, probe[1], probe[2]}});
+    else if (paint)
+        sides.insert(sides.end(), {{QStringLiteral("bare window"), {bareWindow}},
+                                   {QStringLiteral("plain Chinese window"), {bareWindow, QStringLiteral("chinese")}}});
+    else
+        sides.insert(sides.end(), {{QStringLiteral("bare playbin window"), {bareWindow, QStringLiteral("playbin"), voice}},
+                                   {QStringLiteral("bare Qt media window"), {bareWindow, QStringLiteral("media"), voice}}});
     const QStringList env = d.Environment(o.sound).toStringList();
+    const Run registry = Timed({probe[0], probe[1], QStringLiteral("ready")}, env, log);
+    if (registry.status != 0) {
+        std::fprintf(stderr, "the first run of the probe ended with %d; see %s\n", registry.status, qPrintable(log));
+        return 1;
+    }
     const QString loadBefore = Load();
     for (int i = 0; i < o.warmup + o.runs; ++i) {
-        // By turns, so that neither side always runs on a machine the other has warmed.
-        for (Side* s : i % 2 ? std::vector<Side*>{&bare, &program} : std::vector<Side*>{&program, &bare}) {
+        // By turns, so that no side always runs on a machine another has warmed.
+        for (size_t k = 0; k < sides.size(); ++k) {
+            Side& s = sides[(k + size_t(i)) % sides.size()];
             DateBack(folder);
             desktop::Wait(200);         // the server and the window manager done with the last window
-            const Run r = Timed(s->command, env, log);
+            const Run r = Timed(s.command, env, log);
             if (r.status != 0) {
-                std::fprintf(stderr, "%s ended with %d; see %s\n", qPrintable(s->name), r.status, qPrintable(log));
+                std::fprintf(stderr, "%s ended with %d; see %s\n", qPrintable(s.name), r.status, qPrintable(log));
                 return 1;
             }
             if (i >= o.warmup)
-                s->Add(r);
+                s.Add(r);
         }
     }
-    std::printf("%s, %d pairs by turns after %d, on %s (X server without reset, window manager, %s), processors %s, "
+    std::printf("%s, %d rounds by turns after %d, on %s (X server without reset, window manager, %s), processors %s, "
                 "load %s to %s\n",
                 qPrintable(o.figure), o.runs, o.warmup, qPrintable(d.Display()),
                 o.sound ? "sound server" : "no sound server", qPrintable(PinnedTo()), qPrintable(loadBefore),
                 qPrintable(Load()));
-    program.Print();
-    bare.Print();
-    std::printf("program / %s, pair by pair:\n", qPrintable(bare.name));
-    PrintRow("wall", Ratios(program.wall, bare.wall), "x");
-    PrintRow("cpu", Ratios(program.cpu, bare.cpu), "x");
-    PrintRow("peak memory", Ratios(program.peak, bare.peak), "x");
+    for (const Side& s : sides)
+        s.Print();
+    const Side& program = sides.front();
+    for (size_t k = 1; k < sides.size(); ++k) {
+        std::printf("program / %s, round by round:\n", qPrintable(sides[k].name));
+        PrintRow("wall", Ratios(program.wall, sides[k].wall), "x");
+        PrintRow("cpu", Ratios(program.cpu, sides[k].cpu), "x");
+        PrintRow("peak memory", Ratios(program.peak, sides[k].peak), "x");
+    }
     return 0;
 }
 }  // namespace
