@@ -80,17 +80,24 @@ QRect NotePanel(const QImage& shot, const QRect& within)
 }
 
 // A click on the empty page stops the reading. The learner sees it stopped: the page stands
-// still. A click that came before the first reading began stopped nothing, and the learner clicks
-// again, as the first reading started later on a program that shares a busy machine.
+// still for longer than a sentence's Chinese line and the pause after it take, as a Chinese line
+// already spoken when the click came goes on to its end and the next sentence follows it. A click
+// that came before the first reading began stopped nothing, and the learner clicks again, as the
+// first reading started later on a program that shares a busy machine.
 void StopTheReading(Desktop& d, const WindowInfo& main)
 {
+    constexpr int kStillMs = 7000, kLookEveryMs = 500;
     const QRect page = spots::kFullTextPage.translated(main.frame.topLeft());
     for (int click = 0; click < 4; ++click) {
         d.Click(main, spots::kEmptyPage);
         d.Settle();
         const QImage before = d.Screenshot().copy(page);
-        desktop::Wait(1500);
-        if (d.Screenshot().copy(page) == before)
+        bool still = true;
+        for (int waited = 0; still && waited < kStillMs; waited += kLookEveryMs) {
+            desktop::Wait(kLookEveryMs);
+            still = d.Screenshot().copy(page) == before;
+        }
+        if (still)
             return;
     }
 }
