@@ -68,6 +68,11 @@ void Clock::SetTestDateTime(const QDateTime& t)
     S().testStart = t.addMSecs(-S().testMs);
 }
 
+void Clock::PassBusy(std::int64_t ms)
+{
+    S().testMs += ms;
+}
+
 void Clock::Advance(std::int64_t ms)
 {
     const std::int64_t target = S().testMs + ms;

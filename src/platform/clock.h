@@ -24,6 +24,9 @@ public:
     // Moves the test clock on by ms, firing every timer that falls due on the way, in time order.
     static void Advance(std::int64_t ms);
     static void SetTestDateTime(const QDateTime& t);      // jumps the date without firing timers
+    // The window busy for ms: the test clock moves on and no timer fires; the timers that fell
+    // due meanwhile fire once, at the next Advance, as they do after a busy stretch.
+    static void PassBusy(std::int64_t ms);
 
 private:
     friend class Timer;

@@ -122,7 +122,8 @@ void Playback::VoicePlay()
         else if (VideoForm* video = Players())
             video->WindowsMediaPlayer1.controls.play();
         w.Timer25(kSpeakTickerJob).SetEnabled(true);
-        w.ReadStartMs = platform::Clock::NowMs();
+        w.ReadStartMs = w.ReadPolledMs = platform::Clock::NowMs();
+        w.ReadWaitedMs = 0;
         w.ReadPlayerSeenPlaying = false;
     }
     // A Chinese reading still pending from the sentence before must not follow this one.

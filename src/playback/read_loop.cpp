@@ -21,6 +21,8 @@ constexpr int kReadPollMs = 10;
 // What a reading may take beyond the sentence's length before its player counts as stalled: the
 // start of a voice that is still opening, and a busy machine.
 constexpr std::int64_t kStallMarginMs = 4000;
+// The most one poll counts towards that time, however long the window was busy before it.
+constexpr std::int64_t kBusyStepMs = 250;
 
 // The sentence player's own engine, whichever is in use.
 platform::MediaBackend* SentenceBackend(Form1& w, VideoForm* video)
@@ -95,15 +97,15 @@ void Playback::StartReading(bool closeTimers)
         CloseTimer();
 }
 
-// The sentence's length at the speed it is read (slow reading takes twice as long), and the
-// margin.
+// Whether the loop has waited longer than the sentence's length at the speed it is read (slow
+// reading takes twice as long) and the margin.
 bool Playback::ReadingOverdue() const
 {
     const double scale = w.Option3.Value() ? 1 : 1000;
     const double length = std::max(0.0, (Val(w.S2) - Val(w.S1)) * scale);
     const bool slow = !BackupEngine() && !app().Form2().AllSpeedSet(0).Checked;
     const auto bound = std::int64_t(length * (slow ? 2 : 1)) + kStallMarginMs;
-    return platform::Clock::NowMs() - w.ReadStartMs > bound;
+    return w.ReadWaitedMs > bound;
 }
 
 // Besides the position passing S2: a recording that ran out before S2 ends the reading, and a
@@ -120,6 +122,8 @@ bool Playback::ReadingEnded()
     using State = platform::MediaBackend::State;
     if (state == State::Playing || state == State::Loading) {
         w.ReadPlayerSeenPlaying = w.ReadPlayerSeenPlaying || state == State::Playing;
+        const std::int64_t now = platform::Clock::NowMs();
+        w.ReadWaitedMs += std::min(now - std::exchange(w.ReadPolledMs, now), kBusyStepMs);
         if (!ReadingOverdue())
             return false;
         w.VoiceStalled = true;

@@ -54,6 +54,11 @@ struct PlaybackState
     // that stops by itself has run out of recording, which ends the reading too.
     std::int64_t ReadStartMs = 0;
     bool ReadPlayerSeenPlaying = false;
+    // The time the loop has waited for a player that plays or opens, counted poll by poll, and
+    // the last poll: a stretch in which the window was busy (a long lesson being laid out, the
+    // media libraries read at a first start) counts as one short step, not as a stall.
+    std::int64_t ReadWaitedMs = 0;
+    std::int64_t ReadPolledMs = 0;
     // A reading whose player said it played while its position stood still past the sentence's
     // length: the next reading opens the voice afresh, and the learner is told once a run.
     bool VoiceStalled = false;

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/form1.h"
 #include "menus/menu_holder.h"
+#include "platform/clock.h"
 #include "platform/fake_media_backend.h"
 #include "platform/media_player.h"
 #include "platform/msgbox.h"
@@ -305,6 +306,27 @@ TEST_F(ReadingLoop, APlayerWhosePositionStandsStillEndsItsReadingAndIsOpenedAfre
     platform::FakeMedia::StallNextPlay();
     Advance(600 + 1500 + 4200);
     EXPECT_EQ(platform::MsgBox::script().shown.size(), 1u) << "told once a run";
+}
+
+// The time a stalled reading is given counts what the loop waited: a window busy for seconds at a
+// stretch (a long lesson laid out at the start) is no stall, and a stall is still found after it.
+TEST_F(ReadingLoop, AWindowBusyForSecondsIsNoStall)
+{
+    m().bjk(5).Click();     // "句子连续播放" off
+    platform::FakeMedia::StallNextPlay();
+    Open(1, 1, FullTextMode);
+    Advance(1500);
+    ASSERT_TRUE(Playing());
+    for (int stretch = 0; stretch < 6; ++stretch) {
+        platform::Clock::PassBusy(2000);
+        Advance(10);
+    }
+    EXPECT_TRUE(w().ReadTimer.Enabled()) << "twelve busy seconds ended the reading as stalled";
+    EXPECT_TRUE(platform::MsgBox::script().shown.empty());
+    Advance(5500);
+    EXPECT_FALSE(w().ReadTimer.Enabled()) << "the stall is found after the busy stretches";
+    ASSERT_EQ(platform::MsgBox::script().shown.size(), 1u);
+    EXPECT_TRUE(platform::MsgBox::script().shown[0].prompt.startsWith(QStringLiteral("声音输出停止了")));
 }
 
 TEST_F(ReadingLoop, SentenceEndingBeforeItsStartDoesNotStall)
