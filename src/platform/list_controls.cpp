@@ -127,7 +127,8 @@ void ListControl::SetSorted(bool s)
     if (InertWrite() || s == sorted_)
         return;
     sorted_ = s;
-    if (!s || ListCount() < 2)
+    // A list whose widget waits has no entries yet.
+    if (!s || WidgetWaits() || ListCount() < 2)
         return;
     QStringList texts;
     for (int i = 0; i < ListCount(); ++i)
@@ -147,7 +148,15 @@ ListBox::ListBox()
     backColor_ = vbWindowBackground;
     foreColor_ = vbWindowText;
     borderStyle_ = 1;
+    BuildWhenNeeded();
+}
+
+// Made when first needed: shown in its window, or its entries or its choice used. Until then the
+// choice of style and of multiple selection is kept and given here.
+void ListBox::BuildWidget()
+{
     auto* list = new QListWidget;
+    list->setSelectionMode(SelectionModeOf(multiSelect_));
     list->setFocusPolicy(Qt::StrongFocus);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -167,9 +176,15 @@ ListBox::ListBox()
     Adopt(list);
 }
 
+QListWidget* ListBox::ListWidget() const
+{
+    NeedWidget();
+    return ListOf(widget_);
+}
+
 QAbstractItemModel* ListBox::Entries() const
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     return list ? list->model() : nullptr;
 }
 
@@ -183,20 +198,21 @@ void ListBox::LearnerChose()
 
 void ListBox::SetStyle(int s)
 {
-    QListWidget* list = ListOf(widget_);
-    if (InertWrite() || !list || s < 0 || s > 1 || s == style_)
+    if (InertWrite() || s < 0 || s > 1 || s == style_)
         return;
     style_ = s;
     if (s == 1)
         SetMultiSelect(0);
-    for (int i = 0; i < list->count(); ++i)
+    // A list not made yet has no entries to mark.
+    QListWidget* list = ListOf(widget_);
+    for (int i = 0; list && i < list->count(); ++i)
         EntryAdded(i);
 }
 
 // A new entry of a check-box list starts unticked.
 void ListBox::EntryAdded(int index)
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     QListWidgetItem* item = list ? list->item(index) : nullptr;
     if (!item)
         return;
@@ -215,7 +231,7 @@ void ListBox::EntryAdded(int index)
 void ListBox::EntryRemoved(int index, bool wasChosen)
 {
     (void)index;
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     if (!list || !wasChosen)
         return;
     syncing_ = true;
@@ -226,7 +242,7 @@ void ListBox::EntryRemoved(int index, bool wasChosen)
 // One-at-a-time lists: the chosen entry; multi-select lists: the entry with the focus.
 int ListBox::ListIndex() const
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     if (!list)
         return -1;
     if (multiSelect_)
@@ -237,7 +253,7 @@ int ListBox::ListIndex() const
 
 void ListBox::SetListIndex(int index)
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     if (InertWrite() || !list || index < -1 || index >= list->count())
         return;
     syncing_ = true;
@@ -254,16 +270,16 @@ void ListBox::SetListIndex(int index)
 
 void ListBox::SetMultiSelect(int m)
 {
-    QListWidget* list = ListOf(widget_);
-    if (InertWrite() || !list || m < 0 || m > 2)
+    if (InertWrite() || m < 0 || m > 2)
         return;
     multiSelect_ = m;
-    list->setSelectionMode(SelectionModeOf(m));
+    if (QListWidget* list = ListOf(widget_))
+        list->setSelectionMode(SelectionModeOf(m));
 }
 
 bool ListBox::Selected(int index) const
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     QListWidgetItem* item = list ? list->item(index) : nullptr;
     if (item && style_ == 1)
         return item->checkState() == Qt::Checked;
@@ -272,7 +288,7 @@ bool ListBox::Selected(int index) const
 
 void ListBox::SetSelected(int index, bool s)
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     QListWidgetItem* item = !InertWrite() && list ? list->item(index) : nullptr;
     if (!item || Selected(index) == s)
         return;
@@ -297,7 +313,7 @@ void ListBox::SetSelected(int index, bool s)
 
 int ListBox::SelCount() const
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     if (!list)
         return 0;
     if (style_ == 1) {
@@ -311,12 +327,13 @@ int ListBox::SelCount() const
 
 int ListBox::TopIndex() const
 {
-    QListWidget* list = ListOf(widget_);
+    QListWidget* list = ListWidget();
     return list ? list->verticalScrollBar()->value() : 0;
 }
 
 void ListBox::SetTopIndex(int index)
 {
+    // A list not made yet has no entries to scroll to.
     QListWidget* list = ListOf(widget_);
     QListWidgetItem* item = !InertWrite() && list ? list->item(index) : nullptr;
     if (item)

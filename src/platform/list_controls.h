@@ -6,6 +6,7 @@
 
 class QAbstractItemModel;
 class QLineEdit;
+class QListWidget;
 
 namespace platform {
 
@@ -74,6 +75,7 @@ public:
     void CopyDesignFrom(const Control& t) override;
 
 protected:
+    void BuildWidget() override;
     void ApplyLook() override;
     bool HoldsLookWhileHidden() const override { return false; }   // rows scroll by the font
     QAbstractItemModel* Entries() const override;
@@ -83,6 +85,8 @@ protected:
 
 private:
     void LearnerChose();
+    // The list, made now where it waits: its entries live in it.
+    QListWidget* ListWidget() const;
 
     int multiSelect_ = 0;
     int style_ = 0;

@@ -43,10 +43,12 @@ void ScaleContainer(Container& container, double ratio)
     const std::vector<Windowless*> items = container.Items();
     for (Windowless* item : items)
         ScaleControl(*item, ratio);
+    // The controls whose widgets wait are among the widgets walked, a picture box's among them.
+    if (auto* box = dynamic_cast<Windowed*>(&container))
+        box->Widget();
     QWidget* surface = container.SurfaceWidget();
     if (!surface)
         return;
-    // The controls whose widgets wait are among the widgets walked.
     Windowed::BuildHeldBy(&container);
     for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         auto* control = static_cast<Control*>(child->property("yvControl").value<void*>());

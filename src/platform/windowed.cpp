@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -187,11 +189,15 @@ WaitingWidgets& Waiting()
     return w;
 }
 
-// The window a container stands in (itself, for a container not yet given to one).
-const QWidget* WindowOf(const Container* c)
+// The window a container stands in, as the outermost container holding it: a form, or a picture
+// box standing as a window of its own (not yet given to a container), whether or not its widget
+// is made (only compared, never reached).
+const void* WindowOf(const Container* c)
 {
-    const QWidget* surface = c ? c->SurfaceWidget() : nullptr;
-    return surface ? surface->window() : nullptr;
+    for (const Control* box = dynamic_cast<const Control*>(c); box && box->Parent();
+         box = dynamic_cast<const Control*>(c))
+        c = box->Parent();
+    return c;
 }
 }  // namespace
 
@@ -227,17 +233,27 @@ void Windowed::BuildNow(bool late)
 {
     if (!waits_)
         return;
+    // Its container's widget is made first; made, it may have made this one among those it shows.
+    NeedContainerWidget();
+    if (!waits_)
+        return;
     waits_ = false;
     Waiting().byOrder.erase(givenOrder_);
     BuildWidget();
     if (!widget_)
         return;
-    if (container_) {
-        PlaceInContainer();
-        if (late)
-            TakeFocusPlace();
-    }
+    if (container_)
+        PlaceInContainer(late);
     TakeStackingPlace();
+    // A picture box standing as a window of its own shows the controls given to it in it.
+    if (!container_ && dynamic_cast<Container*>(this))
+        BuildShownIn(widget_);
+}
+
+void Windowed::NeedContainerWidget() const
+{
+    if (const auto* box = dynamic_cast<const Windowed*>(container_))
+        box->NeedWidget();
 }
 
 namespace {
@@ -254,31 +270,54 @@ void PlaceAfterInFocusOrder(QWidget* before, QWidget* w)
 }
 }  // namespace
 
+// A control's place in its window's focus order, as a path of given orders: compared in turn, a
+// shorter path that starts another stands before it.
+struct FocusPlace
+{
+    static constexpr int kDeepest = 12;
+    std::array<long, kDeepest> orders{};
+    int depth = 0;
+    bool operator<(const FocusPlace& o) const
+    {
+        return std::lexicographical_compare(orders.begin(), orders.begin() + depth, o.orders.begin(),
+                                            o.orders.begin() + o.depth);
+    }
+};
+
 // Given to a container, a widget joins the end of its window's focus order, and a container given
-// joins with the widgets inside it. A widget made late goes after the widget of the control given
-// before it in the same window; where its container was given after it, after the widget given
-// before it into that container, or after the container.
+// joins with the widgets inside it: a control given to its container before the container joined
+// the window stands after the container, among the controls given to it so, in the order they
+// were given.
+void Windowed::FocusPlaceIn(FocusPlace& place) const
+{
+    const auto* box = dynamic_cast<const Windowed*>(container_);
+    if (box && givenWindow_ != WindowOf(container_))
+        box->FocusPlaceIn(place);
+    if (place.depth < FocusPlace::kDeepest)
+        place.orders[size_t(place.depth++)] = givenOrder_;
+}
+
+// A widget made late goes after the widget that stands last before its place among those of its
+// window made so far.
 void Windowed::TakeFocusPlace()
 {
-    QWidget* surface = container_->SurfaceWidget();
-    if (!surface)
-        return;
     const QWidget* window = widget_->window();
-    // Given to a container not yet in this window, it joined the window with that container.
-    const bool joinedWithContainer = givenWindow_ != window;
-    const std::map<long, Windowed*>& given = Waiting().given;
-    for (auto it = given.find(givenOrder_); it != given.begin();) {
-        --it;
-        QWidget* before = it->second->widget_.data();
-        if (!before)
+    FocusPlace mine, best;
+    FocusPlaceIn(mine);
+    QWidget* after = nullptr;
+    for (const auto& [order, control] : Waiting().given) {
+        QWidget* other = control->widget_.data();
+        if (control == this || !other || other->window() != window)
             continue;
-        if (joinedWithContainer ? surface->isAncestorOf(before) : before->window() == window) {
-            PlaceAfterInFocusOrder(before, widget_);
-            return;
+        FocusPlace place;
+        control->FocusPlaceIn(place);
+        if (place < mine && (!after || best < place)) {
+            best = place;
+            after = other;
         }
     }
-    if (joinedWithContainer)
-        PlaceAfterInFocusOrder(surface, widget_);
+    if (after)
+        PlaceAfterInFocusOrder(after, widget_);
 }
 
 // Makes the waiting widgets of the controls that `pick` chooses, in the order they were given.
@@ -313,7 +352,7 @@ void Windowed::BuildShownIn(const QWidget* surface)
 {
     BuildWaiting([surface](const Windowed& control) {
         const QWidget* own = control.container_ ? control.container_->SurfaceWidget() : nullptr;
-        return own && (own == surface || surface->isAncestorOf(own)) && control.ContainerShown();
+        return control.visible_ && own && (own == surface || surface->isAncestorOf(own)) && control.ContainerShown();
     });
 }
 
@@ -408,21 +447,26 @@ void Windowed::SetContainer(Container* c)
     }
     container_ = c;
     if (waits_) {
-        // Made as it is given, it joins the focus order as given.
-        if (ContainerShown())
+        // Made as it is given, it joins the focus order as given; a hidden control waits until
+        // it first shows.
+        if (visible_ && ContainerShown())
             BuildNow(false);
         return;
     }
-    PlaceInContainer();
+    NeedContainerWidget();
+    PlaceInContainer(false);
 }
 
-void Windowed::PlaceInContainer()
+// A widget made late takes its place in its window's focus order once it stands shown there.
+void Windowed::PlaceInContainer(bool late)
 {
     QWidget* parent = container_ ? container_->SurfaceWidget() : nullptr;
     widget_->setParent(parent);
     ApplyGeometry();
     ApplyLook();
     widget_->setVisible(visible_ && parent);
+    if (late && parent)
+        TakeFocusPlace();
 }
 
 void Windowed::ZOrder(int position)
@@ -581,6 +625,13 @@ PictureBox::PictureBox()
     borderStyle_ = 1;
     width_ = 1215;
     height_ = 1215;
+    // Its surface is made at once: a panel made late could take no place before the widgets
+    // already in its window's focus order.
+    BuildWidget();
+}
+
+void PictureBox::BuildWidget()
+{
     auto* s = new Surface(this, nullptr);
     AttachSurface(s);
     Adopt(s);

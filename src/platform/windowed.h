@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct FocusPlace;
+
 // A control with a window of its own: it wraps a QWidget by composition, so twip geometry never
 // shadows the widget's pixels. Windowed controls always stand above the windowless controls of
 // their container.
@@ -32,8 +34,8 @@ public:
     // Makes the widgets that wait among the controls a container holds, in the order they were
     // given to it, before it shows them or is drawn.
     static void BuildHeldBy(const Container* c);
-    // Makes the waiting widgets of the controls held by a surface, or by the surfaces inside it,
-    // whose containers now show in their window: it was shown within its window.
+    // Makes the waiting widgets of the visible controls held by a surface, or by the surfaces
+    // inside it, whose containers now show in their window: it was shown within its window.
     static void BuildShownIn(const QWidget* surface);
     // Makes every waiting widget, in the order the controls were given; while `on`, each widget
     // is made with its control (a window built at once, to compare with one built when needed).
@@ -43,12 +45,14 @@ protected:
     // Derived classes create their widget in their constructor and hand it over here.
     void Adopt(QWidget* w);
     // A control whose widget can wait: its constructor calls this where it would build, and
-    // BuildWidget() makes the widget from what the control holds when it is first needed: its
-    // container, shown, first shows or is drawn, it is given to a shown container, or something
-    // asks for the widget itself (its focus, its selection, Widget()). Most of the program's
-    // panels are never shown in a session, and a widget costs its making, its parenting and its
-    // look. Until then every property reads back as set; the widget takes its place in its
-    // container's stacking order as if it had been made at once.
+    // BuildWidget() makes the widget from what the control holds when it is first needed: it
+    // shows in a container that shows in its window (it is given to one, its container shows,
+    // or it is shown there), its container is drawn, a control given to it makes its widget, or
+    // something asks for the widget itself (its focus, its selection, Widget()). Most of the
+    // program's lists and hidden boxes are never shown in a session, and a widget costs its
+    // making, its parenting and its look. Until then every property reads back as set; the
+    // widget takes its place in its container's stacking order and its window's focus order as
+    // if it had been made at once.
     void BuildWhenNeeded();
     virtual void BuildWidget() {}
     bool WidgetWaits() const { return waits_; }
@@ -90,19 +94,23 @@ private:
     void TakeStackingPlace();
     // Puts a widget made late where its window's focus order had it.
     void TakeFocusPlace();
+    void FocusPlaceIn(FocusPlace& place) const;
     template <class Pick>
     static void BuildWaiting(Pick pick);
     void TakeGivenOrder(const Container* c);
     void StackedAnew();
-    // Gives the widget to the container's surface, placed, with its look and visibility.
-    void PlaceInContainer();
+    // Gives the widget to the container's surface, placed, with its look and visibility; one
+    // made late takes its place in the focus order too.
+    void PlaceInContainer(bool late);
+    // A widget needs its container's: a picture box whose widget waits makes it.
+    void NeedContainerWidget() const;
 
     void ApplyHeldLook();
 
     bool waits_ = false;
     long givenOrder_ = 0;
     // The window its container stood in when it was given (only compared, never reached).
-    const QWidget* givenWindow_ = nullptr;
+    const void* givenWindow_ = nullptr;
     // The place in its container's stacking order: later given or raised stands higher; a
     // lowered control takes a place below every other.
     long stackOrder_ = 0;
@@ -139,6 +147,7 @@ public:
     std::function<void()> Resize, Paint;
 
 protected:
+    void BuildWidget() override;
     void SurfaceResized() override;
     double BorderTwips() const;
 

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -413,4 +415,48 @@ TEST_F(ControlElementsTest, AWidgetMovedWithinItsWindowKeepsItsPlaceInTheFocusOr
     other.SetVisible(true);
     const std::vector<const Control*> expected = {&moved, &made, &after};
     EXPECT_EQ(TabOrderOf(window), expected);
+}
+
+// A list box waits with the other controls of a hidden panel, its sorting and its kind of
+// choice kept and given when it is made; a hidden control given to a shown panel waits until it
+// shows; entries written to a waiting list are kept, in the list made for them.
+TEST_F(ControlElementsTest, AListOrAHiddenControlIsMadeWhenItFirstShowsAsWritten)
+{
+    HiddenPanel hidden;
+    ListBox list;
+    list.SetContainer(&hidden.panel);
+    list.Move(0, 600, 3000, 900);
+    list.SetSorted(true);
+    list.SetMultiSelect(2);
+    list.SetTopIndex(0);
+    EXPECT_TRUE(hidden.panel.Widget()->findChildren<QListWidget*>().isEmpty()) << "a list on a hidden panel waits";
+    EXPECT_EQ(list.MultiSelect(), 2);
+    EXPECT_EQ(list.ListCount(), 0);
+
+    CommandButton later;
+    later.SetVisible(false);
+    later.SetContainer(&hidden.window);
+    EXPECT_TRUE(hidden.window.Widget()->findChildren<QPushButton*>().isEmpty()) << "hidden, it waits";
+    later.SetVisible(true);
+    EXPECT_EQ(hidden.window.Widget()->findChildren<QPushButton*>().size(), 1) << "shown, it stands";
+
+    hidden.panel.SetVisible(true);
+    const auto* shown = qobject_cast<QListWidget*>(list.Widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->parentWidget(), hidden.panel.Widget());
+    EXPECT_FALSE(shown->isHidden());
+    EXPECT_EQ(shown->selectionMode(), QAbstractItemView::ExtendedSelection) << "as set before it was made";
+    list.AddItem(QStringLiteral("b"));
+    list.AddItem(QStringLiteral("a"));
+    EXPECT_EQ(list.List(0), "a") << "sorted as set before it was made";
+
+    HiddenPanel other;
+    ListBox filled;
+    filled.SetContainer(&other.panel);
+    filled.AddItem(QStringLiteral("一"));
+    filled.SetListIndex(0);
+    other.panel.SetVisible(true);
+    EXPECT_EQ(filled.ListCount(), 1);
+    EXPECT_EQ(filled.ListIndex(), 0);
+    EXPECT_EQ(qobject_cast<QListWidget*>(filled.Widget())->currentRow(), 0);
 }
