@@ -136,7 +136,6 @@ int main(int argc, char** argv)
     App program;
     Form1& w = program.Form1();
     w.Show();
-    platform::PrepareMediaAhead();
     platform::OpenHeldMediaAfterFirstPaint(w.Window());
     FirstPaint filter(!toReady);
     w.Window()->installEventFilter(&filter);

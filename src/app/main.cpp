@@ -36,7 +36,6 @@ int main(int argc, char** argv)
         {
             App program;
             program.Form1().Show();
-            platform::PrepareMediaAhead();
             platform::OpenHeldMediaAfterFirstPaint(program.Form1().Window());
             status = QApplication::exec();
         }

@@ -60,7 +60,8 @@ std::vector<QPointer<GstMediaBackend>>& Waiting()
     return waiting;
 }
 
-// Ends the hold at the first paint of the watched window.
+// Ends the hold at the first paint of the watched window, and starts the media libraries'
+// loading then: until the window is painted, the processors are the window's.
 class FirstPaintWatch : public QObject
 {
 public:
@@ -70,7 +71,10 @@ public:
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             // After the paint has finished.
-            QTimer::singleShot(0, [] { OpenHeldMedia(); });
+            QTimer::singleShot(0, [] {
+                PrepareMediaAhead();
+                OpenHeldMedia();
+            });
             deleteLater();
         }
         return false;

@@ -81,10 +81,12 @@ void PreferPlatforms(SoundOutput output = SoundOutput::Machine);
 // hold ends: at the first paint of the given window, or at the latest after maxWaitMs.
 void HoldMediaOpening();
 // Sets GStreamer up, reading its plugin registry, and loads the plugins a voice needs, on a
-// thread of its own while the main window is made and painted; the first player then finds them
+// thread of its own while the main window's thread goes on; the first player then finds them
 // loaded. Nothing happens under the fakes or with another back end. Call
 // it after PreferPlatforms and the application object.
 void PrepareMediaAhead();
+// Ends the hold at the window's first paint, and starts the media libraries' loading there
+// (PrepareMediaAhead), while the last lesson opens: the window is built and painted first.
 void OpenHeldMediaAfterFirstPaint(QWidget* window, int maxWaitMs = 1000);
 void OpenHeldMedia();           // ends the hold now
 
