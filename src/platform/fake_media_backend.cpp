@@ -74,6 +74,7 @@ void FakeMediaBackend::Open(const QString& path)
     path_ = path;
     stalled_ = false;
     startPos_ = 0;
+    stopMs_ = -1;
     duration_ = 0;
     if (path.isEmpty()) {
         SetState(State::Closed);
@@ -123,6 +124,7 @@ void FakeMediaBackend::Stop()
     FakeMedia::Log() << QStringLiteral("stop");
     end_.SetEnabled(false);
     startPos_ = 0;
+    stopMs_ = -1;
     SetState(State::Stopped);
 }
 
@@ -131,15 +133,26 @@ std::int64_t FakeMediaBackend::PositionMs() const
     if (state_ != State::Playing || stalled_)
         return startPos_;
     const auto moved = static_cast<std::int64_t>((Clock::NowMs() - startClock_) * rate_);
-    return std::min(duration_, startPos_ + moved);
+    return std::min(EndMs(), startPos_ + moved);
+}
+
+std::int64_t FakeMediaBackend::EndMs() const
+{
+    return stopMs_ >= 0 ? std::min(stopMs_, duration_) : duration_;
 }
 
 void FakeMediaBackend::SetPositionMs(std::int64_t ms)
 {
+    SetSpanMs(ms, -1);
+}
+
+void FakeMediaBackend::SetSpanMs(std::int64_t fromMs, std::int64_t toMs)
+{
     if (state_ == State::Closed || state_ == State::Failed)
         return;
-    FakeMedia::Log() << QStringLiteral("seek %1").arg(ms);
-    startPos_ = std::clamp<std::int64_t>(ms, 0, duration_);
+    FakeMedia::Log() << QStringLiteral("seek %1").arg(fromMs);
+    startPos_ = std::clamp<std::int64_t>(fromMs, 0, duration_);
+    stopMs_ = toMs > startPos_ ? toMs : -1;
     startClock_ = Clock::NowMs();
     if (state_ == State::Playing && !stalled_)
         ArmEnd();
@@ -165,7 +178,7 @@ void FakeMediaBackend::Freeze()
 // The end is re-armed in steps, as a timer's interval stops at 65535 ms.
 void FakeMediaBackend::ArmEnd()
 {
-    const auto left = static_cast<std::int64_t>((duration_ - PositionMs()) / rate_) + 1;
+    const auto left = static_cast<std::int64_t>((EndMs() - PositionMs()) / rate_) + 1;
     end_.SetEnabled(false);
     end_.SetInterval(int(std::clamp<std::int64_t>(left, 1, 65535)));
     end_.SetEnabled(true);
@@ -173,13 +186,17 @@ void FakeMediaBackend::ArmEnd()
 
 void FakeMediaBackend::EndTick()
 {
-    if (state_ != State::Playing || PositionMs() < duration_) {
+    if (state_ != State::Playing || PositionMs() < EndMs()) {
         if (state_ == State::Playing)
             ArmEnd();
         return;
     }
     end_.SetEnabled(false);
-    startPos_ = duration_;
+    startPos_ = EndMs();
+    if (std::exchange(stopMs_, -1) >= 0 && startPos_ < duration_) {
+        SetState(State::Paused);
+        return;
+    }
     ReachEnd();
 }
 

@@ -25,6 +25,7 @@ public:
     void Stop() override;
     std::int64_t PositionMs() const override;
     void SetPositionMs(std::int64_t ms) override;
+    void SetSpanMs(std::int64_t fromMs, std::int64_t toMs) override;
     std::int64_t DurationMs() const override { return duration_; }
     bool HasVideo() const override { return path_.endsWith(QLatin1String(".wmv"), Qt::CaseInsensitive); }
     void SetVolume(int percent) override { volume_ = percent; }
@@ -44,10 +45,12 @@ private:
     void Freeze();                  // keeps the position reached so far as the new start
     void ArmEnd();
     void EndTick();
+    std::int64_t EndMs() const;     // where the playing stops: the span's stop or the file's end
 
     std::int64_t duration_ = 0;
     std::int64_t startPos_ = 0;     // position when playback (re)started
     std::int64_t startClock_ = 0;   // clock when playback (re)started
+    std::int64_t stopMs_ = -1;      // the stop of the span sought to, if any
     double rate_ = 1.0;
     int volume_ = 100;
     bool muted_ = false, stretch_ = true, fullScreen_ = false;

@@ -14,6 +14,7 @@
 #include <QVideoWidget>
 
 #include <gst/app/gstappsink.h>
+#include <gst/audio/gstaudiobasesink.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
@@ -35,6 +36,28 @@ constexpr std::int64_t kSeekGiveUpMs = 2000;
 // How far past the seek target the player may already be, for the time since the seek, and
 // still count as having arrived.
 constexpr std::int64_t kArriveSlackMs = 40;
+// A file just opened plays muted from its start until its position has moved this far (or for
+// this long at most), so that its sound output is running before the first reading: on a
+// PulseAudio output that nothing holds at a short latency, a prime of 200 ms still left the first
+// reading 0.35-0.9 s late after a wait of 2-3 s, one of a second none.
+constexpr std::int64_t kPrimedMs = 1000;
+constexpr int kPrimeGiveUpMs = 3000;
+constexpr int kPrimePollMs = 10;
+// After the end of what was to be played, the sound output goes on this long before it is
+// paused, so that the sound it still holds is heard out.
+constexpr int kTailMs = 500;
+// A reading whose pipeline plays this long while its position stands still has a sound-server
+// stream that takes no more sound. Each reopening costs the start of a new stream: a watch of
+// 100 ms reopened three times as many on two busy processors (6 of 30 readings on PipeWire).
+constexpr int kStalledMs = 300;
+// A seek's preroll that has not brought the pipeline to playing after this long has stalled too.
+constexpr int kStalledToPlayMs = 600;
+// How near its end a position that stands still is at the end.
+constexpr std::int64_t kEndNearMs = 30;
+constexpr int kWatchPollMs = 10;
+// A picture whose time ends this much before the place a file was first sent to is of the place
+// it left.
+constexpr std::int64_t kFrameSlackMs = 40;
 
 // playbin's flags: what it decodes and how.
 enum PlayFlags : unsigned {
@@ -115,6 +138,7 @@ struct VideoFrames
 {
     QMutex lock;
     QVideoFrame latest;
+    std::int64_t latestEndMs = -1;      // where in the file the picture's time ends
     bool pending = false;
     QPointer<GstMediaBackend> owner;
 };
@@ -149,14 +173,33 @@ QVideoFrame ToVideoFrame(GstSample* sample)
     return frame;
 }
 
+// Where in the file a sample's picture starts and where its time ends, in ms; -1 where that is not
+// known.
+std::pair<std::int64_t, std::int64_t> PlaceOf(GstSample* sample)
+{
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    const GstSegment* segment = gst_sample_get_segment(sample);
+    if (!buffer || !segment || !GST_BUFFER_PTS_IS_VALID(buffer))
+        return {-1, -1};
+    const guint64 at = gst_segment_to_stream_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+    if (at == GST_CLOCK_TIME_NONE)
+        return {-1, -1};
+    const guint64 lasts = GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : 100 * GST_MSECOND;
+    return {std::int64_t(at / GST_MSECOND), std::int64_t((at + lasts) / GST_MSECOND)};
+}
+
 void Deliver(VideoFrames* frames, GstSample* sample)
 {
     if (!sample)
         return;
     QVideoFrame frame = ToVideoFrame(sample);
+    const auto [start, end] = PlaceOf(sample);
     gst_sample_unref(sample);
+    if (start >= 0)
+        frame.setStartTime(start * 1000);
     QMutexLocker hold(&frames->lock);
     frames->latest = std::move(frame);
+    frames->latestEndMs = end;
     if (frames->pending || !frames->owner)
         return;
     frames->pending = true;
@@ -180,7 +223,7 @@ GstFlowReturn NewPreroll(GstAppSink* sink, gpointer frames)
 }  // namespace
 
 // Hands the messages the player acts on to the player's own thread, marked with the pipeline's
-// generation; the rest are dropped where they arise.
+// generation and the number of seeks made; the rest are dropped where they arise.
 struct BusRelay
 {
     static GstBusSyncReply OnMessage(GstBus*, GstMessage* message, gpointer data)
@@ -193,8 +236,8 @@ struct BusRelay
         case GST_MESSAGE_DURATION_CHANGED:
         case GST_MESSAGE_CLOCK_LOST: {
             std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
-            const std::uint64_t generation = self->generation_.load();
-            QMetaObject::invokeMethod(self, [self, held, generation] { self->Handle(held.get(), generation); },
+            const std::uint64_t generation = self->generation_.load(), seeks = self->seeks_.load();
+            QMetaObject::invokeMethod(self, [self, held, generation, seeks] { self->Handle(held.get(), generation, seeks); },
                                       Qt::QueuedConnection);
             break;
         }
@@ -258,11 +301,20 @@ void GstMediaBackend::OpenHeldFiles()
 GstMediaBackend::GstMediaBackend() : frames_(std::make_shared<VideoFrames>())
 {
     frames_->owner = this;
+    g_weak_ref_init(&soundOutput_, nullptr);
+    primeTimer_.setInterval(kPrimePollMs);
+    QObject::connect(&primeTimer_, &QTimer::timeout, this, [this] { PrimeTick(); });
+    watch_.setInterval(kWatchPollMs);
+    QObject::connect(&watch_, &QTimer::timeout, this, [this] { WatchTick(); });
+    tailTimer_.setSingleShot(true);
+    tailTimer_.setInterval(kTailMs);
+    QObject::connect(&tailTimer_, &QTimer::timeout, this, [this] { Rest(); });
 }
 
 GstMediaBackend::~GstMediaBackend()
 {
     Release();
+    g_weak_ref_clear(&soundOutput_);
     delete video_.data();
 }
 
@@ -273,7 +325,13 @@ void GstMediaBackend::Halt()
     gst_element_set_state(pipeline_, GST_STATE_NULL);
     ++generation_;
     openUri_.clear();
-    parked_ = unparking_ = false;
+    const bool primed = std::exchange(priming_, false);
+    running_ = draining_ = ended_ = reopening_ = false;
+    primeTimer_.stop();
+    watch_.stop();
+    tailTimer_.stop();
+    if (primed)
+        ApplyVolume();                  // the next file is not muted
 }
 
 void GstMediaBackend::Release()
@@ -289,6 +347,24 @@ void GstMediaBackend::Release()
     videoSink_ = nullptr;
 }
 
+// The sound output the pipeline made: a sound server's or a sound card's sink, not the stand-in
+// that keeps time on the system clock where there is no sound device.
+void GstMediaBackend::OnElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self)
+{
+    if (GST_IS_AUDIO_BASE_SINK(element))
+        g_weak_ref_set(&static_cast<GstMediaBackend*>(self)->soundOutput_, element);
+}
+
+bool GstMediaBackend::HasSoundOutput() const
+{
+    auto* sink = static_cast<GstElement*>(g_weak_ref_get(&soundOutput_));
+    if (!sink)
+        return false;
+    const bool ours = gst_object_has_as_ancestor(GST_OBJECT(sink), GST_OBJECT(pipeline_));
+    gst_object_unref(sink);
+    return ours;
+}
+
 GstElement* GstMediaBackend::Pipeline()
 {
     if (pipeline_)
@@ -302,6 +378,7 @@ GstElement* GstMediaBackend::Pipeline()
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, &BusRelay::OnMessage, this, nullptr);
     gst_object_unref(bus);
+    g_signal_connect(pipeline_, "deep-element-added", G_CALLBACK(&GstMediaBackend::OnElementAdded), this);
     // Slowed reading stretches the voice in time and keeps its pitch.
     if (GstElement* tempo = gst_element_factory_make("scaletempo", nullptr))
         g_object_set(pipeline_, "audio-filter", tempo, nullptr);
@@ -326,6 +403,7 @@ void GstMediaBackend::Open(const QString& path)
     path_ = path;
     wantPlay_ = false;
     seekTarget_ = -1;
+    stopMs_ = -1;
     atEnd_ = false;
     if (path.isEmpty()) {
         Halt();
@@ -360,7 +438,13 @@ void GstMediaBackend::StartOpening(const QString& path)
     }
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     if (Prerolled() && openUri_ == uri) {
-        Park(0);
+        if (priming_) {
+            seekTarget_ = 0;
+        } else {
+            Rest();
+            Seek(0);
+            lastPosition_ = 0;
+        }
         SetState(State::Stopped);
         return;
     }
@@ -379,6 +463,7 @@ void GstMediaBackend::StartOpening(const QString& path)
     hasVideo_ = false;
     duration_ = 0;
     lastPosition_ = 0;
+    showFromMs_ = 0;
     SetState(State::Loading);
     if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
         Halt();
@@ -386,45 +471,102 @@ void GstMediaBackend::StartOpening(const QString& path)
     }
 }
 
-// Every pause, stop and end closes the pipeline's sound output, keeping the file and its place:
-// the sound server's stream is then new at every reading. A stream that was flushed by a seek
-// and started again now and then reported a time far off, and from then on played nothing.
-void GstMediaBackend::Park(std::int64_t at)
+// Between readings the pipeline stays paused where it stands, its sound-server stream open; each
+// reading seeks on the paused pipeline and plays on that stream, which the server starts at once.
+// A stream opened afresh for each reading started up to a second late where no other program kept
+// the server's output at a short latency. The pipeline keeps its sound output's own clock: on the
+// system clock a stream paused and started again now and then took no more sound.
+void GstMediaBackend::Rest()
 {
-    gst_element_set_state(pipeline_, GST_STATE_READY);
-    ++generation_;                      // what the pipeline said before the pause is done with
-    parked_ = true;
-    unparking_ = false;
-    seekTarget_ = -1;
-    lastPosition_ = at;
+    watch_.stop();
+    tailTimer_.stop();
+    draining_ = false;
+    if (running_ && pipeline_)
+        gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+    running_ = false;
 }
 
-// A parked pipeline prerolls again; the seek to where it is to play follows the preroll.
-void GstMediaBackend::Unpark()
+bool GstMediaBackend::Run()
 {
-    parked_ = false;
-    unparking_ = true;
-    if (seekTarget_ < 0)
-        seekTarget_ = atEnd_ ? 0 : lastPosition_;
+    tailTimer_.stop();
+    draining_ = false;
+    running_ = true;
+    if (gst_element_set_state(pipeline_, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE)
+        return true;
+    Halt();
+    SetState(State::Failed);
+    return false;
+}
+
+// A reading is watched while it plays: one whose position stands still before its end reads on a
+// new sound-server stream from where it stood. Now and then, on a busy machine, a stream paused
+// and started again takes no more sound from one reading on, the position standing still with it,
+// until the stream is closed.
+void GstMediaBackend::Watch()
+{
+    // A video's pictures can hold its position back on a busy machine: its readings are left to
+    // the reading loop's own watch.
+    if (hasVideo_)
+        return;
+    watchedMs_ = seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
+    sinceMoved_.start();
+    watch_.start();
+}
+
+void GstMediaBackend::WatchTick()
+{
+    if (!running_ || priming_ || ended_ || state_ != State::Playing) {
+        watch_.stop();
+        return;
+    }
+    GstState now = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
+    gst_element_get_state(pipeline_, &now, &pending, 0);
+    const bool playing = now == GST_STATE_PLAYING && pending == GST_STATE_VOID_PENDING;
+    gint64 ns = 0;
+    const std::int64_t at = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) ? ToMs(ns) : -1;
+    if (playing && at > watchedMs_) {
+        watchedMs_ = at;
+        sinceMoved_.start();
+        return;
+    }
+    // At the stop or the file's end the position stands until the end is told.
+    const std::int64_t end = stopMs_ >= 0 ? stopMs_ : duration_;
+    if (end > 0 && watchedMs_ >= end - kEndNearMs)
+        return;
+    if (sinceMoved_.elapsed() >= (playing ? kStalledMs : kStalledToPlayMs)) {
+        watch_.stop();
+        Reopen(watchedMs_);
+    }
+}
+
+// Closes the pipeline's sound output and prerolls it again on a new stream; the seek to where it
+// is to play, and the play, follow the preroll.
+void GstMediaBackend::Reopen(std::int64_t at)
+{
+    gst_element_set_state(pipeline_, GST_STATE_READY);
+    ++generation_;                      // what the pipeline said before is done with
+    running_ = draining_ = ended_ = false;
+    reopening_ = true;
+    seekTarget_ = at;
     sinceSeek_.start();
-    atEnd_ = false;
+    showFromMs_ = at;                   // the new preroll's picture is of the file's start
     if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
         Halt();
         SetState(State::Failed);
     }
 }
 
-void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
+void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation, std::uint64_t seeks)
 {
     if (generation != generation_.load() || !pipeline_)
         return;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ASYNC_DONE:
-        // A pipeline whose sound output was closed (every pause parks it) makes a new one for
-        // the preroll, and that one starts at full volume: it takes the learner's now, before
-        // it plays.
+        // A new sound output (the file's first, or one opened after a stall) starts at full
+        // volume: it takes the learner's as each preroll is done, before it plays.
         ApplyVolume();
-        PrerollDone();
+        if (seeks == seeks_.load())
+            PrerollDone();
         break;
     case GST_MESSAGE_DURATION_CHANGED: {
         gint64 ns = 0;
@@ -433,11 +575,9 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
         break;
     }
     case GST_MESSAGE_EOS:
-        // The position stays where it was last seen playing: a cut file's demuxer reports the
-        // length its header gives once its data runs out.
-        Park(seekTarget_ >= 0 ? seekTarget_ : lastPosition_);
-        atEnd_ = true;
-        ReachEnd();
+        // The end of a stretch played before a seek sent the player elsewhere is done with.
+        if (seeks == seeks_.load())
+            Ended();
         break;
     case GST_MESSAGE_ERROR:
         wantPlay_ = false;
@@ -447,7 +587,7 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
     case GST_MESSAGE_CLOCK_LOST:
         // The sound output's clock went away while playing: a new one is chosen by pausing and
         // playing again.
-        if (state_ == State::Playing && !unparking_) {
+        if (running_) {
             gst_element_set_state(pipeline_, GST_STATE_PAUSED);
             gst_element_set_state(pipeline_, GST_STATE_PLAYING);
         }
@@ -456,64 +596,149 @@ void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation)
     }
 }
 
-// The pipeline has prerolled: the file is loaded, a parked pipeline is ready again, or a seek has
-// arrived (PositionMs then finds the pipeline there).
+// The sound output has played what it was given up to the stop or the file's end. The output
+// runs on a while, so that what the sound server still holds of it is heard whole, and the
+// player stands at the stop, or at the end of the file, from which the next play starts again.
+void GstMediaBackend::Ended()
+{
+    if (priming_) {
+        EndPriming(false);
+        return;
+    }
+    ended_ = true;
+    if (running_) {
+        draining_ = true;
+        tailTimer_.start();
+    }
+    if (state_ != State::Playing)
+        return;
+    const bool toStop = stopMs_ >= 0;
+    // The position stays where it was last seen playing: a cut file's demuxer reports the
+    // length its header gives once its data runs out.
+    lastPosition_ = toStop ? stopMs_ : seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
+    seekTarget_ = -1;
+    stopMs_ = -1;
+    if (toStop) {
+        SetState(State::Paused);
+        return;
+    }
+    atEnd_ = true;
+    ReachEnd();
+}
+
+// The pipeline has prerolled: the file is loaded, or a seek has arrived (PositionMs then finds
+// the pipeline there).
 void GstMediaBackend::PrerollDone()
 {
-    if (unparking_) {
-        unparking_ = false;
-        if (!std::exchange(wantPlay_, false)) {
-            Park(std::max<std::int64_t>(0, seekTarget_));
-            return;
-        }
-        Seek(seekTarget_);
-        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    if (reopening_) {
+        reopening_ = false;
+        SeekShowingFrom(std::max<std::int64_t>(0, seekTarget_));
+        if (state_ == State::Playing && Run())
+            Watch();
         return;
     }
-    if (state_ == State::Loading) {
-        gint64 ns = 0;
-        if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &ns) && ns > 0)
-            duration_ = ToMs(ns);
-        gint videos = 0;
-        g_object_get(pipeline_, "n-video", &videos, nullptr);
-        hasVideo_ = videos > 0;
-        SetState(State::Stopped);
-        if (seekTarget_ >= 0 || rate_ != 1.0)
-            Seek(std::max<std::int64_t>(0, seekTarget_));
-        if (std::exchange(wantPlay_, false))
-            Play();
+    if (state_ != State::Loading) {
+        PositionMs();
         return;
     }
-    PositionMs();
+    gint64 ns = 0;
+    if (gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &ns) && ns > 0)
+        duration_ = ToMs(ns);
+    gint videos = 0;
+    g_object_get(pipeline_, "n-video", &videos, nullptr);
+    hasVideo_ = videos > 0;
+    // What the owner asks for on hearing that the file is loaded finds it priming.
+    const bool prime = !wantPlay_ && HasSoundOutput();
+    if (prime)
+        StartPriming();
+    SetState(State::Stopped);
+    if (prime || state_ != State::Stopped)
+        return;
+    if (seekTarget_ >= 0 || rate_ != 1.0 || stopMs_ >= 0)
+        SeekShowingFrom(std::max<std::int64_t>(0, seekTarget_));
+    else
+        ShowFrame();
+    if (std::exchange(wantPlay_, false))
+        Play();
+}
+
+// A stream prerolled and left waiting before it first plays starts late by as long as it waited,
+// up to seconds, on PulseAudio and on PipeWire. A file just opened therefore plays muted from its
+// start until its position shows the sound output running, and is then paused and sent where it
+// is to play; a play asked for meanwhile plays at once.
+void GstMediaBackend::StartPriming()
+{
+    priming_ = true;
+    ApplyVolume();
+    sincePriming_.start();
+    primeTimer_.start();
+    Run();
+}
+
+void GstMediaBackend::PrimeTick()
+{
+    if (!priming_ || !pipeline_)
+        return;
+    gint64 ns = 0;
+    const bool moved = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) && ToMs(ns) >= kPrimedMs;
+    if (moved || sincePriming_.elapsed() >= kPrimeGiveUpMs)
+        EndPriming(false);
+}
+
+// The output is paused before it is heard again, and the seek flushes what it held of the muted
+// start.
+void GstMediaBackend::EndPriming(bool play)
+{
+    priming_ = false;
+    primeTimer_.stop();
+    Rest();
+    ApplyVolume();
+    SeekShowingFrom(std::max<std::int64_t>(0, seekTarget_));
+    if (play && Run())
+        Watch();
 }
 
 void GstMediaBackend::Seek(std::int64_t ms)
 {
+    ++seeks_;
     seekTarget_ = ms;
     sinceSeek_.start();
-    atEnd_ = false;
+    ended_ = false;
+    showFromMs_ = 0;
+    // A seek without a stop clears the stop of the one before it.
+    const gint64 stop = stopMs_ > ms ? gint64(stopMs_) * GST_MSECOND : -1;
     GstEvent* seek = gst_event_new_seek(rate_, GST_FORMAT_TIME, GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                                        GST_SEEK_TYPE_SET, gint64(ms) * GST_MSECOND, GST_SEEK_TYPE_NONE, -1);
+                                        GST_SEEK_TYPE_SET, gint64(ms) * GST_MSECOND, GST_SEEK_TYPE_SET, stop);
     gst_element_send_event(pipeline_, seek);
+}
+
+// The first seek of a file just opened: the pictures of its start, prerolled as it opened or
+// played while it was primed, are not shown.
+void GstMediaBackend::SeekShowingFrom(std::int64_t ms)
+{
+    Seek(ms);
+    showFromMs_ = ms;
 }
 
 void GstMediaBackend::Play()
 {
-    if (state_ == State::Loading || unparking_) {
+    if (state_ == State::Loading) {
         wantPlay_ = true;
-        if (unparking_)
-            SetState(State::Playing);
         return;
     }
     if (!Prerolled())
         return;
-    if (parked_) {
-        wantPlay_ = true;
-        Unpark();
-    } else {
-        if (atEnd_ && seekTarget_ < 0)
-            Seek(0);
-        gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    if (priming_) {
+        EndPriming(true);
+    } else if (!reopening_) {
+        // Where the last playing ended the pipeline stands at its end: it plays again from the
+        // file's start, or on from the stop.
+        if (ended_) {
+            Rest();
+            Seek(atEnd_ ? 0 : lastPosition_);
+        }
+        if (Run())
+            Watch();
     }
     if (state_ != State::Failed)
         SetState(State::Playing);
@@ -524,9 +749,13 @@ void GstMediaBackend::Pause()
     wantPlay_ = false;
     if (!pipeline_ || (state_ != State::Playing && state_ != State::Stopped))
         return;
-    // A pipeline prerolling again parks once it is ready.
-    if (!parked_ && !unparking_)
-        Park(std::max<std::int64_t>(0, PositionMs()));
+    // A pipeline that is priming, or playing out the end of its sound, goes on doing so.
+    if (!priming_ && !draining_) {
+        const std::int64_t at = std::max<std::int64_t>(0, PositionMs());
+        Rest();
+        if (seekTarget_ < 0)
+            lastPosition_ = at;
+    }
     SetState(State::Paused);
 }
 
@@ -535,20 +764,25 @@ void GstMediaBackend::Stop()
     wantPlay_ = false;
     if (!Prerolled())
         return;
-    if (unparking_)
-        seekTarget_ = 0;
-    else
-        Park(0);
     atEnd_ = false;
+    stopMs_ = -1;
+    if (priming_ || reopening_) {
+        seekTarget_ = 0;
+    } else {
+        Rest();
+        Seek(0);
+        lastPosition_ = 0;
+    }
     if (state_ == State::Playing || state_ == State::Paused)
         SetState(State::Stopped);
 }
 
 // A seek stands for the position until the pipeline reports one near its target: before it has
-// prerolled there, the old place can still be reported.
+// prerolled there, the old place can still be reported. A player that does not play stands where
+// it was sent or left.
 std::int64_t GstMediaBackend::PositionMs() const
 {
-    if (parked_ || unparking_ || !Prerolled())
+    if (!Prerolled() || priming_ || reopening_ || state_ != State::Playing)
         return seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
     gint64 ns = 0;
     const bool known = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) && ns >= 0;
@@ -570,16 +804,26 @@ bool GstMediaBackend::NearTarget(std::int64_t pos) const
 
 void GstMediaBackend::SetPositionMs(std::int64_t ms)
 {
+    SetSpanMs(ms, -1);
+}
+
+void GstMediaBackend::SetSpanMs(std::int64_t fromMs, std::int64_t toMs)
+{
     if (state_ == State::Closed || state_ == State::Failed)
         return;
-    ms = std::max<std::int64_t>(0, ms);
+    fromMs = std::max<std::int64_t>(0, fromMs);
     atEnd_ = false;
-    if (!Prerolled() || parked_ || unparking_) {
-        seekTarget_ = ms;               // made once the pipeline has prerolled
+    stopMs_ = toMs > fromMs ? toMs : -1;
+    if (!Prerolled() || priming_ || reopening_) {
+        seekTarget_ = fromMs;           // made once the pipeline has prerolled, or primed
         sinceSeek_.start();
         return;
     }
-    Seek(ms);
+    if (state_ != State::Playing)
+        Rest();
+    Seek(fromMs);
+    if (state_ != State::Playing)
+        lastPosition_ = fromMs;
 }
 
 std::int64_t GstMediaBackend::DurationMs() const { return duration_; }
@@ -605,7 +849,7 @@ void GstMediaBackend::ApplyVolume()
         return;
     const float linear = QAudio::convertVolume(std::clamp(volume_, 0, 100) / 100.0f, QAudio::LogarithmicVolumeScale,
                                                QAudio::LinearVolumeScale);
-    g_object_set(pipeline_, "volume", double(linear), "mute", gboolean(muted_), nullptr);
+    g_object_set(pipeline_, "volume", double(linear), "mute", gboolean(muted_ || priming_), nullptr);
 }
 
 // A new rate applies from where the player stands, by a seek that carries it.
@@ -614,10 +858,13 @@ void GstMediaBackend::SetRate(double rate)
     if (rate <= 0 || rate == rate_)
         return;
     rate_ = rate;
-    if (Prerolled() && !parked_ && !unparking_)
-        Seek(PositionMs());
+    if (!Prerolled() || priming_ || reopening_)
+        return;
+    const std::int64_t at = PositionMs();
+    if (state_ != State::Playing)
+        Rest();
+    Seek(at);
 }
-
 void GstMediaBackend::SetVideoHost(QWidget* host, bool stretch)
 {
     if (host != videoHost_.data())
@@ -652,8 +899,15 @@ void GstMediaBackend::ShowFrame()
     QVideoFrame frame;
     {
         QMutexLocker hold(&frames_->lock);
-        frame = std::exchange(frames_->latest, QVideoFrame());
         frames_->pending = false;
+        // The picture a file prerolls as it opens waits until it is known where the file is sent
+        // first; pictures of the muted start, and those of before the place sent to, are not
+        // shown.
+        if (state_ == State::Loading)
+            return;
+        frame = std::exchange(frames_->latest, QVideoFrame());
+        if (priming_ || (frames_->latestEndMs >= 0 && frames_->latestEndMs + kFrameSlackMs < showFromMs_))
+            return;
     }
     if (video_ && frame.isValid())
         video_->videoSink()->setVideoFrame(frame);

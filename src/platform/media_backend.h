@@ -29,6 +29,10 @@ public:
     // Read synchronously from the player; after a seek, the seek target until the player is there.
     virtual std::int64_t PositionMs() const = 0;
     virtual void SetPositionMs(std::int64_t ms) = 0;
+    // Seeks to fromMs, and the playing from there stops at toMs: the player plays up to it, its
+    // sound heard whole, and then pauses there by itself; a play goes on from there. The playing
+    // from any other seek goes on to the file's end.
+    virtual void SetSpanMs(std::int64_t fromMs, std::int64_t toMs) = 0;
     virtual std::int64_t DurationMs() const = 0;
     virtual bool HasVideo() const = 0;
     virtual void SetVolume(int percent) = 0;    // 0 to 100, at once

@@ -140,6 +140,12 @@ void MediaPlayer::Controls::SetCurrentPosition(double seconds)
         p.backend_->SetPositionMs(std::llround(std::max(0.0, seconds) * 1000));
 }
 
+void MediaPlayer::Controls::SetCurrentSpan(double from, double to)
+{
+    if (std::isfinite(from) && std::isfinite(to))
+        p.backend_->SetSpanMs(std::llround(std::max(0.0, from) * 1000), std::llround(std::max(0.0, to) * 1000));
+}
+
 void MediaPlayer::Settings::SetVolume(int v)
 {
     p.volume_ = std::clamp(v, 0, 100);

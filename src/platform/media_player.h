@@ -48,6 +48,9 @@ public:
         // Seconds; reads the player at once, and right after a seek gives the seek target.
         double currentPosition() const;
         void SetCurrentPosition(double seconds);
+        // Seconds: plays from `from` on and pauses at `to` by itself once its sound has been heard
+        // whole; a play goes on from there.
+        void SetCurrentSpan(double from, double to);
     } controls{*this};
 
     struct Settings

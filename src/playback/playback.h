@@ -24,7 +24,8 @@ public:
     void VoiceOpen();
     void VoiceClose();
     // Seeks the sentence player to S1.
-    void VoiceSetPosition();
+    // To the sentence's start; a reading of the sentence stops at its end (S2) by itself.
+    void VoiceSetPosition(bool sentenceReading = false);
     // Plays on from where the player stands; an untimed sentence of a self-built textbook is
     // spoken by the English speech window instead.
     void VoicePlay();

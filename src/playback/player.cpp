@@ -86,8 +86,9 @@ void Playback::VoiceClose()
         video->WindowsMediaPlayer1.SetURL(QString());
 }
 
-// A voice whose player stalled is opened afresh before its next reading.
-void Playback::VoiceSetPosition()
+// A voice whose player stalled is opened afresh before its next reading. A reading plays the
+// sentence to its end, heard whole, and stops there.
+void Playback::VoiceSetPosition(bool sentenceReading)
 {
     if (std::exchange(w.VoiceStalled, false)) {
         VoiceClose();
@@ -97,7 +98,12 @@ void Playback::VoiceSetPosition()
         w.MMControl2.SetFrom(CLng(Val(w.S1)));
         return;
     }
-    if (VideoForm* video = Players())
+    VideoForm* video = Players();
+    if (!video)
+        return;
+    if (sentenceReading)
+        video->WindowsMediaPlayer1.controls.SetCurrentSpan(Val(w.S1), Val(w.S2));
+    else
         video->WindowsMediaPlayer1.controls.SetCurrentPosition(Val(w.S1));
 }
 

@@ -90,7 +90,7 @@ int Playback::ModeReadCount(int mode) const
 // Every reading of the current sentence starts alike: seek to S1, play, watch for the end.
 void Playback::StartReading(bool closeTimers)
 {
-    VoiceSetPosition();
+    VoiceSetPosition(true);
     VoicePlay();
     w.ReadTimer.SetEnabled(true);
     if (closeTimers)
@@ -129,7 +129,8 @@ bool Playback::ReadingEnded()
         w.VoiceStalled = true;
         return true;
     }
-    if (state == State::Stopped)
+    // A player that stopped, or paused by itself at the sentence's end, has read it.
+    if (state == State::Stopped || state == State::Paused)
         return w.ReadPlayerSeenPlaying;
     if (state == State::Failed || state == State::Closed)
         return platform::Clock::NowMs() - w.ReadStartMs >= w.ReadInterval;

@@ -1,5 +1,6 @@
 #include "desktop_session.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,7 @@ Heard::Heard(const QByteArray& samples)
 {
     const auto* s = reinterpret_cast<const qint16*>(samples.constData());
     const qsizetype count = samples.size() / 2;
+    samples_.assign(s, s + count);
     const qsizetype step = kRate * kStepMs / 1000;
     for (qsizetype i = 0; i + step <= count; i += step) {
         double sum = 0;
@@ -721,6 +723,34 @@ bool Desktop::StartListening(int latencyMs)
     return true;
 }
 
+qint64 Desktop::PlayMark()
+{
+    const QStringList format = {QStringLiteral("--rate=%1").arg(Heard::kRate), QStringLiteral("--channels=1"),
+                                QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=10")};
+    QProcess holder;
+    holder.setProcessEnvironment(Environment());
+    holder.setStandardOutputFile(QProcess::nullDevice());
+    holder.start(QStringLiteral("parec"), QStringList{QStringLiteral("-d"), QStringLiteral("t.monitor")} + format);
+    holder.waitForStarted(5000);
+    Wait(1000);                         // the output takes the short latency
+    QByteArray tone(Heard::kRate / 10 * 2, Qt::Uninitialized);     // 100 ms at 1 kHz
+    auto* t = reinterpret_cast<qint16*>(tone.data());
+    for (int i = 0; i < Heard::kRate / 10; ++i)
+        t[i] = qint16(8000 * std::sin(2 * M_PI * 1000 * i / Heard::kRate));
+    QProcess player;
+    player.setProcessEnvironment(Environment());
+    player.start(QStringLiteral("pacat"), QStringList{QStringLiteral("--raw")} + format);
+    player.waitForStarted(5000);
+    const qint64 at = QDateTime::currentMSecsSinceEpoch();
+    player.write(tone);
+    player.closeWriteChannel();
+    player.waitForFinished(5000);
+    Wait(300);
+    holder.terminate();
+    holder.waitForFinished(3000);
+    return at;
+}
+
 int Desktop::ListeningMs() const { return listening_.isValid() ? int(listening_.elapsed()) : 0; }
 
 int Desktop::MsUntilHeard(int timeoutMs)
@@ -781,6 +811,127 @@ QString Desktop::SinkInputs() const
 QString Desktop::SourceOutputs() const
 {
     return ProgramStreams(QStringLiteral("source-outputs"), QStringLiteral("Source Output #"));
+}
+
+}  // namespace desktop
+
+namespace desktop {
+
+namespace {
+constexpr int kFrameSamples = Heard::kRate / 200;      // 5 ms
+constexpr float kLoud = 300.0f;                        // RMS of a frame that is part of speech or a mark
+// A mark is heard this long after it was played, the output held at a short latency.
+constexpr int kMarkHeardAfterMs = 15;
+
+std::vector<float> Frames(const std::vector<qint16>& s)
+{
+    std::vector<float> frames;
+    for (size_t i = 0; i + kFrameSamples <= s.size(); i += kFrameSamples) {
+        double sum = 0;
+        for (size_t k = i; k < i + kFrameSamples; ++k)
+            sum += double(s[k]) * s[k];
+        frames.push_back(float(std::sqrt(sum / kFrameSamples)));
+    }
+    return frames;
+}
+
+// The first frame of the first loud run and of the last one (runs parted by 300 ms of quiet).
+std::pair<int, int> FirstAndLastOnset(const std::vector<float>& f)
+{
+    int first = -1, last = -1, quiet = 1000;
+    for (int i = 0; i < int(f.size()); ++i) {
+        if (f[size_t(i)] >= kLoud) {
+            if (quiet >= 60) {
+                last = i;
+                if (first < 0)
+                    first = i;
+            }
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+    return {first, last};
+}
+
+double Correlation(const std::vector<float>& a, size_t from, size_t count, const std::vector<float>& b, size_t at)
+{
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t k = 0; k < count; ++k) {
+        ab += double(a[from + k]) * b[at + k];
+        aa += double(a[from + k]) * a[from + k];
+        bb += double(b[at + k]) * b[at + k];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+}  // namespace
+
+std::vector<qint16> DecodedSound(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("gst-launch-1.0"),
+            {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + file, QStringLiteral("!"),
+             QStringLiteral("decodebin"), QStringLiteral("!"), QStringLiteral("audioconvert"), QStringLiteral("!"),
+             QStringLiteral("audioresample"), QStringLiteral("!"),
+             QStringLiteral("audio/x-raw,rate=%1,channels=1,format=S16LE").arg(Heard::kRate), QStringLiteral("!"),
+             QStringLiteral("fdsink")});
+    p.waitForFinished(60000);
+    const QByteArray raw = p.readAllStandardOutput();
+    const auto* s = reinterpret_cast<const qint16*>(raw.constData());
+    return std::vector<qint16>(s, s + raw.size() / 2);
+}
+
+std::vector<SentenceHeard> HearSentences(const Heard& heard, qint64 firstMarkMs, qint64 lastMarkMs,
+                                         const std::vector<qint16>& source, const std::vector<SentencePlay>& plays)
+{
+    std::vector<SentenceHeard> found(plays.size());
+    const std::vector<float> h = Frames(heard.Samples()), src = Frames(source);
+    const auto [first, last] = FirstAndLastOnset(h);
+    if (first < 0 || last <= first)
+        return found;
+    // The recording's frames against the clock, through the two marks.
+    const double msPerFrame = double(lastMarkMs - firstMarkMs) / (last - first);
+    const auto frameAt = [&](qint64 ms) { return first + int(std::lround(double(ms - firstMarkMs - kMarkHeardAfterMs) / msPerFrame)); };
+    const auto msAt = [&](int frame) { return firstMarkMs + kMarkHeardAfterMs + qint64(std::lround((frame - first) * msPerFrame)); };
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const SentencePlay& play = plays[i];
+        const size_t from = size_t(play.fromMs / 5), count = size_t((play.toMs - play.fromMs) / 5);
+        if (from + count > src.size() || count == 0)
+            continue;
+        // The sentence as it sounds in the recording it was played from, looked for from 0.3 s
+        // before its play to 2 s after.
+        double best = 0;
+        int at = -1;
+        for (int lag = -60; lag <= 400; ++lag) {
+            const int start = frameAt(play.atMs) + lag;
+            if (start < 0 || size_t(start) + count > h.size())
+                continue;
+            const double c = Correlation(src, from, count, h, size_t(start));
+            if (c > best) {
+                best = c;
+                at = start;
+            }
+        }
+        if (at < 0 || best < 0.5)
+            continue;
+        int firstLoud = -1, lastLoud = -1, firstHeard = -1, lastHeard = -1;
+        for (int k = 0; k < int(count); ++k) {
+            if (src[from + size_t(k)] < kLoud)
+                continue;
+            if (firstLoud < 0)
+                firstLoud = k;
+            lastLoud = k;
+            if (h[size_t(at + k)] >= kLoud / 3) {
+                if (firstHeard < 0)
+                    firstHeard = k;
+                lastHeard = k;
+            }
+        }
+        if (firstHeard < 0)
+            continue;
+        found[i] = {true, int(msAt(at) - play.atMs), (firstHeard - firstLoud) * 5, (lastLoud - lastHeard) * 5};
+    }
+    return found;
 }
 
 }  // namespace desktop

@@ -61,11 +61,41 @@ public:
     int LongestToneMs(int fromMs, int toMs, int hertz) const;
     // A line of the recording, one character a tenth of a second, "#" for sound: for the log.
     QString Outline(int fromMs = 0, int toMs = -1) const;
+    const std::vector<qint16>& Samples() const { return samples_; }
 
 private:
+    std::vector<qint16> samples_;
     std::vector<float> levels_;
     std::vector<int> crossings_;        // zero crossings of each stretch
 };
+
+// A sentence played from a recording: when its play was asked for (ms since the epoch) and where
+// it lies in the recording.
+struct SentencePlay
+{
+    qint64 atMs = 0;
+    int fromMs = 0;
+    int toMs = 0;
+};
+
+// How a sentence played was heard: when the sound of its start came after its play, and how much
+// of the sentence's sound was not heard at its start and at its end (ms).
+struct SentenceHeard
+{
+    bool heard = false;
+    int startMs = 0;
+    int lostAtStartMs = 0;
+    int lostAtEndMs = 0;
+};
+
+// A recording's sound as 16 kHz mono samples, decoded by GStreamer's own tools.
+std::vector<qint16> DecodedSound(const QString& file);
+
+// Finds each sentence played in a recording of the monitor: the recording's time is tied to the
+// clock by two marks (Desktop::PlayMark) played before the first and after the last sentence, and
+// each sentence is found in it by the shape of its own sound in the recording it was played from.
+std::vector<SentenceHeard> HearSentences(const Heard& heard, qint64 firstMarkMs, qint64 lastMarkMs,
+                                         const std::vector<qint16>& source, const std::vector<SentencePlay>& plays);
 
 // A learner's desktop of its own for one test: an X server (that chooses a free display itself),
 // a window manager, a private PulseAudio server with a null sink as its output (and, when asked, a
@@ -163,6 +193,10 @@ public:
     // recorder asks the server for the given latency: a short one keeps the null sink at that
     // latency too, a long one (a second) leaves it where the program's own streams put it.
     bool StartListening(int latencyMs = 20);
+    // Plays a short tone to the output while a second recorder holds the output at a short latency
+    // for a moment, so that the tone is heard at once; the moment it was played, in ms since the
+    // epoch. Played where nothing else sounds, it ties a recording to the clock (HearSentences).
+    qint64 PlayMark();
     // Milliseconds since the recording began.
     int ListeningMs() const;
     // Waits, watching the recording as it comes, for the first loud sample from now on: the

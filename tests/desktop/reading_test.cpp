@@ -90,39 +90,94 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
 }
 
 // The reading loop's pattern on the program's media back end alone, on three desktops side by
-// side, the third on PipeWire: a seek on the paused player, play, pause at the sentence's end, a
-// second's rest, the next sentence, thirty times. Every reading sounds, and none stalls with its position standing still.
-// The readings are counted as the separate sounds heard: a busy null sink skips what it falls
-// behind with, so the recording's time does not keep step with the probe's clock.
-TEST(Reading, EveryReadingOfTheMediaBackEndSounds)
+// side: a seek to the sentence's span on the paused player, play, the player stopping at the
+// sentence's end, a second's rest, the next sentence, thirty times, the first two seconds after the
+// recording has opened. The first desktop records its monitor at a second's latency, so that
+// nothing holds PulseAudio's output at a short one (a stream started afresh there waited up to a
+// second behind what the output had already mixed ahead); the second records it at 20 ms; the
+// third is on PipeWire. Every reading sounds, none stalls with its position standing still, and
+// each sounds its sentence to its end; the readings start within 0.15 s of their play, but for a
+// few on a busy machine, whose stream stood still and which the player went on with on a new one.
+// What was lost at either end of a sentence is measured against the sentence's own sound in the
+// recording, the recording tied to the clock by a mark before the readings and one after them.
+TEST(Reading, EveryReadingOfTheMediaBackEndStartsAtOnceAndSoundsWhole)
 {
-    constexpr int kProbes = 3, kReadings = 30;
+    constexpr int kReadings = 30;
+    constexpr int kStartsWithinMs = 150, kLostAtEndAtMostMs = 30;
+    // A reading taken on to a new stream starts late by the watch's wait and the new stream's
+    // start, and a PulseAudio output left at a long latency loses up to a tenth of a second of
+    // a sentence's start as the stream starts; a few such readings (on two busy processors up to
+    // four of thirty on PipeWire, at 0.35-0.45 s), never a silent one.
+    constexpr int kLateAtMost = 5, kStartsAtLatestMs = 2000, kLostAtStartAtMostMs = 100;
     struct Probe
     {
+        const char* name;
+        int latencyMs;
+        bool pipeWire;
         std::unique_ptr<Desktop> desktop;
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+        qint64 firstMark = 0;
     };
-    std::vector<Probe> probes(kProbes);
-    for (int i = 0; i < kProbes; ++i)
-        probes[size_t(i)].desktop = std::make_unique<Desktop>(OnServer(i == kProbes - 1));
+    std::vector<Probe> probes;
+    probes.push_back({"PulseAudio left alone", 1000, false, {}});
+    probes.push_back({"PulseAudio held at 20 ms", 20, false, {}});
+    probes.push_back({"PipeWire", 20, true, {}});
+    for (Probe& p : probes)
+        p.desktop = std::make_unique<Desktop>(OnServer(p.pipeWire));
     for (Probe& p : probes) {
         SKIP_WITHOUT(*p.desktop);
+        ASSERT_TRUE(p.desktop->StartListening(p.latencyMs));
+    }
+    desktop::Wait(2500);
+    for (Probe& p : probes) {
+        p.firstMark = p.desktop->PlayMark();
         const QString folder = p.desktop->ProgramFolder();
-        ASSERT_TRUE(p.desktop->StartListening());
         p.process->setProcessEnvironment(p.desktop->Environment());
         p.process->start(QStringLiteral(YV_VOICE_PROBE), {folder + kFirstLessonVoice, folder + kFirstLessonFile,
-                                                          QString::number(kReadings), QStringLiteral("1000")});
+                                                          QString::number(kReadings), QStringLiteral("1000"),
+                                                          QStringLiteral("2000")});
     }
+    const std::vector<qint16> source = desktop::DecodedSound(desktop::DataFolder() + kFirstLessonVoice);
+    ASSERT_FALSE(source.empty());
     for (Probe& p : probes) {
         ASSERT_TRUE(p.process->waitForFinished(300000));
+        desktop::Wait(1500);
+        const qint64 lastMark = p.desktop->PlayMark();
+        desktop::Wait(p.latencyMs + 1500);
         const Heard heard = p.desktop->StopListening();
         ASSERT_EQ(p.process->exitCode(), 0) << p.process->readAllStandardError().toStdString();
         const QString out = QString::fromUtf8(p.process->readAllStandardOutput());
-        SCOPED_TRACE(("heard: " + heard.Outline() + "\nprobe: " + out).toStdString());
-        EXPECT_EQ(out.count(QStringLiteral("play ")), kReadings);
+        SCOPED_TRACE(QStringLiteral("%1 heard: %2\nprobe: %3").arg(QLatin1String(p.name), heard.Outline(), out).toStdString());
         EXPECT_EQ(out.count(QStringLiteral("stalled ")), 0) << "a reading's position stopped moving";
-        // A sentence's words are parted by less than the rest between two readings.
-        EXPECT_EQ(heard.Bursts(0, heard.LengthMs(), 650), kReadings) << "a reading made no sound";
+        std::vector<desktop::SentencePlay> plays;
+        for (const QString& line : out.split(u'\n'))
+            if (const QStringList f = line.split(u' '); f.size() == 4 && f[0] == QStringLiteral("play"))
+                plays.push_back({f[1].toLongLong(), f[2].toInt(), f[3].toInt()});
+        ASSERT_EQ(int(plays.size()), kReadings);
+        const auto found = desktop::HearSentences(heard, p.firstMark, lastMark, source, plays);
+        QString table;
+        for (size_t i = 0; i < found.size(); ++i)
+            table += found[i].heard ? QStringLiteral("%1: starts %2 ms after its play, loses %3 ms at its start, %4 at its end\n")
+                                          .arg(i + 1).arg(found[i].startMs).arg(found[i].lostAtStartMs).arg(found[i].lostAtEndMs)
+                                    : QStringLiteral("%1: not heard\n").arg(i + 1);
+        SCOPED_TRACE(table.toStdString());
+        int late = 0;
+        std::vector<int> starts;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_TRUE(found[i].heard) << "reading " << i + 1 << " made no sound";
+            if (!found[i].heard)
+                continue;
+            starts.push_back(found[i].startMs);
+            const bool onTime = found[i].startMs <= kStartsWithinMs && found[i].lostAtStartMs <= kLostAtStartAtMostMs;
+            late += !onTime;
+            EXPECT_LE(found[i].startMs, kStartsAtLatestMs) << "reading " << i + 1 << " started late";
+            EXPECT_LE(found[i].lostAtEndMs, kLostAtEndAtMostMs) << "reading " << i + 1 << " lost its end";
+        }
+        EXPECT_LE(late, kLateAtMost) << "readings that started late or lost their start";
+        std::sort(starts.begin(), starts.end());
+        if (!starts.empty()) {
+            EXPECT_LE(starts[starts.size() / 2], kStartsWithinMs / 3) << "the median reading's start";
+        }
     }
 }
 

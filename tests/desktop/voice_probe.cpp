@@ -1,9 +1,11 @@
 // Reads the sentences of a lesson from its recording as the reading loop does, through the
-// program's own media back end: a seek to the sentence's start on the paused player, play, a poll
-// of the position every 10 ms until it passes the sentence's end, pause, a second's rest, the
-// next sentence. Prints, for each reading, the moment its play was asked for (ms since the epoch)
-// and how it ended, so that a test can hear whether each one sounded.
-// Usage: voice_probe RECORDING LESSON_FILE [READINGS [REST_MS]]
+// program's own media back end: a seek to the sentence's span on the paused player, play, a poll
+// every 10 ms until the player has stopped at the sentence's end, pause, a second's rest, the next
+// sentence. Prints, for each reading, the moment its play was asked for (ms since the epoch),
+// the sentence's start and end in the recording, and how it ended, so that a test can hear whether
+// and when each one sounded. The first reading waits FIRST_WAIT_MS after the recording has opened,
+// as a learner's first click comes a while after the lesson has opened.
+// Usage: voice_probe RECORDING LESSON_FILE [READINGS [REST_MS [FIRST_WAIT_MS]]]
 
 #include <QApplication>
 #include <QDateTime>
@@ -59,6 +61,7 @@ int main(int argc, char** argv)
     const auto times = SentenceTimes(QString::fromLocal8Bit(argv[2]));
     const int readings = argc > 3 ? atoi(argv[3]) : int(times.size());
     const int restMs = argc > 4 ? atoi(argv[4]) : 1000;
+    const int firstWaitMs = argc > 5 ? atoi(argv[5]) : 0;
     if (times.empty())
         return 2;
     auto player = platform::MakeMediaBackend();
@@ -67,17 +70,19 @@ int main(int argc, char** argv)
         RunFor(10);
     if (player->state() != platform::MediaBackend::State::Stopped)
         return 3;
+    RunFor(firstWaitMs);
     QTextStream out(stdout);
     for (int i = 0; i < readings; ++i) {
         const auto [start, end] = times[size_t(i) % times.size()];
-        player->SetPositionMs(start);
+        player->SetSpanMs(start, end);
         player->Play();
         out << "play " << QDateTime::currentMSecsSinceEpoch() << ' ' << start << ' ' << end << Qt::endl;
         QElapsedTimer t;
         t.start();
         // Past the sentence's length and a margin, the reading is given up: the player stalled.
         const qint64 bound = end - start + 3000;
-        while (player->PositionMs() <= end && t.elapsed() < bound)
+        while (player->state() == platform::MediaBackend::State::Playing && player->PositionMs() <= end &&
+               t.elapsed() < bound)
             RunFor(10);
         player->Pause();
         out << (t.elapsed() < bound ? "ended " : "stalled ") << t.elapsed() << Qt::endl;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 #include <glib.h>
@@ -117,6 +120,83 @@ TEST_F(MediaIntegrationTest, Mp3SeeksPlaysAndPausesWhereThePollSawIt)
     EXPECT_NEAR(player.controls.currentPosition(), 0.2, 0.01);
     // A voice has no picture: its player makes no surface for one.
     EXPECT_EQ(box.Widget()->findChild<QVideoWidget*>(), nullptr);
+}
+
+// A reading's span plays to its stop and pauses there, with no end of the file told; a
+// play goes on from the stop to the file's end; a span sought again plays again, and a seek of its
+// own plays on past where the last span stopped.
+TEST_F(MediaIntegrationTest, ASpanPlaysToItsStopAndPausesThere)
+{
+    MediaPlayer player;
+    player.settings.SetAutoStart(false);
+    player.SetURL(MediaFixture("voice3s.mp3"));
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsReady; }, 10000));
+    std::vector<int> states;
+    player.PlayStateChange = [&](int s) { states.push_back(s); };
+    const auto stopsAt = [&](double from, double to) {
+        states.clear();
+        player.controls.SetCurrentSpan(from, to);
+        player.controls.play();
+        double seen = 0;
+        EXPECT_TRUE(WaitFor([&] {
+            seen = std::max(seen, player.controls.currentPosition());
+            return player.playState() == MediaPlayer::wmppsPaused;
+        }, 10000)) << "the span from " << from << " s ends by itself";
+        EXPECT_LE(seen, to + 0.001) << "the player never plays past the stop";
+        EXPECT_DOUBLE_EQ(player.controls.currentPosition(), to) << "it stands at the stop";
+        EXPECT_EQ(std::count(states.begin(), states.end(), int(MediaPlayer::wmppsMediaEnded)), 0);
+    };
+    stopsAt(0.5, 1.2);
+    stopsAt(0.2, 0.6);
+    player.controls.pause();                        // the reading loop's pause after the end
+    states.clear();
+    player.controls.play();
+    ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 0.8; }, 10000)) << "a play goes on from the stop";
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsStopped; }, 10000));
+    EXPECT_EQ(std::count(states.begin(), states.end(), int(MediaPlayer::wmppsMediaEnded)), 1) << "to the file's end";
+    stopsAt(1.0, 1.4);
+    player.controls.SetCurrentPosition(1.0);
+    player.controls.play();
+    EXPECT_TRUE(WaitFor([&] { return player.controls.currentPosition() > 1.6; }, 10000)) << "a seek of its own plays past 1.4 s";
+    player.controls.stop();
+}
+
+// Each reading of a video shows the pictures of the place it was sent to, never the file's first
+// picture, and a sentence stepped to in silence (played and paused at once, as the word screens do)
+// leaves its own picture on the screen.
+TEST_F(MediaIntegrationTest, AVideoShowsThePictureOfThePlaceItIsSentTo)
+{
+    platform::PictureBox box;
+    MediaPlayer player;
+    player.SetContainer(&box);
+    player.settings.SetAutoStart(false);
+    player.SetURL(MediaFixture("counter20s.wmv"));
+    ASSERT_TRUE(WaitFor([&] { return player.playState() == MediaPlayer::wmppsReady; }, 10000));
+    QVideoWidget* surface = box.Widget()->findChild<QVideoWidget*>();
+    ASSERT_NE(surface, nullptr);
+    std::vector<qint64> shownMs;
+    QObject::connect(surface->videoSink(), &QVideoSink::videoFrameChanged, surface,
+                     [&](const QVideoFrame& f) { shownMs.push_back(f.startTime() / 1000); });
+    for (const double from : {4.0, 8.0, 12.0}) {
+        SCOPED_TRACE(from);
+        shownMs.clear();
+        player.controls.SetCurrentPosition(from);
+        player.controls.play();
+        ASSERT_TRUE(WaitFor([&] { return player.controls.currentPosition() > from + 0.6; }, 10000));
+        player.controls.pause();
+        WaitFor([] { return false; }, 200);
+        ASSERT_FALSE(shownMs.empty()) << "the reading shows its pictures";
+        EXPECT_GE(*std::min_element(shownMs.begin(), shownMs.end()), qint64(from * 1000) - 100)
+            << "no picture of another place is shown";
+    }
+    shownMs.clear();
+    player.controls.SetCurrentPosition(16.0);
+    player.controls.play();
+    player.controls.pause();
+    WaitFor([] { return false; }, 1500);
+    ASSERT_FALSE(shownMs.empty());
+    EXPECT_NEAR(double(shownMs.back()), 16000.0, 200.0) << "the sentence stepped to in silence shows its picture";
+    EXPECT_GE(*std::min_element(shownMs.begin(), shownMs.end()), 15900);
 }
 
 // A lesson's voice that is not there yet (its download still to come) leaves the player stopped

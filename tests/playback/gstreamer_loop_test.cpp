@@ -69,7 +69,7 @@ protected:
     platform::ScopedMediaChoice real_{platform::MediaChoice::Real};
 };
 
-TEST_F(GStreamerReadingLoop, StopsPastEachEndRepeatsAndMovesOn)
+TEST_F(GStreamerReadingLoop, StopsAtEachEndRepeatsAndMovesOn)
 {
     WatchReadingEnds();
     Open(3, 1, SentenceStudyMode);
@@ -82,7 +82,7 @@ TEST_F(GStreamerReadingLoop, StopsPastEachEndRepeatsAndMovesOn)
     const std::map<int, double> gapToNext = {{1, 0.9}, {2, 1.05}};
     for (const ReadingEnd& e : ends_) {
         SCOPED_TRACE(e.sentence);
-        EXPECT_GT(e.pastEnd, 0) << "a reading ends once the player is past its end, not before";
+        EXPECT_GE(e.pastEnd, 0) << "a reading ends once the player is at its end, not before";
         EXPECT_LT(e.pastEnd, gapToNext.at(e.sentence)) << "no reading runs on into the next sentence's words";
     }
 }

@@ -19,7 +19,8 @@
 namespace {
 using ReadingLoop = PlaybackTest;
 
-TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
+// The player plays the sentence to S2 and stops there by itself; the poll after it ends the reading.
+TEST_F(ReadingLoop, EndsWhereThePlayerStopsAtTheSentenceEnd)
 {
     m().bjk(5).Click();     // "句子连续播放" off
     Open(1, 1, FullTextMode);
@@ -28,7 +29,7 @@ TEST_F(ReadingLoop, EndsAtTheFirstPollPastTheSentenceEnd)
     EXPECT_DOUBLE_EQ(Position(), 2.0);
     Advance(10);
     EXPECT_FALSE(Playing());
-    EXPECT_NEAR(Position(), 2.001, 1e-9) << "the poll after one at the end comes a millisecond later";
+    EXPECT_DOUBLE_EQ(Position(), 2.0) << "the reading stops at the sentence's end, not past it";
     EXPECT_EQ(w().CurrentReadCount, 1);
     EXPECT_FALSE(w().ReadTimer.Enabled());
     EXPECT_TRUE(w().Timer5.Enabled()) << "the mode's repeat timer waits its gap";
