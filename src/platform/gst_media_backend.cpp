@@ -55,6 +55,16 @@ constexpr int kStalledToPlayMs = 600;
 // How near its end a position that stands still is at the end.
 constexpr std::int64_t kEndNearMs = 30;
 constexpr int kWatchPollMs = 10;
+// Every reading's sound is handed to the sound output this long ahead of when it is to be heard.
+// A paused stream that plays again takes at once as much sound as the server holds for its output
+// (the output's latency), and what it takes then is not heard: without the lead a PulseAudio
+// output left at its own latency lost up to 90 ms of each sentence's start. The lead is silence,
+// so the sentence starts whole; the pictures of a video keep the same lead, so they keep time.
+constexpr std::int64_t kLeadMs = 60;
+// The sound output asks the server for this much buffering, which sets the output's latency, and
+// with it what a stream takes as it plays again, below the lead: the default of 200 ms gave an
+// output latency of 90 ms on PulseAudio, 100 ms gives about 40.
+constexpr gint64 kSoundBufferUs = 100000;
 // A picture whose time ends this much before the place a file was first sent to is of the place
 // it left.
 constexpr std::int64_t kFrameSlackMs = 40;
@@ -348,11 +358,14 @@ void GstMediaBackend::Release()
 }
 
 // The sound output the pipeline made: a sound server's or a sound card's sink, not the stand-in
-// that keeps time on the system clock where there is no sound device.
+// that keeps time on the system clock where there is no sound device. It is given the lead and
+// its buffering before it opens its stream.
 void GstMediaBackend::OnElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self)
 {
-    if (GST_IS_AUDIO_BASE_SINK(element))
-        g_weak_ref_set(&static_cast<GstMediaBackend*>(self)->soundOutput_, element);
+    if (!GST_IS_AUDIO_BASE_SINK(element))
+        return;
+    g_weak_ref_set(&static_cast<GstMediaBackend*>(self)->soundOutput_, element);
+    g_object_set(element, "ts-offset", gint64(kLeadMs) * GST_MSECOND, "buffer-time", kSoundBufferUs, nullptr);
 }
 
 bool GstMediaBackend::HasSoundOutput() const
@@ -385,7 +398,8 @@ GstElement* GstMediaBackend::Pipeline()
     // Pictures come as planar 4:2:0, which the video surface draws as they are.
     if (GstElement* sink = gst_element_factory_make("appsink", nullptr)) {
         GstCaps* caps = gst_caps_from_string("video/x-raw,format=I420");
-        g_object_set(sink, "caps", caps, "max-buffers", 2u, "drop", TRUE, nullptr);
+        g_object_set(sink, "caps", caps, "max-buffers", 2u, "drop", TRUE, "ts-offset", gint64(kLeadMs) * GST_MSECOND,
+                     nullptr);
         gst_caps_unref(caps);
         GstAppSinkCallbacks callbacks{};
         callbacks.new_preroll = &NewPreroll;

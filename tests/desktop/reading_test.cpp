@@ -103,12 +103,11 @@ TEST(Reading, FreshStartsReadTheFirstLessonWithSoundAtEverySentence)
 TEST(Reading, EveryReadingOfTheMediaBackEndStartsAtOnceAndSoundsWhole)
 {
     constexpr int kReadings = 30;
-    constexpr int kStartsWithinMs = 150, kLostAtEndAtMostMs = 30;
-    // A reading taken on to a new stream starts late by the watch's wait and the new stream's
-    // start, and a PulseAudio output left at a long latency loses up to a tenth of a second of
-    // a sentence's start as the stream starts; a few such readings (on two busy processors up to
-    // four of thirty on PipeWire, at 0.35-0.45 s), never a silent one.
-    constexpr int kLateAtMost = 5, kStartsAtLatestMs = 2000, kLostAtStartAtMostMs = 100;
+    constexpr int kStartsWithinMs = 150, kLostAtStartAtMostMs = 20, kLostAtEndAtMostMs = 30;
+    // A reading whose stream stopped taking sound goes on on a new stream, late by the watch's
+    // wait and the new stream's start: on two busy processors at most one reading of thirty on a
+    // desktop, never a silent one.
+    constexpr int kLateAtMost = 2, kStartsAtLatestMs = 2000;
     struct Probe
     {
         const char* name;
@@ -168,15 +167,15 @@ TEST(Reading, EveryReadingOfTheMediaBackEndStartsAtOnceAndSoundsWhole)
             if (!found[i].heard)
                 continue;
             starts.push_back(found[i].startMs);
-            const bool onTime = found[i].startMs <= kStartsWithinMs && found[i].lostAtStartMs <= kLostAtStartAtMostMs;
-            late += !onTime;
+            late += found[i].startMs > kStartsWithinMs;
             EXPECT_LE(found[i].startMs, kStartsAtLatestMs) << "reading " << i + 1 << " started late";
+            EXPECT_LE(found[i].lostAtStartMs, kLostAtStartAtMostMs) << "reading " << i + 1 << " lost its start";
             EXPECT_LE(found[i].lostAtEndMs, kLostAtEndAtMostMs) << "reading " << i + 1 << " lost its end";
         }
-        EXPECT_LE(late, kLateAtMost) << "readings that started late or lost their start";
+        EXPECT_LE(late, kLateAtMost) << "readings that started late";
         std::sort(starts.begin(), starts.end());
         if (!starts.empty()) {
-            EXPECT_LE(starts[starts.size() / 2], kStartsWithinMs / 3) << "the median reading's start";
+            EXPECT_LE(starts[starts.size() / 2], kStartsWithinMs * 2 / 3) << "the median reading's start";
         }
     }
 }
