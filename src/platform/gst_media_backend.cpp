@@ -46,15 +46,6 @@ constexpr int kPrimePollMs = 10;
 // After the end of what was to be played, the sound output goes on this long before it is
 // paused, so that the sound it still holds is heard out.
 constexpr int kTailMs = 500;
-// A reading whose pipeline plays this long while its position stands still has a sound-server
-// stream that takes no more sound. Each reopening costs the start of a new stream: a watch of
-// 100 ms reopened three times as many on two busy processors (6 of 30 readings on PipeWire).
-constexpr int kStalledMs = 300;
-// A seek's preroll that has not brought the pipeline to playing after this long has stalled too.
-constexpr int kStalledToPlayMs = 600;
-// How near its end a position that stands still is at the end.
-constexpr std::int64_t kEndNearMs = 30;
-constexpr int kWatchPollMs = 10;
 // Every reading's sound is handed to the sound output this long ahead of when it is to be heard.
 // A paused stream that plays again takes at once as much sound as the server holds for its output
 // (the output's latency), and what it takes then is not heard: without the lead a PulseAudio
@@ -314,8 +305,6 @@ GstMediaBackend::GstMediaBackend() : frames_(std::make_shared<VideoFrames>())
     g_weak_ref_init(&soundOutput_, nullptr);
     primeTimer_.setInterval(kPrimePollMs);
     QObject::connect(&primeTimer_, &QTimer::timeout, this, [this] { PrimeTick(); });
-    watch_.setInterval(kWatchPollMs);
-    QObject::connect(&watch_, &QTimer::timeout, this, [this] { WatchTick(); });
     tailTimer_.setSingleShot(true);
     tailTimer_.setInterval(kTailMs);
     QObject::connect(&tailTimer_, &QTimer::timeout, this, [this] { Rest(); });
@@ -336,9 +325,8 @@ void GstMediaBackend::Halt()
     ++generation_;
     openUri_.clear();
     const bool primed = std::exchange(priming_, false);
-    running_ = draining_ = ended_ = reopening_ = false;
+    running_ = draining_ = ended_ = false;
     primeTimer_.stop();
-    watch_.stop();
     tailTimer_.stop();
     if (primed)
         ApplyVolume();                  // the next file is not muted
@@ -492,7 +480,6 @@ void GstMediaBackend::StartOpening(const QString& path)
 // system clock a stream paused and started again now and then took no more sound.
 void GstMediaBackend::Rest()
 {
-    watch_.stop();
     tailTimer_.stop();
     draining_ = false;
     if (running_ && pipeline_)
@@ -512,71 +499,13 @@ bool GstMediaBackend::Run()
     return false;
 }
 
-// A reading is watched while it plays: one whose position stands still before its end reads on a
-// new sound-server stream from where it stood. Now and then, on a busy machine, a stream paused
-// and started again takes no more sound from one reading on, the position standing still with it,
-// until the stream is closed.
-void GstMediaBackend::Watch()
-{
-    // A video's pictures can hold its position back on a busy machine: its readings are left to
-    // the reading loop's own watch.
-    if (hasVideo_)
-        return;
-    watchedMs_ = seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
-    sinceMoved_.start();
-    watch_.start();
-}
-
-void GstMediaBackend::WatchTick()
-{
-    if (!running_ || priming_ || ended_ || state_ != State::Playing) {
-        watch_.stop();
-        return;
-    }
-    GstState now = GST_STATE_VOID_PENDING, pending = GST_STATE_VOID_PENDING;
-    gst_element_get_state(pipeline_, &now, &pending, 0);
-    const bool playing = now == GST_STATE_PLAYING && pending == GST_STATE_VOID_PENDING;
-    gint64 ns = 0;
-    const std::int64_t at = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) ? ToMs(ns) : -1;
-    if (playing && at > watchedMs_) {
-        watchedMs_ = at;
-        sinceMoved_.start();
-        return;
-    }
-    // At the stop or the file's end the position stands until the end is told.
-    const std::int64_t end = stopMs_ >= 0 ? stopMs_ : duration_;
-    if (end > 0 && watchedMs_ >= end - kEndNearMs)
-        return;
-    if (sinceMoved_.elapsed() >= (playing ? kStalledMs : kStalledToPlayMs)) {
-        watch_.stop();
-        Reopen(watchedMs_);
-    }
-}
-
-// Closes the pipeline's sound output and prerolls it again on a new stream; the seek to where it
-// is to play, and the play, follow the preroll.
-void GstMediaBackend::Reopen(std::int64_t at)
-{
-    gst_element_set_state(pipeline_, GST_STATE_READY);
-    ++generation_;                      // what the pipeline said before is done with
-    running_ = draining_ = ended_ = false;
-    reopening_ = true;
-    seekTarget_ = at;
-    sinceSeek_.start();
-    showFromMs_ = at;                   // the new preroll's picture is of the file's start
-    if (gst_element_set_state(pipeline_, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
-        Halt();
-        SetState(State::Failed);
-    }
-}
-
 void GstMediaBackend::Handle(GstMessage* message, std::uint64_t generation, std::uint64_t seeks)
 {
     if (generation != generation_.load() || !pipeline_)
         return;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ASYNC_DONE:
-        // A new sound output (the file's first, or one opened after a stall) starts at full
+        // A new sound output (the file's first, or one opened afresh after a stall) starts at full
         // volume: it takes the learner's as each preroll is done, before it plays.
         ApplyVolume();
         if (seeks == seeks_.load())
@@ -644,13 +573,6 @@ void GstMediaBackend::Ended()
 // the pipeline there).
 void GstMediaBackend::PrerollDone()
 {
-    if (reopening_) {
-        reopening_ = false;
-        SeekShowingFrom(std::max<std::int64_t>(0, seekTarget_));
-        if (state_ == State::Playing && Run())
-            Watch();
-        return;
-    }
     if (state_ != State::Loading) {
         PositionMs();
         return;
@@ -708,8 +630,8 @@ void GstMediaBackend::EndPriming(bool play)
     Rest();
     ApplyVolume();
     SeekShowingFrom(std::max<std::int64_t>(0, seekTarget_));
-    if (play && Run())
-        Watch();
+    if (play)
+        Run();
 }
 
 void GstMediaBackend::Seek(std::int64_t ms)
@@ -744,15 +666,14 @@ void GstMediaBackend::Play()
         return;
     if (priming_) {
         EndPriming(true);
-    } else if (!reopening_) {
+    } else {
         // Where the last playing ended the pipeline stands at its end: it plays again from the
         // file's start, or on from the stop.
         if (ended_) {
             Rest();
             Seek(atEnd_ ? 0 : lastPosition_);
         }
-        if (Run())
-            Watch();
+        Run();
     }
     if (state_ != State::Failed)
         SetState(State::Playing);
@@ -780,7 +701,7 @@ void GstMediaBackend::Stop()
         return;
     atEnd_ = false;
     stopMs_ = -1;
-    if (priming_ || reopening_) {
+    if (priming_) {
         seekTarget_ = 0;
     } else {
         Rest();
@@ -796,7 +717,7 @@ void GstMediaBackend::Stop()
 // it was sent or left.
 std::int64_t GstMediaBackend::PositionMs() const
 {
-    if (!Prerolled() || priming_ || reopening_ || state_ != State::Playing)
+    if (!Prerolled() || priming_ || state_ != State::Playing)
         return seekTarget_ >= 0 ? seekTarget_ : lastPosition_;
     gint64 ns = 0;
     const bool known = gst_element_query_position(pipeline_, GST_FORMAT_TIME, &ns) && ns >= 0;
@@ -828,7 +749,7 @@ void GstMediaBackend::SetSpanMs(std::int64_t fromMs, std::int64_t toMs)
     fromMs = std::max<std::int64_t>(0, fromMs);
     atEnd_ = false;
     stopMs_ = toMs > fromMs ? toMs : -1;
-    if (!Prerolled() || priming_ || reopening_) {
+    if (!Prerolled() || priming_) {
         seekTarget_ = fromMs;           // made once the pipeline has prerolled, or primed
         sinceSeek_.start();
         return;
@@ -872,7 +793,7 @@ void GstMediaBackend::SetRate(double rate)
     if (rate <= 0 || rate == rate_)
         return;
     rate_ = rate;
-    if (!Prerolled() || priming_ || reopening_)
+    if (!Prerolled() || priming_)
         return;
     const std::int64_t at = PositionMs();
     if (state_ != State::Playing)

@@ -30,8 +30,10 @@ struct VideoFrames;
 // output open, on the sound output's own clock: a reading seeks on the paused pipeline and plays
 // on the same sound-server stream, which starts sounding at once (a new stream for each reading
 // started up to a second late on PulseAudio). A file just opened is primed, played muted for a
-// moment, as a stream left waiting before it first plays starts late. A reading whose position
-// stands still goes on, from where it stood, on a new stream. A stretch played to its stop, or to
+// moment, as a stream left waiting before it first plays starts late. A reading whose stream stops
+// taking sound is left to the reading loop, which opens the file afresh for the next reading (a
+// new stream opened at once, from where it stood, ran on a clock of its own and fell silent on a
+// busy machine). A stretch played to its stop, or to
 // the file's end, is heard whole before the output pauses. Without a sound device GStreamer's
 // automatic sink falls back to a sink that keeps time on the system clock, so files still play in
 // time and the position moves. A picture goes to a QVideoWidget through its video sink; slowed
@@ -71,9 +73,6 @@ private:
     // Pauses the pipeline where it stands, its sound output kept open; Run plays it.
     void Rest();
     bool Run();
-    void Watch();
-    void WatchTick();
-    void Reopen(std::int64_t at);
     // Messages of the pipeline's bus, handed over from GStreamer's threads to this object's.
     friend struct BusRelay;
     void Handle(GstMessage* message, std::uint64_t generation, std::uint64_t seeks);
@@ -128,10 +127,6 @@ private:
     QTimer primeTimer_;
     QElapsedTimer sincePriming_;
     QTimer tailTimer_;
-    QTimer watch_;
-    QElapsedTimer sinceMoved_;
-    std::int64_t watchedMs_ = 0;         // the furthest position the watch saw
-    bool reopening_ = false;             // prerolling again on a new sound-server stream
     bool hasVideo_ = false;
     std::int64_t duration_ = 0;
     // The seek on its way: its target is the position until the pipeline has prerolled there.

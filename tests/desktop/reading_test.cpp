@@ -104,9 +104,8 @@ TEST(Reading, EveryReadingOfTheMediaBackEndStartsAtOnceAndSoundsWhole)
 {
     constexpr int kReadings = 30;
     constexpr int kStartsWithinMs = 150, kLostAtStartAtMostMs = 20, kLostAtEndAtMostMs = 30;
-    // A reading whose stream stopped taking sound goes on on a new stream, late by the watch's
-    // wait and the new stream's start: on two busy processors at most one reading of thirty on a
-    // desktop, never a silent one.
+    // On two busy processors a program starved of its processor now and then starts a reading
+    // late: at most two of thirty, never a silent one.
     constexpr int kLateAtMost = 2, kStartsAtLatestMs = 2000;
     struct Probe
     {
