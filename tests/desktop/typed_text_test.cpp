@@ -49,6 +49,7 @@ struct TypedBox
     const char* file;
     const char* kept;         // what the file holds once the typed text is kept
     const char* changes;      // files beside the usual ones that keeping it changes
+    bool stopsTheReading = false;  // the note follows the sentence read: every reading stops first
 };
 
 // Waits until the program shows a window it did not show before; the newest one.
@@ -80,20 +81,19 @@ QRect NotePanel(const QImage& shot, const QRect& within)
 }
 
 // A click on the empty page stops the reading. The learner sees it stopped: the page stands
-// still for longer than a sentence's Chinese line and the pause after it take, as a Chinese line
-// already spoken when the click came goes on to its end and the next sentence follows it. A click
-// that came before the first reading began stopped nothing, and the learner clicks again, as the
-// first reading started later on a program that shares a busy machine.
-void StopTheReading(Desktop& d, const WindowInfo& main)
+// still for stillMs. A click that came before the first reading began stopped nothing, and the
+// learner clicks again, as the first reading started later on a program that shares a busy
+// machine.
+void StopTheReading(Desktop& d, const WindowInfo& main, int stillMs)
 {
-    constexpr int kStillMs = 7000, kLookEveryMs = 500;
+    constexpr int kLookEveryMs = 500;
     const QRect page = spots::kFullTextPage.translated(main.frame.topLeft());
     for (int click = 0; click < 4; ++click) {
         d.Click(main, spots::kEmptyPage);
         d.Settle();
         const QImage before = d.Screenshot().copy(page);
         bool still = true;
-        for (int waited = 0; still && waited < kStillMs; waited += kLookEveryMs) {
+        for (int waited = 0; still && waited < stillMs; waited += kLookEveryMs) {
             desktop::Wait(kLookEveryMs);
             still = d.Screenshot().copy(page) == before;
         }
@@ -103,10 +103,13 @@ void StopTheReading(Desktop& d, const WindowInfo& main)
 }
 
 // The reading stops first: the boxes belong to the sentence shown, and the next sentence would
-// take them (and the panel would move to it) while the note is typed.
+// take them (and the panel would move to it) while the note is typed. The page stands still for
+// longer than a sentence's Chinese line and the pause after it take: a click that lands while the
+// Chinese line is spoken pauses the recording only, the line goes on to its end and the reading
+// to the next sentence.
 WindowInfo OpenFullTextNote(Desktop& d, const WindowInfo& main)
 {
-    StopTheReading(d, main);
+    StopTheReading(d, main, 7000);
     d.Key(QStringLiteral("F3"));
     desktop::Wait(800);
     const QRect panel = NotePanel(d.Screenshot(), main.frame);
@@ -143,7 +146,7 @@ std::function<WindowInfo(Desktop&, const WindowInfo&)> OpenNoteWindow(const char
 // The reading stops, then a right click on "morning" brings its card.
 WindowInfo OpenCard(Desktop& d, const WindowInfo& main)
 {
-    StopTheReading(d, main);
+    StopTheReading(d, main, 1500);
     const QList<WindowInfo> before = d.Windows();
     d.Click(main, spots::kMorning, 3);
     const WindowInfo card = NewWindow(d, before);
@@ -192,7 +195,7 @@ const char kLesson[] = "Book/日常英语口语句库/1.dat";
 const char kLibrary[] = "SETTING/lib.dll";
 const char kLibraryChanges[] = "^SETTING/lib\\.dll$";
 const TypedBox kBoxes[] = {
-    {"FullTextNote", OpenFullTextNote, "keptnote", kLesson, "#keptnote#", ""},
+    {"FullTextNote", OpenFullTextNote, "keptnote", kLesson, "#keptnote#", "", true},
     {"SentenceNote", OpenSentenceNote, "keptnote", kLesson, "#keptnote#", ""},
     {"LessonNotes", OpenNoteWindow("F4"), "keptnotes", "Book/日常英语口语句库/1.rtf", "keptnotes", ""},
     {"CourseIntroduction", OpenNoteWindow("F6"), "keptintro", "Book/日常英语口语句库/Book.rtf", "keptintro", ""},
@@ -282,6 +285,11 @@ TEST_P(TypedText, IsKeptOnEveryWayOut)
         ASSERT_TRUE(runs.back()->Started());
     }
     const QRegularExpression changes(QString::fromUtf8(box.changes));
+    // The programs are taken one by one: each is stopped at once, so that the last is not minutes
+    // into its reading (or the next lesson) when its turn comes.
+    if (box.stopsTheReading)
+        for (size_t i = 0; i < std::size(kWays); ++i)
+            desktops[i]->Click(runs[i]->Main(), spots::kEmptyPage);
     for (size_t i = 0; i < std::size(kWays); ++i) {
         SCOPED_TRACE(WayName(kWays[i]));
         Desktop& d = *desktops[i];
