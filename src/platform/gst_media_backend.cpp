@@ -440,13 +440,7 @@ void GstMediaBackend::StartOpening(const QString& path)
     }
     const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     if (Prerolled() && openUri_ == uri) {
-        if (priming_) {
-            seekTarget_ = 0;
-        } else {
-            Rest();
-            Seek(0);
-            lastPosition_ = 0;
-        }
+        BackToStart();
         SetState(State::Stopped);
         return;
     }
@@ -634,6 +628,18 @@ void GstMediaBackend::EndPriming(bool play)
         Run();
 }
 
+// The file goes back to its start, paused there; a file still priming goes there when primed.
+void GstMediaBackend::BackToStart()
+{
+    if (priming_) {
+        seekTarget_ = 0;
+        return;
+    }
+    Rest();
+    Seek(0);
+    lastPosition_ = 0;
+}
+
 void GstMediaBackend::Seek(std::int64_t ms)
 {
     ++seeks_;
@@ -701,13 +707,7 @@ void GstMediaBackend::Stop()
         return;
     atEnd_ = false;
     stopMs_ = -1;
-    if (priming_) {
-        seekTarget_ = 0;
-    } else {
-        Rest();
-        Seek(0);
-        lastPosition_ = 0;
-    }
+    BackToStart();
     if (state_ == State::Playing || state_ == State::Paused)
         SetState(State::Stopped);
 }

@@ -83,6 +83,7 @@ private:
     void StartPriming();
     void PrimeTick();
     void EndPriming(bool play);
+    void BackToStart();
     void Seek(std::int64_t ms);
     void SeekShowingFrom(std::int64_t ms);
     // Whether a position read is where the seek went, allowing for the time played since.
